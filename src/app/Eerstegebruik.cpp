@@ -1,0 +1,122 @@
+#include "app/Eerstegebruik.h"
+
+#include "core/Installatie.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+#include "schema/Tabeldefinitie.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace kk {
+
+namespace {
+
+void Zeg(const QString& t) { std::fprintf(stderr, "%s\n", qPrintable(t)); }
+
+QString NieuwWachtwoord()
+{
+    static const char tekens[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    QString w;
+    for (int i = 0; i < 24; ++i) w += QChar(tekens[QRandomGenerator::system()->bounded(int(sizeof tekens - 1))]);
+    return w;
+}
+
+bool SchrijfRegel(const QString& pad, const QString& regel)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return f.write((regel + "\r\n").toUtf8()) > 0;
+}
+
+} // namespace
+
+int Eerstegebruik(const Eerstegebruikopties& o)
+{
+    static const QRegularExpression naamvorm(QStringLiteral("^[A-Za-z0-9_]{1,32}$"));
+    if (!naamvorm.match(o.database).hasMatch() || !naamvorm.match(o.gebruiker).hasMatch()) {
+        Zeg(QStringLiteral("Ongeldige naam van database of gebruiker"));
+        return 2;
+    }
+    modAlgemeen::ZetProgrammaMap(o.programmamap);
+    QDir().mkpath(o.programmamap);
+    QString installatiebestand = QDir(o.programmamap).filePath(QStringLiteral("Installatie.ini"));
+
+    try {
+        // The administrator reaches the private server through its socket.
+        DbVerbinding beheer;
+        Installatie standaard;
+        beheer.Open(modKnikkaarten::Verbindingstekst(QStringLiteral("root"), QString(), standaard.driver,
+                                                     QStringLiteral("localhost"), QStringLiteral("mysql"), 0,
+                                                     o.socket));
+        bool nieuw = beheer.Vraag(QStringLiteral("select SCHEMA_NAME from information_schema.SCHEMATA where SCHEMA_NAME=?"),
+                                  {o.database}).rijen.isEmpty();
+        if (nieuw) {
+            beheer.Uitvoeren("CREATE DATABASE `" + o.database + "` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci");
+            Zeg("Database " + o.database + " aangemaakt");
+        }
+
+        Installatie inst = Installatie::Lees(installatiebestand);
+        if (inst.login != o.gebruiker || inst.wachtwoord.isEmpty()) {
+            inst = Installatie();
+            inst.login = o.gebruiker;
+            inst.wachtwoord = NieuwWachtwoord();
+        }
+        inst.poort = o.poort;
+        inst.socket.clear();
+        // The account is (re)made with the password of the settings file, so both agree.
+        for (const char* host : {"localhost", "127.0.0.1"}) {
+            QString wie = "'" + o.gebruiker + "'@'" + QString::fromLatin1(host) + "'";
+            beheer.Uitvoeren("CREATE OR REPLACE USER " + wie + " IDENTIFIED BY '" + inst.wachtwoord + "'");
+            beheer.Uitvoeren("GRANT ALL PRIVILEGES ON `" + o.database + "`.* TO " + wie);
+            if (o.testrechten) beheer.Uitvoeren("GRANT ALL PRIVILEGES ON `kt\\_test\\_%`.* TO " + wie);
+        }
+        beheer.Close();
+        if (!inst.Schrijf(installatiebestand)) {
+            Zeg("Kan " + installatiebestand + " niet schrijven");
+            return 1;
+        }
+
+        if (!SchrijfRegel(QDir(o.programmamap).filePath(QStringLiteral("Knikkaarten.ini")), o.database + "@" + o.server)) {
+            Zeg("Kan " + QDir(o.programmamap).filePath(QStringLiteral("Knikkaarten.ini")) + " niet schrijven");
+            return 1;
+        }
+        QString taal = QDir(o.programmamap).filePath(QStringLiteral("Taal.ini"));
+        if (!QFile::exists(taal) && !SchrijfRegel(taal, QStringLiteral("NE"))) {
+            Zeg("Kan " + taal + " niet schrijven");
+            return 1;
+        }
+
+        // The tables, through the program's own definitions; those there already stay.
+        using namespace modKnikkaarten;
+        ServerModus = true;
+        Limiet = QStringLiteral(" limit 1");
+        Databasenaam = o.database;
+        Servernaam = o.server;
+        DbVerbinding& v = Verbinding;
+        v.Open(Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, o.server, o.database, o.poort, QString()));
+        v.Uitvoeren(QStringLiteral("SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"));
+        VulTabelnamen();
+        int gemaakt = 0;
+        for (int i = 1; i <= 15; ++i) {
+            QString naam = Tabelnamen[i].toUpper();
+            bool bestaat = !v.Vraag(QStringLiteral("select TABLE_NAME from information_schema.TABLES "
+                                                   "where TABLE_SCHEMA=? and upper(TABLE_NAME)=?"),
+                                    {o.database, naam}).rijen.isEmpty();
+            if (bestaat) continue;
+            TabelDefinitie(naam, 0);
+            ++gemaakt;
+        }
+        if (gemaakt) Zeg(QStringLiteral("%1 tabellen aangemaakt").arg(gemaakt));
+        v.Close();
+    } catch (const DbFout& f) {
+        Zeg("Database: " + f.melding);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace kk

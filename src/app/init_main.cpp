@@ -1,0 +1,28 @@
+// knikkaarten-init: the first-use step of run.sh and test.sh.
+#include "app/Eerstegebruik.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser p;
+    p.addHelpOption();
+    p.addOption({"map", "Map van het programma (instellingenbestanden)", "map"});
+    p.addOption({"socket", "Socket van de databaseserver", "pad"});
+    p.addOption({"poort", "TCP-poort van de databaseserver", "poort"});
+    p.addOption({"database", "Naam van de database", "naam", "knikkaarten"});
+    p.addOption({"testrechten", "De gebruiker mag testdatabases maken"});
+    p.process(app);
+    kk::Eerstegebruikopties o;
+    o.programmamap = p.value("map");
+    o.socket = p.value("socket");
+    o.poort = p.value("poort").toInt();
+    o.database = p.value("database");
+    o.testrechten = p.isSet("testrechten");
+    if (o.programmamap.isEmpty() || o.socket.isEmpty() || o.poort <= 0) {
+        p.showHelp(2);
+    }
+    return kk::Eerstegebruik(o);
+}

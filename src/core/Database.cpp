@@ -1,0 +1,269 @@
+#include "core/Database.h"
+
+#include <soci/soci.h>
+#include <soci/odbc/soci-odbc.h>
+#include <sql.h>
+#include <sqlext.h>
+
+#include <QDate>
+#include <QDateTime>
+
+namespace kk {
+
+DbFout::DbFout(const QString& m, const QString& o)
+    : std::runtime_error(m.toStdString()), melding(m), opdracht(o) {}
+
+namespace {
+
+QString Diagnose(SQLSMALLINT soort, SQLHANDLE handle)
+{
+    QStringList delen;
+    SQLCHAR staat[6], tekst[2048];
+    SQLINTEGER eigen = 0;
+    SQLSMALLINT lengte = 0;
+    for (SQLSMALLINT i = 1;; ++i) {
+        SQLRETURN r = SQLGetDiagRecA(soort, handle, i, staat, &eigen, tekst, sizeof tekst, &lengte);
+        if (!SQL_SUCCEEDED(r)) break;
+        delen << QString::fromUtf8(reinterpret_cast<char*>(tekst));
+    }
+    return delen.isEmpty() ? QStringLiteral("Onbekende fout van de database") : delen.join('\n');
+}
+
+struct Opdrachthandle {
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    ~Opdrachthandle() { if (h != SQL_NULL_HSTMT) SQLFreeHandle(SQL_HANDLE_STMT, h); }
+};
+
+SQLHDBC Handle(soci::session* s)
+{
+    auto* be = static_cast<soci::odbc_session_backend*>(s->get_backend());
+    return be->hdbc_;
+}
+
+QVariant LeesKolom(SQLHSTMT h, SQLUSMALLINT kolom, SQLSMALLINT type)
+{
+    QByteArray bytes;
+    char buf[4096];
+    SQLLEN ind = 0;
+    for (;;) {
+        SQLRETURN r = SQLGetData(h, kolom, SQL_C_CHAR, buf, sizeof buf, &ind);
+        if (r == SQL_NO_DATA) break;
+        if (!SQL_SUCCEEDED(r)) throw DbFout(Diagnose(SQL_HANDLE_STMT, h), QString());
+        if (ind == SQL_NULL_DATA) return QVariant();
+        if (r == SQL_SUCCESS_WITH_INFO && (ind == SQL_NO_TOTAL || ind >= SQLLEN(sizeof buf))) {
+            bytes.append(buf, sizeof buf - 1);  // a part; the driver keeps the rest
+            continue;
+        }
+        bytes.append(buf, ind);
+        break;
+    }
+    switch (type) {
+    case SQL_DECIMAL: case SQL_NUMERIC: case SQL_FLOAT: case SQL_REAL: case SQL_DOUBLE:
+        return bytes.toDouble();
+    case SQL_INTEGER: case SQL_SMALLINT: case SQL_TINYINT: case SQL_BIGINT: case SQL_BIT:
+        return bytes.toLongLong();
+    case SQL_TYPE_DATE: case SQL_DATE: {
+        QDate d = QDate::fromString(QString::fromLatin1(bytes.left(10)), "yyyy-MM-dd");
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case SQL_TYPE_TIMESTAMP: case SQL_TIMESTAMP: {
+        QDateTime d = QDateTime::fromString(QString::fromLatin1(bytes.left(19)), "yyyy-MM-dd HH:mm:ss");
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    default:
+        return QString::fromUtf8(bytes);
+    }
+}
+
+} // namespace
+
+DbVerbinding::DbVerbinding() = default;
+DbVerbinding::~DbVerbinding() { Close(); }
+
+void DbVerbinding::Open(const QString& verbindingstekst)
+{
+    Close();
+    try {
+        soci::connection_parameters p(*soci::factory_odbc(), verbindingstekst.toStdString());
+        p.set_option(soci::odbc_option_driver_complete, "0");  // SQL_DRIVER_NOPROMPT
+        auto s = std::make_unique<soci::session>();
+        s->open(p);
+        sessie = std::move(s);
+    } catch (const std::exception& e) {
+        throw DbFout(QString::fromUtf8(e.what()), QString());
+    }
+}
+
+void DbVerbinding::Close() noexcept
+{
+    if (!sessie) return;
+    try { sessie->close(); } catch (...) {}
+    sessie.reset();
+}
+
+bool DbVerbinding::IsOpen() const { return bool(sessie); }
+
+void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& params)
+{
+    if (!sessie) throw DbFout(QStringLiteral("Er is geen verbinding met de database"), opdracht);
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, Handle(sessie.get()), &h)))
+        throw DbFout(Diagnose(SQL_HANDLE_DBC, Handle(sessie.get())), opdracht);
+    Opdrachthandle bewaker{h};
+    QByteArray tekst = opdracht.toUtf8();
+    SQLRETURN r;
+    if (params.isEmpty()) {
+        r = SQLExecDirectA(h, reinterpret_cast<SQLCHAR*>(tekst.data()), SQLINTEGER(tekst.size()));
+    } else {
+        r = SQLPrepareA(h, reinterpret_cast<SQLCHAR*>(tekst.data()), SQLINTEGER(tekst.size()));
+        if (!SQL_SUCCEEDED(r)) throw DbFout(Diagnose(SQL_HANDLE_STMT, h), opdracht);
+        // The buffers must outlive SQLExecute.
+        QList<QByteArray> teksten(params.size());
+        QList<double> getallen(params.size());
+        QList<qlonglong> gehelen(params.size());
+        QList<SQLLEN> lengtes(params.size());
+        for (qsizetype i = 0; i < params.size(); ++i) {
+            const QVariant& v = params[i];
+            SQLUSMALLINT nr = SQLUSMALLINT(i + 1);
+            if (v.isNull()) {
+                lengtes[i] = SQL_NULL_DATA;
+                r = SQLBindParameter(h, nr, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr, 0, &lengtes[i]);
+            } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+                getallen[i] = v.toDouble();
+                lengtes[i] = 0;
+                r = SQLBindParameter(h, nr, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &getallen[i], 0, &lengtes[i]);
+            } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
+                       || v.typeId() == QMetaType::Short || v.typeId() == QMetaType::UInt) {
+                gehelen[i] = v.toLongLong();
+                lengtes[i] = 0;
+                r = SQLBindParameter(h, nr, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &gehelen[i], 0, &lengtes[i]);
+            } else {
+                teksten[i] = v.typeId() == QMetaType::QDate ? v.toDate().toString("yyyy-MM-dd").toUtf8()
+                                                             : v.toString().toUtf8();
+                lengtes[i] = teksten[i].size();
+                r = SQLBindParameter(h, nr, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                     SQLULEN(std::max<qsizetype>(1, teksten[i].size())), 0,
+                                     teksten[i].data(), teksten[i].size(), &lengtes[i]);
+            }
+            if (!SQL_SUCCEEDED(r)) throw DbFout(Diagnose(SQL_HANDLE_STMT, h), opdracht);
+        }
+        r = SQLExecute(h);
+        if (r != SQL_NO_DATA && !SQL_SUCCEEDED(r)) throw DbFout(Diagnose(SQL_HANDLE_STMT, h), opdracht);
+        bewaker.h = SQL_NULL_HSTMT;
+        return h;
+    }
+    if (r != SQL_NO_DATA && !SQL_SUCCEEDED(r)) throw DbFout(Diagnose(SQL_HANDLE_STMT, h), opdracht);
+    bewaker.h = SQL_NULL_HSTMT;
+    return h;
+}
+
+long long DbVerbinding::Uitvoeren(const QString& opdracht, const Parameters& params)
+{
+    Opdrachthandle h{static_cast<SQLHSTMT>(NieuweOpdracht(opdracht, params))};
+    SQLLEN aantal = 0;
+    SQLRowCount(h.h, &aantal);
+    // Drain any answer so the connection is free for the next statement.
+    while (SQLMoreResults(h.h) == SQL_SUCCESS) {}
+    return aantal;
+}
+
+DbVerbinding::Antwoord DbVerbinding::Vraag(const QString& opdracht, const Parameters& params)
+{
+    Opdrachthandle h{static_cast<SQLHSTMT>(NieuweOpdracht(opdracht, params))};
+    Antwoord a;
+    SQLSMALLINT n = 0;
+    SQLNumResultCols(h.h, &n);
+    QList<SQLSMALLINT> types(n);
+    for (SQLSMALLINT i = 1; i <= n; ++i) {
+        SQLCHAR naam[256];
+        SQLSMALLINT naamlengte = 0, type = 0, decimalen = 0, nullable = 0;
+        SQLULEN grootte = 0;
+        SQLDescribeColA(h.h, i, naam, sizeof naam, &naamlengte, &type, &grootte, &decimalen, &nullable);
+        a.namen << QString::fromUtf8(reinterpret_cast<char*>(naam));
+        types[i - 1] = type;
+    }
+    if (n == 0) return a;
+    for (;;) {
+        SQLRETURN r = SQLFetch(h.h);
+        if (r == SQL_NO_DATA) break;
+        if (!SQL_SUCCEEDED(r)) throw DbFout(Diagnose(SQL_HANDLE_STMT, h.h), opdracht);
+        QList<QVariant> rij;
+        rij.reserve(n);
+        for (SQLSMALLINT i = 1; i <= n; ++i) {
+            try {
+                rij << LeesKolom(h.h, SQLUSMALLINT(i), types[i - 1]);
+            } catch (DbFout& f) {
+                f.opdracht = opdracht;
+                throw;
+            }
+        }
+        a.rijen << rij;
+    }
+    return a;
+}
+
+void Recordset::Open(DbVerbinding& verbinding, const QString& opdracht, const Parameters& params)
+{
+    Close();
+    auto a = verbinding.Vraag(opdracht, params);
+    namen = std::move(a.namen);
+    rijen = std::move(a.rijen);
+    pos = 0;
+    open = true;
+}
+
+void Recordset::Close()
+{
+    open = false;
+    namen.clear();
+    rijen.clear();
+    pos = 0;
+}
+
+int Recordset::Kolomindex(const QString& naam) const
+{
+    for (int i = 0; i < namen.size(); ++i)
+        if (namen[i].compare(naam, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QVariant Recordset::Veld(int kolom) const
+{
+    if (Eof() || kolom < 0 || kolom >= namen.size()) return QVariant();
+    return rijen[pos][kolom];
+}
+
+QVariant Recordset::Veld(const QString& naam) const { return Veld(Kolomindex(naam)); }
+
+QString VariantTekst(const QVariant& v)
+{
+    if (v.isNull()) return QString();
+    switch (v.typeId()) {
+    case QMetaType::Double: {
+        QString s = QString::number(v.toDouble(), 'f', 6);
+        while (s.endsWith('0')) s.chop(1);
+        if (s.endsWith('.')) s.chop(1);
+        return s == "-0" ? QStringLiteral("0") : s;
+    }
+    case QMetaType::QDate: return v.toDate().toString("yyyy-MM-dd");
+    default: return v.toString();
+    }
+}
+
+QString Recordset::Tekst(int kolom) const { return VariantTekst(Veld(kolom)); }
+QString Recordset::Tekst(const QString& naam) const { return Tekst(Kolomindex(naam)); }
+
+double Recordset::Getal(int kolom) const
+{
+    QVariant v = Veld(kolom);
+    if (v.isNull()) return 0;
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        double d = v.toString().trimmed().toDouble(&ok);
+        return ok ? d : 0;
+    }
+    return v.toDouble();
+}
+double Recordset::Getal(const QString& naam) const { return Getal(Kolomindex(naam)); }
+
+} // namespace kk

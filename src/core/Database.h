@@ -1,0 +1,94 @@
+#pragma once
+// The one ODBC connection and the result sets read through it.
+//
+// Statements go to the driver as they stand (SQLExecDirect) or with '?' parameters that are
+// bound: SOCI's own statement parser rewrites ":name" even inside double-quoted literals, and
+// the program quotes texts with both quote characters, so statements never pass through it.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+
+namespace soci { class session; }
+
+namespace kk {
+
+// A statement the server refused, or a connection that failed: carries the server's own text.
+class DbFout : public std::runtime_error {
+public:
+    DbFout(const QString& melding, const QString& opdracht);
+    QString melding;   // the driver's and server's message
+    QString opdracht;  // the statement that failed
+};
+
+using Parameters = QList<QVariant>;
+
+class DbVerbinding {
+public:
+    DbVerbinding();
+    ~DbVerbinding();
+    DbVerbinding(const DbVerbinding&) = delete;
+    DbVerbinding& operator=(const DbVerbinding&) = delete;
+
+    // Opens with a full ODBC connect string; throws DbFout.
+    void Open(const QString& verbindingstekst);
+    void Close() noexcept;
+    bool IsOpen() const;
+
+    // Executes a statement that returns no rows; the count of affected rows.
+    long long Uitvoeren(const QString& opdracht, const Parameters& params = {});
+
+    struct Antwoord {
+        QStringList namen;
+        QList<QList<QVariant>> rijen;
+    };
+    // Runs a select and reads its answer whole.
+    Antwoord Vraag(const QString& opdracht, const Parameters& params = {});
+
+private:
+    void* NieuweOpdracht(const QString& opdracht, const Parameters& params);
+    std::unique_ptr<soci::session> sessie;
+};
+
+// The answer to one select: rows read forward, fields by position or by name.
+// The answer is read whole when it opens, so statements may run while it is being walked.
+class Recordset {
+public:
+    void Open(DbVerbinding& verbinding, const QString& opdracht, const Parameters& params = {});
+    void Close();
+    bool IsOpen() const { return open; }
+
+    bool Eof() const { return !open || pos >= rijen.size(); }
+    int RecordCount() const { return open ? int(rijen.size()) : 0; }
+    void MoveFirst() { pos = 0; }
+    void MoveNext() { if (pos < rijen.size()) ++pos; }
+
+    int Kolommen() const { return int(namen.size()); }
+    QString Kolomnaam(int i) const { return namen.value(i); }
+    int Kolomindex(const QString& naam) const;
+
+    // The field of the current row; a null QVariant for NULL. Decimal columns read as double,
+    // whole numbers as qlonglong, texts as QString, dates as QDate.
+    QVariant Veld(int kolom) const;
+    QVariant Veld(const QString& naam) const;
+    // The field as text (NULL is empty; numbers as the server would write them).
+    QString Tekst(int kolom) const;
+    QString Tekst(const QString& naam) const;
+    // The field as a number (NULL and texts without a leading number are 0).
+    double Getal(int kolom) const;
+    double Getal(const QString& naam) const;
+
+private:
+    bool open = false;
+    qsizetype pos = 0;
+    QStringList namen;
+    QList<QList<QVariant>> rijen;
+};
+
+// The text of a value as the program writes it: doubles without exponent or trailing zeros.
+QString VariantTekst(const QVariant& v);
+
+} // namespace kk

@@ -1,0 +1,51 @@
+#pragma once
+// The values the program keeps for the whole run, shared by every window.
+
+#include "core/Database.h"
+
+#include <QString>
+#include <array>
+
+namespace modKnikkaarten {
+
+// Connection, the four shared answers and the two statement texts.
+inline kk::DbVerbinding Verbinding;
+inline kk::Recordset Resultaat;
+inline kk::Recordset Resultaat2;
+inline kk::Recordset Resultaat3;
+inline kk::Recordset Resultaat4;
+inline QString Opdracht;
+inline QString Opdracht2;
+inline QString Limiet;     // " limit 1" in the server mode
+inline QString Aanhaling;  // the quote some screens put around text values
+
+// Start-up values.
+inline QString Taalcode = QStringLiteral("DU");
+inline QString Taalbestand;
+inline QString Databasenaam;
+inline QString Servernaam;
+inline bool ServerModus = true;
+inline QString Gebruikersnaam;  // there is no sign-on: stays empty
+inline qint16 Gebruikersniveau = 0;
+inline std::array<double, 3> Bewerkingskleuren{};
+inline std::array<qint16, 100> ParameterW1{};
+inline std::array<double, 100> ParameterW2{};
+inline bool MetLassen = false;
+inline bool VoorraadBoeken = false;
+inline std::array<QString, 13> Nettypes;  // entries 1 to 12
+inline bool OpmaakZQW = false;
+inline qint16 Factuurtaal = 0;
+inline std::array<QString, 5> Printernamen;  // per printer role 0 to 4
+
+// Company details.
+inline QString Firmanaam, Firmaadres, Firmaplaats, Firmatelefoon, Firmafax, Firmanummer;
+inline QString Firmaregel;
+
+// Standard table names, slots 1 to 15.
+inline std::array<QString, 100> Tabelnamen;
+
+// Handed from one screen to the screen it opens.
+inline qint16 AantalDelen = 0;
+inline QString LijstBereik;
+
+} // namespace modKnikkaarten

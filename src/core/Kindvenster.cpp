@@ -1,0 +1,47 @@
+#include "core/Kindvenster.h"
+#include "core/modKnikkaarten.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+namespace kk {
+
+Kindvenster::Kindvenster(const QString& naam, const QString& titel, QWidget* ouder) : QWidget(ouder)
+{
+    setObjectName(naam);
+    setWindowTitle(titel);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QWidget* Kindvenster::Kader(QWidget* venster)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(venster->parentWidget())) return sub;
+    return venster;
+}
+
+void Kindvenster::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (geladen) return;
+    geladen = true;
+    try {
+        modKnikkaarten::SchermOpenen(this);
+    } catch (const DbFout& f) {
+        modKnikkaarten::MeldFout(f);
+    }
+    Geladen();
+}
+
+void Kindvenster::closeEvent(QCloseEvent* e)
+{
+    bool mag = Sluiten();
+    try {
+        modKnikkaarten::SchermSluiten(this);
+    } catch (const DbFout& f) {
+        modKnikkaarten::MeldFout(f);
+    }
+    if (mag) e->accept();
+    else e->ignore();
+}
+
+} // namespace kk

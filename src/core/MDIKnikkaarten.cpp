@@ -1,0 +1,121 @@
+#include "core/MDIKnikkaarten.h"
+
+#include "core/Dialogen.h"
+#include "core/Register.h"
+#include "core/Twips.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStatusBar>
+
+namespace {
+MDIKnikkaarten* instantie = nullptr;
+}
+
+MDIKnikkaarten::MDIKnikkaarten(QWidget* ouder) : QMainWindow(ouder)
+{
+    instantie = this;
+    setObjectName(QStringLiteral("MDIKnikkaarten"));
+    eigenTitel = QStringLiteral("Knikkaarten administratie");
+    setWindowTitle(eigenTitel);
+    vensters = new QMdiArea(this);
+    vensters->setObjectName(QStringLiteral("Vensters"));
+    vensters->setBackground(QColor(0x80, 0x80, 0x80));
+    setCentralWidget(vensters);
+    statusbalk = new QStatusBar(this);
+    statusbalk->setObjectName(QStringLiteral("Statusbalk"));
+    setStatusBar(statusbalk);
+    resize(kk::Twips::NaarPixels(12000), kk::Twips::NaarPixels(9000));
+    BouwMenus();
+}
+
+MDIKnikkaarten::~MDIKnikkaarten()
+{
+    if (instantie == this) instantie = nullptr;
+}
+
+MDIKnikkaarten* MDIKnikkaarten::Instantie() { return instantie; }
+
+bool MDIKnikkaarten::Laden()
+{
+    modKnikkaarten::LeesPrinternamen();
+    if (!modKnikkaarten::Verbinden(true)) return false;
+    modAlgemeen::Vensterpositie(this, false);
+    return true;
+}
+
+QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
+{
+    QSize maat = kind->size();
+    QMdiSubWindow* sub = vensters->addSubWindow(kind);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(windowIcon());
+    sub->resize(sub->sizeHint().expandedTo(maat));
+    kind->show();
+    sub->show();
+    return sub;
+}
+
+QWidget* MDIKnikkaarten::OpenScherm(const QString& naam)
+{
+    QWidget* w = kk::Register::MaakScherm(naam);
+    if (w) ToonKind(w);
+    return w;
+}
+
+bool MDIKnikkaarten::SluitKinderen()
+{
+    // One at a time, in the frame's order; a refusal leaves the rest open.
+    for (QMdiSubWindow* sub : vensters->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->close()) return false;
+    }
+    return true;
+}
+
+bool MDIKnikkaarten::event(QEvent* e)
+{
+    bool r = QMainWindow::event(e);
+    if (e->type() == QEvent::WindowActivate && !geactiveerd) EersteKeer();
+    return r;
+}
+
+void MDIKnikkaarten::EersteKeer()
+{
+    using namespace modKnikkaarten;
+    try {
+        SchermOpenen(this);
+        OpmaakZQW = true;
+        if (auto* a = findChild<QAction*>(QStringLiteral("mnuTabellencheck")))
+            a->setVisible(modAlgemeen::Testmodus());
+        WachttijdNul();
+        geactiveerd = true;
+        Factuurtaal = qint16(LeesWaarde(QStringLiteral("FAKTUURTAAL")).trimmed().toInt());
+        for (const char* naam : {"mnuVrachtbrief", "mnuLijstVrachtbrieven"})
+            if (auto* a = findChild<QAction*>(QString::fromLatin1(naam))) a->setVisible(ParameterW1[13] == 1);
+        if (auto* m = findChild<QMenu*>(QStringLiteral("menuTabellen"))) m->menuAction()->setVisible(true);
+    } catch (const kk::DbFout& f) {
+        geactiveerd = true;
+        MeldFout(f);
+    }
+    setWindowTitle(windowTitle() + " - " + Firmanaam);
+    emit EersteActivering();
+    OpenScherm(QStringLiteral("frmAlgemeen"));
+}
+
+void MDIKnikkaarten::closeEvent(QCloseEvent* e)
+{
+    if (!SluitKinderen()) {
+        e->ignore();
+        return;
+    }
+    modAlgemeen::Vensterpositie(this, true);
+    modKnikkaarten::Verbinden(false);
+    e->accept();
+    QApplication::quit();
+}

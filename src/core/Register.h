@@ -1,0 +1,24 @@
+#pragma once
+// Screens and services of the higher subsystems, registered by main() so that the core can
+// open them without knowing their headers.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kk::Register {
+
+using Maker = std::function<QWidget*()>;
+
+// A child window by its form name ("frmAlgemeen", "frmDiameter", ...).
+void ZetScherm(const QString& naam, Maker maker);
+bool HeeftScherm(const QString& naam);
+QWidget* MaakScherm(const QString& naam);  // nullptr when not registered
+
+// Start-up services that live above the core.
+inline std::function<void()> VulTabelnamen;
+// Opens the set-up form as a window of its own; false when the set-up mode is not there.
+inline std::function<bool()> OpenSetup;
+
+} // namespace kk::Register

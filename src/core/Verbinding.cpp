@@ -1,0 +1,201 @@
+#include "core/Dialogen.h"
+#include "core/Installatie.h"
+#include "core/Klok.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace modKnikkaarten {
+
+namespace {
+// Values may not contain what would close their braces or cut the string short.
+bool Brace(QString& uit, const QString& attribuut, const QString& waarde)
+{
+    if (waarde.contains('}') || waarde.contains(QChar(0))) return false;
+    uit += attribuut + "={" + waarde + "};";
+    return true;
+}
+}
+
+QString Verbindingstekst(const QString& login, const QString& wachtwoord, const QString& driver,
+                         const QString& server, const QString& database, int poort,
+                         const QString& socket)
+{
+    QString t;
+    bool ok = Brace(t, "uid", login) && Brace(t, "pwd", wachtwoord) && Brace(t, "driver", driver)
+              && Brace(t, "server", server) && Brace(t, "database", database)
+              && Brace(t, "CHARSET", "utf8mb4");
+    if (ok && poort > 0) ok = Brace(t, "PORT", QString::number(poort));
+    if (ok && !socket.isEmpty()) ok = Brace(t, "SOCKET", socket);
+    // Affected-row counts of updates count matched rows, not only changed ones.
+    if (ok) ok = Brace(t, "OPTION", "2");
+    return ok ? t : QString();
+}
+
+bool Verbinden(bool open)
+{
+    if (!open) {
+        Verbinding.Close();
+        return true;
+    }
+    if (modAlgemeen::Testmodus()) kk::MsgBox(Databasenaam + " @ " + Servernaam);
+    kk::Installatie inst = kk::Installatie::Lees();
+    QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, Servernaam,
+                                     Databasenaam, inst.poort, inst.socket);
+    try {
+        if (tekst.isEmpty() || Databasenaam.isEmpty() || Servernaam.isEmpty())
+            throw kk::DbFout(QStringLiteral("ongeldige instellingen"), QString());
+        Verbinding.Open(tekst);
+        // Saving relies on ID=0 taking the next key and on backslash escapes in literals.
+        Verbinding.Uitvoeren(QStringLiteral(
+            "SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"));
+    } catch (const kk::DbFout&) {
+        Verbinding.Close();
+        kk::MsgBox(QStringLiteral("Verbinding kan niet worden gemaakt"));
+        return false;
+    }
+    return true;
+}
+
+long long Uitvoeren(const QString& opdracht, const kk::Parameters& params)
+{
+    return Verbinding.Uitvoeren(opdracht, params);
+}
+
+double NieuwID(const QString& tabel, bool eerstInvoegen)
+{
+    if (eerstInvoegen) Uitvoeren("insert into " + tabel + " set ID=0");
+    double id = 0;
+    Resultaat.Open(Verbinding, QStringLiteral("select last_insert_id()"));
+    if (!Resultaat.Eof()) {
+        Resultaat.MoveFirst();
+        id = Resultaat.Getal(0);
+    }
+    Resultaat.Close();
+    return id;
+}
+
+QString VolgendNummer(const QString& tabel)
+{
+    QString jaarmaand = kk::Klok::Vandaag().toString(QStringLiteral("yyyyMM"));
+    Opdracht = "select NUMID from " + tabel + " where LEFT(NUMID,6)='" + jaarmaand
+               + "' order by NUMID DESC" + Limiet;
+    Resultaat.Open(Verbinding, Opdracht);
+    QString nummer;
+    if (Resultaat.Eof()) {
+        nummer = jaarmaand + "0001";
+    } else {
+        Resultaat.MoveFirst();
+        qlonglong n = Resultaat.Tekst(0).trimmed().toLongLong() + 1;
+        nummer = QStringLiteral("%1").arg(n, 10, 10, QChar('0'));
+    }
+    Resultaat.Close();
+    return nummer;
+}
+
+Nummerreservering::Nummerreservering(const QString& tabel)
+{
+    static const QRegularExpression naam(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    if (!naam.match(tabel).hasMatch())
+        throw kk::DbFout(QStringLiteral("Ongeldige tabelnaam: ") + tabel, QString());
+    slot = QStringLiteral("knikkaarten.") + Databasenaam + "." + tabel.toUpper();
+    kk::Recordset r;
+    r.Open(Verbinding, QStringLiteral("select GET_LOCK(?, 30)"), {slot});
+    if (r.Eof() || r.Getal(0) != 1)
+        throw kk::DbFout(QStringLiteral("Het volgnummer is bezet; probeer het opnieuw."), QString());
+    vast = true;
+    try {
+        nummer = VolgendNummer(tabel);
+    } catch (...) {
+        Vrijgeven();
+        throw;
+    }
+}
+
+Nummerreservering::~Nummerreservering() { Vrijgeven(); }
+
+void Nummerreservering::Vrijgeven()
+{
+    if (!vast) return;
+    vast = false;
+    try {
+        Verbinding.Vraag(QStringLiteral("select RELEASE_LOCK(?)"), {slot});
+    } catch (...) {
+        // A lost connection has released the lock already.
+    }
+}
+
+QString SqlTekst(const QString& tekst, bool escape)
+{
+    QString uit;
+    uit.reserve(tekst.size() + 8);
+    for (QChar c : tekst) {
+        if (c == '\\') continue;
+        if (escape && c == '\'') uit += '\\';
+        uit += c;
+    }
+    return uit;
+}
+
+QString Letterlijk(const QString& tekst)
+{
+    QString uit;
+    uit.reserve(tekst.size() + 8);
+    for (QChar c : tekst) {
+        switch (c.unicode()) {
+        case '\\': uit += QStringLiteral("\\\\"); break;
+        case '\'': uit += QStringLiteral("\\'"); break;
+        case '"': uit += QStringLiteral("\\\""); break;
+        case 0: uit += QStringLiteral("\\0"); break;
+        default: uit += c;
+        }
+    }
+    return uit;
+}
+
+void Logboek(const QString& wie, const QString& opdracht)
+{
+    if (opdracht == QLatin1String("Drop TABLE IF EXISTS logfile")
+        || opdracht.left(20) == QLatin1String("Create table logfile"))
+        return;
+    QString tijdstip = kk::Klok::Nu().toString(QStringLiteral("yyMMdd-HHmmss"));
+    Uitvoeren("insert into LOGBOEK values(0,'" + tijdstip + "', '" + SqlTekst(wie, true) + "', '"
+              + SqlTekst(opdracht, true) + "') ");
+}
+
+void UitvoerenMetLog(const QString& wie, const QString& opdracht)
+{
+    Logboek(wie, opdracht);
+    Uitvoeren(opdracht);
+}
+
+void SchrijfLogbestand(const QString& tekst)
+{
+    QFile f(QDir(modAlgemeen::ProgrammaMap()).filePath(QStringLiteral("LOGFILE.TXT")));
+    if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+    QTextStream s(&f);
+    s << tekst << "\r\n";
+}
+
+void MeldFout(const kk::DbFout& fout)
+{
+    kk::MsgBox(QStringLiteral("De database weigert de opdracht:\n") + fout.melding,
+               kk::Knoppen::OK, kk::Pictogram::Fout);
+}
+
+bool IsPosttabel(const QString& naam)
+{
+    static const QRegularExpression vorm(QStringLiteral("^[Pp][0-9]{8}$"));
+    return vorm.match(naam).hasMatch();
+}
+
+QString Posttabelnaam(double projectID)
+{
+    return QStringLiteral("P%1").arg(qlonglong(projectID), 8, 10, QChar('0'));
+}
+
+} // namespace modKnikkaarten

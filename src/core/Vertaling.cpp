@@ -1,0 +1,5 @@
+#include "core/modAlgemeen.h"
+
+namespace modAlgemeen {
+void VertaalScherm(QWidget*) {}
+}

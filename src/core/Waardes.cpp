@@ -1,0 +1,140 @@
+// The settings store in WAARDES, child-window positions and the main window's placement.
+#include "core/Kindvenster.h"
+#include "core/Twips.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QSettings>
+
+namespace modKnikkaarten {
+
+namespace {
+QString Vast(const QString& t, int breedte) { return t.left(breedte).leftJustified(breedte, ' '); }
+
+// Positions of child windows and parts of the placement: five characters at most.
+int Begrens(int waarde) { return std::clamp(waarde, 0, 99999); }
+}
+
+QString Sleutelvorm(const QString& sleutel)
+{
+    if (sleutel.startsWith(QLatin1String("PAR"))) return Vast(sleutel, 50);
+    return Vast(sleutel, 30) + Vast(Gebruikersnaam, 20);
+}
+
+QString LeesWaarde(const QString& sleutel)
+{
+    Opdracht = QStringLiteral("Select * from WAARDES where SCHERM=?");
+    Resultaat.Open(Verbinding, Opdracht, {Sleutelvorm(sleutel)});
+    QString waarde;
+    if (!Resultaat.Eof()) {
+        Resultaat.MoveFirst();
+        waarde = Resultaat.Tekst(2);
+    }
+    Resultaat.Close();
+    return waarde;
+}
+
+void BewaarWaarde(const QString& sleutel, const QString& waarde)
+{
+    if (modAlgemeen::Testmodus()) return;
+    QString vorm = Sleutelvorm(sleutel);
+    Resultaat.Open(Verbinding, QStringLiteral("Select * from WAARDES where SCHERM=?"), {vorm});
+    bool nieuw = Resultaat.Eof();
+    double id = 0;
+    if (!nieuw) {
+        Resultaat.MoveFirst();
+        id = Resultaat.Getal(0);
+    }
+    Resultaat.Close();
+    if (nieuw) id = NieuwID(QStringLiteral("WAARDES"), true);
+    // INHOUD holds 50 characters; a longer value is cut rather than refused by the server.
+    QString inhoud = waarde.left(50);
+    QString idTekst = QString::number(qlonglong(id));
+    if (nieuw)
+        Uitvoeren("Update WAARDES set inhoud ='" + Letterlijk(inhoud) + "', SCHERM='" + Letterlijk(vorm)
+                  + "' where ID=" + idTekst);
+    else
+        Uitvoeren("Update WAARDES set inhoud ='" + Letterlijk(inhoud) + "' where ID=" + idTekst);
+}
+
+void SchermOpenen(QWidget* venster)
+{
+    auto* hoofd = qobject_cast<QMainWindow*>(venster);
+    if (!hoofd) {
+        QString plaats = LeesWaarde(venster->objectName());
+        if (!plaats.isEmpty()) {
+            int links = plaats.mid(0, 5).trimmed().toInt();
+            int boven = plaats.mid(5, 5).trimmed().toInt();
+            QWidget* kader = kk::Kindvenster::Kader(venster);
+            kader->move(kk::Twips::NaarPixels(links), kk::Twips::NaarPixels(boven));
+        }
+        if (QWidget* top = venster->window(); top && top != venster)
+            venster->setWindowIcon(top->windowIcon());
+    }
+    modAlgemeen::VertaalScherm(venster);
+}
+
+void SchermSluiten(QWidget* venster)
+{
+    QWidget* kader = kk::Kindvenster::Kader(venster);
+    int links = Begrens(kk::Twips::VanPixels(kader->x()));
+    int boven = Begrens(kk::Twips::VanPixels(kader->y()));
+    BewaarWaarde(venster->objectName(),
+                 QStringLiteral("%1%2").arg(links, 5).arg(boven, 5));
+}
+
+void WachttijdNul() { AantalDelen = 0; }
+
+} // namespace modKnikkaarten
+
+namespace modAlgemeen {
+
+QString PlaatsingTekst(int breedte, int hoogte, int links, int boven, int toestand)
+{
+    auto vijf = [](int w) { return QStringLiteral("%1").arg(std::clamp(w, 0, 99999), 5, 10, QChar('0')); };
+    if (toestand == 1) return QString(20, '0') + '1';
+    return vijf(breedte) + vijf(hoogte) + vijf(links) + vijf(boven) + QString::number(toestand);
+}
+
+Plaatsing LeesPlaatsing(const QString& waarde)
+{
+    QString w = waarde.leftJustified(21, '0');
+    Plaatsing p;
+    p.breedte = w.mid(0, 5).toInt();
+    p.hoogte = w.mid(5, 5).toInt();
+    p.links = w.mid(10, 5).toInt();
+    p.boven = w.mid(15, 5).toInt();
+    p.toestand = w.mid(20, 1).toInt();
+    return p;
+}
+
+void Vensterpositie(QWidget* venster, bool bewaren)
+{
+    QSettings s(QStringLiteral("Knikkaarten"), QStringLiteral("Knikkaarten"));
+    QString sleutel = QStringLiteral("Settings/") + venster->objectName();
+    if (bewaren) {
+        int toestand = venster->isMinimized() ? 1 : venster->isMaximized() ? 2 : 0;
+        QRect g = venster->normalGeometry().isValid() ? venster->normalGeometry() : venster->geometry();
+        using kk::Twips::VanPixels;
+        s.setValue(sleutel, PlaatsingTekst(VanPixels(g.width()), VanPixels(g.height()), VanPixels(g.x()),
+                                           VanPixels(g.y()), toestand));
+        return;
+    }
+    Plaatsing p = LeesPlaatsing(s.value(sleutel, QString(21, '0')).toString());
+    if (p.toestand == 1) {
+        venster->setWindowState(Qt::WindowMinimized);
+    } else if (p.toestand == 2) {
+        venster->setWindowState(Qt::WindowMaximized);
+    } else {
+        venster->setWindowState(Qt::WindowNoState);
+        if (p.breedte || p.hoogte || p.links || p.boven) {
+            using kk::Twips::NaarPixels;
+            venster->setGeometry(NaarPixels(p.links), NaarPixels(p.boven), NaarPixels(p.breedte),
+                                 NaarPixels(p.hoogte));
+        }
+    }
+}
+
+} // namespace modAlgemeen

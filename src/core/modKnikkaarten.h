@@ -1,0 +1,91 @@
+#pragma once
+// Database services, the settings store and start-up.
+
+#include "core/Database.h"
+#include "core/Globalen.h"
+
+#include <QString>
+#include <utility>
+
+class QWidget;
+
+namespace modKnikkaarten {
+
+// ---- connection, IDs, document numbers, change log --------------------------------------
+
+// The connect string: every value braced, so that no value can add attributes to it.
+// Empty when a value holds a character that cannot stand between braces.
+QString Verbindingstekst(const QString& login, const QString& wachtwoord, const QString& driver,
+                         const QString& server, const QString& database, int poort,
+                         const QString& socket);
+// Opens (true) or closes (false) Verbinding. Opening shows "Verbinding kan niet worden
+// gemaakt" and returns false when it fails; the caller then ends the program.
+bool Verbinden(bool open);
+
+// Executes a statement on Verbinding; throws kk::DbFout.
+long long Uitvoeren(const QString& opdracht, const kk::Parameters& params = {});
+
+double NieuwID(const QString& tabel, bool eerstInvoegen);
+QString VolgendNummer(const QString& tabel);
+
+// Holds the document numbers of a table for this workstation until released: take the number
+// with Nummer() and insert its row before the reservation ends, so that no other workstation
+// gets the same number.
+class Nummerreservering {
+public:
+    explicit Nummerreservering(const QString& tabel);  // throws kk::DbFout
+    ~Nummerreservering();
+    Nummerreservering(const Nummerreservering&) = delete;
+    Nummerreservering& operator=(const Nummerreservering&) = delete;
+    QString Nummer() const { return nummer; }
+    void Vrijgeven();
+private:
+    QString slot;
+    QString nummer;
+    bool vast = false;
+};
+
+void Logboek(const QString& wie, const QString& opdracht);
+void UitvoerenMetLog(const QString& wie, const QString& opdracht);
+QString SqlTekst(const QString& tekst, bool escape);
+// A text as a literal between the given quote (apostrophe or double quote), every character
+// that could end or bend the literal escaped. The quotes themselves are not added.
+QString Letterlijk(const QString& tekst);
+void SchrijfLogbestand(const QString& tekst);
+
+// Shows a statement that failed, with the server's own text. The one path for such messages.
+void MeldFout(const kk::DbFout& fout);
+
+// True when a table name made from data has the form of a post table ("P" and eight digits).
+bool IsPosttabel(const QString& naam);
+QString Posttabelnaam(double projectID);
+
+// ---- settings store and window positions -------------------------------------------------
+
+QString Sleutelvorm(const QString& sleutel);  // the key as stored in WAARDES.SCHERM
+QString LeesWaarde(const QString& sleutel);
+void BewaarWaarde(const QString& sleutel, const QString& waarde);
+void SchermOpenen(QWidget* venster);
+void SchermSluiten(QWidget* venster);
+void WachttijdNul();
+
+// ---- start-up ----------------------------------------------------------------------------
+
+// Start-up; the command line is the program's arguments joined by blanks. Runs the event loop
+// and returns the program's exit code.
+int Main(const QString& opdrachtregel);
+
+// The run a command line chooses.
+enum class Opstartsoort { Versie, Update, Setup, Lokaal, Normaal };
+Opstartsoort KiesOpstart(const QString& opdrachtregel);
+// The language code from the first line of a language file: "DU" when missing or too short.
+QString LeesTaalcode(const QString& bestand);
+// Database and server from the first line of the program's settings file; empty when absent.
+std::pair<QString, QString> LeesDatabaseServer(const QString& bestand);
+void LeesPrinternamen();
+QString LeesDatabaseVersie();
+void LeesParameters();
+// False when the company table cannot be read (the caller shows "Programma is verouderd ..").
+bool LeesFirmagegevens();
+
+} // namespace modKnikkaarten

@@ -1,0 +1,1 @@
+#include "NepDialogen.h"
