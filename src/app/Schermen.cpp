@@ -1,13 +1,24 @@
 #include "app/Schermen.h"
 
-#include "core/Register.h"
-#include "schema/Tabeldefinitie.h"
+#include "core/Registratie.h"
+#include "editor/Registratie.h"
+#include "masterdata/Registratie.h"
+#include "printing/Registratie.h"
+#include "schema/Registratie.h"
+#include "shapes/Registratie.h"
+#include "waybills/Registratie.h"
 
 namespace kk {
 
 void RegistreerSchermen()
 {
-    Register::VulTabelnamen = [] { modKnikkaarten::VulTabelnamen(); };
+    kern::Registreer();
+    schema::Registreer();
+    vormen::Registreer();
+    afdrukken::Registreer();
+    editor::Registreer();
+    vrachtbrieven::Registreer();
+    stamtabellen::Registreer();
 }
 
 } // namespace kk

@@ -1,0 +1,11 @@
+#include "editor/Registratie.h"
+
+#include "core/Register.h"
+
+namespace kk::editor {
+
+void Registreer()
+{
+}
+
+} // namespace kk::editor

@@ -1,0 +1,11 @@
+#include "masterdata/Registratie.h"
+
+#include "core/Register.h"
+
+namespace kk::stamtabellen {
+
+void Registreer()
+{
+}
+
+} // namespace kk::stamtabellen

@@ -1,0 +1,11 @@
+#include "printing/Registratie.h"
+
+#include "core/Register.h"
+
+namespace kk::afdrukken {
+
+void Registreer()
+{
+}
+
+} // namespace kk::afdrukken
