@@ -64,6 +64,9 @@ public:
     virtual double TekstHoogte(const QString& tekst) const = 0;   // twips, current font
     virtual double Breedte() const = 0;  // printable width, twips
     virtual double Hoogte() const = 0;   // printable height, twips
+    // The whole sheet, twips: what the lists compare a window's width with.
+    virtual double PaginaBreedte() const = 0;
+    virtual double PaginaHoogte() const = 0;
     int Pagina() const { return pagina; }
 
 protected:
