@@ -81,6 +81,7 @@ Lijstvenster::Lijstvenster(const QString& naam, const QString& titel, QWidget* o
     Grid->verticalHeader()->setDefaultSectionSize(NaarPixels(240));
     Grid->horizontalHeader()->setSectionsClickable(true);
     Grid->horizontalHeader()->setHighlightSections(false);
+    Grid->horizontalHeader()->setMinimumSectionSize(1);
     Grid->setRowHidden(0, true);
     Grid->setItemDelegate(new Kolomuitlijner(&uitlijningen, Grid));
     Grid->move(0, 0);
@@ -92,7 +93,8 @@ Lijstvenster::Lijstvenster(const QString& naam, const QString& titel, QWidget* o
     connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int kolom) { KopGeklikt(kolom); });
     connect(Grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int kolom, int, int nieuw) {
         // A width dragged by the user; the twips of the description stay while the pixels agree.
-        if (kolom < breedtes.size() && NaarPixels(breedtes[kolom]) != nieuw) breedtes[kolom] = VanPixels(nieuw);
+        if (!breedteZetten && kolom < breedtes.size() && NaarPixels(breedtes[kolom]) != nieuw)
+            breedtes[kolom] = VanPixels(nieuw);
     });
 
     resize(NaarPixels(StandaardBreedte), NaarPixels(StandaardHoogte));
@@ -126,7 +128,7 @@ void Lijstvenster::ZetKolommen(const QStringList& beschrijvingen)
         Kolom k = LeesKolom(beschrijvingen[i]);
         breedtes << k.breedte;
         uitlijningen << k.uitlijning;
-        Grid->setColumnWidth(i, NaarPixels(k.breedte));
+        ZetPixelbreedte(i, k.breedte);
         ZetTekst(0, i, k.kop);
     }
     Grid->setRowHidden(0, true);
@@ -159,7 +161,14 @@ void Lijstvenster::ZetKolombreedte(int kolom, int twips)
     if (kolom < 0 || kolom >= Grid->columnCount()) return;
     while (breedtes.size() <= kolom) breedtes << VanPixels(Grid->columnWidth(int(breedtes.size())));
     breedtes[kolom] = twips;
+    ZetPixelbreedte(kolom, twips);
+}
+
+void Lijstvenster::ZetPixelbreedte(int kolom, int twips)
+{
+    breedteZetten = true;
     Grid->setColumnWidth(kolom, NaarPixels(twips));
+    breedteZetten = false;
 }
 
 int Lijstvenster::Kolomuitlijning(int kolom) const { return uitlijningen.value(kolom, 1); }

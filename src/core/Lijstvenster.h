@@ -97,6 +97,8 @@ private:
     QList<int> breedtes;     // twips, per column
     QList<int> uitlijningen;
     bool bijwerken = false;
+    bool breedteZetten = false;
+    void ZetPixelbreedte(int kolom, int twips);
 };
 
 // Sets the font size of a list window: `Letter` shows it and every cell of `Grid`, row 0

@@ -64,6 +64,7 @@ std::unique_ptr<QPrinter> Printervlak::NieuwePrinter(bool voorPdf) const
         // A file has no paper of its own; the layouts are drawn for A4.
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setPageSize(QPageSize(QPageSize::A4));
+        p->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     } else if (!apparaat.isEmpty()) {
         p->setPrinterName(apparaat);
     }
