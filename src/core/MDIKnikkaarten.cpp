@@ -55,8 +55,12 @@ QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
     QSize maat = kind->size();
     QMdiSubWindow* sub = vensters->addSubWindow(kind);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (kind->property("kkVasteRand").toBool())
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint);
     sub->setWindowIcon(windowIcon());
     sub->resize(sub->sizeHint().expandedTo(maat));
+    if (kind->property("kkVasteRand").toBool()) sub->setFixedSize(sub->size());
     kind->show();
     sub->show();
     return sub;
@@ -88,8 +92,10 @@ bool MDIKnikkaarten::event(QEvent* e)
 void MDIKnikkaarten::EersteKeer()
 {
     using namespace modKnikkaarten;
+    WerkMenusBij();
     try {
         SchermOpenen(this);
+        VertaalMenus();
         OpmaakZQW = true;
         if (auto* a = findChild<QAction*>(QStringLiteral("mnuTabellencheck")))
             a->setVisible(modAlgemeen::Testmodus());
