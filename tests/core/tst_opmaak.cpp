@@ -66,6 +66,8 @@ void TstOpmaak::val_data()
     QTest::newRow("teken los") << " - 3" << -3.0;
     QTest::newRow("plus") << "+7" << 7.0;
     QTest::newRow("punt vooraan") << ".5" << 0.5;
+    QTest::newRow("min punt") << "-.5" << -0.5;
+    QTest::newRow("punt achteraan") << "5." << 5.0;
     QTest::newRow("tweede punt stopt") << "1.2.3" << 1.2;
     QTest::newRow("exponent E") << "1e3" << 1000.0;
     QTest::newRow("exponent D") << "1D2" << 100.0;
