@@ -144,18 +144,27 @@ bool frmLogin::groot()
     const bool eigen = !gebruiker.isEmpty();
     const QString tekst = Verbindingstekst(eigen ? gebruiker : inst.login, eigen ? Tekst[3]->text() : inst.wachtwoord,
                                            inst.driver, server, database, inst.poort, inst.socket);
-    try {
-        if (tekst.isEmpty()) throw kk::DbFout(QStringLiteral("ongeldige waarden"), QString());
-        // Tried on a connection of its own first, so that a failed attempt leaves the open one alone.
-        {
+    // Tried on a connection of its own first, so that a failed attempt leaves the open one alone.
+    bool gelukt = false;
+    if (!tekst.isEmpty()) {
+        try {
             kk::DbVerbinding proef;
             proef.Open(tekst);
+            gelukt = true;
+        } catch (const kk::DbFout&) {
         }
-        Verbinding.Open(tekst);
-        Verbinding.Uitvoeren(QStringLiteral(
-            "SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"));
-    } catch (const kk::DbFout&) {
-        Verbinding.Close();
+    }
+    if (gelukt) {
+        try {
+            Verbinding.Open(tekst);
+            Verbinding.Uitvoeren(QStringLiteral(
+                "SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"));
+        } catch (const kk::DbFout&) {
+            Verbinding.Close();
+            gelukt = false;
+        }
+    }
+    if (!gelukt) {
         kk::MsgBox(QStringLiteral("Verbinding kan niet worden gemaakt"));
         Tekst[4]->setFocus();
         return false;
