@@ -44,9 +44,13 @@ frmTaal::frmTaal(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmTaal"), QS
 
     connect(cmdOK, &QPushButton::clicked, this, &frmTaal::cmdOK_Click);
     connect(cmdAnnuleren, &QPushButton::clicked, this, &frmTaal::cmdAnnuleren_Click);
-    // Enter is the OK button and Escape the cancel button, wherever the focus is in the window.
+    // Enter is the OK button and Escape the cancel button, wherever else the focus is.
     for (auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* s = new QShortcut(QKeySequence(toets), this, this, &frmTaal::cmdOK_Click);
+        // A button with the focus takes Enter itself.
+        auto* s = new QShortcut(QKeySequence(toets), this, this, [this] {
+            if (auto* knop = qobject_cast<QPushButton*>(focusWidget())) knop->click();
+            else cmdOK_Click();
+        });
         s->setContext(Qt::WidgetWithChildrenShortcut);
     }
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &frmTaal::cmdAnnuleren_Click);

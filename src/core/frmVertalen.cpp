@@ -104,7 +104,11 @@ frmVertalen::frmVertalen(QWidget* ouder)
     connect(cmdOK, &QPushButton::clicked, this, &frmVertalen::cmdOK_Click);
     connect(cmdAnnuleren, &QPushButton::clicked, this, &frmVertalen::cmdAnnuleren_Click);
     for (auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* s = new QShortcut(QKeySequence(toets), this, this, &frmVertalen::cmdOK_Click);
+        // A button with the focus takes Enter itself.
+        auto* s = new QShortcut(QKeySequence(toets), this, this, [this] {
+            if (auto* knop = qobject_cast<QPushButton*>(focusWidget())) knop->click();
+            else cmdOK_Click();
+        });
         s->setContext(Qt::WidgetWithChildrenShortcut);
     }
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &frmVertalen::cmdAnnuleren_Click);

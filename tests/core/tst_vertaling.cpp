@@ -327,6 +327,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QTest::mouseClick(dlg.optTaal[0], Qt::LeftButton);
         QTest::keyClick(dlg.optTaal[0], Qt::Key_Escape);
+        QVERIFY(dlg.optTaal[1]->isChecked());
+        // Enter on the focused cancel button cancels too.
+        QTest::mouseClick(dlg.optTaal[2], Qt::LeftButton);
+        dlg.cmdAnnuleren->setFocus();
+        QTest::keyClick(dlg.cmdAnnuleren, Qt::Key_Return);
         QVERIFY(dlg.isVisible());
         QVERIFY(dlg.optTaal[1]->isChecked());
         QVERIFY(!dlg.optTaal[0]->isChecked());
