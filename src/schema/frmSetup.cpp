@@ -136,6 +136,21 @@ void HoofdlettersAZ(QLineEdit* veld)
     });
 }
 
+// Whole numbers that a 16-bit entry holds and five characters show; a number out of range is
+// refused as it is typed, not only when it has more digits than the largest.
+class Zestienbits : public QIntValidator {
+public:
+    explicit Zestienbits(QObject* ouder) : QIntValidator(-9999, 32767, ouder) {}
+    State validate(QString& tekst, int& pos) const override
+    {
+        State s = QIntValidator::validate(tekst, pos);
+        if (s != Intermediate) return s;
+        bool ok = false;
+        int w = tekst.toInt(&ok);
+        return ok && (w < bottom() || w > top()) ? Invalid : s;
+    }
+};
+
 bool IsGetypt(QKeyEvent* k)
 {
     if (k->key() == Qt::Key_Backspace) return true;
@@ -360,7 +375,7 @@ QWidget* frmSetup::BouwParameters()
         Label11[i] = Label(QString::fromLatin1(kopjes[i]), QStringLiteral("Label11_%1").arg(i), tab);
 
     // A box takes no more than its 16-bit entry holds.
-    auto* geheel = new QIntValidator(-9999, 32767, this);
+    auto* geheel = new Zestienbits(this);
     for (int n = 0; n < 14; ++n) {
         P1[n] = Veld(QStringLiteral("P1_%1").arg(n), 5, tab);
         P1[n]->setValidator(geheel);
