@@ -293,6 +293,29 @@ private slots:
         QVERIFY(dialogen.berichten.isEmpty());
     }
 
+    // The form's own routines that no control calls: they move without showing anything.
+    void bladerenEnVerwijderen()
+    {
+        kk::Testdatabase db("setup_teksten_blader", {"TALEN"});
+        QVERIFY(db.ok());
+        VierTeksten();
+        frmSetup f;
+        f.SSTab1->setCurrentIndex(frmSetup::Teksten);
+        QCOMPARE(Getoond(f), QStringLiteral("CMDA"));
+        f.HuidigeSleutel = "CMDB";
+        f.Bladeren(modTeksten::Volgende);
+        QCOMPARE(f.HuidigeSleutel, QStringLiteral("CMDB"));  // unchanged, only the ID moves
+        QCOMPARE(Getoond(f), QStringLiteral("CMDA"));
+        QCOMPARE(f.Paneel(1)->text(), QStringLiteral("Aantal gebruikers :  3"));
+        double lblx = f.HuidigID;
+        f.VerwijderRecord();
+        QVERIFY(f.HuidigID != lblx);
+        QCOMPARE(Rijen().size(), 3);
+        QVERIFY(!Rijen().join(',').contains("LBLX"));
+        f.NieuwMarkeren();
+        QVERIFY(f.NieuwRecord);
+    }
+
 private:
     QTemporaryDir map;
 };
