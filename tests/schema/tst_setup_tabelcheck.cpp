@@ -198,6 +198,8 @@ private slots:
         QCOMPARE(f.lFouten->count(), 2);
         QVERIFY(f.lFouten->item(1)->text().contains("EXTRA2         DATE()"));
         QCOMPARE(f.Lijst[1]->count(), f.Lijst[2]->count());
+        QCOMPARE(Regels(f.Lijst[2]).last().mid(3), QStringLiteral("missing ....        ---------------"));
+        QVERIFY(Regels(f.Lijst[1]).last().mid(3).startsWith("EXTRA2"));
 
         // Choosing a clean table empties the lists.
         f.Kies(0);
