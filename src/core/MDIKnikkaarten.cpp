@@ -1,6 +1,7 @@
 #include "core/MDIKnikkaarten.h"
 
 #include "core/Dialogen.h"
+#include "core/Kindvenster.h"
 #include "core/Register.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
@@ -52,17 +53,20 @@ bool MDIKnikkaarten::Laden()
 
 QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
 {
-    QSize maat = kind->size();
     QMdiSubWindow* sub = vensters->addSubWindow(kind);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     if (kind->property("kkVasteRand").toBool())
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                             | Qt::WindowCloseButtonHint);
     sub->setWindowIcon(windowIcon());
-    sub->resize(sub->sizeHint().expandedTo(maat));
-    if (kind->property("kkVasteRand").toBool()) sub->setFixedSize(sub->size());
+    // The load step may size and place the window; the frame then follows the window.
+    if (auto* k = qobject_cast<kk::Kindvenster*>(kind)) k->Laad();
+    QSize maat = kind->size();
     kind->show();
     sub->show();
+    QMargins m = sub->contentsMargins();
+    sub->resize(sub->size().expandedTo(maat.grownBy(m)));
+    if (kind->property("kkVasteRand").toBool()) sub->setFixedSize(sub->size());
     return sub;
 }
 
@@ -95,7 +99,6 @@ void MDIKnikkaarten::EersteKeer()
     WerkMenusBij();
     try {
         SchermOpenen(this);
-        VertaalMenus();
         OpmaakZQW = true;
         if (auto* a = findChild<QAction*>(QStringLiteral("mnuTabellencheck")))
             a->setVisible(modAlgemeen::Testmodus());

@@ -60,7 +60,6 @@ private:
     void BouwMenus();
     void OpenVanuitMenu(const QString& scherm);
     void VensterlijstVullen();
-    void VertaalMenus();
     void EersteKeer();
 
     QMdiArea* vensters;

@@ -2,14 +2,12 @@
 #include "core/MDIKnikkaarten.h"
 
 #include "core/Afdrukken.h"
-#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Kindvenster.h"
 #include "core/Lijstafdruk.h"
 #include "core/Lijstvenster.h"
 #include "core/Register.h"
 #include "core/Twips.h"
-#include "core/Vertaal.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -155,20 +153,6 @@ void MDIKnikkaarten::VensterlijstVullen()
         a->setCheckable(true);
         a->setChecked(sub == huidig);
         connect(a, &QAction::triggered, this, [this, sub] { vensters->setActiveSubWindow(sub); });
-    }
-}
-
-void MDIKnikkaarten::VertaalMenus()
-{
-    for (QAction* a : findChildren<QAction*>()) {
-        const QString naam = a->objectName();
-        if (naam.isEmpty() || a->text().isEmpty()) continue;
-        if (!naam.startsWith(QLatin1String("mnu")) && !naam.startsWith(QLatin1String("menu"))) continue;
-        try {
-            a->setText(modKnikkaarten::Vertaal(naam, QStringLiteral("mnu"), a->text()));
-        } catch (const kk::DbFout&) {
-            // the caption stays as it was
-        }
     }
 }
 
