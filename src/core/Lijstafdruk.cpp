@@ -4,7 +4,6 @@
 #include "core/Database.h"
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
-#include "core/Kindvenster.h"
 #include "core/Klok.h"
 #include "core/Lijstvenster.h"
 #include "core/Twips.h"
@@ -45,12 +44,11 @@ struct Lijstgegevens {
         int g = letter ? letter->text().trimmed().toInt(&ok) : 0;
         return ok && g > 0 ? g : (grid ? grid->font().pointSize() : 8);
     }
-    int Breedte() const { return Twips::VanPixels(Kindvenster::Kader(venster)->width()); }
+    int Breedte() const { return Twips::VanPixels(Venstermaat(venster).width()); }
     void ZetBreedte(int twips) const
     {
         if (lijst) return lijst->ZetVensterBreedte(twips);
-        QWidget* kader = Kindvenster::Kader(venster);
-        kader->resize(Twips::NaarPixels(twips), kader->height());
+        ZetVenstermaat(venster, twips, Twips::VanPixels(Venstermaat(venster).height()));
     }
     int Kolombreedte(int k) const { return lijst ? lijst->Kolombreedte(k) : Twips::VanPixels(grid->columnWidth(k)); }
     int Uitlijning(int k) const

@@ -287,20 +287,34 @@ void Lijstvenster::KopGeklikt(int kolom)
     SorteerOpKolom(kolom);
 }
 
-int Lijstvenster::VensterBreedte() const { return VanPixels(Kader(const_cast<Lijstvenster*>(this))->width()); }
-int Lijstvenster::VensterHoogte() const { return VanPixels(Kader(const_cast<Lijstvenster*>(this))->height()); }
+int Lijstvenster::VensterBreedte() const { return VanPixels(Venstermaat(const_cast<Lijstvenster*>(this)).width()); }
+int Lijstvenster::VensterHoogte() const { return VanPixels(Venstermaat(const_cast<Lijstvenster*>(this)).height()); }
+
+QSize Venstermaat(QWidget* venster)
+{
+    // Taken from the frame, which has its size at once, also before its layout has run.
+    QWidget* kader = Kindvenster::Kader(venster);
+    if (kader == venster) return venster->size();
+    return kader->size().shrunkBy(kader->contentsMargins());
+}
+
+void ZetVenstermaat(QWidget* venster, int breedte, int hoogte)
+{
+    // In the main window the frame is sized, with room for its border and title.
+    QWidget* kader = Kindvenster::Kader(venster);
+    QMargins m = kader == venster ? QMargins() : kader->contentsMargins();
+    kader->resize(NaarPixels(breedte) + m.left() + m.right(), NaarPixels(hoogte) + m.top() + m.bottom());
+}
 
 void Lijstvenster::ZetVensterBreedte(int twips)
 {
-    QWidget* kader = Kader(this);
-    kader->resize(NaarPixels(twips), kader->height());
+    ZetVenstermaat(this, twips, VensterHoogte());
     Schikken();
 }
 
 void Lijstvenster::ZetVensterHoogte(int twips)
 {
-    QWidget* kader = Kader(this);
-    kader->resize(kader->width(), NaarPixels(twips));
+    ZetVenstermaat(this, VensterBreedte(), twips);
     Schikken();
 }
 
@@ -319,8 +333,8 @@ void Lijstvenster::resizeEvent(QResizeEvent* e)
 
 void Lijstvenster::Schikken()
 {
-    int breedte = std::max(0, VensterBreedte() - 100);
-    int hoogte = std::max(0, VensterHoogte() - 500);
+    int breedte = std::max(0, VanPixels(width()) - 100);
+    int hoogte = std::max(0, VanPixels(height()) - 500);
     Grid->resize(NaarPixels(breedte), NaarPixels(hoogte));
 }
 

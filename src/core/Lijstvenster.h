@@ -75,7 +75,7 @@ public:
     static int VergelijkCellen(const QString& a, const QString& b);
 
     // ---- the window ---------------------------------------------------------------------------
-    // The window's outer size in twips (its frame in the main window).
+    // The window's size in twips, without the frame the main window puts around it.
     int VensterBreedte() const;
     int VensterHoogte() const;
     void ZetVensterBreedte(int twips);
@@ -104,6 +104,10 @@ private:
 // Sets the font size of a list window: `Letter` shows it and every cell of `Grid`, row 0
 // included, gets it. False, with nothing changed, when the window is no list window.
 bool ZetLettergrootte(QWidget* venster, int grootte);
+// The size of a child window in pixels, without the frame the main window puts around it.
+QSize Venstermaat(QWidget* venster);
+// Sizes a child window to this width and height in twips, its frame in the main window around it.
+void ZetVenstermaat(QWidget* venster, int breedte, int hoogte);
 // True when the window's name begins with "frmLijst" (in any case).
 bool IsLijstvenster(const QWidget* venster);
 

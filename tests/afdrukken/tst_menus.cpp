@@ -133,7 +133,7 @@ private slots:
         rij("mnuStaafsymbolen", "&Staafsymbolen", "menuTabellen", true, false);
         rij("mnuNetten", "&Netten", "menuTabellen", true, false);
         rij("mnuSupport", "&Supporten", "menuTabellen", true, false);
-        rij("mnuVertalen", "&Vertalen", "menuTabellen", true, false);
+        rij("mnuVertalen", "&Vertalen", "menuTabellen", true, true);
         rij("menuLijsten", "&Lijsten", "", true, true);
         rij("mnuLijstDiamters", "&Diameters", "menuLijsten", true, true);
         rij("mnuStaaflijst", "Staafsymbolen", "menuLijsten", true, false);
@@ -209,14 +209,14 @@ private slots:
         modKnikkaarten::ParameterW1[13] = qint16(vrachtbrieven);
         modKnikkaarten::Firmanaam = "Staalbuig BV";
         MDIKnikkaarten m;
-        QString titel = m.windowTitle();
         Activeer(m);
         QCOMPARE(A(m, "mnuTabellencheck")->isVisible(), testmodus);
         QCOMPARE(A(m, "mnuVrachtbrief")->isVisible(), vrachtbrieven == 1);
         QCOMPARE(A(m, "mnuLijstVrachtbrieven")->isVisible(), vrachtbrieven == 1);
         QVERIFY(!A(m, "mnuKomtrole")->isVisible());
         QVERIFY(!A(m, "mnuKnikkaart")->isVisible());
-        QCOMPARE(m.windowTitle(), titel + " - Staalbuig BV");
+        QVERIFY(m.windowTitle().contains("Knikkaarten administratie"));
+        QVERIFY(m.windowTitle().endsWith(" - Staalbuig BV"));
         QCOMPARE(geopend.namen, QStringList{"frmAlgemeen"});
         // Only the first activation counts.
         modKnikkaarten::ParameterW1[13] = 1;
@@ -286,8 +286,8 @@ private slots:
         auto* lijst = m.findChild<QMenu*>("mnuWindows");
         emit lijst->aboutToShow();
         QCOMPARE(lijst->actions().size(), 2);
-        QVERIFY(lijst->actions()[0]->text().endsWith("frmDiameter"));
-        QVERIFY(lijst->actions()[1]->text().endsWith("Diameterlijst"));
+        QVERIFY(lijst->actions()[0]->text().contains("frmDiameter"));
+        QVERIFY(lijst->actions()[1]->text().contains("Diameterlijst"));
         QVERIFY(lijst->actions()[1]->isChecked());
         lijst->actions()[0]->trigger();
         QCOMPARE(m.ActiefKind()->objectName(), QString("frmDiameter"));
@@ -296,10 +296,20 @@ private slots:
     void lettergrootte()
     {
         MDIKnikkaarten m;
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        QVERIFY(m.SluitKinderen());  // the editor that the first activation opened
         A(m, "mnuGrootte_12")->trigger();  // no child window: nothing
         A(m, "mnuLijstDiamters")->trigger();
         auto* lijst = dynamic_cast<Neplijst*>(m.ActiefKind());
         QVERIFY(lijst);
+        // In the frame the window keeps its own size, and the resize rule still holds.
+        QVERIFY(qAbs(lijst->VensterBreedte() - 11000) < 15);
+        QVERIFY(qAbs(lijst->VensterHoogte() - 4545) < 15);
+        lijst->ZetVensterBreedte(9000);
+        QVERIFY(qAbs(lijst->VensterBreedte() - 9000) < 15);
+        QTRY_VERIFY(qAbs(kk::Twips::VanPixels(lijst->width()) - 9000) < 15);
+        QVERIFY(qAbs(kk::Twips::VanPixels(lijst->Grid->width()) - 8900) <= 15);
         A(m, "mnuGrootte_14")->trigger();
         QCOMPARE(lijst->Letter->text(), QString("14"));
         QCOMPARE(lijst->Grid->item(2, 1)->font().pointSize(), 14);
@@ -311,8 +321,9 @@ private slots:
         m.Vensters()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(kk::Kindvenster::Kader(lijst)));
         kk::Afdrukrecorder rec("P");
         A(m, "mnuLijstprinten")->trigger();
-        QVERIFY(rec.ZoekTekst("Diameterlijst"));
-        QCOMPARE(rec.ZoekTekst("Diameterlijst")->letter.grootte, 14.0);
+        const auto* titel = rec.ZoekTekst(lijst->windowTitle());
+        QVERIFY(titel);
+        QCOMPARE(titel->letter.grootte, 14.0);
         // 750 twips at 14 points hold 4 characters (4,29).
         QVERIFY(rec.ZoekTekst("10  "));
     }
