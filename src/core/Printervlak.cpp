@@ -86,8 +86,10 @@ bool Printervlak::Start()
     printer->setDocName(QStringLiteral("Knikkaarten"));
     if (!painter.begin(printer.get())) {
         mislukt = true;
+        QString naam = pdf ? pdfbestand : apparaat;
         printer.reset();
         pdfbestand.clear();
+        MsgBox(QStringLiteral("Er kan niet worden afgedrukt op ") + naam + ".", Knoppen::OK, Pictogram::Waarschuwing);
         return false;
     }
     for (; uitgesteldePaginas > 0; --uitgesteldePaginas) printer->newPage();

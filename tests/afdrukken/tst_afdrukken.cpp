@@ -343,6 +343,19 @@ private slots:
         PrintTekst(0, 0, "x", 0);
         PrintOpdracht(false, 0, 0);
         QVERIFY(QFile::exists(QDir(map.path()).filePath("Afdruk-20240305-143000-2.pdf")));
+
+        // A folder that cannot be made: the user is told, and the job draws nothing more.
+        QFile blokkade(map.filePath("bestand"));
+        QVERIFY(blokkade.open(QIODevice::WriteOnly));
+        blokkade.close();
+        qputenv("KNIKKAARTEN_AFDRUKMAP", map.filePath("bestand/map").toUtf8());
+        dialogen.berichten.clear();
+        PrintOpdracht(true, rolLijsten, 1);
+        PrintTekst(0, 0, "x", 0);
+        PrintTekst(0, 500, "y", 0);
+        PrintOpdracht(false, 0, 0);
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY(dialogen.berichten[0].startsWith("Er kan niet worden afgedrukt op "));
         kk::Klok::Terug();
         qunsetenv("KNIKKAARTEN_AFDRUKMAP");
     }
