@@ -90,6 +90,11 @@ Lijstvenster::Lijstvenster(const QString& naam, const QString& titel, QWidget* o
     connect(Grid->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& van, const QModelIndex&) {
         if (van.row() == 0) KoppenBijwerken();
     });
+    // Row 0 stays hidden however the rows are made: through this class or on the grid itself.
+    connect(Grid->model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int eerste, int) {
+        if (eerste == 0) Grid->setRowHidden(0, true);
+    });
+    connect(Grid->model(), &QAbstractItemModel::columnsInserted, this, [this] { KoppenBijwerken(); });
     connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int kolom) { KopGeklikt(kolom); });
     connect(Grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int kolom, int, int nieuw) {
         // A width dragged by the user; the twips of the description stay while the pixels agree.

@@ -129,6 +129,11 @@ private slots:
         QCOMPARE(w.Tekst(0, 0), QString("Diameter"));
         w.WisTeksten();
         QCOMPARE(w.Tekst(1, 2), QString());
+        // Rows made on the grid itself keep row 0 as the hidden caption row.
+        w.Grid->setRowCount(0);
+        w.Grid->setRowCount(3);
+        QVERIFY(w.Grid->isRowHidden(0));
+        QVERIFY(!w.Grid->isRowHidden(1));
     }
 
     void kleuren()
