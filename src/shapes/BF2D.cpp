@@ -1,5 +1,7 @@
 #include "shapes/BF2D.h"
 
+#include "core/Opmaak.h"
+
 #include <cmath>
 #include <limits>
 
@@ -20,14 +22,6 @@ QString Getaltekst(double waarde)
     else if (t.startsWith(QStringLiteral("-0."))) t.remove(1, 1);
     if (t == QStringLiteral("-0") || t.isEmpty()) t = QStringLiteral("0");
     return t;
-}
-
-int Aantalwaarde(const QString& aantal)
-{
-    qsizetype ster = aantal.indexOf(u'*');
-    double v = ster < 0 ? Leesgetal(aantal) : Leesgetal(aantal.left(ster)) * Leesgetal(aantal.mid(ster + 1));
-    v = RondEven(v);
-    return int(std::clamp(v, double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
 }
 
 QString Kop(const Kopgegevens& k)
@@ -52,7 +46,7 @@ QString Geometrie(const Vormfiguur& figuur)
 QString RecordZonderSom(const QString& kop, const Post& post)
 {
     return kop + u'p' + post.postnummer + u'@' + u'l' + Getaltekst(post.lengte) + u'@' + u'n' +
-           Getaltekst(Aantalwaarde(post.aantal)) + u'@' + u'e' + Getaltekst(post.brutogewicht) + u'@' + u'd' +
+           Getaltekst(modKnikkaarten::AantalWaarde(post.aantal)) + u'@' + u'e' + Getaltekst(post.brutogewicht) + u'@' + u'd' +
            post.diameter.trimmed() + u'@' + QStringLiteral("gFEB500@") + u's' + post.buigdoorn.trimmed() + u'@' +
            QStringLiteral("v@G@") + Geometrie(post.figuur) + u'C';
 }

@@ -13,10 +13,6 @@ namespace kk::bf2d {
 // 12.50 gives 12.5, 0 gives 0, -90 gives -90).
 QString Getaltekst(double waarde);
 
-// A count text as a number of pieces: "a*b" gives the product of the two leading numbers,
-// rounded to a whole number with a half to even.
-int Aantalwaarde(const QString& aantal);
-
 // The head of the records of one schedule: "BF2D@", "H", then the project, part and schedule
 // numbers with their keys. Each number is the first `breedte` characters of its text, trimmed.
 struct Kopgegevens {

@@ -1,5 +1,7 @@
 #include "shapes/Vormfiguur.h"
 
+#include "core/Opmaak.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,51 +17,9 @@ constexpr std::array<Veldplaats, 22> Plaatsen{{
     {68, 1}, {69, 1}, {70, 1},
 }};
 
-bool IsSpatie(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
-
 } // namespace
 
-double Leesgetal(const QString& tekst)
-{
-    // The characters that count, blanks taken out wherever they stand.
-    QString s;
-    s.reserve(tekst.size());
-    for (QChar c : tekst)
-        if (!IsSpatie(c)) s += c;
-
-    qsizetype i = 0;
-    QString getal;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) getal += s[i++];
-    bool punt = false, cijfers = false;
-    while (i < s.size()) {
-        QChar c = s[i];
-        if (c.isDigit() && c.unicode() < 128) {
-            getal += c;
-            cijfers = true;
-        } else if (c == u'.' && !punt) {
-            getal += c;
-            punt = true;
-        } else {
-            break;
-        }
-        ++i;
-    }
-    if (!cijfers) return 0;
-    if (i < s.size() && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
-        QString exponent;
-        qsizetype j = i + 1;
-        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) exponent += s[j++];
-        bool ecijfers = false;
-        while (j < s.size() && s[j].isDigit() && s[j].unicode() < 128) {
-            exponent += s[j++];
-            ecijfers = true;
-        }
-        if (ecijfers) getal += QLatin1Char('e') + exponent;
-    }
-    bool ok = false;
-    double v = getal.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
-}
+double Leesgetal(const QString& tekst) { return modAlgemeen::Val(tekst); }
 
 double RondEven(double x) { return std::nearbyint(x); }  // the default mode rounds a half to even
 
@@ -99,7 +59,11 @@ void Figuurdeel::ZetVeldtekst(Veld veld, const QString& waarde)
     tekst.replace(p.positie - 1, p.breedte, waarde.left(p.breedte).leftJustified(p.breedte, u' '));
 }
 
-int Figuurdeel::Eenheden(Veld veld) const { return int(Leesgetal(Veldtekst(veld))); }
+int Figuurdeel::Eenheden(Veld veld) const
+{
+    // Three characters can still spell "9e9": keep such a reading within an int.
+    return int(std::clamp(Leesgetal(Veldtekst(veld)), -1e6, 1e6));
+}
 
 void Figuurdeel::ZetEenheden(Veld veld, int eenheden)
 {

@@ -58,26 +58,6 @@ private slots:
         QCOMPARE(bf2d::Getaltekst(waarde), tekst);
     }
 
-    void aantal_data()
-    {
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<int>("aantal");
-        QTest::newRow("5") << "5" << 5;
-        QTest::newRow("3*4") << "3*4" << 12;
-        QTest::newRow("2*2.5") << "2*2.5" << 5;
-        QTest::newRow("2*3*4") << "2*3*4" << 6;
-        QTest::newRow("0.5 naar even") << "0.5" << 0;
-        QTest::newRow("3*") << "3*" << 0;
-        QTest::newRow("12 st") << "12 st" << 12;
-        QTest::newRow("leeg") << "" << 0;
-    }
-    void aantal()
-    {
-        QFETCH(QString, tekst);
-        QFETCH(int, aantal);
-        QCOMPARE(bf2d::Aantalwaarde(tekst), aantal);
-    }
-
     void geometrie_data()
     {
         QTest::addColumn<QString>("vorm");
