@@ -3,12 +3,14 @@
 #include "core/Register.h"
 #include "shapes/frmMachine.h"
 #include "shapes/frmStaaf.h"
+#include "shapes/frmSymbolen.h"
 
 namespace kk::vormen {
 
 void Registreer()
 {
     Register::ZetScherm(QStringLiteral("frmStaaf"), [] { return new frmStaaf; });
+    Register::ZetScherm(QStringLiteral("frmSymbolen"), [] { return new frmSymbolen; });
     // Opened by nothing: the editor's button for it stays hidden.
     Register::ZetScherm(QStringLiteral("frmMachine"), [] { return new frmMachine; });
 }

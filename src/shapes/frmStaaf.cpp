@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 
 using namespace modKnikkaarten;
 using namespace kk::vormen;
@@ -36,11 +37,12 @@ T* Maak(QWidget* ouder, const QString& naam, QRect plaats)
     return w;
 }
 
-QPushButton* Knop(QWidget* ouder, const QString& naam, int links, const QString& tip, const QString& teken)
+// A picture button: an icon and a tool tip, no caption.
+QPushButton* Knop(QWidget* ouder, const QString& naam, int links, const QString& tip, QStyle::StandardPixmap beeld)
 {
     auto* b = Maak<QPushButton>(ouder, naam, Plaats(links, 120, 300, 300));
     b->setToolTip(tip);
-    b->setText(teken);
+    b->setIcon(ouder->style()->standardIcon(beeld));
     b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
@@ -55,17 +57,18 @@ frmStaaf::frmStaaf(QWidget* ouder) : Kindvenster(QStringLiteral("frmStaaf"), QSt
     lblFiguur->setText(QStringLiteral("Vormfiguur"));
     txtFiguur = Maak<QLineEdit>(this, QStringLiteral("txtFiguur"), Plaats(1200, 120, 615, 285));
     txtFiguur->setMaxLength(12);  // the width of STAAF.NUMID
-    cmdNew = Knop(this, QStringLiteral("cmdNew"), 2160, QStringLiteral("Nieuw vormfiguur"), QStringLiteral("*"));
+    cmdNew = Knop(this, QStringLiteral("cmdNew"), 2160, QStringLiteral("Nieuw vormfiguur"), QStyle::SP_FileIcon);
     cmdNew->hide();
-    cmdOpslaan = Knop(this, QStringLiteral("cmdOpslaan"), 2520, QStringLiteral("Opslaan"), QStringLiteral("S"));
-    cmdZoeken = Knop(this, QStringLiteral("cmdZoeken"), 2880, QStringLiteral("Nummer opzoeken"), QStringLiteral("?"));
+    cmdOpslaan = Knop(this, QStringLiteral("cmdOpslaan"), 2520, QStringLiteral("Opslaan"), QStyle::SP_DialogSaveButton);
+    cmdZoeken = Knop(this, QStringLiteral("cmdZoeken"), 2880, QStringLiteral("Nummer opzoeken"), QStyle::SP_FileDialogContentsView);
     const QString tips[] = {QStringLiteral("Eerste"), QStringLiteral("Vorige"), QStringLiteral("Volgende"), QStringLiteral("Laatste")};
-    const QString tekens[] = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|")};
+    const QStyle::StandardPixmap tekens[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
+                                             QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
     for (int i = 0; i < 4; ++i) {
         Richting[i] = Knop(this, QStringLiteral("Richting_%1").arg(i), 3240 + 360 * i, tips[i], tekens[i]);
         connect(Richting[i], &QPushButton::clicked, this, [this, i] { Richting_Click(i); });
     }
-    cmdVerwijderen = Knop(this, QStringLiteral("cmdVerwijderen"), 4680, QStringLiteral("Nummer verwijderen"), QStringLiteral("X"));
+    cmdVerwijderen = Knop(this, QStringLiteral("cmdVerwijderen"), 4680, QStringLiteral("Nummer verwijderen"), QStyle::SP_TrashIcon);
 
     Zoeken = Maak<QFrame>(this, QStringLiteral("Zoeken"), Plaats(0, 0, 6060, 450));
     Zoeken->setAutoFillBackground(true);
