@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 
 using namespace modKnikkaarten;
@@ -70,6 +71,9 @@ frmMachine::frmMachine(QWidget* ouder) : Kindvenster(QStringLiteral("frmMachine"
     cmdOpbouwen->setObjectName(QStringLiteral("cmdOpbouwen"));
     cmdOpbouwen->setGeometry(NaarPixels(5520), NaarPixels(4440), NaarPixels(975), NaarPixels(250));
     setTabOrder(cmdCancel, cmdOpbouwen);
+    // "&Annuleren" is also the Escape button.
+    connect(new QShortcut(Qt::Key_Escape, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut), &QShortcut::activated,
+            cmdCancel, &QPushButton::click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMachine::VulGrid);
     connect(cmdOpbouwen, &QPushButton::clicked, this, &frmMachine::Opbouwen);
 }

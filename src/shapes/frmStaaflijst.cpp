@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 using kk::Twips::NaarPixels;
 
@@ -43,6 +44,9 @@ frmStaaflijst::frmStaaflijst(QWidget* ouder) : Kindvenster(QStringLiteral("frmSt
     setTabOrder(cmdCancel, Tekst[1]);
     setTabOrder(Tekst[1], Tekst[2]);
     setTabOrder(Tekst[2], cmdOK);
+    // "&Annuleren" is also the Escape button.
+    connect(new QShortcut(Qt::Key_Escape, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut), &QShortcut::activated,
+            cmdCancel, &QPushButton::click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmStaaflijst::cmdCancel_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmStaaflijst::cmdOK_Click);
     Tekst[1]->setText(QStringLiteral("001"));
