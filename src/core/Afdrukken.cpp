@@ -192,6 +192,91 @@ QString Afdrukmap()
 
 bool OpdrachtLoopt() { return bewaard.has_value(); }
 
+namespace {
+
+// Draws on the program's printer. Its drawing state is handed to the printer before every
+// operation and read back after it, so that a print may set either.
+class Opdrachtvlak : public Afdrukvlak {
+public:
+    Opdrachtvlak()
+    {
+        Terug();
+    }
+    ~Opdrachtvlak() override
+    {
+        Naar();
+        modAlgemeen::PrintOpdracht(false, 0, 0);
+    }
+
+    void Tekst(const QString& t) override { Naar(); doel().Tekst(t); Terug(); }
+    void Lijn(double x1, double y1, double x2, double y2) override { Naar(); doel().Lijn(x1, y1, x2, y2); Terug(); }
+    void Vak(double x1, double y1, double x2, double y2) override { Naar(); doel().Vak(x1, y1, x2, y2); Terug(); }
+    void Cirkel(double x, double y, double r, double b, double e, double a) override
+    {
+        Naar();
+        doel().Cirkel(x, y, r, b, e, a);
+        Terug();
+    }
+    void Plaatje(const QImage& p, double x, double y, double b, double h) override
+    {
+        Naar();
+        doel().Plaatje(p, x, y, b, h);
+        Terug();
+    }
+    void NieuwePagina() override { Naar(); doel().NieuwePagina(); Terug(); }
+    // The job ends when this surface goes.
+    void Einde() override {}
+
+    double TekstBreedte(const QString& t) const override { Naar(); return doel().TekstBreedte(t); }
+    double TekstHoogte(const QString& t) const override { Naar(); return doel().TekstHoogte(t); }
+    double Breedte() const override { Naar(); return doel().Breedte(); }
+    double Hoogte() const override { Naar(); return doel().Hoogte(); }
+    double PaginaBreedte() const override { Naar(); return doel().PaginaBreedte(); }
+    double PaginaHoogte() const override { Naar(); return doel().PaginaHoogte(); }
+
+private:
+    static Afdrukvlak& doel() { return modAlgemeen::Printer(); }
+    void Naar() const
+    {
+        Afdrukvlak& d = doel();
+        d.apparaat = apparaat;
+        d.kopieen = kopieen;
+        d.staand = staand;
+        d.letter = letter;
+        d.lijndikte = lijndikte;
+        d.lijnstijl = lijnstijl;
+        d.vullen = vullen;
+        d.vulkleur = vulkleur;
+        d.tekenkleur = tekenkleur;
+        d.huidigeX = huidigeX;
+        d.huidigeY = huidigeY;
+    }
+    void Terug()
+    {
+        const Afdrukvlak& d = doel();
+        apparaat = d.apparaat;
+        kopieen = d.kopieen;
+        staand = d.staand;
+        letter = d.letter;
+        lijndikte = d.lijndikte;
+        lijnstijl = d.lijnstijl;
+        vullen = d.vullen;
+        vulkleur = d.vulkleur;
+        tekenkleur = d.tekenkleur;
+        huidigeX = d.huidigeX;
+        huidigeY = d.huidigeY;
+        pagina = d.Pagina();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Afdrukvlak> BeginOpdracht(qint16 rol, qint16 kopieen)
+{
+    modAlgemeen::PrintOpdracht(true, rol, kopieen);
+    return std::make_unique<Opdrachtvlak>();
+}
+
 void ZetVlak(Afdrukvlak* vlak) { testvlak = vlak; }
 
 void ZetPrinterlijst(const QStringList& namen, const QString& standaard)

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace modAlgemeen {
 
@@ -65,6 +66,10 @@ namespace kk::Afdrukken {
 QString Afdrukmap();
 // True while a job runs (between PrintOpdracht begin and end).
 bool OpdrachtLoopt();
+
+// Begins a job on the printer of a role (PrintOpdracht) and gives a surface that draws on the
+// printer and ends the job when it is destroyed: for prints that hold their job as an object.
+std::unique_ptr<Afdrukvlak> BeginOpdracht(qint16 rol, qint16 kopieen);
 
 // For tests: while set, Printer() is this surface (not owned); nullptr returns to the real
 // printer. A job begun on it also ends on it.

@@ -195,6 +195,36 @@ private slots:
         QCOMPARE(rec.Van(Soort::Einde).last().paginas, 0);  // nothing drawn, no page
     }
 
+    // A job held as an object: what it draws reaches the printer, and it ends when it goes.
+    void opdrachtAlsVoorwerp()
+    {
+        kk::Afdrukrecorder rec(QStringLiteral("A"));
+        ZetPrinters({"A", "B"}, "A", {"A", "B", "A", "A", "A"});
+        {
+            std::unique_ptr<kk::Afdrukvlak> vlak = kk::Afdrukken::BeginOpdracht(rolLijsten, 2);
+            QCOMPARE(vlak->apparaat, QString("B"));
+            QCOMPARE(vlak->letter.grootte, 11.0);
+            vlak->letter.grootte = 14;
+            vlak->huidigeX = 500;
+            vlak->huidigeY = 600;
+            vlak->Tekst("Kop");
+            QCOMPARE(vlak->huidigeY, 600 + 14 * 20.0);
+            vlak->NieuwePagina();
+            QCOMPARE(vlak->Pagina(), 2);
+            PrintTekst(100, 100, "via de primitieven", 0);
+            QCOMPARE(vlak->PaginaHoogte(), 16838.0);
+            QCOMPARE(rec.Opdrachten(), 0);
+        }
+        QCOMPARE(rec.Tekstregels(), (QStringList{"500,600:Kop", "100,100:via de primitieven"}));
+        QCOMPARE(rec.Teksten()[0].letter.grootte, 14.0);
+        QCOMPARE(rec.Teksten()[1].letter.grootte, 14.0);
+        QCOMPARE(rec.Teksten()[1].pagina, 2);
+        QCOMPARE(rec.Opdrachten(), 1);
+        QCOMPARE(rec.Van(Soort::Einde)[0].kopieen, 2);
+        QCOMPARE(rec.apparaat, QString("A"));
+        QVERIFY(!kk::Afdrukken::OpdrachtLoopt());
+    }
+
     void rolValtTerug_data()
     {
         QTest::addColumn<QStringList>("geinstalleerd");
