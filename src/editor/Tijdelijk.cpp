@@ -39,10 +39,14 @@ QString Opmaken(const QString& tekst, const QString& masker)
     int decimalen = 0;
     for (QChar c : dec)
         if (c == '0' || c == '#') ++decimalen;
+    // Every digit place from the first "0" on shows a digit.
     int nullen = 0;
     bool groep = heel.contains(',');
-    for (QChar c : heel)
-        if (c == '0') ++nullen;
+    bool vanaf = false;
+    for (QChar c : heel) {
+        if (c == '0') vanaf = true;
+        if (vanaf && (c == '0' || c == '#')) ++nullen;
+    }
     double r = Afronden(v, qint16(decimalen));
     QString getal = QString::number(std::fabs(r), 'f', decimalen);
     QString voor = getal.section('.', 0, 0);

@@ -127,6 +127,7 @@ frmAlgemeen::frmAlgemeen(QWidget* ouder)
     setFixedSize(NaarPixels(11835), NaarPixels(6720));
     Opbouwen();
     VulTabellen();
+    opgebouwd = true;
 }
 
 QLineEdit* frmAlgemeen::Tekst(int index) const
@@ -706,6 +707,7 @@ bool frmAlgemeen::IsBewerken() const { return Koers[Niveau]->isHidden(); }
 
 void frmAlgemeen::Gewijzigd()
 {
+    if (!opgebouwd) return;  // the design texts of the form itself
     Koers[Niveau]->setVisible(false);
     cmdOK->setEnabled(true);
     cmdCancel->setEnabled(true);

@@ -180,5 +180,6 @@ private:
     bool Sneltoets(int index, int toets, Qt::KeyboardModifiers mod);
     void VolgendVeld(int index);
     bool eersteActivering = true;
+    bool opgebouwd = false;
     bool ramenVerdeeld = false;
 };
