@@ -12,8 +12,5 @@ double Waarde(const QString& tekst);
 double KommaWaarde(const QString& tekst);
 // A number as the program writes it in statements and masks: a point, no exponent.
 QString Puntgetal(double waarde);
-// The count of a count text ("12", "3*4") without the 16-bit limit of the shared routine,
-// so a large product cannot turn negative.
-int Aantal(const QString& tekst);
 
 } // namespace kk::editor

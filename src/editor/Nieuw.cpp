@@ -6,7 +6,8 @@
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
 #include "editor/Postrecords.h"
-#include "editor/Tijdelijk.h"
+#include "core/Opmaak.h"
+#include "core/Vertaal.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,8 @@
 #include "editor/Postberekening.h"
 
 #include "editor/Getallen.h"
-#include "editor/Tijdelijk.h"
+#include "core/Opmaak.h"
+#include "core/Vertaal.h"
 
 #include <cmath>
 
@@ -59,7 +60,7 @@ QString Verloopopmerking(double verschil, int stappen, int eenheid, bool duits)
 Postwaardes BerekenPost(const Postgegevens& p)
 {
     Postwaardes w;
-    const int n = Aantal(p.aantal);
+    const int n = modKnikkaarten::AantalWaarde(p.aantal);
     const double u = p.eenheid == 0 ? 1 : p.eenheid;
     const QString& s = p.soort;
     if (s == QLatin1String("9")) {

@@ -1,7 +1,8 @@
 #include "editor/Postrecords.h"
 
 #include "editor/Getallen.h"
-#include "editor/Tijdelijk.h"
+#include "core/Opmaak.h"
+#include "core/Vertaal.h"
 
 namespace kk::editor {
 

@@ -8,7 +8,8 @@
 #include "editor/Getallen.h"
 #include "editor/Postberekening.h"
 #include "editor/Postrecords.h"
-#include "editor/Tijdelijk.h"
+#include "core/Opmaak.h"
+#include "core/Vertaal.h"
 #include "editor/Weekgewicht.h"
 
 #include <QLabel>

@@ -2,7 +2,8 @@
 
 #include "editor/Getallen.h"
 #include "editor/Postrecords.h"
-#include "editor/Tijdelijk.h"
+#include "core/Opmaak.h"
+#include "core/Vertaal.h"
 
 #include <cmath>
 

@@ -2,7 +2,8 @@
 
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
-#include "editor/Tijdelijk.h"
+#include "core/Opmaak.h"
+#include "core/Vertaal.h"
 
 #include <QRegularExpression>
 
