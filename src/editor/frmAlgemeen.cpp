@@ -159,7 +159,8 @@ QLineEdit* frmAlgemeen::MaakTekst(int index, QWidget* ouder, int links, int bove
     Teksten[index] = t;
     if (!label.isEmpty()) {
         auto* l = new QLabel(label, ouder);
-        l->setObjectName(QStringLiteral("lblTekst_%1").arg(index));
+        // Keyed by its caption alone in the translation, like any single label.
+        l->setObjectName(QStringLiteral("lblTekst%1").arg(index));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Plaats(l, labelLinks, boven, labelBreedte, 300);
         Veldlabels[index] = l;
@@ -711,6 +712,12 @@ void frmAlgemeen::Gewijzigd()
     Koers[Niveau]->setVisible(false);
     cmdOK->setEnabled(true);
     cmdCancel->setEnabled(true);
+}
+
+void frmAlgemeen::changeEvent(QEvent* e)
+{
+    kk::Kindvenster::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) modKnikkaarten::WachttijdNul();
 }
 
 void frmAlgemeen::Focus(QWidget* w)

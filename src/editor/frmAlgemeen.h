@@ -154,6 +154,7 @@ protected:
     bool Sluiten() override;
     void Geladen() override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // The save of the current record; the editor's saving lives beside this file.
     virtual void cmdOK_Click();
 

@@ -399,6 +399,32 @@ private slots:
         delete eerste;
     }
 
+    void enterGaatDoorDeVelden()
+    {
+        Open();
+        scherm->Tekst(1)->setFocus();
+        QTest::keyClick(scherm->Tekst(1), Qt::Key_Return);
+        QCOMPARE(scherm->HuidigVeld, qint16(2));
+        QVERIFY(scherm->Tekst(2)->hasFocus());
+        scherm->Tekst(22)->setFocus();
+        QTest::keyClick(scherm->Tekst(22), Qt::Key_Return);
+        QCOMPARE(scherm->HuidigVeld, qint16(1));  // after the last counted field, the first
+        QVERIFY(!scherm->IsBewerken());           // Enter saves nothing and changes nothing
+    }
+
+    void lassen()
+    {
+        MetLassen = true;
+        Open();
+        QCOMPARE(scherm->AantalVelden[4], qint16(18));
+        QVERIFY(!scherm->Tekst(418)->isHidden());
+        NaarPosten();
+        QCOMPARE(scherm->VeldMasker.size(), 18);
+        QCOMPARE(scherm->VeldMasker.back(), QChar('1'));
+        QCOMPARE(T(418), QString());  // the welding column, not the record that stands at column 18
+        MetLassen = false;
+    }
+
     // From here on the database changes.
     void sluitenOpDePostenSlaatGewichtOp()
     {
