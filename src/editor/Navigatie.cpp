@@ -433,24 +433,74 @@ void frmAlgemeen::Tonen(int index)
     ZetTekst(index, tekst);
 }
 
+int frmAlgemeen::EnterDoel(int veld)
+{
+    if (veld <= 0) return 0;
+    const int n = veld / 100;
+    if (n <= 3) return veld + 1 > n * 100 + AantalVelden[n] ? n * 100 + 1 : veld + 1;
+    // The first field at or after position p that the post's mask lets Enter visit.
+    auto volgende = [this](int p) {
+        for (int i = std::max(p, 1); i <= VeldMasker.size(); ++i)
+            if (VeldMasker[i - 1] == '1') return 400 + i;
+        return 0;
+    };
+    if (veld == 401) {
+        Tonen(401);
+        if (NieuwRecord && T(402).trimmed().isEmpty()) {
+            Tekst(402)->setEnabled(true);
+            return 402;
+        }
+        return volgende(2);
+    }
+    if (veld == 402) return 402;  // the code decides the kind: the field entry's own step
+    if (veld == 403) return volgende(4);
+    if (veld == 405) {
+        if (PostSoort == QLatin1String("9")) return 501;
+        if (PostSoort == QLatin1String("0")) return 701;
+        if (PostSoort == QLatin1String("H")) return 710;
+        if (PostSoort == QLatin1String("K")) return 720;
+        if (QStringLiteral("NPSCD").contains(PostSoort) && PostSoort.size() == 1) BepalenWaardes();
+        return volgende(6);
+    }
+    if (veld >= 406 && veld <= 418) {
+        const int v = volgende(veld - 399);
+        if (v) return v;
+        if (cmdOK->isEnabled()) {
+            cmdOK->setFocus();
+            return -1;
+        }
+        return 401;
+    }
+    if (veld >= 420 && veld <= 423) return veld + 1;
+    if (veld == 424) return 404;
+    if (veld >= 501 && veld <= 550) {
+        const int p = StaafMasker.indexOf('1', veld - 500);
+        if (p < 0 || p + 1 >= 51) return volgende(6);
+        return 501 + p;
+    }
+    if (veld == 701) return 704;
+    if (veld == 720) return 721;
+    if (veld == 704 || veld == 710 || veld == 721) {
+        BepalenWaardes();
+        return volgende(6);
+    }
+    return veld + 1;
+}
+
 void frmAlgemeen::VolgendVeld(int index)
 {
-    // The chosen box takes the focus when it can; otherwise Enter goes on from it. Every
-    // chain ends: after as many steps as there are boxes, the focus stays where it is.
+    // The chosen box takes the focus when it can; otherwise Enter goes on from it. A chain in
+    // which no box can take the focus ends after as many steps as there are boxes.
     for (int stap = 0; stap < 1000 && index > 0; ++stap) {
         QLineEdit* t = Tekst(index);
+        HuidigVeld = qint16(index);
         if (t && t->isEnabled() && !t->isHidden() && t->focusPolicy() != Qt::NoFocus) {
             t->setFocus();
-            HuidigVeld = qint16(index);
             return;
         }
-        HuidigVeld = qint16(index);
-        const int n = index / 100;
-        if (n <= 3) {
-            index = index + 1 > n * 100 + AantalVelden[n] ? n * 100 + 1 : index + 1;
-            continue;
-        }
-        return;
+        const int volgende = EnterDoel(index);
+        if (volgende == index) return;
+        index = volgende;
     }
 }
 
@@ -461,10 +511,6 @@ void frmAlgemeen::cmdDummy_Click()
         return;
     }
     if (HuidigVeld == 199 || HuidigVeld <= 0) return;
-    const int n = HuidigVeld / 100;
-    if (n <= 3) {
-        const int volgende = HuidigVeld + 1 > n * 100 + AantalVelden[n] ? n * 100 + 1 : HuidigVeld + 1;
-        VolgendVeld(volgende);
-    }
-    // The post fields follow the post kind's mask; that entry is built with the field entry.
+    const int doel = EnterDoel(HuidigVeld);
+    if (doel > 0 && doel != HuidigVeld) VolgendVeld(doel);
 }

@@ -180,6 +180,7 @@ private:
     void KleurKnikkaart();
     bool Sneltoets(int index, int toets, Qt::KeyboardModifiers mod);
     void VolgendVeld(int index);
+    int EnterDoel(int veld);
     bool eersteActivering = true;
     bool opgebouwd = false;
     bool ramenVerdeeld = false;

@@ -3,7 +3,9 @@
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "core/MDIKnikkaarten.h"
 #include "editor/Postrecords.h"
+#include "editor/Registratie.h"
 #include "editor/frmAlgemeen.h"
 
 #include <QComboBox>
@@ -412,6 +414,22 @@ private slots:
         QVERIFY(!scherm->IsBewerken());           // Enter saves nothing and changes nothing
     }
 
+    void enterDoorEenPost()
+    {
+        Open();
+        NaarPosten();
+        ZoekPost("1");
+        scherm->Tekst(401)->setFocus();
+        QList<int> bezocht;
+        for (int i = 0; i < 11; ++i) {
+            scherm->cmdDummy->click();
+            bezocht << scherm->HuidigVeld;
+        }
+        // A stored shaped bar's display mask opens the bend code too.
+        QCOMPARE(bezocht, (QList<int>{403, 405, 501, 505, 406, 407, 414, 415, 416, 417, 401}));
+        QVERIFY(!scherm->IsBewerken());
+    }
+
     void lassen()
     {
         MetLassen = true;
@@ -423,6 +441,21 @@ private slots:
         QCOMPARE(scherm->VeldMasker.back(), QChar('1'));
         QCOMPARE(T(418), QString());  // the welding column, not the record that stands at column 18
         MetLassen = false;
+    }
+
+    void hoofdvensterOpentDeEditor()
+    {
+        kk::editor::Registreer();
+        MDIKnikkaarten hoofd;
+        hoofd.show();
+        QApplication::setActiveWindow(&hoofd);
+        QTRY_VERIFY(hoofd.IsGeactiveerd());
+        QPointer<frmAlgemeen> editor = hoofd.findChild<frmAlgemeen*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->Tekst(1)->text(), QString("0001"));
+        QVERIFY(hoofd.OpenScherm("frmAlgemeen"));
+        QCOMPARE(hoofd.findChildren<frmAlgemeen*>().size(), 2);
+        QVERIFY(hoofd.SluitKinderen());
     }
 
     // From here on the database changes.
