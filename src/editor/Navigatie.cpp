@@ -288,6 +288,8 @@ void frmAlgemeen::cmdZoeken_Click(int index)
     Koers[index]->setVisible(false);
     txtZoeken[index]->setVisible(true);
     for (int i = index * 100 + 1; i <= index * 100 + AantalVelden[index]; ++i) Tekst(i)->setEnabled(false);
+    // Escape leaves the search through Annuleren, as it leaves an edit.
+    cmdCancel->setEnabled(true);
     txtZoeken[index]->setFocus();
     HuidigVeld = 99;
     txtZoeken[index]->clear();

@@ -163,7 +163,7 @@ bool frmAlgemeen::IfAanwezig(const QString& tabel, const QString& sleutel)
     return true;
 }
 
-qint16 frmAlgemeen::aVerlopen() const { return qint16(kk::editor::Verlopen(T(405))); }
+int frmAlgemeen::aVerlopen() const { return kk::editor::Verlopen(T(405)); }
 
 void frmAlgemeen::BepalenWaardes()
 {

@@ -139,7 +139,7 @@ public:
     void Nettenp();
     bool IfAanwezig(const QString& tabel, const QString& sleutel);
     void BepalenWaardes();
-    qint16 aVerlopen() const;
+    int aVerlopen() const;
     void BepalenGewichten();
     QString Laatste();
     qint16 BepalenVolgnummer();

@@ -332,6 +332,15 @@ private slots:
         QCOMPARE(scherm->HuidigNummer, QString());
         QCOMPARE(scherm->ProjectID, 0.0);
         QCOMPARE(T(30), QString("0"));
+        // Escape leaves a search without looking anything up.
+        scherm->cmdZoeken[0]->click();
+        QTest::keyClick(scherm->txtZoeken[0], Qt::Key_Escape);
+        QVERIFY(scherm->Zoeken[0]->isHidden());
+        QVERIFY(!scherm->IsBewerken());
+        QCOMPARE(T(1), QString("0001"));
+        scherm->cmdZoeken[0]->click();
+        QTest::keyClicks(scherm->txtZoeken[0], "77");
+        QTest::keyClick(scherm->txtZoeken[0], Qt::Key_Return);
         // With nothing shown, the arrows all lead to the first project.
         scherm->Richting[2]->click();
         QCOMPARE(T(1), QString("0001"));
