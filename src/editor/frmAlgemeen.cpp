@@ -251,7 +251,7 @@ void frmAlgemeen::BouwKoers(int niveau, QWidget* ouder, int links, int boven)
         QFrame* z = Raamwerk(ouder, QStringLiteral("Zoeken_%1").arg(niveau));
         Plaats(z, links, boven, 2340, 450);
         auto* l = new QLabel(QStringLiteral("Op te zoeken"), z);
-        l->setObjectName(QStringLiteral("lblZoeken_%1").arg(niveau));
+        l->setObjectName(QStringLiteral("lblZoeken%1").arg(niveau));
         Plaats(l, 0, 120, 1500, 285);
         l->setVisible(false);
         auto* t = new QLineEdit(z);
@@ -456,7 +456,14 @@ void frmAlgemeen::BouwPostvelden()
     Helix = Raamwerk(r, QStringLiteral("Helix"));
     Plaats(Helix, 360, 1320, 6000, 2000);
     MaakTekst(701, Helix, 1320, 480, 615, QStringLiteral("Doorsnede"), 0, 1200);
-    MaakTekst(704, Helix, 1320, 840, 615, QStringLiteral("# Wendingen"), 0, 1200);
+    MaakTekst(704, Helix, 1320, 840, 615, QString(), 0, 1200);
+    {
+        auto* l = new QLabel(Helix);  // its caption follows at the first activation
+        l->setObjectName(QStringLiteral("lblTekst704"));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Plaats(l, 0, 840, 1200, 300);
+        Veldlabels[704] = l;
+    }
     MaakTekst(702, Helix, 1320, 1200, 615, QStringLiteral("Lengte spiraal"), 0, 1200);
     MaakTekst(703, Helix, 1320, 1560, 615, QStringLiteral("Hoogte wend."), 0, 1200);
     for (int i : {702, 703}) {
@@ -681,6 +688,9 @@ void frmAlgemeen::Geladen()
     for (int n = 1; n <= 4; ++n) Raam[n]->move(0, Raam[n]->y());
     Ramen();
     Label7->setText(QStringLiteral("|\\/\\/\\     \\/\\/\\/|"));
+    // A caption that begins with "#" cannot stand in the text file, whose comments begin so:
+    // it is written after the translation, in Dutch.
+    Veldlabels[704]->setText(QStringLiteral("# Wendingen"));
     modKnikkaarten::WachttijdNul();
     cmdCancel->setEnabled(true);
     cmdCancel->setFocus();
