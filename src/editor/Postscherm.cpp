@@ -84,7 +84,7 @@ void frmAlgemeen::Staven()
         }
     }
     StaafMasker = s.masker;
-    StaafFrame->Toon(s);
+    StaafFrame->Toon(s, Vormfiguur);
     StaafFrame->setVisible(true);
 }
 

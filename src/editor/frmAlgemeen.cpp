@@ -8,6 +8,8 @@
 #include "core/modKnikkaarten.h"
 #include "editor/Postberekening.h"
 #include "editor/Postrecords.h"
+#include "shapes/Vormfiguur.h"
+#include "shapes/Vormtekening.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -46,9 +48,10 @@ namespace kk::editor {
 
 Schetsraam::Schetsraam(QWidget* ouder) : QFrame(ouder) { setAutoFillBackground(true); }
 
-void Schetsraam::Toon(const Schets& s)
+void Schetsraam::Toon(const Schets& s, const QString& vormfiguur)
 {
     schets = s;
+    figuur = vormfiguur;
     update();
 }
 
@@ -57,23 +60,8 @@ void Schetsraam::paintEvent(QPaintEvent* e)
     QFrame::paintEvent(e);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double f = 1.0 / kk::Twips::PerPixel;
-    p.scale(f, f);
-    QPen staaf(Qt::black, 5 * kk::Twips::PerPixel / 3.0);
-    QPen hulp(Qt::black, kk::Twips::PerPixel, Qt::DashLine);
-    for (int i = 1; i <= 10; ++i) {
-        const Schetsdeel& d = schets.delen[i];
-        if (!d.zichtbaar) continue;
-        p.setPen(staaf);
-        p.setBrush(Qt::NoBrush);
-        if (d.cirkel) p.drawEllipse(d.cirkelvak);
-        else p.drawLine(d.lijn);
-        if (d.hulplijnen) {
-            p.setPen(hulp);
-            p.drawLine(d.verticaal);
-            p.drawLine(d.horizontaal);
-        }
-    }
+    kk::vormen::PainterDoel doel(p, 1.0 / kk::Twips::PerPixel);
+    kk::vormen::Teken(doel, kk::Vormfiguur(figuur), kk::vormen::Tekeninstellingen::Schets());
 }
 
 Plaatje::Plaatje(Soort s, QWidget* ouder) : QWidget(ouder), soort(s) {}
@@ -170,8 +158,10 @@ QLineEdit* frmAlgemeen::MaakTekst(int index, QWidget* ouder, int links, int bove
 
 void frmAlgemeen::BouwKoers(int niveau, QWidget* ouder, int links, int boven)
 {
+    // As wide as its buttons reach and transparent, so that it covers no field of the level.
     QFrame* k = Raamwerk(ouder, QStringLiteral("Koers_%1").arg(niveau));
-    Plaats(k, links, boven, 5940, 480);
+    k->setAutoFillBackground(false);
+    Plaats(k, links, boven, 3900, 450);
     Koers[niveau] = k;
     auto knop = [&](const QString& naam, int idx, int x, const QString& tekst, const QString& tip) {
         auto* b = new QToolButton(k);

@@ -20,18 +20,20 @@ class QToolButton;
 
 namespace kk::editor {
 
-// The frame of the shape sketch: draws the segment lines and circles and the dashed
-// projection lines; the dimension cells are line edits placed on it.
+// The frame of the shape sketch: the segment lines and circles and the dashed projection
+// lines; the dimension cells are line edits placed on it.
 class Schetsraam : public QFrame {
     Q_OBJECT
 public:
     explicit Schetsraam(QWidget* ouder);
-    void Toon(const Schets& schets);
+    // Draws the shape string with the shared shape drawing.
+    void Toon(const Schets& schets, const QString& vormfiguur);
     const Schets& Getoond() const { return schets; }
 protected:
     void paintEvent(QPaintEvent* e) override;
 private:
     Schets schets;
+    QString figuur;
 };
 
 // A line drawing of a spiral, half circle, quarter circle, mesh or beam.
