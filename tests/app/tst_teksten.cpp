@@ -42,8 +42,15 @@ private slots:
     {
         bool ok = false;
         int regel = 0;
-        LeesTekstbestand(KK_TEKSTBESTAND, &ok, &regel);
+        const auto teksten = LeesTekstbestand(KK_TEKSTBESTAND, &ok, &regel);
         QVERIFY2(ok, qPrintable(QStringLiteral("regel %1").arg(regel)));
+        // One line per key and kind: a second would become a second row of the text table.
+        QSet<QString> gezien;
+        for (const auto& t : teksten) {
+            QString sleutel = t.basis + '\t' + t.soort;
+            QVERIFY2(!gezien.contains(sleutel), qPrintable("dubbel: " + sleutel));
+            gezien.insert(sleutel);
+        }
     }
 
     void elkeSchermtekstStaatInHetBestand()

@@ -1,0 +1,23 @@
+#include "editor/Getallen.h"
+
+#include "core/Opmaak.h"
+
+namespace kk::editor {
+
+double Waarde(const QString& tekst) { return modAlgemeen::Val(tekst); }
+
+double KommaWaarde(const QString& tekst) { return modAlgemeen::Val(modAlgemeen::EersteKommaAlsPunt(tekst)); }
+
+QString Puntgetal(double waarde)
+{
+    if (waarde == 0) return QStringLiteral("0");
+    QString t = QString::number(waarde, 'f', 10);
+    if (t.contains('.')) {
+        while (t.endsWith('0')) t.chop(1);
+        if (t.endsWith('.')) t.chop(1);
+    }
+    if (t == QLatin1String("-0")) t = QStringLiteral("0");
+    return t;
+}
+
+} // namespace kk::editor

@@ -1,0 +1,518 @@
+// Moving through the records and levels of the editor: the one record loader and its callers.
+#include "editor/frmAlgemeen.h"
+
+#include "core/Dialogen.h"
+#include "core/Globalen.h"
+#include "core/Klok.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+#include "editor/Getallen.h"
+#include "editor/Postrecords.h"
+#include "core/Opmaak.h"
+#include "core/Vertaal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace modKnikkaarten;
+
+namespace {
+
+QString Ouderfilter(int niveau)
+{
+    if (niveau == 1 || niveau == 2) return QStringLiteral("KOPID");
+    if (niveau == 3) return QStringLiteral("ONDID");
+    if (niveau == 4) return QStringLiteral("KKID");
+    return QString();
+}
+
+QColor Kleur(double vbKleur)
+{
+    const auto v = static_cast<unsigned long>(vbKleur);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+} // namespace
+
+void frmAlgemeen::Richting_Click(int index) { Laad(index); }
+
+void frmAlgemeen::Laad(int index)
+{
+    Laden = true;
+    const int niveau = index / 10;
+    int k = index % 10;
+    if (HuidigNummer.isEmpty()) k = 0;
+    const QString tabel = Niveautabellen[niveau];
+    const double ouderID = niveau == 1 || niveau == 2 ? ProjectID : niveau == 3 ? OnderdeelID : KnikkaartID;
+
+    kk::Recordset rs;
+    bool gevonden = false;
+    // Only a post table of the right form reaches a statement.
+    if (niveau != 4 || IsPosttabel(tabel)) {
+        QString opdracht = QStringLiteral("select * from ") + tabel;
+        QStringList voorwaarden;
+        kk::Parameters params;
+        if (!Ouderfilter(niveau).isEmpty())
+            voorwaarden << Ouderfilter(niveau) + '=' + QString::number(qlonglong(ouderID));
+        QString volgorde = QStringLiteral(" order by NUMID");
+        switch (k) {
+        case 1:
+            voorwaarden << QStringLiteral("NUMID<?");
+            params << HuidigNummer;
+            volgorde += QStringLiteral(" desc");
+            break;
+        case 2:
+            voorwaarden << QStringLiteral("NUMID>?");
+            params << HuidigNummer;
+            break;
+        case 3:
+            volgorde += QStringLiteral(" desc");
+            break;
+        case 4:
+            voorwaarden << QStringLiteral("NUMID=?");
+            params << HuidigNummer;
+            break;
+        default:
+            break;
+        }
+        if (!voorwaarden.isEmpty()) opdracht += QStringLiteral(" where ") + voorwaarden.join(QStringLiteral(" and "));
+        opdracht += volgorde + Limiet;
+        try {
+            rs.Open(Verbinding, opdracht, params);
+            gevonden = !rs.Eof();
+        } catch (const kk::DbFout& f) {
+            MeldFout(f);
+        }
+        if (!gevonden && (k == 1 || k == 2)) {
+            // Previous and next wrap around at both ends.
+            Laad(niveau * 10 + (k == 1 ? 3 : 0));
+            return;
+        }
+    }
+
+    const int eerste = niveau * 100 + 1;
+    const int laatste = niveau * 100 + AantalVelden[niveau];
+    if (!gevonden) {
+        for (int i = eerste; i <= laatste; ++i) {
+            ZetTekst(i, QString());
+            Tekst(i)->setEnabled(false);
+        }
+        if (niveau == 0) ZetTekst(30, QStringLiteral("0"));
+        if (niveau == 3) {
+            Fase = 0;
+            cmbVoorstel->setCurrentIndex(0);
+            Vergrendeld = false;
+            Vrachtlabel->clear();
+            Vracht1label->clear();
+        }
+        if (niveau == 4) {
+            PostSoort.clear();
+            Weergave();
+        }
+        HuidigNummer.clear();
+        HuidigID = 0;
+    } else {
+        rs.MoveFirst();
+        HuidigID = rs.Getal(0);
+        for (int i = eerste; i <= laatste; ++i) {
+            ZetTekst(i, SqlTekst(rs.Tekst(i - niveau * 100), false));
+            Tekst(i)->setEnabled(true);
+        }
+        if (niveau == 0) EigenProject(rs);
+        if (niveau == 3) EigenKnikkaart(rs);
+        if (niveau == 4) EigenPost(rs);
+        HuidigNummer = T(eerste);
+        NieuwRecord = false;
+        Focus(Tekst(eerste));
+    }
+    for (int i = eerste; i <= laatste; ++i) Tonen(i);
+    if (niveau == 3) KleurKnikkaart();
+    switch (niveau) {
+    case 0:
+        setWindowTitle(T(1) + ' ' + T(2));
+        ProjectID = HuidigID;
+        Niveautabellen[4] = Posttabelnaam(HuidigID);
+        break;
+    case 1:
+        OnderdeelID = HuidigID;
+        break;
+    case 3:
+        KnikkaartID = HuidigID;
+        break;
+    case 4:
+        Weeringave(Tekst(401)->isEnabled());
+        break;
+    default:
+        break;
+    }
+    if (niveau == 0 || niveau == 1 || niveau == 3) {
+        const int kind = niveau == 0 ? 1 : niveau == 1 ? 3 : 4;
+        cmdRegels[kind]->setEnabled(Tekst(eerste)->isEnabled());
+    }
+    Laden = false;
+    Koers[niveau]->setVisible(true);
+    cmdOK->setEnabled(false);
+    cmdCancel->setEnabled(false);
+}
+
+void frmAlgemeen::EigenProject(kk::Recordset& rs)
+{
+    ZetTekst(30, SqlTekst(rs.Tekst(30), false));
+    Tonen(30);
+}
+
+void frmAlgemeen::EigenKnikkaart(kk::Recordset& rs)
+{
+    Fase = qint16(rs.Getal(9));
+    cmbVoorstel->setCurrentIndex(std::clamp<int>(Fase, 0, 3));
+    OudGewicht = rs.Getal(10);
+    if (T(306).trimmed().isEmpty() && ParameterW1[10] == 1) {
+        const QString vandaag = kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"));
+        ZetTekst(306, vandaag);
+        try {
+            Uitvoeren(QStringLiteral("update KNIKKAART set LDATUM=? where ID=") + QString::number(qlonglong(HuidigID)),
+                      {vandaag});
+        } catch (const kk::DbFout& f) {
+            MeldFout(f);
+        }
+    }
+    OudeLeverdatum = T(306);
+    const double bon = rs.Getal(15);
+    if (bon != 0) {
+        QString nummer = QStringLiteral("n.a.");
+        try {
+            kk::Recordset b;
+            b.Open(Verbinding, QStringLiteral("select NUMID from BON where ID=") + QString::number(qlonglong(bon)) + Limiet);
+            if (!b.Eof()) {
+                b.MoveFirst();
+                nummer = b.Tekst(0);
+            }
+        } catch (const kk::DbFout& f) {
+            MeldFout(f);
+        }
+        Vrachtlabel->setText(QStringLiteral("Uitvoerderbon: ") + nummer);
+        Vergrendeld = true;
+    } else {
+        Vrachtlabel->clear();
+        Vergrendeld = false;
+    }
+    const QString vrnr = rs.Tekst(12).trimmed();
+    if (vrnr.isEmpty()) {
+        VrachtStatus = 0;
+        Vracht1label->setText(QStringLiteral(" "));
+    } else {
+        try {
+            VrachtStatus = qint16(kk::editor::Waarde(modAlgemeen::LeesVeld(QStringLiteral("VRACHTBRIEF"),
+                                                                          QStringLiteral("BEWERKING"), vrnr)));
+        } catch (const kk::DbFout& f) {
+            VrachtStatus = 0;
+            MeldFout(f);
+        }
+        Vracht1label->setText(QStringLiteral("Vrachtbrief: ") + vrnr + (VrachtStatus > 0 ? QStringLiteral("*") : QString()));
+    }
+}
+
+void frmAlgemeen::KleurKnikkaart()
+{
+    // A waybill state without a colour of its own (a subsequent delivery) shows as a new one.
+    const double kleur = VrachtStatus >= 0 && VrachtStatus <= 2 ? Bewerkingskleuren[VrachtStatus] : Bewerkingskleuren[0];
+    for (int i = 301; i <= 308; ++i) {
+        QPalette p = Tekst(i)->palette();
+        p.setColor(QPalette::Base, Kleur(kleur));
+        Tekst(i)->setPalette(p);
+    }
+}
+
+void frmAlgemeen::EigenPost(kk::Recordset& rs)
+{
+    const double u = ParameterW1[9] == 0 ? 1 : ParameterW1[9];
+    for (int i : {409, 410, 411}) {
+        double v = kk::editor::Waarde(T(i));
+        if (v != 0) ZetTekst(i, modAlgemeen::Opmaken(kk::editor::Puntgetal(v / u), QStringLiteral("####0")));
+    }
+    ZetTekst(417, VerloopTekst(T(417), DuitseUitvoer));
+    ZetTekst(418, SqlTekst(rs.Tekst(23), false));
+    Vormfiguur = (rs.Tekst(18) + rs.Tekst(19) + rs.Tekst(20) + rs.Tekst(21)).trimmed();
+    PostSoort = kk::editor::GetoondeSoort(rs.Tekst(22));
+    Bewerkingscode = T(406).left(1).leftJustified(1, ' ') + T(407).left(1).leftJustified(1, ' ')
+                     + T(408).left(3).leftJustified(3, ' ');
+    VeldMasker = kk::editor::Weergavemasker(PostSoort, false);
+    CodeTabel.clear();
+    if (PostSoort == QLatin1String("C") || PostSoort == QLatin1String("S")) {
+        lblLigger->setText(kk::editor::Liggerlabel(PostSoort, T(403)));
+        Vormfiguur = kk::editor::GeladenRecord(Vormfiguur, PostSoort);
+    } else if (PostSoort == QLatin1String("D")) {
+        Vormfiguur = kk::editor::GeladenRecord(Vormfiguur, PostSoort);
+    } else if (PostSoort == QLatin1String("N") || PostSoort == QLatin1String("P")) {
+        Netten();
+    }
+    if (MetLassen) VeldMasker += '1';
+    Weergave();
+}
+
+void frmAlgemeen::cmdRegels_Click(int index)
+{
+    if (index == 4 && T(306).trimmed().isEmpty() && ParameterW1[10] == 1) {
+        kk::MsgBox(QStringLiteral("Leverdatum is niet gevuld"));
+        return;
+    }
+    Koers[Niveau]->setVisible(false);
+    for (int i = Niveau * 100 + 1; i <= Niveau * 100 + AantalVelden[Niveau]; ++i) Tekst(i)->setEnabled(false);
+    Niveau = qint16(index);
+    Raam[index]->setVisible(true);
+    Laad(index * 10 + 3);
+    Koers[index]->setVisible(true);
+}
+
+void frmAlgemeen::cmdTerug_Click(int index)
+{
+    if (index == 10) index = 0;
+    if (Niveau == 4) BepalenGewichten();
+    Raam[Niveau]->setVisible(false);
+    Niveau = qint16(index);
+    Koers[index]->setVisible(true);
+    HuidigNummer = T(index * 100 + 1);
+    Laad(index * 10 + 4);
+}
+
+void frmAlgemeen::cmdZoeken_Click(int index)
+{
+    Zoeken[index]->setVisible(true);
+    Zoeken[index]->raise();
+    Koers[index]->setVisible(false);
+    txtZoeken[index]->setVisible(true);
+    for (int i = index * 100 + 1; i <= index * 100 + AantalVelden[index]; ++i) Tekst(i)->setEnabled(false);
+    // Escape leaves the search through Annuleren, as it leaves an edit.
+    cmdCancel->setEnabled(true);
+    txtZoeken[index]->setFocus();
+    HuidigVeld = 99;
+    txtZoeken[index]->clear();
+}
+
+void frmAlgemeen::Zoek()
+{
+    const int n = Niveau;
+    const QString getypt = txtZoeken[n]->text();
+    if (n == 1) HuidigNummer = modAlgemeen::Opmaken(getypt, QStringLiteral("00"));
+    else HuidigNummer = NormaliseerNummer(getypt, ParameterW1[n == 0 ? 0 : n == 3 ? 3 : 4]);
+    Zoeken[n]->setVisible(false);
+    Laad(n * 10 + 4);
+}
+
+void frmAlgemeen::cmdCancel_Click()
+{
+    if (!Projectnummer->text().isEmpty()) {
+        HuidigVeld = 99;
+        txtZoeken[0]->setText(Projectnummer->text());
+        Projectnummer->clear();
+        Zoek();
+        return;
+    }
+    if (Niveau == 4) {
+        PostSoort = QStringLiteral(".");
+        Weergave();
+    }
+    if (Zoeken[Niveau]) Zoeken[Niveau]->setVisible(false);
+    Koers[Niveau]->setEnabled(true);
+    Laad(Niveau * 10 + 4);
+    Koers[Niveau]->setVisible(true);
+}
+
+bool frmAlgemeen::Sneltoets(int index, int toets, Qt::KeyboardModifiers mod)
+{
+    if (mod != Qt::ControlModifier) return false;
+    if (index != 1 && index != 101 && index != 301 && index != 401) return false;
+    const int n = index / 100;
+    switch (toets) {
+    case Qt::Key_Home: Richting_Click(n * 10); return true;
+    case Qt::Key_End: Richting_Click(n * 10 + 3); return true;
+    case Qt::Key_Left: Richting_Click(n * 10 + 1); return true;
+    case Qt::Key_Right: Richting_Click(n * 10 + 2); return true;
+    case Qt::Key_Up:
+        if (n == 1) cmdTerug_Click(0);
+        else if (n == 3) cmdTerug_Click(1);
+        else if (n == 4) cmdTerug_Click(3);
+        return true;
+    case Qt::Key_Down:
+        // Only a level that shows a record leads down.
+        if (n == 0 && cmdRegels[1]->isEnabled()) cmdRegels_Click(1);
+        else if (n == 1 && cmdRegels[3]->isEnabled()) cmdRegels_Click(3);
+        else if (n == 3 && cmdRegels[4]->isEnabled()) cmdRegels_Click(4);
+        return true;
+    case Qt::Key_N: cmdNew_Click(n); return true;
+    default: return false;
+    }
+}
+
+bool frmAlgemeen::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Label1) {
+        if (e->type() == QEvent::MouseButtonRelease) Label1_Click();
+        return false;
+    }
+    for (int n = 0; n <= 4; ++n) {
+        if (o != txtZoeken[n] || !o) continue;
+        if (e->type() == QEvent::FocusIn) {
+            HuidigVeld = 99;
+            txtZoeken[n]->clear();
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const QString t = k->text();
+            if (t.size() == 1 && t[0] >= 'a' && t[0] <= 'z') {
+                txtZoeken[n]->insert(t.toUpper());
+                return true;
+            }
+        }
+        return false;
+    }
+    auto* veld = qobject_cast<QLineEdit*>(o);
+    if (!veld) return QWidget::eventFilter(o, e);
+    const QString naam = veld->objectName();
+    if (!naam.startsWith(QLatin1String("Tekst_"))) return false;
+    const int index = naam.mid(6).toInt();
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        HuidigVeld = qint16(index);
+        Getypt = false;
+        if (index >= 501 && index <= 540) CelSoort = qint16((index - 501) % 4 + 1);
+        else if (index >= 541 && index <= 550) CelSoort = 5;
+        else CelSoort = 0;
+        break;
+    case QEvent::FocusOut:
+        Tonen(index);
+        break;
+    case QEvent::KeyPress: {
+        WachttijdNul();
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (Sneltoets(index, k->key(), k->modifiers())) return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void frmAlgemeen::Tonen(int index)
+{
+    QLineEdit* t = Tekst(index);
+    if (!t) return;
+    QString tekst = t->text();
+    if (index >= 0 && index < 1000) {
+        if (Veldlengte[index] > 0 && tekst.size() > Veldlengte[index]) tekst = tekst.left(Veldlengte[index]);
+        if (!Veldformaat[index].isEmpty()) tekst = modAlgemeen::Opmaken(tekst, Veldformaat[index]);
+    }
+    switch (index) {
+    case 1: tekst = NormaliseerNummer(tekst, ParameterW1[0]); break;
+    case 301: tekst = NormaliseerNummer(tekst, ParameterW1[3]); break;
+    case 401: tekst = NormaliseerNummer(tekst, ParameterW1[4]); break;
+    case 11:
+    case 12:
+    case 103:
+    case 204:
+    case 205: tekst = modAlgemeen::ControleerDatum(tekst, false); break;
+    case 305:
+    case 306:
+        if (!tekst.trimmed().isEmpty()) {
+            const QString d = modAlgemeen::ControleerDatum(tekst, false);
+            tekst = d.left(6) + d.mid(8, 2);
+        } else {
+            tekst.clear();
+        }
+        break;
+    case 402:
+        if (kk::editor::Waarde(tekst) > 0) tekst = modAlgemeen::Opmaken(tekst, QStringLiteral("000"));
+        break;
+    default:
+        break;
+    }
+    ZetTekst(index, tekst);
+}
+
+int frmAlgemeen::EnterDoel(int veld)
+{
+    if (veld <= 0) return 0;
+    const int n = veld / 100;
+    if (n <= 3) return veld + 1 > n * 100 + AantalVelden[n] ? n * 100 + 1 : veld + 1;
+    // The first field at or after position p that the post's mask lets Enter visit.
+    auto volgende = [this](int p) {
+        for (int i = std::max(p, 1); i <= VeldMasker.size(); ++i)
+            if (VeldMasker[i - 1] == '1') return 400 + i;
+        return 0;
+    };
+    if (veld == 401) {
+        Tonen(401);
+        if (NieuwRecord && T(402).trimmed().isEmpty()) {
+            Tekst(402)->setEnabled(true);
+            return 402;
+        }
+        return volgende(2);
+    }
+    if (veld == 402) return 402;  // the code decides the kind: the field entry's own step
+    if (veld == 403) return volgende(4);
+    if (veld == 405) {
+        if (PostSoort == QLatin1String("9")) return 501;
+        if (PostSoort == QLatin1String("0")) return 701;
+        if (PostSoort == QLatin1String("H")) return 710;
+        if (PostSoort == QLatin1String("K")) return 720;
+        if (QStringLiteral("NPSCD").contains(PostSoort) && PostSoort.size() == 1) BepalenWaardes();
+        return volgende(6);
+    }
+    if (veld >= 406 && veld <= 418) {
+        const int v = volgende(veld - 399);
+        if (v) return v;
+        if (cmdOK->isEnabled()) {
+            cmdOK->setFocus();
+            return -1;
+        }
+        return 401;
+    }
+    if (veld >= 420 && veld <= 423) return veld + 1;
+    if (veld == 424) return 404;
+    if (veld >= 501 && veld <= 550) {
+        const int p = StaafMasker.indexOf('1', veld - 500);
+        if (p < 0 || p + 1 >= 51) return volgende(6);
+        return 501 + p;
+    }
+    if (veld == 701) return 704;
+    if (veld == 720) return 721;
+    if (veld == 704 || veld == 710 || veld == 721) {
+        BepalenWaardes();
+        return volgende(6);
+    }
+    return veld + 1;
+}
+
+void frmAlgemeen::VolgendVeld(int index)
+{
+    // The chosen box takes the focus when it can; otherwise Enter goes on from it. A chain in
+    // which no box can take the focus ends after as many steps as there are boxes.
+    for (int stap = 0; stap < 1000 && index > 0; ++stap) {
+        QLineEdit* t = Tekst(index);
+        HuidigVeld = qint16(index);
+        if (t && t->isEnabled() && !t->isHidden() && t->focusPolicy() != Qt::NoFocus) {
+            t->setFocus();
+            return;
+        }
+        const int volgende = EnterDoel(index);
+        if (volgende == index) return;
+        index = volgende;
+    }
+}
+
+void frmAlgemeen::cmdDummy_Click()
+{
+    if (HuidigVeld == 99) {
+        Zoek();
+        return;
+    }
+    if (HuidigVeld == 199 || HuidigVeld <= 0) return;
+    const int doel = EnterDoel(HuidigVeld);
+    if (doel > 0 && doel != HuidigVeld) VolgendVeld(doel);
+}

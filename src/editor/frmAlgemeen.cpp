@@ -1,0 +1,742 @@
+// The editor's screen: its controls, their numbering and the tables it fills when it loads.
+#include "editor/frmAlgemeen.h"
+
+#include "core/Dialogen.h"
+#include "core/Globalen.h"
+#include "core/Twips.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+#include "editor/Postberekening.h"
+#include "editor/Postrecords.h"
+#include "shapes/Vormfiguur.h"
+#include "shapes/Vormtekening.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+
+using namespace modKnikkaarten;
+using kk::Twips::NaarPixels;
+
+namespace {
+
+void Plaats(QWidget* w, int links, int boven, int breedte, int hoogte)
+{
+    w->setGeometry(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
+}
+
+QFrame* Raamwerk(QWidget* ouder, const QString& naam, bool rand = false)
+{
+    auto* f = new QFrame(ouder);
+    f->setObjectName(naam);
+    f->setFrameShape(rand ? QFrame::Box : QFrame::NoFrame);
+    f->setAutoFillBackground(true);
+    return f;
+}
+
+} // namespace
+
+namespace kk::editor {
+
+Schetsraam::Schetsraam(QWidget* ouder) : QFrame(ouder) { setAutoFillBackground(true); }
+
+void Schetsraam::Toon(const Schets& s, const QString& vormfiguur)
+{
+    schets = s;
+    figuur = vormfiguur;
+    update();
+}
+
+void Schetsraam::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    kk::vormen::PainterDoel doel(p, 1.0 / kk::Twips::PerPixel);
+    kk::vormen::Teken(doel, kk::Vormfiguur(figuur), kk::vormen::Tekeninstellingen::Schets());
+}
+
+Plaatje::Plaatje(Soort s, QWidget* ouder) : QWidget(ouder), soort(s) {}
+
+void Plaatje::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
+    switch (soort) {
+    case Spiraal: {
+        // A coil of four and a half turns seen from the side.
+        const int punten = 200;
+        QPointF vorig;
+        for (int i = 0; i <= punten; ++i) {
+            double t = 4.5 * 2 * 3.14159265358979 * i / punten;
+            QPointF q(r.left() + r.width() * (0.1 + 0.8 * i / punten + 0.08 * std::cos(t)),
+                      r.center().y() + r.height() * 0.4 * std::sin(t));
+            if (i > 0) p.drawLine(vorig, q);
+            vorig = q;
+        }
+        break;
+    }
+    case Halvecircel: {
+        QRectF c(r.left() + r.width() * 0.2, r.top() + r.height() * 0.1, r.width() * 0.6, r.height() * 1.6);
+        p.drawArc(c, 0, 180 * 16);
+        break;
+    }
+    case Kwartcircel: {
+        QRectF c(r.left() + r.width() * 0.1, r.top() + r.height() * 0.3, r.width() * 1.6, r.height() * 1.4);
+        p.drawArc(c, 90 * 16, 90 * 16);
+        break;
+    }
+    case Netschets:
+        // Eleven bars each way stand for the mesh.
+        for (int i = 0; i <= 10; ++i) {
+            double x = r.left() + r.width() * i / 10, y = r.top() + r.height() * i / 10;
+            p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+            if (i < 10) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+        }
+        break;
+    }
+}
+
+} // namespace kk::editor
+
+frmAlgemeen::frmAlgemeen(QWidget* ouder)
+    : kk::Kindvenster(QStringLiteral("frmAlgemeen"), QStringLiteral("Onderhoud projecten"), ouder)
+{
+    setFixedSize(NaarPixels(11835), NaarPixels(6720));
+    Opbouwen();
+    VulTabellen();
+    opgebouwd = true;
+}
+
+QLineEdit* frmAlgemeen::Tekst(int index) const
+{
+    auto it = Teksten.find(index);
+    return it == Teksten.end() ? nullptr : it->second;
+}
+
+QString frmAlgemeen::T(int index) const
+{
+    QLineEdit* t = Tekst(index);
+    return t ? t->text() : QString();
+}
+
+void frmAlgemeen::ZetTekst(int index, const QString& tekst)
+{
+    QLineEdit* t = Tekst(index);
+    if (t && t->text() != tekst) t->setText(tekst);
+}
+
+QLineEdit* frmAlgemeen::MaakTekst(int index, QWidget* ouder, int links, int boven, int breedte, const QString& label,
+                                  int labelLinks, int labelBreedte)
+{
+    auto* t = new QLineEdit(ouder);
+    t->setObjectName(QStringLiteral("Tekst_%1").arg(index));
+    Plaats(t, links, boven, breedte, 300);
+    t->installEventFilter(this);
+    connect(t, &QLineEdit::textChanged, this, [this] { Gewijzigd(); });
+    Teksten[index] = t;
+    if (!label.isEmpty()) {
+        auto* l = new QLabel(label, ouder);
+        // Keyed by its caption alone in the translation, like any single label.
+        l->setObjectName(QStringLiteral("lblTekst%1").arg(index));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Plaats(l, labelLinks, boven, labelBreedte, 300);
+        Veldlabels[index] = l;
+    }
+    return t;
+}
+
+void frmAlgemeen::BouwKoers(int niveau, QWidget* ouder, int links, int boven)
+{
+    // As wide as its buttons reach and transparent, so that it covers no field of the level.
+    QFrame* k = Raamwerk(ouder, QStringLiteral("Koers_%1").arg(niveau));
+    k->setAutoFillBackground(false);
+    Plaats(k, links, boven, 3900, 450);
+    Koers[niveau] = k;
+    auto knop = [&](const QString& naam, int idx, int x, const QString& tekst, const QString& tip) {
+        auto* b = new QToolButton(k);
+        b->setObjectName(QStringLiteral("%1_%2").arg(naam).arg(idx));
+        b->setText(tekst);
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::NoFocus);
+        Plaats(b, x, 120, 300, 300);
+        return b;
+    };
+    const char* pijl[4] = {"|<", "<", ">", ">|"};
+    const char* tip[4] = {"Naar de eerste", "Naar de vorige", "Naar de volgende", "Naar de laatste"};
+    for (int k2 = 0; k2 < 4; ++k2) {
+        int idx = niveau * 10 + k2;
+        Richting[idx] = knop(QStringLiteral("Richting"), idx, 60 + 300 * k2, QString::fromLatin1(pijl[k2]),
+                             QString::fromLatin1(tip[k2]));
+        connect(Richting[idx], &QToolButton::clicked, this, [this, idx] { Richting_Click(idx); });
+    }
+    cmdNew[niveau] = knop(QStringLiteral("cmdNew"), niveau, 1290, QStringLiteral("*"), QStringLiteral("Nieuwe aanmaken"));
+    connect(cmdNew[niveau], &QToolButton::clicked, this, [this, niveau] { cmdNew_Click(niveau); });
+    cmdDelete[niveau] = knop(QStringLiteral("cmdDelete"), niveau, niveau == 1 ? 1560 : 1590, QStringLiteral("X"),
+                             QStringLiteral("Verwijderen"));
+    cmdDelete[niveau]->setEnabled(false);  // the cascaded deletion is not part of this screen yet
+    cmdZoeken[niveau] = knop(QStringLiteral("cmdZoeken"), niveau, 1890, QStringLiteral("?"), QStringLiteral("Opzoeken"));
+    if (niveau == 2) cmdZoeken[niveau]->setEnabled(false);
+    else connect(cmdZoeken[niveau], &QToolButton::clicked, this, [this, niveau] { cmdZoeken_Click(niveau); });
+    auto omlaag = [&](int idx, int x, const char* t) {
+        cmdRegels[idx] = knop(QStringLiteral("cmdRegels"), idx, x, QStringLiteral("v"), QString::fromLatin1(t));
+        connect(cmdRegels[idx], &QToolButton::clicked, this, [this, idx] { cmdRegels_Click(idx); });
+    };
+    auto omhoog = [&](int idx, const char* t) {
+        cmdTerug[idx] = knop(QStringLiteral("cmdTerug"), idx, 2520, QStringLiteral("^"), QString::fromLatin1(t));
+        connect(cmdTerug[idx], &QToolButton::clicked, this, [this, idx] { cmdTerug_Click(idx); });
+    };
+    auto uit = [&](std::array<QToolButton*, 42>& rij, const char* naam, int idx, int x, const char* t) {
+        rij[idx] = knop(QString::fromLatin1(naam), idx, x, QStringLiteral("P"), QString::fromLatin1(t));
+        rij[idx]->setEnabled(false);  // the prints are opened from beside this screen later
+    };
+    auto kopie = [&](int idx, int x, const char* t) {
+        cmdKopie[idx] = knop(QStringLiteral("cmdKopie"), idx, x, QStringLiteral("C"), QString::fromLatin1(t));
+        cmdKopie[idx]->setEnabled(false);
+    };
+    switch (niveau) {
+    case 0:
+        omlaag(1, 2220, "Naar de onderdelen");
+        uit(cmdPrint, "cmdPrint", 0, 2520, "Printen staten");
+        kopie(0, 3480, "Kopieren project");
+        omlaag(2, 3120, "Naar de tekeningen");
+        cmdRegels[2]->setVisible(false);
+        break;
+    case 1:
+        omlaag(3, 2220, "Naar de knikkaarten");
+        omhoog(0, "Terug naar de projecten");
+        kopie(1, 2880, "Kopieren onderdeel");
+        kopie(11, 3360, "Opbouw machine bestand");
+        cmdKopie[11]->setVisible(false);
+        break;
+    case 2:
+        cmdDelete[2]->setEnabled(false);
+        omhoog(10, "Terug naar de projecten");
+        break;
+    case 3:
+        omlaag(4, 2220, "Naar de posten");
+        omhoog(1, "Terug naar de onderdelen");
+        uit(cmdPrint, "cmdPrint", 4, 2880, "Printen knikkaart");
+        uit(cmdPrint, "cmdPrint", 41, 3240, "Printen labels");
+        kopie(3, 3600, "Kopieren knikkaart");
+        break;
+    case 4:
+        omhoog(3, "Terug naar de knikkaarten");
+        uit(cmdPrint, "cmdPrint", 5, 2880, "Printen kladknikkaart");
+        cmdPrint[5]->setVisible(false);
+        break;
+    }
+    // The search frame of the level covers its tool bar while a number is typed.
+    if (niveau != 2) {
+        QFrame* z = Raamwerk(ouder, QStringLiteral("Zoeken_%1").arg(niveau));
+        Plaats(z, links, boven, 2340, 450);
+        auto* l = new QLabel(QStringLiteral("Op te zoeken"), z);
+        l->setObjectName(QStringLiteral("lblZoeken%1").arg(niveau));
+        Plaats(l, 0, 120, 1500, 285);
+        l->setVisible(false);
+        auto* t = new QLineEdit(z);
+        t->setObjectName(QStringLiteral("txtZoeken_%1").arg(niveau));
+        Plaats(t, 1600, 120, 615, 285);
+        t->installEventFilter(this);
+        z->setVisible(false);
+        Zoeken[niveau] = z;
+        txtZoeken[niveau] = t;
+    }
+    if (niveau == 0 || niveau == 1 || niveau == 3) {
+        QFrame* c = Raamwerk(ouder, QStringLiteral("Kopieer_%1").arg(niveau));
+        Plaats(c, links, boven, 2340, 450);
+        auto* l = new QLabel(QStringLiteral("Kopieeren naar"), c);
+        Plaats(l, 0, 120, 1500, 285);
+        auto* t = new QLineEdit(c);
+        t->setObjectName(QStringLiteral("txtKopieer_%1").arg(niveau));
+        Plaats(t, 1600, 120, 615, 285);
+        c->setVisible(false);
+        Kopieer[niveau] = c;
+        txtKopieer[niveau] = t;
+    }
+}
+
+void frmAlgemeen::BouwProjectvelden()
+{
+    struct Veld { int box; int links, boven, breedte; const char* label; };
+    const int w0 = std::max<int>(ParameterW1[0], 1) * 120;
+    const Veld velden[] = {
+        {1, 1920, 120, w0, "Projektnummer"}, {2, 1920, 480, 3855, "Omschrijving"}, {3, 1920, 840, 3885, "Aannemer"},
+        {4, 1920, 1200, 1605, "Telefoon aannemer"}, {5, 1920, 1560, 1575, "Fax aannemer"},
+        {6, 1920, 1920, 3975, "Contact persoon aann."}, {7, 1920, 2280, 3975, "Uitvoerder"},
+        {8, 1920, 2640, 1575, "Telefoon uitvoerder"}, {9, 1920, 3000, 3975, "Constructeur"},
+        {10, 1920, 3360, 1575, "Telefoon constructeur"}, {11, 1920, 3720, 1575, "Startdatum"},
+        {12, 1920, 4080, 1575, "Einddatum"}, {13, 1920, 4440, 3975, "Afleveradres"},
+        {14, 1920, 4800, 855, "- postkode"}, {15, 2880, 4800, 3015, nullptr},
+        {16, 7680, 1200, 1575, "Geschat gewicht"}, {17, 7680, 1560, 1575, "Soort.gewicht"},
+        {18, 7680, 1920, 375, "Netto J/N"}, {19, 7680, 2280, 375, "Knikkaartenmaker"},
+        {20, 7680, 2640, 1575, "Referentie klant"}, {21, 7680, 3000, 3855, "Vrije tekst 1"},
+        {22, 7680, 3360, 3855, "Vrije tekst 2"}, {23, 7680, 3720, 1575, "KG - prijs"},
+        {24, 7680, 4080, 1575, "Ton - prijs"}, {25, 7680, 4440, 1575, "Totaal prijs"}, {26, 7680, 4800, 1575, "Klant"},
+        {27, 7680, 5160, 375, "Kode BTW"}, {28, 7680, 5520, 1575, "Percentage"},
+        {29, 7680, 5880, 1575, "Deel loonkosten"}, {30, 7680, 840, 1575, "Geleverd gewicht"},
+    };
+    for (const Veld& v : velden) {
+        int labelLinks = v.links >= 7680 ? 5880 : 120;
+        int labelBreedte = 1695;
+        if (v.box == 13) {
+            labelLinks = 600;
+            labelBreedte = 1095;
+        }
+        MaakTekst(v.box, this, v.links, v.boven, v.breedte, v.label ? QString::fromUtf8(v.label) : QString(),
+                  labelLinks, labelBreedte);
+    }
+    Tekst(2)->setMaxLength(50);
+    for (int i : {16, 17, 30}) Tekst(i)->setAlignment(Qt::AlignRight);
+    // The labels the program addresses by index.
+    Labels[0] = Veldlabels[1];
+    Labels[13] = Veldlabels[17];
+    Labels[66] = Veldlabels[30];
+    const int prijslabels[] = {18, 53, 54, 37, 59, 58, 65};
+    for (int i = 0; i < 7; ++i) Labels[prijslabels[i]] = Veldlabels[23 + i];
+    for (int i : {26, 27, 28, 66}) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("Label_%1").arg(i));
+        l->setVisible(false);
+    }
+    for (auto& [i, l] : Labels) l->setObjectName(QStringLiteral("Labels_%1").arg(i));
+}
+
+void frmAlgemeen::BouwOnderdeelvelden()
+{
+    QFrame* r = Raam[1];
+    MaakTekst(101, r, 1920, 60, 615, QStringLiteral("Onderdeelnummer"), 0);
+    MaakTekst(102, r, 1920, 420, 3855, QStringLiteral("Omschrijving"), 0)->setMaxLength(35);
+    MaakTekst(103, r, 1920, 780, 1575, QStringLiteral("Startdatum"), 0);
+    MaakTekst(104, r, 1920, 1140, 375, QStringLiteral("Looptijd"), 0);
+    MaakTekst(105, r, 1920, 1500, 1575, QStringLiteral("Geschat gewicht"), 0);
+    MaakTekst(106, r, 1920, 1920, 1300, QStringLiteral("KG - prijs"), 0);
+    MaakTekst(107, r, 1920, 2280, 1300, QStringLiteral("Ton - prijs"), 0);
+    MaakTekst(108, r, 1920, 2640, 1300, QStringLiteral("Totaal prijs"), 0);
+    Labels[57] = Veldlabels[106];
+    Labels[56] = Veldlabels[107];
+    Labels[55] = Veldlabels[108];
+    for (int i : {55, 56, 57}) Labels[i]->setObjectName(QStringLiteral("Labels_%1").arg(i));
+}
+
+void frmAlgemeen::BouwTekeningvelden()
+{
+    QFrame* r = Raam[2];
+    MaakTekst(201, r, 1920, 60, 1575, QStringLiteral("Tekening"), 0);
+    MaakTekst(202, r, 1920, 420, 375, QStringLiteral("Revisie"), 0);
+    MaakTekst(203, r, 1920, 780, 3000, QStringLiteral("Omschrijving"), 0);
+    MaakTekst(204, r, 1920, 1140, 1575, QStringLiteral("Datum binnen"), 0);
+    MaakTekst(205, r, 1920, 1500, 1575, QStringLiteral("Datum tekening"), 0);
+}
+
+void frmAlgemeen::BouwKnikkaartvelden()
+{
+    QFrame* r = Raam[3];
+    MaakTekst(301, r, 1920, 60, 615, QStringLiteral("Knikkaartnummer"), 0);
+    MaakTekst(302, r, 1920, 420, 3855, QStringLiteral("Omschrijving"), 0)->setMaxLength(35);
+    MaakTekst(303, r, 1920, 780, 1575, QStringLiteral("Tekening"), 0);
+    MaakTekst(304, r, 1920, 1140, 375, QStringLiteral("Knikkaartenmaker"), 0);
+    MaakTekst(305, r, 1920, 1440, 1095, QStringLiteral("Aanmaakdatum"), 0);
+    MaakTekst(306, r, 1920, 1860, 1095, QStringLiteral("Leverdatum"), 0);
+    MaakTekst(307, r, 1920, 2220, 255, QStringLiteral("Prelas"), 0);
+    MaakTekst(308, r, 1920, 2580, 615, QStringLiteral("Aantal"), 0);
+    cmbVoorstel = new QComboBox(r);
+    cmbVoorstel->setObjectName(QStringLiteral("cmbVoorstel"));
+    Plaats(cmbVoorstel, 1920, 3240, 2055, 300);
+    cmbVoorstel->setVisible(false);
+    connect(cmbVoorstel, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (Laden) return;
+        if (i > 1) {
+            kk::MsgBox(QStringLiteral("Fase niet toegestaan.\n(Wordt automatisch gewijzigd)"), kk::Knoppen::OK,
+                       kk::Pictogram::Geen, windowTitle());
+            QSignalBlocker b(cmbVoorstel);
+            cmbVoorstel->setCurrentIndex(Fase);
+        }
+        Gewijzigd();
+    });
+    Vrachtlabel = new QLabel(r);
+    Vrachtlabel->setObjectName(QStringLiteral("Vrachtlabel"));
+    Plaats(Vrachtlabel, 7200, 120, 4575, 240);
+    Vracht1label = new QLabel(r);
+    Vracht1label->setObjectName(QStringLiteral("Vracht1label"));
+    Plaats(Vracht1label, 7200, 360, 4575, 240);
+}
+
+void frmAlgemeen::BouwPostvelden()
+{
+    QFrame* r = Raam[4];
+    struct Veld { int box; int links, boven, breedte; const char* label; };
+    const Veld velden[] = {
+        {401, 1920, 60, 615, "Postnummer"}, {402, 1920, 480, 375, "Vormfiguur"},
+        {403, 8160, 240, 615, "Dia/Net/Sup/Con"}, {404, 8160, 600, 975, "Gewicht"}, {405, 8160, 960, 855, "Aantal"},
+        {406, 8160, 1320, 375, "Knipbewerking"}, {407, 8160, 1680, 375, "Buigbewerking"},
+        {408, 8160, 2040, 975, "Buigdoorn"}, {409, 10560, 600, 975, "Lengte"}, {410, 10560, 960, 975, "Kniplengte"},
+        {411, 10560, 1320, 975, "Kniplengte"}, {412, 10560, 1680, 975, "Bruto gewicht"},
+        {413, 10560, 2040, 975, "Netto gewicht"}, {414, 8160, 2520, 495, "Kleur"},
+        {415, 8160, 2880, 375, "Hulpwapening"}, {416, 8160, 3240, 3500, "Bestemming"},
+        {417, 8160, 3600, 3500, "Opmerking"}, {418, 8160, 3960, 375, "Lasbewerking"},
+    };
+    for (const Veld& v : velden) {
+        int labelLinks = v.links == 1920 ? 0 : v.links == 8160 ? 6360 : 8760;
+        QLineEdit* t = MaakTekst(v.box, r, v.links, v.boven, v.breedte, QString::fromLatin1(v.label), labelLinks);
+        if (v.box != 401) t->setEnabled(false);
+        if ((v.box >= 404 && v.box <= 405) || (v.box >= 409 && v.box <= 413)) t->setAlignment(Qt::AlignRight);
+    }
+    Tekst(416)->setMaxLength(40);
+    Tekst(417)->setMaxLength(40);
+
+    // The shape grid: one column per segment, the angles below.
+    StaafFrame = new kk::editor::Schetsraam(r);
+    StaafFrame->setObjectName(QStringLiteral("StaafFrame"));
+    Plaats(StaafFrame, 360, 840, 6000, 3000);
+    for (int k = 1; k <= 10; ++k) {
+        const QString ontwerp[4] = {QString::number(k), QStringLiteral("V%1").arg(k), QStringLiteral("1eH%1").arg(k),
+                                    QStringLiteral("2eH%1").arg(k)};
+        for (int rij = 0; rij < 4; ++rij) {
+            QLineEdit* t = MaakTekst(497 + 4 * k + rij, StaafFrame, 600 * (k - 1), 240 + 240 * rij, 600, QString(), 0);
+            t->setText(ontwerp[rij]);
+        }
+        QLineEdit* h = MaakTekst(540 + k, StaafFrame, 600 * (k - 1), 1440, 600, QString(), 0);
+        h->setText(QStringLiteral("H%1").arg(k));
+    }
+    for (int i = 501; i <= 550; ++i) {
+        Tekst(i)->resize(NaarPixels(600), NaarPixels(285));
+        Tekst(i)->setAlignment(Qt::AlignCenter);
+        Tekst(i)->setVisible(false);
+        Tekst(i)->setEnabled(false);
+    }
+
+    Netframe = Raamwerk(r, QStringLiteral("Netframe"));
+    Plaats(Netframe, 360, 1320, 6000, 2000);
+    MaakTekst(420, Netframe, 1320, 480, 735, QStringLiteral(".Nettype"), 0, 1200);
+    MaakTekst(421, Netframe, 1320, 840, 1335, QStringLiteral(".HW"), 0, 1200);
+    MaakTekst(422, Netframe, 3600, 840, 1335, QStringLiteral(".VW"), 2880, 700);
+    MaakTekst(423, Netframe, 1320, 1200, 615, QStringLiteral(".Lengte"), 0, 1200);
+    MaakTekst(424, Netframe, 3600, 1200, 735, QStringLiteral(".Breedte"), 2880, 700);
+    auto* netschets = new kk::editor::Plaatje(kk::editor::Plaatje::Netschets, Netframe);
+    Plaats(netschets, 1320, 1560, 2000, 400);
+
+    Ligframe = Raamwerk(r, QStringLiteral("Ligframe"), true);
+    Plaats(Ligframe, 1560, 1920, 3860, 800);
+    lblLigger = new QLabel(Ligframe);
+    lblLigger->setObjectName(QStringLiteral("lblLigger"));
+    Plaats(lblLigger, 120, 60, 3600, 240);
+    Label7 = new QLabel(Ligframe);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    QFont koerier(QStringLiteral("Courier New"));
+    koerier.setPointSizeF(15.75);
+    Label7->setFont(koerier);
+    Plaats(Label7, 120, 300, 3600, 450);
+
+    Hcircel = Raamwerk(r, QStringLiteral("Hcircel"));
+    Plaats(Hcircel, 360, 1320, 6000, 2000);
+    MaakTekst(710, Hcircel, 3600, 1440, 615, QString(), 0)->setAlignment(Qt::AlignRight);
+    Plaats(new kk::editor::Plaatje(kk::editor::Plaatje::Halvecircel, Hcircel), 2700, 120, 2400, 1200);
+
+    Helix = Raamwerk(r, QStringLiteral("Helix"));
+    Plaats(Helix, 360, 1320, 6000, 2000);
+    MaakTekst(701, Helix, 1320, 480, 615, QStringLiteral("Doorsnede"), 0, 1200);
+    MaakTekst(704, Helix, 1320, 840, 615, QString(), 0, 1200);
+    {
+        auto* l = new QLabel(Helix);  // its caption follows at the first activation
+        l->setObjectName(QStringLiteral("lblTekst704"));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Plaats(l, 0, 840, 1200, 300);
+        Veldlabels[704] = l;
+    }
+    MaakTekst(702, Helix, 1320, 1200, 615, QStringLiteral("Lengte spiraal"), 0, 1200);
+    MaakTekst(703, Helix, 1320, 1560, 615, QStringLiteral("Hoogte wend."), 0, 1200);
+    for (int i : {702, 703}) {
+        Tekst(i)->setVisible(false);
+        Tekst(i)->setEnabled(false);
+        Veldlabels[i]->setVisible(false);
+    }
+    Plaats(new kk::editor::Plaatje(kk::editor::Plaatje::Spiraal, Helix), 2400, 240, 3000, 1500);
+
+    Kcircel = Raamwerk(r, QStringLiteral("Kcircel"));
+    Plaats(Kcircel, 360, 1320, 6000, 2000);
+    MaakTekst(720, Kcircel, 1200, 1320, 615, QStringLiteral("Lengte"), 0, 1100);
+    MaakTekst(721, Kcircel, 3840, 1200, 615, QStringLiteral("Radius"), 2700, 1000);
+    Plaats(new kk::editor::Plaatje(kk::editor::Plaatje::Kwartcircel, Kcircel), 1200, 120, 2400, 1000);
+
+    for (QWidget* w : {static_cast<QWidget*>(StaafFrame), static_cast<QWidget*>(Netframe), static_cast<QWidget*>(Ligframe),
+                       static_cast<QWidget*>(Hcircel), static_cast<QWidget*>(Helix), static_cast<QWidget*>(Kcircel)})
+        w->setVisible(false);
+
+    Soorten = new QListWidget(r);
+    Soorten->setObjectName(QStringLiteral("Soorten"));
+    QFont klein(QStringLiteral("Courier New"));
+    klein.setPointSizeF(8.25);
+    Soorten->setFont(klein);
+    Plaats(Soorten, 2520, 480, 2775, 1950);
+    Soorten->setVisible(false);
+    Soorten->setEnabled(false);
+}
+
+void frmAlgemeen::Opbouwen()
+{
+    Aanhaling = modKnikkaarten::Aanhaling.isEmpty() ? QStringLiteral("\"") : modKnikkaarten::Aanhaling;
+
+    // Annuleren comes first in the tab order.
+    cmdCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    Plaats(cmdCancel, 9120, 6360, 975, 250);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    auto* tekst0 = new QLineEdit(this);
+    tekst0->setObjectName(QStringLiteral("Tekst_0"));
+    tekst0->setVisible(false);
+    Teksten[0] = tekst0;
+
+    BouwProjectvelden();
+    BouwKoers(0, this, 3120, -60);
+
+    for (int n = 1; n <= 4; ++n) {
+        Raam[n] = Raamwerk(n == 1 || n == 2 ? static_cast<QWidget*>(this) : Raam[n == 4 ? 3 : 1],
+                           QStringLiteral("Raam_%1").arg(n));
+        Raam[n]->setVisible(false);
+    }
+    Plaats(Raam[1], 0, 840, 11835, 5880);
+    Plaats(Raam[2], 0, 8000, 11835, 5880);  // below the visible area
+    Plaats(Raam[3], 0, 720, 11835, 5160);
+    Plaats(Raam[4], 0, 720, 11835, 4440);
+
+    BouwOnderdeelvelden();
+    BouwKoers(1, Raam[1], 3120, 0);
+    BouwTekeningvelden();
+    BouwKoers(2, Raam[2], 3120, 0);
+    BouwKnikkaartvelden();
+    BouwKoers(3, Raam[3], 3120, 0);
+    BouwPostvelden();
+    BouwKoers(4, Raam[4], 3120, -120);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    Plaats(cmdOK, 10440, 6360, 975, 250);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    cmdDummy = new QPushButton(QStringLiteral("ok"), this);
+    cmdDummy->setObjectName(QStringLiteral("cmdDummy"));
+    Plaats(cmdDummy, 10440, 7800, 975, 250);
+    cmdDummy->setFocusPolicy(Qt::NoFocus);
+    connect(cmdDummy, &QPushButton::clicked, this, [this] { cmdDummy_Click(); });
+    cmdOK->setEnabled(false);
+
+    Projectnummer = new QLineEdit(this);
+    Projectnummer->setObjectName(QStringLiteral("Projectnummer"));
+    Plaats(Projectnummer, 7680, -500, 1575, 300);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Plaats(Label1, 11520, 0, 855, 240);
+    Label1->installEventFilter(this);
+
+    lblAantallen = new QLabel(this);
+    lblAantallen->setObjectName(QStringLiteral("lblAantallen"));
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSizeF(9.75);
+    lblAantallen->setFont(f);
+    Plaats(lblAantallen, 9600, 480, 2200, 300);
+
+    // Each lower level lies over the lower fields of its parent.
+    for (int n = 1; n <= 4; ++n) Raam[n]->raise();
+    cmdOK->raise();
+    cmdCancel->raise();
+
+    // Enter presses the invisible default button, Escape the cancel button; a focused push
+    // button takes Enter itself.
+    for (int toets : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto* s = new QShortcut(QKeySequence(toets), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, [this] {
+            if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+                if (b->isEnabled()) b->click();
+                return;
+            }
+            cmdDummy->click();
+        });
+    }
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (cmdCancel->isEnabled()) cmdCancel->click();
+    });
+}
+
+void frmAlgemeen::VulTabellen()
+{
+    // The form's load, in its order; the position and captions follow when it is first shown.
+    cmbVoorstel->addItems({QStringLiteral("Nog te leveren"), QStringLiteral("Levervoorstel"),
+                           QStringLiteral("Vrachtbrief"), QStringLiteral("Factuur")});
+    Laden = true;
+    cmbVoorstel->setCurrentIndex(0);
+    Laden = false;
+    DuitseUitvoer = modKnikkaarten::Taalcode == QLatin1String("DU") ? 1 : 0;
+
+    Niveautabellen = {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("TEKENING"),
+                      QStringLiteral("KNIKKAART"), QStringLiteral("POST")};
+    AantalVelden = {22, 5, 5, 8, qint16(MetLassen ? 18 : 17)};
+
+    Veldlengte.fill(0);
+    Veldlengte[1] = ParameterW1[0];
+    for (int i : {2, 3, 6, 7, 9, 13, 15}) Veldlengte[i] = 50;
+    for (int i : {4, 5, 8, 10}) Veldlengte[i] = 20;
+    Veldlengte[14] = 15;
+    Veldlengte[18] = 1;
+    Veldlengte[19] = 2;
+    Veldlengte[20] = 9;
+    Veldlengte[21] = Veldlengte[22] = 60;
+    Veldlengte[27] = 1;
+    Veldlengte[102] = 50;
+    Veldlengte[201] = 12;
+    Veldlengte[202] = 1;
+    Veldlengte[203] = 20;
+    Veldlengte[301] = 5;
+    Veldlengte[302] = 50;
+    Veldlengte[303] = 14;
+    Veldlengte[304] = 2;
+    Veldlengte[305] = Veldlengte[306] = 8;
+    Veldlengte[307] = 1;
+    Veldlengte[401] = 5;
+    Veldlengte[402] = 3;
+    Veldlengte[403] = 5;
+    Veldlengte[405] = 8;
+    Veldlengte[406] = Veldlengte[407] = 1;
+    Veldlengte[408] = 3;
+    Veldlengte[414] = 3;
+    Veldlengte[415] = 1;
+    Veldlengte[416] = qint16(Tekst(416)->maxLength());
+    Veldlengte[417] = qint16(Tekst(417)->maxLength());
+    Veldlengte[418] = 1;
+
+    for (QString& f : Veldformaat) f.clear();
+    Veldformaat[16] = QStringLiteral("####0");
+    Veldformaat[17] = QStringLiteral("0.000000");
+    Veldformaat[23] = QStringLiteral("###0.00");
+    Veldformaat[24] = Veldformaat[25] = QStringLiteral("#######0.00");
+    Veldformaat[26] = QStringLiteral("0000");
+    Veldformaat[28] = Veldformaat[29] = QStringLiteral("#0.00");
+    Veldformaat[30] = QStringLiteral("#########0.00");
+    Veldformaat[101] = QStringLiteral("00");
+    Veldformaat[104] = QStringLiteral("#0");
+    Veldformaat[105] = QStringLiteral("####0");
+    Veldformaat[106] = QStringLiteral("###0.00");
+    Veldformaat[107] = Veldformaat[108] = QStringLiteral("#######0.00");
+    Veldformaat[308] = QStringLiteral("##0");
+    Veldformaat[404] = QStringLiteral("######0.00");
+    for (int i : {409, 410, 411}) Veldformaat[i] = kk::editor::Lengtemasker(ParameterW1[9]);
+    Veldformaat[412] = Veldformaat[413] = QStringLiteral("######0.00");
+    Veldformaat[423] = Veldformaat[424] = kk::editor::Netmasker(ParameterW1[9]);
+
+    for (int i = 23; i <= 29; ++i) {
+        Tekst(i)->clear();
+        Tekst(i)->setVisible(false);
+        Veldlabels[i]->setVisible(false);
+    }
+    for (int i = 106; i <= 108; ++i) {
+        Tekst(i)->clear();
+        Tekst(i)->setVisible(false);
+        Veldlabels[i]->setVisible(false);
+    }
+    Tekst(418)->setVisible(MetLassen);
+    Veldlabels[418]->setVisible(MetLassen);
+    Tekst(17)->setEnabled(false);
+    Tekst(18)->setEnabled(false);
+
+    Soorten->addItems({QStringLiteral("Kode Omschrijving"), QStringLiteral("  D  Diversen"),
+                       QStringLiteral("  N  Netten"), QStringLiteral("  P  Pasnetten"),
+                       QStringLiteral("  S  Supportliggers"), QStringLiteral("  0  Spiraal"),
+                       QStringLiteral(" 998 Kwart circel"), QStringLiteral(" 999 Halve circel"),
+                       QStringLiteral(" xxx Buigvorm")});
+    Tekst(1)->resize(NaarPixels(std::max<int>(ParameterW1[0], 1) * 120), Tekst(1)->height());
+    for (int n : {0, 1, 3, 4}) Zoeken[n]->move(Koers[n]->pos());
+    // The editor was just built: nothing is being edited.
+    for (QFrame* k : Koers)
+        if (k) k->setVisible(true);
+    cmdOK->setEnabled(false);
+}
+
+void frmAlgemeen::Geladen()
+{
+    // The first activation: the sub-frames and level frames take their places, then Annuleren
+    // shows the first project.
+    if (!eersteActivering) return;
+    eersteActivering = false;
+    StaafFrame->move(NaarPixels(360), NaarPixels(840));
+    Netframe->move(NaarPixels(360), NaarPixels(1320));
+    Ligframe->move(NaarPixels(1560), NaarPixels(1920));
+    Hcircel->move(NaarPixels(360), NaarPixels(1320));
+    Helix->move(NaarPixels(360), NaarPixels(1320));
+    Kcircel->move(Hcircel->pos());
+    for (int n = 1; n <= 4; ++n) Raam[n]->move(0, Raam[n]->y());
+    Ramen();
+    Label7->setText(QStringLiteral("|\\/\\/\\     \\/\\/\\/|"));
+    // A caption that begins with "#" cannot stand in the text file, whose comments begin so:
+    // it is written after the translation, in Dutch.
+    Veldlabels[704]->setText(QStringLiteral("# Wendingen"));
+    modKnikkaarten::WachttijdNul();
+    cmdCancel->setEnabled(true);
+    cmdCancel->setFocus();
+    cmdCancel_Click();
+}
+
+void frmAlgemeen::Ramen()
+{
+    if (!ramenVerdeeld) {
+        Raam[1]->move(0, NaarPixels(840));
+        for (int n : {2, 3, 4}) Raam[n]->move(0, NaarPixels(720));
+    } else {
+        for (int n = 1; n <= 4; ++n) Raam[n]->move(0, 0);
+    }
+    ramenVerdeeld = !ramenVerdeeld;
+}
+
+void frmAlgemeen::Schonen()
+{
+    for (int i = 401; i <= 417; ++i) ZetTekst(i, QString());
+    for (int i = 501; i <= 550; ++i) ZetTekst(i, QString());
+}
+
+bool frmAlgemeen::IsBewerken() const { return Koers[Niveau]->isHidden(); }
+
+void frmAlgemeen::Gewijzigd()
+{
+    if (!opgebouwd) return;  // the design texts of the form itself
+    Koers[Niveau]->setVisible(false);
+    cmdOK->setEnabled(true);
+    cmdCancel->setEnabled(true);
+}
+
+void frmAlgemeen::changeEvent(QEvent* e)
+{
+    kk::Kindvenster::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) modKnikkaarten::WachttijdNul();
+}
+
+void frmAlgemeen::Focus(QWidget* w)
+{
+    if (w && w->isEnabled()) w->setFocus();
+}
+
+bool frmAlgemeen::Sluiten()
+{
+    const bool bewerken = IsBewerken();
+    if (Niveau == 4) BepalenGewichten();
+    return !bewerken;
+}
+
+void frmAlgemeen::Label1_Click()
+{
+    Koers[Niveau]->setVisible(true);
+    if (QWidget* kader = Kindvenster::Kader(this); kader != this) kader->close();
+    else close();
+}
+
+void frmAlgemeen::cmdOK_Click() {}

@@ -1,0 +1,189 @@
+#pragma once
+// "Onderhoud projecten": projects, parts, bending schedules and their posts on one screen of
+// stacked frames, one level at a time.
+
+#include "core/Database.h"
+#include "core/Kindvenster.h"
+#include "editor/Schets.h"
+
+#include <QFrame>
+#include <QString>
+#include <array>
+#include <map>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace kk::editor {
+
+// The frame of the shape sketch: the segment lines and circles and the dashed projection
+// lines; the dimension cells are line edits placed on it.
+class Schetsraam : public QFrame {
+    Q_OBJECT
+public:
+    explicit Schetsraam(QWidget* ouder);
+    // Draws the shape string with the shared shape drawing.
+    void Toon(const Schets& schets, const QString& vormfiguur);
+    const Schets& Getoond() const { return schets; }
+protected:
+    void paintEvent(QPaintEvent* e) override;
+private:
+    Schets schets;
+    QString figuur;
+};
+
+// A line drawing of a spiral, half circle, quarter circle, mesh or beam.
+class Plaatje : public QWidget {
+    Q_OBJECT
+public:
+    enum Soort { Spiraal, Halvecircel, Kwartcircel, Netschets };
+    Plaatje(Soort soort, QWidget* ouder);
+protected:
+    void paintEvent(QPaintEvent* e) override;
+private:
+    Soort soort;
+};
+
+} // namespace kk::editor
+
+class frmAlgemeen : public kk::Kindvenster {
+    Q_OBJECT
+public:
+    explicit frmAlgemeen(QWidget* ouder = nullptr);
+
+    // ---- state of this editor ----
+    qint16 Niveau = 0;
+    double HuidigID = 0;
+    double ProjectID = 0, OnderdeelID = 0, KnikkaartID = 0;
+    QString HuidigNummer;
+    bool NieuwRecord = false;
+    qint16 HuidigVeld = 0;
+    bool Getypt = false;
+    std::array<QString, 10> Niveautabellen;
+    std::array<qint16, 5> AantalVelden{};
+    std::array<qint16, 1000> Veldlengte{};
+    std::array<QString, 1000> Veldformaat;
+    QString Vormfiguur;
+    QString PostSoort;
+    QString VeldMasker;
+    QString StaafMasker;
+    QString Bewerkingscode;
+    QString CodeTabel;
+    qint16 CelSoort = 0;
+    double Diametercorrectie = 0;
+    bool Vergrendeld = false;
+    bool Laden = false;
+    qint16 Fase = 0;
+    double OudGewicht = 0;
+    QString OudeLeverdatum;
+    qint16 VrachtStatus = 0;
+    qint16 DuitseUitvoer = 0;
+    QString Aanhaling;
+
+    // ---- controls ----
+    QLineEdit* Tekst(int index) const;  // nullptr for an index the form does not have
+    std::map<int, QLineEdit*> Teksten;
+    std::array<QFrame*, 5> Raam{};
+    std::array<QFrame*, 5> Koers{};
+    std::array<QToolButton*, 50> Richting{};
+    std::array<QToolButton*, 5> cmdNew{}, cmdDelete{}, cmdZoeken{}, cmdRegels{};
+    std::array<QToolButton*, 11> cmdTerug{};
+    std::array<QToolButton*, 42> cmdPrint{};
+    std::array<QToolButton*, 12> cmdKopie{};
+    std::array<QFrame*, 5> Zoeken{};
+    std::array<QLineEdit*, 5> txtZoeken{};
+    std::array<QFrame*, 4> Kopieer{};
+    std::array<QLineEdit*, 4> txtKopieer{};
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdDummy = nullptr;
+    QLineEdit* Projectnummer = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblAantallen = nullptr;
+    QLabel* Vrachtlabel = nullptr;
+    QLabel* Vracht1label = nullptr;
+    QLabel* lblLigger = nullptr;
+    QLabel* Label7 = nullptr;
+    QComboBox* cmbVoorstel = nullptr;
+    QListWidget* Soorten = nullptr;
+    kk::editor::Schetsraam* StaafFrame = nullptr;
+    QFrame* Netframe = nullptr;
+    QFrame* Ligframe = nullptr;
+    QFrame* Hcircel = nullptr;
+    QFrame* Helix = nullptr;
+    QFrame* Kcircel = nullptr;
+    std::map<int, QLabel*> Labels;       // the labels the program addresses by index
+    std::map<int, QLabel*> Veldlabels;   // the label beside each box, by box index
+
+    // ---- operations ----
+    void Richting_Click(int index);  // the record loader
+    void cmdRegels_Click(int index);
+    void cmdTerug_Click(int index);
+    void cmdZoeken_Click(int index);
+    void Zoek();                     // Enter in a search box
+    void cmdCancel_Click();          // Annuleren
+    void cmdNew_Click(int index);
+    void cmdDummy_Click();           // the Enter key
+    void Weergave();
+    void Weeringave(bool aan);
+    void Ramen();
+    void Schonen();
+    void Tonen(int index);
+    void Staven();
+    void Spiralen();
+    void Halvecircels();
+    void Kwartcircels();
+    void Netten();
+    void Nettenp();
+    bool IfAanwezig(const QString& tabel, const QString& sleutel);
+    void BepalenWaardes();
+    int aVerlopen() const;
+    void BepalenGewichten();
+    QString Laatste();
+    qint16 BepalenVolgnummer();
+    qint16 TellenPosten();
+    void AanmakenVervolgstaat();
+    void Label1_Click();
+
+    // The screen is browsing when the current level's tool bar is shown.
+    bool IsBewerken() const;
+
+protected:
+    bool Sluiten() override;
+    void Geladen() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    // The save of the current record; the editor's saving lives beside this file.
+    virtual void cmdOK_Click();
+
+private:
+    void Opbouwen();
+    void BouwProjectvelden();
+    void BouwOnderdeelvelden();
+    void BouwTekeningvelden();
+    void BouwKnikkaartvelden();
+    void BouwPostvelden();
+    void BouwKoers(int niveau, QWidget* ouder, int links, int boven);
+    QLineEdit* MaakTekst(int index, QWidget* ouder, int links, int boven, int breedte, const QString& label,
+                         int labelLinks, int labelBreedte = 1695);
+    void VulTabellen();
+    void Gewijzigd();
+    void ZetTekst(int index, const QString& tekst);
+    QString T(int index) const;
+    void Focus(QWidget* w);
+    void Laad(int index);
+    void EigenProject(kk::Recordset& rs);
+    void EigenKnikkaart(kk::Recordset& rs);
+    void EigenPost(kk::Recordset& rs);
+    void KleurKnikkaart();
+    bool Sneltoets(int index, int toets, Qt::KeyboardModifiers mod);
+    void VolgendVeld(int index);
+    int EnterDoel(int veld);
+    bool eersteActivering = true;
+    bool opgebouwd = false;
+    bool ramenVerdeeld = false;
+};

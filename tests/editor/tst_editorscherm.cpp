@@ -1,0 +1,537 @@
+#include "NepDialogen.h"
+#include "Testdatabase.h"
+#include "core/Klok.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+#include "core/MDIKnikkaarten.h"
+#include "editor/Postrecords.h"
+#include "editor/Registratie.h"
+#include "editor/frmAlgemeen.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace modKnikkaarten;
+
+namespace {
+
+const QString Plus90 = QString::fromUtf8("+90° ");
+
+QString Segment(const QString& coord, const QString& lengte, const QString& hoek)
+{
+    return coord + "010020" "010050" "010080" "010110" "010140" + lengte.rightJustified(5, ' ') + QString(15, ' ')
+           + hoek.leftJustified(5, ' ') + "NNN";
+}
+
+void Post(const QString& nummer, const QString& code, const QString& diameter, const QString& soort,
+          const QString& record, double egewicht, double ngewicht, double kkid = 1)
+{
+    QString r = record.leftJustified(700, ' ');
+    Uitvoeren("insert into P00000001 (NUMID, NUMMER, DIAMETER, EGEWICHT, AANTAL, KNIPBEW, BUIGBEW, BUIGD, LENGTE, "
+              "KLENGTE, BGEWICHT, NGEWICHT, KLEUR, BESTEMMING, OPMERKING, DEEL1, DEEL2, DEEL3, DEEL4, SOORT, KKID) "
+              "values (?, ?, ?, ?, '1', 'J', 'M', ' 40', 2000, 1987, ?, ?, 'RD', 'Kelder', 'Verloop = 25,0 cm in 4 stappen', "
+              "?, ?, ?, ?, ?, ?)",
+              {nummer, code, diameter, egewicht, ngewicht, ngewicht, r.mid(0, 210), r.mid(210, 210), r.mid(420, 210),
+               r.mid(630, 70), soort, kkid});
+}
+
+double Getal(const QString& opdracht)
+{
+    Resultaat.Open(Verbinding, opdracht);
+    double v = Resultaat.Eof() ? -1 : Resultaat.Getal(0);
+    Resultaat.Close();
+    return v;
+}
+
+} // namespace
+
+class TstEditorscherm : public QObject {
+    Q_OBJECT
+    kk::NepDialogen dialogen;
+    std::unique_ptr<kk::Testdatabase> db;
+    QPointer<frmAlgemeen> scherm;
+
+    frmAlgemeen* Open()
+    {
+        scherm = new frmAlgemeen;
+        scherm->show();
+        QApplication::setActiveWindow(scherm);
+        if (!QTest::qWaitForWindowActive(scherm)) qWarning("window not active");
+        return scherm;
+    }
+    QString T(int i) const { return scherm->Tekst(i)->text(); }
+    void Toets(int veld, Qt::Key toets, Qt::KeyboardModifiers mod = Qt::ControlModifier)
+    {
+        QTest::keyClick(scherm->Tekst(veld), toets, mod);
+    }
+    // From the first project down to the posts of schedule 0001 of part 01.
+    void NaarPosten()
+    {
+        Toets(1, Qt::Key_Down);
+        Toets(101, Qt::Key_Home);
+        Toets(101, Qt::Key_Down);
+        Toets(301, Qt::Key_Home);
+        Toets(301, Qt::Key_Down);
+        QCOMPARE(scherm->Niveau, qint16(4));
+    }
+    void ZoekPost(const QString& nummer)
+    {
+        scherm->cmdZoeken[4]->click();
+        QTest::keyClicks(scherm->txtZoeken[4], nummer);
+        QTest::keyClick(scherm->txtZoeken[4], Qt::Key_Return);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
+        ParameterW1.fill(0);
+        ParameterW1[0] = 5;
+        ParameterW1[3] = 5;
+        ParameterW1[4] = 5;
+        ParameterW1[9] = 10;
+        ParameterW1[11] = 1;
+        MetLassen = false;
+        Taalcode = "NE";
+        Bewerkingskleuren = {16777215, 192 * 65536 + 192 * 256 + 192, 255};
+        kk::Klok::Zet(QDateTime(QDate(2024, 3, 12), QTime(10, 0)));
+        db = std::make_unique<kk::Testdatabase>(
+            "editor_scherm", QStringList{"WAARDES", "LOGBOEK", "PROJECT", "ONDERDEEL", "KNIKKAART", "DIAMETER", "NET",
+                                         "SUPPORT", "STAAF", "VRACHTBRIEF", "P00000001"});
+        QVERIFY(db->ok());
+        Uitvoeren("create table BON (ID int auto_increment primary key, NUMID char(10) default '')");
+        Uitvoeren("create table WEKEN (ID int auto_increment primary key, NUMID char(10) default '', "
+                  "OMSCH char(10) default '', GEWICHT decimal(12,2) default 0)");
+        Uitvoeren("insert into BON (NUMID) values ('B-77')");
+        Uitvoeren("insert into WEKEN (NUMID, GEWICHT) values ('2024-03-05', 100)");
+        Uitvoeren("insert into VRACHTBRIEF (NUMID, BEWERKING) values ('2024030001', 1)");
+        Uitvoeren("insert into PROJECT (NUMID, OMSCHRY, SOORTGW, NETTOJN, GELEV_GW, STARTPR) values "
+                  "('0001', 'Brug', '0,00785', 'J', 1234.5, '2024-02-01'), ('0002', 'Tunnel', '', 'N', 0, '2024-02-01'), "
+                  "('0003', 'Dijk', '', 'N', 0, '2024-02-01')");
+        Uitvoeren("insert into ONDERDEEL (NUMID, OMSCHRIJVING, KOPID) values ('01', 'Fundering', 1), ('02', 'Wanden', 1), "
+                  "('01', 'Kelder', 2)");
+        Uitvoeren("insert into KNIKKAART (NUMID, OMSCHRIJVING, CDATUM, LDATUM, GEWICHT, VRNR, BONNR, ONDID) values "
+                  "('0001', 'Poeren', '01-03-24', '05-03-24', 0, '', 0, 1), "
+                  "('0002', 'Balken', '01-03-24', '', 7, '2024030001', 1, 1)");
+        Uitvoeren("insert into DIAMETER (NUMID, BEUGEL, DOORN, KORR, OMSCH) values ('10', 'A', '40', 10, 'Staal 10')");
+        const QString staaf = Segment("020170320170", "1000", Plus90) + Segment("320170320020", "1000", Plus90);
+        Post("0001", "005", "10", "9", staaf, 0, 1.23);
+        Post("0002", "0", "10", "0", "S  300   12    011310", 0, 7.42);
+        Post("0003", "999", "10", "H", "H  500", 0, 0.49);
+        Post("0004", "998", "10", "K", "K 1200  450", 0, 0.75);
+        Post("0005", "N", "Q188A", "N", kk::editor::Netrecord("Q188A", "8-150", "8-150", 5000, 2150, 32.5, 10), 32.5, 32.5);
+        Post("0006", "N", "Q188", "N", "Q1888-150   6-200   500  215  ", 0, 0);
+        Post("0007", "P", "", "P", kk::editor::Pasnetrecord("Q18", "8-150", "6-200", "250", "120,5", 10), 12.5, 12.5);
+        Post("0008", "S", "H23", "S", " H23 6002,50", 2.5, 2.5);
+        Post("0009", "", "H23", "C", " H23 6002,50", 2.5, 2.5);
+        Post("0010", "D", "", "D", "", 1.25, 1.25);
+        Post("0011", "", "10", "", staaf, 0, 1);
+        Post("0001", "005", "10", "9", staaf, 0, 99, 2);  // a post of the other schedule
+    }
+    void cleanupTestCase()
+    {
+        delete scherm;
+        db.reset();
+        kk::Klok::Terug();
+    }
+    void cleanup()
+    {
+        delete scherm;
+        dialogen.berichten.clear();
+    }
+
+    void opentOpEersteProject()
+    {
+        Open();
+        QCOMPARE(scherm->Niveau, qint16(0));
+        QCOMPARE(T(1), QString("0001"));
+        QCOMPARE(T(2), QString("Brug"));
+        QCOMPARE(T(11), QString("01-02-2024"));
+        QCOMPARE(T(17), QString("0,007850"));
+        QCOMPARE(T(30), QString("      1234,50"));
+        QCOMPARE(scherm->windowTitle(), QString("0001 Brug"));
+        QCOMPARE(scherm->ProjectID, 1.0);
+        QCOMPARE(scherm->Niveautabellen[4], QString("P00000001"));
+        QVERIFY(!scherm->IsBewerken());
+        QVERIFY(!scherm->cmdOK->isEnabled());
+        QVERIFY(!scherm->cmdCancel->isEnabled());
+        QVERIFY(scherm->cmdRegels[1]->isEnabled());
+        QVERIFY(scherm->Tekst(23)->isHidden());
+        QVERIFY(scherm->Tekst(418)->isHidden());
+        QCOMPARE(scherm->AantalVelden[4], qint16(17));
+        QCOMPARE(scherm->Tekst(1)->width(), 40);  // 5 x 120 twips
+        QCOMPARE(scherm->Tekst(401)->objectName(), QString("Tekst_401"));
+        QCOMPARE(scherm->Richting[42]->objectName(), QString("Richting_42"));
+        QCOMPARE(scherm->Veldformaat[409], QString("#####0"));
+        QCOMPARE(scherm->Veldformaat[423], QString("##0.0"));
+        QVERIFY(dialogen.berichten.isEmpty());
+    }
+
+    void bladeren_data()
+    {
+        QTest::addColumn<QList<int>>("toetsen");
+        QTest::addColumn<QString>("nummer");
+        QTest::newRow("previous on the first wraps to the last") << QList<int>{Qt::Key_Left} << "0003";
+        QTest::newRow("next") << QList<int>{Qt::Key_Right} << "0002";
+        QTest::newRow("next on the last wraps to the first") << QList<int>{Qt::Key_End, Qt::Key_Right} << "0001";
+        QTest::newRow("first after last") << QList<int>{Qt::Key_End, Qt::Key_Home} << "0001";
+        QTest::newRow("previous twice") << QList<int>{Qt::Key_Left, Qt::Key_Left} << "0002";
+        QTest::newRow("up at the projects does nothing") << QList<int>{Qt::Key_Right, Qt::Key_Up} << "0002";
+    }
+    void bladeren()
+    {
+        QFETCH(QList<int>, toetsen);
+        QFETCH(QString, nummer);
+        Open();
+        for (int t : toetsen) Toets(1, Qt::Key(t));
+        QCOMPARE(T(1), nummer);
+        QCOMPARE(scherm->HuidigNummer, nummer);
+        QCOMPARE(scherm->Niveau, qint16(0));
+        QCOMPARE(scherm->ProjectID, double(nummer.toInt()));
+    }
+
+    void niveausOmlaagEnOmhoog()
+    {
+        Open();
+        Toets(1, Qt::Key_Down);
+        QCOMPARE(scherm->Niveau, qint16(1));
+        QCOMPARE(T(101), QString("02"));  // going down shows the last child
+        QVERIFY(!scherm->Raam[1]->isHidden());
+        QVERIFY(!scherm->Tekst(1)->isEnabled());
+        Toets(101, Qt::Key_Right);
+        QCOMPARE(T(101), QString("01"));
+        QCOMPARE(scherm->OnderdeelID, 1.0);
+        Toets(101, Qt::Key_Down);
+        QCOMPARE(scherm->Niveau, qint16(3));
+        QCOMPARE(T(301), QString("0002"));
+        // A schedule with a voucher is locked; its waybill is reported ready.
+        QCOMPARE(scherm->Vrachtlabel->text(), QString("Uitvoerderbon: B-77"));
+        QCOMPARE(scherm->Vracht1label->text(), QString("Vrachtbrief: 2024030001*"));
+        QVERIFY(scherm->Vergrendeld);
+        QCOMPARE(scherm->VrachtStatus, qint16(1));
+        QCOMPARE(scherm->Tekst(301)->palette().color(QPalette::Base), QColor(192, 192, 192));
+        QCOMPARE(T(306), QString());  // stock bookings off: the empty delivery date stays
+        Toets(301, Qt::Key_Left);
+        QCOMPARE(T(301), QString("0001"));
+        QCOMPARE(scherm->Vrachtlabel->text(), QString());
+        QCOMPARE(scherm->Vracht1label->text(), QString(" "));
+        QVERIFY(!scherm->Vergrendeld);
+        QCOMPARE(scherm->OudeLeverdatum, QString("05-03-24"));
+        Toets(301, Qt::Key_Down);
+        QCOMPARE(scherm->Niveau, qint16(4));
+        QCOMPARE(T(401), QString("0011"));
+        QCOMPARE(scherm->PostSoort, QString("9"));  // an empty kind shows as a shaped bar
+        Toets(401, Qt::Key_Down);  // nothing below the posts
+        QCOMPARE(scherm->Niveau, qint16(4));
+        Toets(401, Qt::Key_Up);
+        QCOMPARE(scherm->Niveau, qint16(3));
+        QCOMPARE(T(301), QString("0001"));
+        QVERIFY(scherm->Raam[4]->isHidden());
+        QVERIFY(scherm->Tekst(301)->isEnabled());
+        scherm->cmdTerug[1]->click();
+        QCOMPARE(T(101), QString("01"));
+        scherm->cmdTerug[0]->click();
+        QCOMPARE(scherm->Niveau, qint16(0));
+        QCOMPARE(T(1), QString("0001"));
+        QVERIFY(!scherm->IsBewerken());
+    }
+
+    void postsoorten_data()
+    {
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QString>("raam");     // the visible sub-frame, empty for none
+        QTest::addColumn<QStringList>("velden");  // box=text pairs
+        QTest::addColumn<QString>("vormfiguur");
+        QTest::newRow("shaped bar") << "0001" << "9" << "StaafFrame" << QStringList{"501= 100", "505= 100", "409=   200", "413=      1,23"} << "";
+        QTest::newRow("spiral") << "0002" << "0" << "Helix" << QStringList{"701=   30", "704=   12", "702= 1131"} << "";
+        QTest::newRow("half circle") << "0003" << "H" << "Hcircel" << QStringList{"710=   50"} << "";
+        QTest::newRow("quarter circle") << "0004" << "K" << "Kcircel" << QStringList{"720=  120", "721=   45"} << "";
+        QTest::newRow("mesh") << "0005" << "N" << "Netframe" << QStringList{"420=Q188A     ", "423= 500,0", "404=     32,50", "409=     0"} << "";
+        QTest::newRow("older mesh") << "0006" << "N" << "Netframe"
+                                    << QStringList{"420=Q188      ", "421=8-150     ", "423= 500  ", "404=      0,00"}
+                                    << "N         Q188      8-150     6-200      500   215  ";
+        QTest::newRow("fitted mesh") << "0007" << "P" << "Netframe" << QStringList{"420=Q18       ", "424= 120,5", "404=     12,50"} << "";
+        QTest::newRow("support") << "0008" << "S" << "Ligframe" << QStringList{"403=H23"} << " H23 6002,50";
+        QTest::newRow("construction") << "0009" << "C" << "Ligframe" << QStringList{"403=H23"} << " H23 6002,50";
+        QTest::newRow("sundry") << "0010" << "D" << "" << QStringList{"404=      1,25"} << QString(36, ' ');
+    }
+    void postsoorten()
+    {
+        QFETCH(QString, nummer);
+        QFETCH(QString, soort);
+        QFETCH(QString, raam);
+        QFETCH(QStringList, velden);
+        QFETCH(QString, vormfiguur);
+        Open();
+        NaarPosten();
+        ZoekPost(nummer.right(1) == "0" ? nummer.right(2) : nummer.right(1));
+        QCOMPARE(T(401), nummer);
+        QCOMPARE(scherm->PostSoort, soort);
+        for (QWidget* w : {static_cast<QWidget*>(scherm->StaafFrame), static_cast<QWidget*>(scherm->Netframe),
+                           static_cast<QWidget*>(scherm->Ligframe), static_cast<QWidget*>(scherm->Hcircel),
+                           static_cast<QWidget*>(scherm->Helix), static_cast<QWidget*>(scherm->Kcircel)})
+            QCOMPARE(!w->isHidden(), w->objectName() == raam);
+        for (const QString& v : velden) {
+            int box = v.section('=', 0, 0).toInt();
+            QCOMPARE(T(box), v.section('=', 1));
+        }
+        if (!vormfiguur.isEmpty()) QCOMPARE(scherm->Vormfiguur, vormfiguur);
+        // The open fields of the kind; the code field never.
+        const QString masker = kk::editor::Weergavemasker(soort, false);
+        QCOMPARE(scherm->VeldMasker, masker);
+        for (int i = 1; i < masker.size(); ++i)
+            QCOMPARE(scherm->Tekst(400 + i)->isEnabled(), masker[i - 1] == '1');
+        if (soort == "S") QCOMPARE(scherm->lblLigger->text(), QString("SUPP:H23"));
+        if (soort == "C") QCOMPARE(scherm->lblLigger->text(), QString("CONS:H23"));
+        QVERIFY(!scherm->IsBewerken());
+    }
+
+    void schetsVanEenStaaf()
+    {
+        Open();
+        NaarPosten();
+        ZoekPost("1");
+        QLineEdit* lengte = scherm->Tekst(501);
+        QVERIFY(!lengte->isHidden());
+        QCOMPARE(lengte->pos(), QPoint(7, 13));  // 100 and 200 twips
+        QVERIFY(scherm->Tekst(505)->isVisible());
+        QVERIFY(scherm->Tekst(541)->isVisible());
+        QCOMPARE(T(541), Plus90);
+        QVERIFY(scherm->Tekst(542)->isHidden());  // no angle after the last segment
+        QVERIFY(scherm->Tekst(502)->isHidden());  // no taper
+        QVERIFY(scherm->Tekst(509)->isHidden());  // no third segment
+        QCOMPARE(scherm->StaafMasker, QString("1000") + "1000" + QString(42, '0') + "1");
+        QCOMPARE(scherm->StaafFrame->Getoond().aantal, 2);
+        // The computation of the shown post.
+        scherm->BepalenWaardes();
+        QCOMPARE(T(409), QString("   200"));
+        QCOMPARE(T(410), QString("   199"));
+        QCOMPARE(T(411), QString("     0"));
+        QCOMPARE(T(412), QString("      1,23"));
+        QCOMPARE(scherm->Diametercorrectie, 10.0);
+        QCOMPARE(scherm->Bewerkingscode, QString("JA40 Staal 10  "));
+    }
+
+    void zoekenZonderUitkomst()
+    {
+        Open();
+        scherm->cmdZoeken[0]->click();
+        QVERIFY(scherm->IsBewerken());
+        QTest::keyClicks(scherm->txtZoeken[0], "77");
+        QTest::keyClick(scherm->txtZoeken[0], Qt::Key_Return);
+        QCOMPARE(T(1), QString("0000"));
+        QCOMPARE(T(2), QString());
+        QVERIFY(!scherm->Tekst(1)->isEnabled());
+        QVERIFY(!scherm->cmdRegels[1]->isEnabled());
+        QCOMPARE(scherm->HuidigNummer, QString());
+        QCOMPARE(scherm->ProjectID, 0.0);
+        QCOMPARE(T(30), QString("0"));
+        // Escape leaves a search without looking anything up.
+        scherm->cmdZoeken[0]->click();
+        QTest::keyClick(scherm->txtZoeken[0], Qt::Key_Escape);
+        QVERIFY(scherm->Zoeken[0]->isHidden());
+        QVERIFY(!scherm->IsBewerken());
+        QCOMPARE(T(1), QString("0001"));
+        scherm->cmdZoeken[0]->click();
+        QTest::keyClicks(scherm->txtZoeken[0], "77");
+        QTest::keyClick(scherm->txtZoeken[0], Qt::Key_Return);
+        // With nothing shown, the arrows all lead to the first project.
+        scherm->Richting[2]->click();
+        QCOMPARE(T(1), QString("0001"));
+        QVERIFY(!scherm->IsBewerken());
+    }
+
+    void nieuwEnAnnuleren()
+    {
+        Open();
+        Toets(1, Qt::Key_End);
+        Toets(1, Qt::Key_N);
+        QVERIFY(scherm->NieuwRecord);
+        QVERIFY(scherm->IsBewerken());
+        QVERIFY(scherm->cmdOK->isEnabled());
+        QCOMPARE(T(1), QString("0004"));
+        QCOMPARE(T(2), QString(" "));
+        QCOMPARE(scherm->HuidigID, 0.0);
+        QCOMPARE(scherm->HuidigNummer, QString("0003"));
+        // An edit refuses the close.
+        QVERIFY(!scherm->close());
+        QVERIFY(scherm);
+        QTest::keyClick(scherm->Tekst(2), Qt::Key_Escape);
+        QVERIFY(!scherm->IsBewerken());
+        QCOMPARE(T(1), QString("0003"));
+        QCOMPARE(T(2), QString("Dijk"));
+        QVERIFY(!scherm->NieuwRecord);
+        QVERIFY(scherm->close());
+        QTRY_VERIFY(!scherm);
+    }
+
+    void nieuwePost()
+    {
+        Open();
+        NaarPosten();
+        ZoekPost("5");
+        Toets(401, Qt::Key_N);
+        QCOMPARE(T(401), QString("0012"));
+        QCOMPARE(T(414), QString("RD"));
+        QCOMPARE(T(416), QString("Kelder"));
+        QCOMPARE(T(417), QString(" "));
+        QCOMPARE(scherm->PostSoort, QString());
+        QCOMPARE(scherm->Vormfiguur, QString());
+        QVERIFY(scherm->Netframe->isHidden());
+        QVERIFY(scherm->Tekst(402)->hasFocus());
+        QTest::keyClick(scherm->Tekst(402), Qt::Key_Escape);
+        QCOMPARE(T(401), QString("0005"));
+    }
+
+    void label1SluitMiddenInEenWijziging()
+    {
+        Open();
+        Toets(1, Qt::Key_N);
+        QVERIFY(scherm->IsBewerken());
+        QTest::mouseClick(scherm->Label1, Qt::LeftButton);
+        QTRY_VERIFY(!scherm);
+    }
+
+    void tweeEditors()
+    {
+        Open();
+        QPointer<frmAlgemeen> eerste = scherm;
+        Toets(1, Qt::Key_Down);
+        frmAlgemeen* tweede = Open();
+        QCOMPARE(tweede->Niveau, qint16(0));
+        QCOMPARE(eerste->Niveau, qint16(1));
+        QCOMPARE(eerste->Tekst(101)->text(), QString("02"));
+        delete eerste;
+    }
+
+    void enterGaatDoorDeVelden()
+    {
+        Open();
+        scherm->Tekst(1)->setFocus();
+        QTest::keyClick(scherm->Tekst(1), Qt::Key_Return);
+        QCOMPARE(scherm->HuidigVeld, qint16(2));
+        QVERIFY(scherm->Tekst(2)->hasFocus());
+        scherm->Tekst(22)->setFocus();
+        QTest::keyClick(scherm->Tekst(22), Qt::Key_Return);
+        QCOMPARE(scherm->HuidigVeld, qint16(1));  // after the last counted field, the first
+        QVERIFY(!scherm->IsBewerken());           // Enter saves nothing and changes nothing
+    }
+
+    void enterDoorEenPost()
+    {
+        Open();
+        NaarPosten();
+        ZoekPost("1");
+        scherm->Tekst(401)->setFocus();
+        QList<int> bezocht;
+        for (int i = 0; i < 11; ++i) {
+            scherm->cmdDummy->click();
+            bezocht << scherm->HuidigVeld;
+        }
+        // A stored shaped bar's display mask opens the bend code too.
+        QCOMPARE(bezocht, (QList<int>{403, 405, 501, 505, 406, 407, 414, 415, 416, 417, 401}));
+        QVERIFY(!scherm->IsBewerken());
+    }
+
+    void lassen()
+    {
+        MetLassen = true;
+        Open();
+        QCOMPARE(scherm->AantalVelden[4], qint16(18));
+        QVERIFY(!scherm->Tekst(418)->isHidden());
+        NaarPosten();
+        QCOMPARE(scherm->VeldMasker.size(), 18);
+        QCOMPARE(scherm->VeldMasker.back(), QChar('1'));
+        QCOMPARE(T(418), QString());  // the welding column, not the record that stands at column 18
+        MetLassen = false;
+    }
+
+    void hoofdvensterOpentDeEditor()
+    {
+        kk::editor::Registreer();
+        MDIKnikkaarten hoofd;
+        hoofd.show();
+        QApplication::setActiveWindow(&hoofd);
+        QTRY_VERIFY(hoofd.IsGeactiveerd());
+        QPointer<frmAlgemeen> editor = hoofd.findChild<frmAlgemeen*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->Tekst(1)->text(), QString("0001"));
+        QVERIFY(hoofd.OpenScherm("frmAlgemeen"));
+        QCOMPARE(hoofd.findChildren<frmAlgemeen*>().size(), 2);
+        QVERIFY(hoofd.SluitKinderen());
+    }
+
+    // From here on the database changes.
+    void sluitenOpDePostenSlaatGewichtOp()
+    {
+        Uitvoeren("update WEKEN set GEWICHT=100");
+        Uitvoeren("update KNIKKAART set GEWICHT=0 where ID=1");
+        Open();
+        NaarPosten();
+        Toets(401, Qt::Key_N);
+        QVERIFY(!scherm->close());  // refused, but the weight is stored
+        const double som = 1.23 + 7.42 + 0.49 + 0.75 + 32.5 + 0 + 12.5 + 2.5 + 2.5 + 1.25 + 1;
+        QCOMPARE(Getal("select GEWICHT from KNIKKAART where ID=1"), som);
+        QCOMPARE(Getal("select GEWICHT from WEKEN"), 100 + som);
+        QVERIFY(!scherm->close());  // a second refusal books nothing more
+        QCOMPARE(Getal("select GEWICHT from WEKEN"), 100 + som);
+        QTest::keyClick(scherm->Tekst(416), Qt::Key_Escape);
+        Toets(401, Qt::Key_Up);  // leaving the posts sums once more: nothing changed
+        QCOMPARE(Getal("select GEWICHT from WEKEN"), 100 + som);
+        QVERIFY(scherm->close());
+    }
+
+    void leverdatumVandaagBijVoorraad()
+    {
+        ParameterW1[10] = 1;
+        Open();
+        Toets(1, Qt::Key_Down);
+        Toets(101, Qt::Key_Home);
+        Toets(101, Qt::Key_Down);
+        QCOMPARE(T(301), QString("0002"));
+        QCOMPARE(T(306), QString("12-03-24"));
+        Resultaat.Open(Verbinding, "select LDATUM from KNIKKAART where ID=2");
+        QCOMPARE(Resultaat.Tekst(0), QString("12-03-24"));
+        Resultaat.Close();
+        QVERIFY(!scherm->IsBewerken());
+        ParameterW1[10] = 0;
+    }
+
+    void vervolgstaat()
+    {
+        ParameterW1[5] = 11;
+        Open();
+        NaarPosten();
+        Toets(401, Qt::Key_End);
+        Toets(401, Qt::Key_N);
+        ParameterW1[5] = 0;
+        QCOMPARE(T(401), QString("0012"));
+        QCOMPARE(T(301), QString("0003"));
+        QCOMPARE(T(302), QString("Poeren"));
+        QVERIFY(scherm->KnikkaartID > 2);
+        Resultaat.Open(Verbinding, "select NUMID, OMSCHRIJVING, LDATUM, ONDID, GEWICHT from KNIKKAART where ID="
+                                       + QString::number(qlonglong(scherm->KnikkaartID)));
+        QCOMPARE(Resultaat.Tekst(0), QString("0003"));
+        QCOMPARE(Resultaat.Tekst(1), QString("Poeren"));
+        QCOMPARE(Resultaat.Tekst(2), QString("05-03-24"));
+        QCOMPARE(Resultaat.Getal(3), 1.0);
+        QCOMPARE(Resultaat.Getal(4), 0.0);
+        Resultaat.Close();
+        QCOMPARE(scherm->OudGewicht, 0.0);
+        QTest::keyClick(scherm->Tekst(402), Qt::Key_Escape);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TstEditorscherm t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_editorscherm.moc"

@@ -1,0 +1,116 @@
+#include "core/Globalen.h"
+#include "editor/Schets.h"
+
+#include <QtTest>
+
+using namespace kk::editor;
+
+namespace {
+// A segment record: line, label places, values in mm, angle and the three flags.
+QString Deel(int x1, int y1, int x2, int y2, const QString& lengte, const QString& hoek, QChar hulp, QChar cirkel,
+             QChar verloop, const QString& verloopwaarde = QString(5, ' '))
+{
+    auto d3 = [](int v) { return QString::number(v).rightJustified(3, '0'); };
+    QString s = d3(x1) + d3(y1) + d3(x2) + d3(y2);
+    s += "010020" "010050" "010080" "010110" "010140";
+    s += lengte.rightJustified(5, ' ') + verloopwaarde + "  300" + "  400";
+    s += hoek.leftJustified(5, ' ');
+    s += QString(hulp) + cirkel + verloop;
+    return s;
+}
+const QString Plus90 = QString::fromUtf8("+90°");
+const QString Plus45 = QString::fromUtf8("+45°");
+std::array<bool, 11> AllesAan()
+{
+    std::array<bool, 11> a;
+    a.fill(true);
+    return a;
+}
+}
+
+class TstSchets : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { modKnikkaarten::ParameterW1[9] = 10; }
+
+    void eenSegment()
+    {
+        Schets s = Staven(Deel(20, 170, 320, 170, "1500", Plus90, 'N', 'N', 'N'), AllesAan());
+        QCOMPARE(s.aantal, 1);
+        QVERIFY(s.delen[1].zichtbaar);
+        QCOMPARE(s.delen[1].lijn, QLine(200, 1700, 3200, 1700));
+        QVERIFY(s.delen[1].cellen[0].zichtbaar);
+        QCOMPARE(s.delen[1].cellen[0].plaats, QPoint(100, 200));
+        QCOMPARE(s.delen[1].cellen[0].tekst, QString(" 150"));
+        QVERIFY(!s.delen[1].cellen[1].zichtbaar);
+        QVERIFY(!s.delen[1].hoek.zichtbaar);
+        QCOMPARE(s.masker, QString("1000") + QString(46, '0') + "1");
+    }
+
+    void hoeken_data()
+    {
+        QTest::addColumn<QString>("eerste");
+        QTest::addColumn<QString>("tweede");
+        QTest::addColumn<QString>("masker41");
+        QTest::newRow("90 then 45") << Plus90 << Plus45 << "01";
+        QTest::newRow("45 then 90") << Plus45 << Plus90 << "10";
+        QTest::newRow("-90 is a right angle too") << QString::fromUtf8("-90°") << Plus45 << "01";
+    }
+    void hoeken()
+    {
+        QFETCH(QString, eerste);
+        QFETCH(QString, tweede);
+        QFETCH(QString, masker41);
+        QString v = Deel(20, 170, 320, 170, "100", eerste, 'N', 'N', 'N') + Deel(320, 170, 320, 20, "100", tweede, 'N', 'N', 'N')
+                    + Deel(320, 20, 500, 20, "100", Plus90, 'N', 'N', 'N');
+        Schets s = Staven(v, AllesAan());
+        QCOMPARE(s.aantal, 3);
+        QCOMPARE(s.masker.mid(40, 2), masker41);
+        QVERIFY(s.delen[1].hoek.zichtbaar && s.delen[2].hoek.zichtbaar);
+        QVERIFY(!s.delen[3].hoek.zichtbaar);
+        QCOMPARE(s.delen[1].hoekUit, masker41[0] == '0');
+        QCOMPARE(s.delen[1].hoek.plaats, QPoint(100, 800));
+        // A cell that was disabled before stays out of the mask.
+        std::array<bool, 11> uit = AllesAan();
+        uit[1] = uit[2] = false;
+        QCOMPARE(Staven(v, uit).masker.mid(40, 2), QString("00"));
+    }
+
+    void cirkelEnVlaggen()
+    {
+        QString v = Deel(100, 50, 150, 150, "50", Plus90, 'N', 'J', 'N') + Deel(20, 170, 320, 170, "100", Plus90, 'j', 'N', 'N')
+                    + Deel(320, 170, 320, 20, "100", Plus90, 'J', 'N', 'J', "   50");
+        Schets s = Staven(v, AllesAan());
+        // The circle: diameter X2 x 10 at (X1, Y1) x 10, no angle after it.
+        QVERIFY(s.delen[1].cirkel);
+        QCOMPARE(s.delen[1].cirkelvak, QRect(1000, 500, 1500, 1500));
+        QVERIFY(!s.delen[1].hoek.zichtbaar);
+        QCOMPARE(s.masker[40], QChar('0'));
+        // Auxiliary dimensions entered: both projections and cells.
+        QVERIFY(s.delen[2].hulplijnen);
+        QCOMPARE(s.delen[2].verticaal, QLine(200, 1700, 200, 1700));
+        QCOMPARE(s.delen[2].horizontaal, QLine(3200, 1700, 200, 1700));
+        QVERIFY(s.delen[2].cellen[2].zichtbaar && s.delen[2].cellen[3].zichtbaar);
+        QCOMPARE(s.delen[2].cellen[2].tekst, QString(" 30"));
+        QCOMPARE(s.masker.mid(4, 4), QString("1011"));
+        // The catalogue's upper-case J shows no auxiliary lines; a tapered segment its taper cell.
+        QVERIFY(!s.delen[3].hulplijnen);
+        QVERIFY(s.delen[3].cellen[1].zichtbaar);
+        QCOMPARE(s.delen[3].cellen[1].tekst, QString(" 5"));
+        QCOMPARE(s.masker.mid(8, 4), QString("1100"));
+        QCOMPARE(s.masker.size(), 51);
+        QCOMPARE(s.masker.back(), QChar('1'));
+    }
+
+    void tienSegmentenNietMeer()
+    {
+        QString v;
+        for (int i = 0; i < 11; ++i) v += Deel(0, 0, 10, 10, "1", Plus45, 'N', 'N', 'N');
+        Schets s = Staven(v, AllesAan());
+        QCOMPARE(s.aantal, 10);
+        QVERIFY(s.delen[10].hoek.zichtbaar);  // an eleventh segment follows it in the string
+    }
+};
+
+QTEST_MAIN(TstSchets)
+#include "tst_schets.moc"
