@@ -12,11 +12,14 @@
 #include "core/Vertaal.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -319,6 +322,7 @@ void frmAlgemeen::cmdCancel_Click()
         Weergave();
     }
     if (Zoeken[Niveau]) Zoeken[Niveau]->setVisible(false);
+    if (Niveau != 2 && Niveau < 4 && Kopieer[Niveau]) Kopieer[Niveau]->setVisible(false);
     Koers[Niveau]->setEnabled(true);
     Laad(Niveau * 10 + 4);
     Koers[Niveau]->setVisible(true);
@@ -356,6 +360,33 @@ bool frmAlgemeen::eventFilter(QObject* o, QEvent* e)
         if (e->type() == QEvent::MouseButtonRelease) Label1_Click();
         return false;
     }
+    if (e->type() == QEvent::MouseButtonPress) {
+        const Qt::MouseButton knop = static_cast<QMouseEvent*>(e)->button();
+        for (int i : {0, 13, 66})
+            if (o == Labels[i]) {
+                Labels_MouseDown(i, knop);
+                return false;
+            }
+        for (int n = 0; n <= 4; ++n)
+            if (o == cmdDelete[n]) {
+                cmdDelete_MouseDown(n, knop);
+                return false;
+            }
+    }
+    for (int n = 0; n <= 3; ++n) {
+        if (o != txtKopieer[n] || !o) continue;
+        if (e->type() == QEvent::FocusIn) {
+            HuidigVeld = 199;
+            txtKopieer[n]->clear();
+        } else if (e->type() == QEvent::KeyPress) {
+            const QString t = static_cast<QKeyEvent*>(e)->text();
+            if (t.size() == 1 && t[0] >= 'a' && t[0] <= 'z') {
+                txtKopieer[n]->insert(t.toUpper());
+                return true;
+            }
+        }
+        return false;
+    }
     for (int n = 0; n <= 4; ++n) {
         if (o != txtZoeken[n] || !o) continue;
         if (e->type() == QEvent::FocusIn) {
@@ -377,22 +408,46 @@ bool frmAlgemeen::eventFilter(QObject* o, QEvent* e)
     if (!naam.startsWith(QLatin1String("Tekst_"))) return false;
     const int index = naam.mid(6).toInt();
     switch (e->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
+        // A message box or menu that closes gives the focus back to the box: the entry goes on.
+        const auto reden = static_cast<QFocusEvent*>(e)->reason();
+        if ((reden == Qt::PopupFocusReason || reden == Qt::ActiveWindowFocusReason) && index == HuidigVeld) break;
         HuidigVeld = qint16(index);
         Getypt = false;
+        veldVeranderd = false;
         if (index >= 501 && index <= 540) CelSoort = qint16((index - 501) % 4 + 1);
         else if (index >= 541 && index <= 550) CelSoort = 5;
         else CelSoort = 0;
+        if (index == 402) {
+            CodeTabel = QStringLiteral("STAAF");
+            Soorten->setVisible(true);
+            Soorten->raise();
+        }
         break;
-    case QEvent::FocusOut:
-        Tonen(index);
+    }
+    case QEvent::FocusOut: {
+        const auto reden = static_cast<QFocusEvent*>(e)->reason();
+        if (reden == Qt::PopupFocusReason || reden == Qt::ActiveWindowFocusReason) break;
+        // Laying out a value that was not changed is no change of the record.
+        stilTonen = !veldVeranderd;
+        Verlaten(index);
+        stilTonen = false;
         break;
+    }
     case QEvent::KeyPress: {
         WachttijdNul();
         auto* k = static_cast<QKeyEvent*>(e);
         if (Sneltoets(index, k->key(), k->modifiers())) return true;
-        break;
+        return Toets(index, k);
     }
+    case QEvent::MouseButtonRelease:
+        // The middle button pastes the selection: through the key filter as well.
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton) {
+            if (QApplication::clipboard()->supportsSelection())
+                Plakken(index, QApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        break;
     default:
         break;
     }
@@ -441,11 +496,7 @@ int frmAlgemeen::EnterDoel(int veld)
     const int n = veld / 100;
     if (n <= 3) return veld + 1 > n * 100 + AantalVelden[n] ? n * 100 + 1 : veld + 1;
     // The first field at or after position p that the post's mask lets Enter visit.
-    auto volgende = [this](int p) {
-        for (int i = std::max(p, 1); i <= VeldMasker.size(); ++i)
-            if (VeldMasker[i - 1] == '1') return 400 + i;
-        return 0;
-    };
+    auto volgende = [this](int p) { return VolgendeInMasker(p); };
     if (veld == 401) {
         Tonen(401);
         if (NieuwRecord && T(402).trimmed().isEmpty()) {
@@ -454,8 +505,8 @@ int frmAlgemeen::EnterDoel(int veld)
         }
         return volgende(2);
     }
-    if (veld == 402) return 402;  // the code decides the kind: the field entry's own step
-    if (veld == 403) return volgende(4);
+    if (veld == 402) return CodeStap();
+    if (veld == 403) return TypeStap();
     if (veld == 405) {
         if (PostSoort == QLatin1String("9")) return 501;
         if (PostSoort == QLatin1String("0")) return 701;
@@ -477,8 +528,9 @@ int frmAlgemeen::EnterDoel(int veld)
     if (veld == 424) return 404;
     if (veld >= 501 && veld <= 550) {
         const int p = StaafMasker.indexOf('1', veld - 500);
-        if (p < 0 || p + 1 >= 51) return volgende(6);
-        return 501 + p;
+        if (p >= 0 && p + 1 < 51) return 501 + p;
+        EindeStaafraster();
+        return volgende(6);
     }
     if (veld == 701) return 704;
     if (veld == 720) return 721;
@@ -512,7 +564,11 @@ void frmAlgemeen::cmdDummy_Click()
         Zoek();
         return;
     }
-    if (HuidigVeld == 199 || HuidigVeld <= 0) return;
+    if (HuidigVeld == 199) {
+        Kopieren();
+        return;
+    }
+    if (HuidigVeld <= 0) return;
     const int doel = EnterDoel(HuidigVeld);
     if (doel > 0 && doel != HuidigVeld) VolgendVeld(doel);
 }

@@ -207,31 +207,12 @@ void frmAlgemeen::BepalenGewichten()
 {
     const QString tabel = Niveautabellen[4];
     if (KnikkaartID == 0 || !IsPosttabel(tabel)) return;
-    const QString kk_id = QString::number(qlonglong(KnikkaartID));
-    const QString kolom = T(18) == QLatin1String("J") ? QStringLiteral("N") : QStringLiteral("B");
-    double nieuw = 0;
     try {
-        kk::Recordset rs;
-        rs.Open(Verbinding, QStringLiteral("select sum(") + kolom + QStringLiteral("GEWICHT) from ") + tabel
-                                + QStringLiteral(" where KKID=") + kk_id);
-        if (!rs.Eof()) {
-            rs.MoveFirst();
-            nieuw = rs.Getal(0);  // no posts: an empty sum, 0
-        }
+        // Booked once: a second sum (a refused close, then another) books only what changed since.
+        OudGewicht = kk::editor::BewaarKnikkaartgewicht(tabel, KnikkaartID, T(18) == QLatin1String("J"), OudGewicht,
+                                                        T(306), ParameterW1[11] == 1);
     } catch (const kk::DbFout& f) {
         // A sum that could not be read must not overwrite the stored weight with 0.
         MeldFout(f);
-        return;
-    }
-    try {
-        if (ParameterW1[11] == 1) BoekWeekgewicht(T(306), nieuw - OudGewicht);
-    } catch (const kk::DbFout&) {
-    }
-    // Booked once: a second sum (a refused close, then another) books only what changed since.
-    OudGewicht = nieuw;
-    try {
-        Uitvoeren(QStringLiteral("Update KNIKKAART set GEWICHT=") + (nieuw < 0 ? QString() : QStringLiteral(" "))
-                  + kk::editor::Puntgetal(nieuw) + QStringLiteral(" where ID= ") + kk_id);
-    } catch (const kk::DbFout&) {
     }
 }

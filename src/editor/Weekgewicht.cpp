@@ -1,11 +1,15 @@
 #include "editor/Weekgewicht.h"
 
+#include "core/Klok.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
+#include "editor/Opslaan.h"
+#include "editor/Postberekening.h"
 #include "core/Opmaak.h"
 #include "core/Vertaal.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace modKnikkaarten {
 
@@ -32,3 +36,94 @@ void BoekWeekgewicht(const QString& datum, double wijziging)
 }
 
 } // namespace modKnikkaarten
+
+namespace kk::editor {
+
+using namespace modKnikkaarten;
+
+double BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool netto, double oudGewicht,
+                              const QString& leverdatum, bool planning)
+{
+    const QString id = QString::number(qlonglong(knikkaartID));
+    double nieuw = 0;
+    {
+        kk::Recordset rs;
+        rs.Open(Verbinding, QStringLiteral("select sum(") + (netto ? QStringLiteral("N") : QStringLiteral("B"))
+                                + QStringLiteral("GEWICHT) from ") + posttabel + QStringLiteral(" where KKID=") + id);
+        if (!rs.Eof()) {
+            rs.MoveFirst();
+            nieuw = rs.Getal(0);  // no posts: an empty sum, 0
+        }
+    }
+    try {
+        if (planning) BoekWeekgewicht(leverdatum, nieuw - oudGewicht);
+    } catch (const kk::DbFout&) {
+    }
+    try {
+        Uitvoeren(QStringLiteral("Update KNIKKAART set GEWICHT=") + Blankgetal(nieuw) + QStringLiteral(" where ID= ") + id);
+    } catch (const kk::DbFout&) {
+    }
+    return nieuw;
+}
+
+void HerberekenPlanning()
+{
+    Uitvoeren(QStringLiteral("update WEKEN set GEWICHT=0"));
+    kk::Recordset rs;
+    rs.Open(Verbinding, QStringLiteral("select ID,LDATUM,GEWICHT from KNIKKAART"));
+    if (rs.Eof()) return;
+    const QString vandaag = kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"));
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        QString datum = rs.Tekst(1).trimmed();
+        if (datum.isEmpty()) {
+            Uitvoeren(QStringLiteral("update KNIKKAART set LDATUM='") + vandaag + QStringLiteral("' where ID=")
+                      + Blankgetal(rs.Getal(0)));
+            datum = vandaag;
+        }
+        BoekWeekgewicht(datum, rs.Getal(2));
+    }
+}
+
+QString Herberekentoewijzingen(const Herberekenpost& p, double& s, const std::optional<QString>& record,
+                               const QString& aanhaling)
+{
+    const int n = AantalWaarde(p.aantal);
+    QStringList z;
+    auto gewichten = [&](double v) {
+        const QString g = Blankgetal(modAlgemeen::Afronden(n * v, 2));
+        z << QStringLiteral("BGEWICHT=") + g << QStringLiteral("NGEWICHT=") + g;
+    };
+    auto veld = [](const QString& r, int van, int lengte) {
+        return Waarde(WisselDecimaalteken(r.mid(van - 1, lengte)));
+    };
+    if (p.soort == QLatin1String("9")) {
+        const int d = qint16(std::lround(Waarde(p.diameter)));
+        // A tapered bar is weighed by its mean cut length, as the editor weighs it.
+        const double snij = p.klengte2 != 0 ? (p.klengte + p.klengte2) / 2 : p.klengte;
+        z << QStringLiteral("BGEWICHT=") + Blankgetal(BerekenGewicht(d, p.lengte / 10, s, n))
+          << QStringLiteral("NGEWICHT=") + Blankgetal(BerekenGewicht(d, snij / 10, s, n));
+    } else if (p.soort == QLatin1String("N")) {
+        double v = p.egewicht;
+        if (record) {
+            v = veld(*record, 53, 6);
+            z << QStringLiteral("EGEWICHT=") + Blankgetal(v)
+              << QStringLiteral("DEEL1=") + TekstWaarde(*record, 210, aanhaling);
+        }
+        gewichten(v);
+    } else if (p.soort == QLatin1String("S") || p.soort == QLatin1String("C")) {
+        double v = p.egewicht;
+        if (record) {
+            v = veld(*record, 9, 4);
+            z << QStringLiteral("EGEWICHT=") + Blankgetal(v) << QStringLiteral("LENGTE=") + Blankgetal(veld(*record, 5, 4))
+              << QStringLiteral("DEEL1=") + TekstWaarde(*record, 210, aanhaling);
+        }
+        gewichten(v);
+    } else if (p.soort == QLatin1String("0") || p.soort == QLatin1String("H") || p.soort == QLatin1String("K")) {
+        return QString();
+    } else {
+        gewichten(p.egewicht);
+    }
+    return z.join(QStringLiteral(", "));
+}
+
+} // namespace kk::editor

@@ -1,5 +1,8 @@
 #pragma once
+// Schedule weights and the planned weight per delivery date (WEKEN).
+
 #include <QString>
+#include <optional>
 
 namespace modKnikkaarten {
 // The WEKEN key ("yyyy-mm-dd") of a delivery date written "dd-mm-yy" or "dd-mm-yyyy"; empty
@@ -10,3 +13,29 @@ QString Weeksleutel(const QString& datum);
 // on one date add up.
 void BoekWeekgewicht(const QString& datum, double wijziging);
 }
+
+namespace kk::editor {
+
+// Sums the net (netto) or gross weights of a schedule's posts into KNIKKAART.GEWICHT and, with
+// planning on, books the change from oudGewicht on the delivery date. Returns the new weight.
+// Throws kk::DbFout only when the sum cannot be read (nothing is then written); a failed
+// booking or update is passed over.
+double BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool netto, double oudGewicht,
+                              const QString& leverdatum, bool planning);
+
+// Rebuilds every planned weight from the schedules: WEKEN to 0, a schedule without delivery
+// date gets today's, each schedule's weight booked on its date. Throws kk::DbFout.
+void HerberekenPlanning();
+
+// One post as the recalculation of a project reads it.
+struct Herberekenpost {
+    QString soort, diameter, aantal;
+    double lengte = 0, klengte = 0, klengte2 = 0, egewicht = 0;  // millimetres, kilograms
+};
+// The assignments that recalculate a post's weights with the specific weight (a zero one
+// becomes 0.008, also for the caller); empty when the post keeps its values. record: the
+// mesh, support or construction record rebuilt from its master table, when the type is there.
+QString Herberekentoewijzingen(const Herberekenpost& post, double& soortgewicht,
+                               const std::optional<QString>& record, const QString& aanhaling);
+
+} // namespace kk::editor

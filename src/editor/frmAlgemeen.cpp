@@ -143,7 +143,14 @@ QLineEdit* frmAlgemeen::MaakTekst(int index, QWidget* ouder, int links, int bove
     t->setObjectName(QStringLiteral("Tekst_%1").arg(index));
     Plaats(t, links, boven, breedte, 300);
     t->installEventFilter(this);
-    connect(t, &QLineEdit::textChanged, this, [this] { Gewijzigd(); });
+    connect(t, &QLineEdit::textChanged, this, [this, index] {
+        if (index == HuidigVeld) veldVeranderd = true;
+        Gewijzigd();
+    });
+    // Text arrives only through the key filter: pasting takes it key by key, dropping not at all.
+    t->setAcceptDrops(false);
+    t->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(t, &QLineEdit::customContextMenuRequested, this, [this, index](const QPoint& p) { Contextmenu(index, p); });
     Teksten[index] = t;
     if (!label.isEmpty()) {
         auto* l = new QLabel(label, ouder);
@@ -184,7 +191,8 @@ void frmAlgemeen::BouwKoers(int niveau, QWidget* ouder, int links, int boven)
     connect(cmdNew[niveau], &QToolButton::clicked, this, [this, niveau] { cmdNew_Click(niveau); });
     cmdDelete[niveau] = knop(QStringLiteral("cmdDelete"), niveau, niveau == 1 ? 1560 : 1590, QStringLiteral("X"),
                              QStringLiteral("Verwijderen"));
-    cmdDelete[niveau]->setEnabled(false);  // the cascaded deletion is not part of this screen yet
+    // The delete buttons act on the right mouse button only.
+    cmdDelete[niveau]->installEventFilter(this);
     cmdZoeken[niveau] = knop(QStringLiteral("cmdZoeken"), niveau, 1890, QStringLiteral("?"), QStringLiteral("Opzoeken"));
     if (niveau == 2) cmdZoeken[niveau]->setEnabled(false);
     else connect(cmdZoeken[niveau], &QToolButton::clicked, this, [this, niveau] { cmdZoeken_Click(niveau); });
@@ -202,7 +210,7 @@ void frmAlgemeen::BouwKoers(int niveau, QWidget* ouder, int links, int boven)
     };
     auto kopie = [&](int idx, int x, const char* t) {
         cmdKopie[idx] = knop(QStringLiteral("cmdKopie"), idx, x, QStringLiteral("C"), QString::fromLatin1(t));
-        cmdKopie[idx]->setEnabled(false);
+        connect(cmdKopie[idx], &QToolButton::clicked, this, [this, idx] { cmdKopie_Click(idx); });
     };
     switch (niveau) {
     case 0:
@@ -254,12 +262,14 @@ void frmAlgemeen::BouwKoers(int niveau, QWidget* ouder, int links, int boven)
     }
     if (niveau == 0 || niveau == 1 || niveau == 3) {
         QFrame* c = Raamwerk(ouder, QStringLiteral("Kopieer_%1").arg(niveau));
-        Plaats(c, links, boven, 2340, 450);
+        Plaats(c, niveau == 3 ? 9480 : 9360, niveau == 3 ? 120 : 0, 2340, 450);
         auto* l = new QLabel(QStringLiteral("Kopieeren naar"), c);
-        Plaats(l, 0, 120, 1500, 285);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Plaats(l, 120, 150, 1245, 240);
         auto* t = new QLineEdit(c);
         t->setObjectName(QStringLiteral("txtKopieer_%1").arg(niveau));
         Plaats(t, 1600, 120, 615, 285);
+        t->installEventFilter(this);
         c->setVisible(false);
         Kopieer[niveau] = c;
         txtKopieer[niveau] = t;
@@ -310,6 +320,8 @@ void frmAlgemeen::BouwProjectvelden()
         l->setVisible(false);
     }
     for (auto& [i, l] : Labels) l->setObjectName(QStringLiteral("Labels_%1").arg(i));
+    // The right mouse button on these labels starts the recalculations.
+    for (int i : {0, 13, 66}) Labels[i]->installEventFilter(this);
 }
 
 void frmAlgemeen::BouwOnderdeelvelden()
@@ -392,8 +404,9 @@ void frmAlgemeen::BouwPostvelden()
         if (v.box != 401) t->setEnabled(false);
         if ((v.box >= 404 && v.box <= 405) || (v.box >= 409 && v.box <= 413)) t->setAlignment(Qt::AlignRight);
     }
-    Tekst(416)->setMaxLength(40);
-    Tekst(417)->setMaxLength(40);
+    // The destination and remark columns hold 35 characters.
+    Tekst(416)->setMaxLength(35);
+    Tekst(417)->setMaxLength(35);
 
     // The shape grid: one column per segment, the angles below.
     StaafFrame = new kk::editor::Schetsraam(r);
@@ -615,6 +628,9 @@ void frmAlgemeen::VulTabellen()
     Veldlengte[416] = qint16(Tekst(416)->maxLength());
     Veldlengte[417] = qint16(Tekst(417)->maxLength());
     Veldlengte[418] = 1;
+    // No box takes more characters than it keeps.
+    for (auto& [index, t] : Teksten)
+        if (index > 0 && index < 1000 && Veldlengte[index] > 0) t->setMaxLength(Veldlengte[index]);
 
     for (QString& f : Veldformaat) f.clear();
     Veldformaat[16] = QStringLiteral("####0");
@@ -708,7 +724,7 @@ bool frmAlgemeen::IsBewerken() const { return Koers[Niveau]->isHidden(); }
 
 void frmAlgemeen::Gewijzigd()
 {
-    if (!opgebouwd) return;  // the design texts of the form itself
+    if (!opgebouwd || stilTonen) return;  // the design texts of the form itself; a box left unchanged
     Koers[Niveau]->setVisible(false);
     cmdOK->setEnabled(true);
     cmdCancel->setEnabled(true);
@@ -739,4 +755,3 @@ void frmAlgemeen::Label1_Click()
     else close();
 }
 
-void frmAlgemeen::cmdOK_Click() {}

@@ -12,6 +12,7 @@
 #include <map>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -149,6 +150,29 @@ public:
     void AanmakenVervolgstaat();
     void Label1_Click();
 
+    // Field entry: the leave-processing of a box, the steps of the code and type fields and
+    // the end of the shape grid.
+    void Verlaten(int index);
+    int CodeStap();
+    int TypeStap();
+    void EindeStaafraster();
+    // Text arriving by paste, taken key by key through the box's key filter.
+    void Plakken(int index, const QString& tekst);
+
+    // The save of the current record (the OK button).
+    virtual void cmdOK_Click();
+
+    // Recalculations of the project level.
+    void Herberekenen(double& soortgewicht);
+    void Herberekenp();
+    // A mouse press on a label (recalculations) and on a delete button.
+    void Labels_MouseDown(int index, Qt::MouseButton knop);
+    void cmdDelete_MouseDown(int index, Qt::MouseButton knop);
+    // Copying and the print hand-over.
+    void cmdKopie_Click(int index);
+    void Kopieren();
+    void cmdPrint_Click(int index);
+
     // The screen is browsing when the current level's tool bar is shown.
     bool IsBewerken() const;
 
@@ -157,8 +181,6 @@ protected:
     void Geladen() override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void changeEvent(QEvent* e) override;
-    // The save of the current record; the editor's saving lives beside this file.
-    virtual void cmdOK_Click();
 
 private:
     void Opbouwen();
@@ -183,6 +205,15 @@ private:
     bool Sneltoets(int index, int toets, Qt::KeyboardModifiers mod);
     void VolgendVeld(int index);
     int EnterDoel(int veld);
+    int VolgendeInMasker(int positie) const;
+    bool Toets(int index, QKeyEvent* k);
+    void NeemToets(int index, QChar teken);
+    bool Staaftoets(int index, QChar teken);
+    void Contextmenu(int index, const QPoint& plaats);
+    bool OpslaanNiveau();
+    void VerwijderNieuw(int niveau, double id, const QString& vorigePosttabel);
+    bool veldVeranderd = false;  // the focused box's text changed since it got the focus
+    bool stilTonen = false;      // leaving an unchanged box only lays out its value
     bool eersteActivering = true;
     bool opgebouwd = false;
     bool ramenVerdeeld = false;

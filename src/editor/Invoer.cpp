@@ -1,0 +1,169 @@
+#include "editor/Invoer.h"
+
+#include "core/Opmaak.h"
+#include "editor/Getallen.h"
+#include "editor/Postrecords.h"
+
+#include <cmath>
+
+namespace kk::editor {
+
+namespace {
+
+bool In(int index, std::initializer_list<int> lijst)
+{
+    for (int i : lijst)
+        if (i == index) return true;
+    return false;
+}
+
+QChar Hoofdletter(QChar c) { return c >= 'a' && c <= 'z' ? QChar(c.unicode() - 32) : c; }
+
+// Boxes whose first key replaces what they hold.
+bool Vervangt(int index)
+{
+    if (index >= 501 && index <= 550) return true;
+    if (index >= 103 && index <= 105) return true;
+    if (index >= 304 && index <= 306) return true;
+    if (index >= 701 && index <= 703) return true;
+    return In(index, {1, 101, 16, 17, 30, 301, 401, 404});
+}
+
+double Eenheid(int eenheid) { return eenheid == 0 ? 1 : eenheid; }
+
+double Getoond(const QString& tekst) { return Waarde(modKnikkaarten::WisselDecimaalteken(tekst)); }
+
+} // namespace
+
+bool IsJaNeeveld(int index) { return In(index, {18, 307, 415, 418}); }
+
+bool NeemtGeenToetsen(int index, const Toetsstand& stand)
+{
+    return (stand.vergrendeld && index > 300) || (stand.vrachtSlot && index > 400);
+}
+
+Toetsuitkomst Toetsfilter(int index, QChar teken, const Toetsstand& stand)
+{
+    Toetsuitkomst u;
+    u.teken = teken;
+    if (teken == '"' || NeemtGeenToetsen(index, stand)) {
+        u.geweigerd = true;
+        return u;
+    }
+    const bool eerste = !stand.getypt;
+    if (IsJaNeeveld(index)) {
+        const QChar c = Hoofdletter(teken);
+        u.geweigerd = c != 'J' && c != 'N';
+        u.teken = c;
+        u.legen = true;
+        u.getypt = stand.getypt;
+        return u;
+    }
+    if (index == 402) {
+        const QChar c = Hoofdletter(teken);
+        const bool letter = c == 'D' || c == 'N' || c == 'P' || c == 'S';
+        u.geweigerd = !(letter || c.unicode() == Terugtoets || (c >= '0' && c <= '9'));
+        u.teken = c;
+        u.legen = eerste || letter;
+        return u;
+    }
+    if (index == 405) {
+        const bool maal = teken == 'X' || teken == 'x' || teken == '*';
+        u.geweigerd = !(maal || teken.unicode() == Terugtoets || (teken >= '0' && teken <= '9'));
+        u.teken = maal ? QChar('*') : teken;
+        u.legen = eerste;
+        return u;
+    }
+    if (index == 407) {
+        // The box keeps one character: every key replaces it.
+        u.teken = Hoofdletter(teken);
+        u.legen = true;
+        u.getypt = false;
+        return u;
+    }
+    if (In(index, {14, 19, 403})) {
+        u.teken = Hoofdletter(teken);
+        u.legen = eerste;
+        return u;
+    }
+    if (index == 308) {
+        u.geweigerd = stand.prelas == QLatin1String("N");
+        u.legen = eerste;
+        return u;
+    }
+    u.legen = eerste && Vervangt(index);
+    return u;
+}
+
+QString CelMillimeters(const QString& celtekst, int eenheid)
+{
+    return modAlgemeen::Opmaken(Puntgetal(Getoond(celtekst) * Eenheid(eenheid)), QStringLiteral("####0"));
+}
+
+QString ZetFiguurveld(const QString& vormfiguur, int segment, int van, const QString& waarde)
+{
+    const qsizetype plaats = qsizetype(segment - 1) * 70 + van - 1;
+    if (segment < 1 || plaats + waarde.size() > vormfiguur.size()) return vormfiguur;
+    QString uit = vormfiguur;
+    uit.replace(plaats, waarde.size(), waarde);
+    return uit;
+}
+
+QString LengteCelTonen(const QString& celtekst)
+{
+    const QString plat = modAlgemeen::GetalTekst(Getoond(celtekst)).trimmed();
+    if (plat.size() > 5) return modKnikkaarten::WisselDecimaalteken(plat);
+    return modKnikkaarten::Getal5(celtekst);
+}
+
+QString SchuineLengte(const QString& eerste, const QString& tweede)
+{
+    const double a = Waarde(eerste), b = Waarde(tweede);
+    return modAlgemeen::Opmaken(Puntgetal(std::sqrt(a * a + b * b)), QStringLiteral("####0"));
+}
+
+QString SpiraalUitVelden(const QString& diameter, const QString& windingen, const QString& spoed,
+                         const QString& lengte, int eenheid)
+{
+    const double u = Eenheid(eenheid);
+    return Spiraalrecord(Getoond(diameter) * u, Getoond(windingen), Getoond(spoed) * u, Getoond(lengte) * u);
+}
+
+QString HalvecirkelUitVeld(const QString& diameter, int eenheid)
+{
+    return Halvecirkelrecord(Getoond(diameter) * Eenheid(eenheid));
+}
+
+QString KwartcirkelUitVelden(const QString& lengte, const QString& radius, int eenheid)
+{
+    const double u = Eenheid(eenheid);
+    return Kwartcirkelrecord(Getoond(lengte) * u, Getoond(radius) * u);
+}
+
+QString AutomatischeCodes(const QString& bewerkingscode, const QString& vormfiguur, const QString& diameter,
+                          const std::array<QString, 11>& lengteCel, int eenheid)
+{
+    const double u = Eenheid(eenheid);
+    QString code = bewerkingscode.leftJustified(2, ' ');
+    const int delen = int(std::lround(vormfiguur.size() / 70.0));
+    code[1] = 'M';
+    if (Waarde(diameter) <= 16) {
+        if (delen == 2) {
+            if ((Waarde(lengteCel[1]) + Waarde(lengteCel[2])) * u <= 2500) code[1] = 'A';
+        } else {
+            code[1] = 'A';
+            // Only the segments of the shape: the cells of the others may hold anything.
+            for (int k = 1; k <= std::min(delen, 10); ++k)
+                if (Waarde(lengteCel[k]) * u > 2000) code[1] = 'M';
+        }
+    }
+    if (code[1] == 'A') code[0] = 'N';
+    if (vormfiguur.size() == 70) {
+        // A straight bar is cut and not bent.
+        code[0] = 'J';
+        code[1] = ' ';
+    }
+    return code;
+}
+
+} // namespace kk::editor

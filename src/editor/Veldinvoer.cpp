@@ -1,0 +1,274 @@
+// Field entry of the editor: the key filter of the boxes, what leaving a box writes, and the
+// Enter steps of the code field, the type field and the end of the shape grid.
+#include "editor/frmAlgemeen.h"
+
+#include "core/Globalen.h"
+#include "core/Opmaak.h"
+#include "core/modKnikkaarten.h"
+#include "editor/Getallen.h"
+#include "editor/Invoer.h"
+#include "editor/Postrecords.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace modKnikkaarten;
+
+namespace {
+int Eenheid() { return ParameterW1[9] == 0 ? 1 : ParameterW1[9]; }
+
+// Keys that move, select or copy without changing the text.
+bool Verandertniets(QKeyEvent* k)
+{
+    if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::SelectAll)) return true;
+    switch (k->key()) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
+    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Return:
+    case Qt::Key_Enter: case Qt::Key_Escape: case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt:
+    case Qt::Key_Meta: case Qt::Key_AltGr: case Qt::Key_CapsLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+kk::editor::Toetsstand frmAlgemeen_Toetsstand(const frmAlgemeen& f)
+{
+    kk::editor::Toetsstand s;
+    s.getypt = f.Getypt;
+    s.vergrendeld = f.Vergrendeld;
+    s.vrachtSlot = f.Vracht1label->text().endsWith('*');
+    s.prelas = f.Tekst(307)->text();
+    return s;
+}
+
+} // namespace
+
+void frmAlgemeen::NeemToets(int index, QChar teken)
+{
+    QLineEdit* t = Tekst(index);
+    const kk::editor::Toetsuitkomst u = kk::editor::Toetsfilter(index, teken, frmAlgemeen_Toetsstand(*this));
+    if (u.geweigerd) return;
+    if (u.legen) t->clear();
+    if (u.teken.unicode() == kk::editor::Terugtoets) t->backspace();
+    else t->insert(QString(u.teken));
+    Getypt = u.getypt;
+}
+
+bool frmAlgemeen::Toets(int index, QKeyEvent* k)
+{
+    const kk::editor::Toetsstand stand = frmAlgemeen_Toetsstand(*this);
+    // A box that takes no keys, or only J and N, is changed by no other key either.
+    const bool slot = kk::editor::NeemtGeenToetsen(index, stand) || kk::editor::IsJaNeeveld(index);
+    if (k->matches(QKeySequence::Paste)) {
+        Plakken(index, QApplication::clipboard()->text());
+        return true;
+    }
+    const QString tekst = k->text();
+    const bool teken = tekst.size() == 1 && (tekst[0].unicode() >= 32 || tekst[0].unicode() == kk::editor::Terugtoets)
+                       && tekst[0].unicode() != 127 && !(k->modifiers() & Qt::ControlModifier);
+    if (k->key() == Qt::Key_Backspace && k->modifiers() == Qt::NoModifier) {
+        NeemToets(index, QChar(kk::editor::Terugtoets));
+        return true;
+    }
+    if (teken) {
+        if (index >= 501 && index <= 540 && CelSoort == 1 && Staaftoets(index, tekst[0])) return true;
+        NeemToets(index, tekst[0]);
+        return true;
+    }
+    if (slot && !Verandertniets(k)) return true;
+    return false;
+}
+
+void frmAlgemeen::Plakken(int index, const QString& tekst)
+{
+    for (QChar c : tekst) {
+        if (c.unicode() < 32 || c.unicode() == 127) continue;
+        NeemToets(index, c);
+    }
+}
+
+void frmAlgemeen::Contextmenu(int index, const QPoint& plaats)
+{
+    QLineEdit* t = Tekst(index);
+    QMenu* menu = t->createStandardContextMenu();
+    const bool slot = kk::editor::NeemtGeenToetsen(index, frmAlgemeen_Toetsstand(*this)) || kk::editor::IsJaNeeveld(index);
+    for (QAction* a : menu->actions()) {
+        const QString naam = a->objectName();
+        if (naam == QLatin1String("edit-paste")) {
+            // Pasted text passes the key filter like typed text.
+            disconnect(a, nullptr, nullptr, nullptr);
+            connect(a, &QAction::triggered, this, [this, index] { Plakken(index, QApplication::clipboard()->text()); });
+        } else if (slot && (naam == QLatin1String("edit-cut") || naam == QLatin1String("edit-delete")
+                            || naam == QLatin1String("edit-undo") || naam == QLatin1String("edit-redo"))) {
+            a->setEnabled(false);
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(t->mapToGlobal(plaats));
+}
+
+bool frmAlgemeen::Staaftoets(int index, QChar teken)
+{
+    if (teken != '+' && teken != '/') return false;
+    const int p = kk::editor::CelSegment(index) * 70;
+    if (Vormfiguur.size() < p) return false;
+    if (teken == '+') {
+        // Auxiliary dimensions: only where the shape allows them and the segment is not tapered.
+        if (Vormfiguur[p - 3] == 'N' || Vormfiguur[p - 1] == 'J') return false;
+        Vormfiguur[p - 3] = 'j';
+        for (int i : {index + 2, index + 3}) {
+            Tekst(i)->setVisible(true);
+            Tekst(i)->setEnabled(true);
+            StaafMasker[i - 501] = '1';
+        }
+    } else {
+        if (Vormfiguur[p - 3] == 'j') return false;
+        Tekst(index + 1)->setVisible(true);
+        Tekst(index + 1)->setEnabled(true);
+        StaafMasker[index + 1 - 501] = '1';
+        Vormfiguur[p - 1] = 'J';
+    }
+    Gewijzigd();
+    cmdDummy_Click();
+    return true;
+}
+
+void frmAlgemeen::Verlaten(int index)
+{
+    if (Laden) return;  // the box belongs to the record being replaced
+    Tonen(index);
+    const int u = Eenheid();
+    if (index == 307) {
+        if (T(307) == QLatin1String("N")) ZetTekst(308, QStringLiteral("  1"));
+    } else if (index == 402) {
+        Soorten->setVisible(false);
+    } else if (index >= 501 && index <= 540) {
+        const int k = kk::editor::CelSegment(index), r = kk::editor::CelRij(index);
+        Vormfiguur = kk::editor::ZetFiguurveld(Vormfiguur, k, 38 + 5 * r, kk::editor::CelMillimeters(T(index), u));
+        if (r == 1) ZetTekst(index, kk::editor::LengteCelTonen(T(index)));
+        if (r == 4) {
+            const int lengtecel = index - 3;
+            ZetTekst(lengtecel, kk::editor::SchuineLengte(T(index - 1), T(index)));
+            Vormfiguur = kk::editor::ZetFiguurveld(Vormfiguur, k, 43,
+                                                   modAlgemeen::Opmaken(kk::editor::Puntgetal(kk::editor::Waarde(T(lengtecel)) * u),
+                                                                        QStringLiteral("####0")));
+        }
+    } else if (index >= 541 && index <= 550) {
+        ZetTekst(index, HoekTekst(T(index)));
+        Vormfiguur = kk::editor::ZetFiguurveld(Vormfiguur, index - 540, 63, kk::editor::Links(T(index), 5));
+    } else if (index >= 701 && index <= 704) {
+        Vormfiguur = kk::editor::SpiraalUitVelden(T(701), T(704), T(703), T(702), u);
+    } else if (index == 710) {
+        Vormfiguur = kk::editor::HalvecirkelUitVeld(T(710), u);
+    } else if (index == 720 || index == 721) {
+        Vormfiguur = kk::editor::KwartcirkelUitVelden(T(720), T(721), u);
+    }
+}
+
+int frmAlgemeen::VolgendeInMasker(int positie) const
+{
+    for (int i = std::max(positie, 1); i <= VeldMasker.size(); ++i)
+        if (VeldMasker[i - 1] == '1') return 400 + i;
+    return 0;
+}
+
+int frmAlgemeen::CodeStap()
+{
+    const QString code = T(402);
+    PostSoort = kk::editor::SoortVanCode(code);
+    int doel = 402;
+    if (PostSoort == QLatin1String("9")) {
+        CodeTabel = QStringLiteral("STAAF");
+        if (!IfAanwezig(QStringLiteral("STAAF"), modAlgemeen::Opmaken(code, QStringLiteral("000")))) {
+            Getypt = false;
+            Tekst(402)->setEnabled(true);
+            Tekst(402)->setFocus();
+            return 402;
+        }
+        Tekst(403)->setEnabled(true);
+        ZetTekst(406, QStringLiteral("J"));
+        ZetTekst(418, T(307));
+        doel = 403;
+    } else if (PostSoort == QLatin1String("0") || PostSoort == QLatin1String("H") || PostSoort == QLatin1String("K")) {
+        CodeTabel.clear();
+        ZetTekst(406, QStringLiteral("J"));
+        ZetTekst(418, T(307));
+        doel = 403;
+    } else if (PostSoort == QLatin1String("N")) {
+        CodeTabel = QStringLiteral("NET");
+        for (int i = 420; i <= 424; ++i) {
+            ZetTekst(i, QString());
+            Tekst(i)->setEnabled(false);
+        }
+        Tekst(403)->setEnabled(true);
+        doel = 403;
+    } else if (PostSoort == QLatin1String("P")) {
+        CodeTabel.clear();
+        for (int i = 420; i <= 424; ++i) {
+            ZetTekst(i, QString());
+            Tekst(i)->setEnabled(true);
+        }
+        doel = 420;
+    } else if (PostSoort == QLatin1String("S") || PostSoort == QLatin1String("C")) {
+        CodeTabel = PostSoort == QLatin1String("S") ? QStringLiteral("SUPPORT") : QStringLiteral("CONSTRUCTIE");
+        lblLigger->clear();
+        Tekst(403)->setEnabled(true);
+        doel = 403;
+    } else if (PostSoort == QLatin1String("D")) {
+        CodeTabel.clear();
+        Tekst(404)->setEnabled(true);
+        doel = 404;
+    } else {
+        return 402;
+    }
+    VeldMasker = kk::editor::Invoermasker(PostSoort, MetLassen);
+    Weergave();
+    return doel;
+}
+
+int frmAlgemeen::TypeStap()
+{
+    if (PostSoort == QLatin1String("9")) {
+        if (NieuwRecord || Getypt) {
+            if (!IfAanwezig(QStringLiteral("DIAMETER"), (QStringLiteral("  ") + T(403)).right(2))) return 403;
+        }
+    } else if (PostSoort == QLatin1String("S") || PostSoort == QLatin1String("C")) {
+        if (!IfAanwezig(CodeTabel, T(403).trimmed())) return 403;
+        BepalenWaardes();
+        Weergave();
+        lblLigger->setText(kk::editor::Liggerlabel(PostSoort, T(403).trimmed()));
+    } else if (PostSoort == QLatin1String("N")) {
+        if (!IfAanwezig(QStringLiteral("NET"), T(403).trimmed())) return 403;
+        Weergave();
+        Netten();
+    }
+    return VolgendeInMasker(4);
+}
+
+void frmAlgemeen::EindeStaafraster()
+{
+    if (PostSoort == QLatin1String("9") && NieuwRecord) {
+        std::array<QString, 11> lengtes;
+        for (int k = 1; k <= 10; ++k) lengtes[k] = T(497 + 4 * k);
+        Bewerkingscode = kk::editor::AutomatischeCodes(Bewerkingscode, Vormfiguur, T(403), lengtes, Eenheid());
+    }
+    if (cmdOK->isEnabled()) {
+        const QString code = Bewerkingscode.leftJustified(5, ' ');
+        ZetTekst(406, code.mid(0, 1));
+        ZetTekst(407, code.mid(1, 1));
+        ZetTekst(408, code.mid(2, 3));
+        for (int i : {404, 409, 410, 411, 412, 413}) {
+            ZetTekst(i, QStringLiteral("0"));
+            Tonen(i);
+        }
+        BepalenWaardes();
+    }
+}
