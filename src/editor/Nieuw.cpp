@@ -102,6 +102,8 @@ void frmAlgemeen::cmdNew_Click(int)
     for (int i = n * 100 + 1; i <= n * 100 + AantalVelden[n]; ++i) {
         Tekst(i)->setEnabled(true);
         ZetTekst(i, QStringLiteral(" "));
+        // The blank stands selected, so that what is typed takes its place.
+        Tekst(i)->selectAll();
     }
     Gewijzigd();
     if (n == 3) {

@@ -1,0 +1,658 @@
+// The editor driven by the keyboard, as a user enters a project, a part, a schedule and its
+// posts; the rows, the change log and the planned weights that come of it; failed saves,
+// deletion, copying and the recalculations from the screen.
+#include "NepDialogen.h"
+#include "Testdatabase.h"
+#include "core/Klok.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+#include "editor/Postberekening.h"
+#include "editor/frmAlgemeen.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace modKnikkaarten;
+
+namespace {
+
+const QString Plus90 = QString::fromUtf8("+90° ");
+
+// A catalogue segment: coordinates, label places, no lengths, the angle and its flags.
+QString Segment(const QString& coord, const QString& hoek, const QString& hulp = "N")
+{
+    return coord + "010020" "010050" "010080" "010110" "010140" + QString(20, ' ') + hoek.leftJustified(5, ' ') + hulp
+           + "NN";
+}
+
+QString Tekst(const QString& opdracht, const kk::Parameters& p = {})
+{
+    kk::Recordset r;
+    r.Open(Verbinding, opdracht, p);
+    return r.Eof() ? QStringLiteral("<geen>") : r.Tekst(0);
+}
+
+double Getal(const QString& opdracht, const kk::Parameters& p = {})
+{
+    kk::Recordset r;
+    r.Open(Verbinding, opdracht, p);
+    return r.Eof() ? -1 : r.Getal(0);
+}
+
+int Posttabellen()
+{
+    return int(Getal("select count(*) from information_schema.tables where table_schema=database() "
+                     "and table_name like 'P0%'"));
+}
+
+} // namespace
+
+class TstEditorinvoer : public QObject {
+    Q_OBJECT
+    kk::NepDialogen dialogen;
+    std::unique_ptr<kk::Testdatabase> db;
+    QPointer<frmAlgemeen> scherm;
+    QString posttabel;
+
+    frmAlgemeen* Open()
+    {
+        delete scherm;
+        scherm = new frmAlgemeen;
+        scherm->show();
+        QApplication::setActiveWindow(scherm);
+        if (!QTest::qWaitForWindowActive(scherm)) qWarning("window not active");
+        return scherm;
+    }
+    QString T(int i) const { return scherm->Tekst(i)->text(); }
+    QWidget* Focus() const { return QApplication::focusWidget(); }
+    int Veld() const
+    {
+        auto* w = Focus();
+        return w && w->objectName().startsWith("Tekst_") ? w->objectName().mid(6).toInt() : -1;
+    }
+    // Types the text into whatever has the focus; "\n" is Enter.
+    void Invoer(const QString& tekst)
+    {
+        for (QChar c : tekst) {
+            QWidget* w = Focus();
+            QVERIFY(w);
+            if (c == '\n') QTest::keyClick(w, Qt::Key_Return);
+            else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    // The shortcut of OK presses the button as a click that shows: it lands a moment later.
+    void AltO()
+    {
+        QTest::keyClick(Focus(), Qt::Key_O, Qt::AltModifier);
+        QVERIFY(scherm->cmdOK->isDown());
+        QTRY_VERIFY(!scherm->cmdOK->isDown());
+    }
+    void Ctrl(Qt::Key k) { QTest::keyClick(Focus(), k, Qt::ControlModifier); }
+    void NaarPosten()
+    {
+        Open();
+        scherm->Tekst(1)->setFocus();
+        Ctrl(Qt::Key_Down);
+        Ctrl(Qt::Key_Home);
+        Ctrl(Qt::Key_Down);
+        Ctrl(Qt::Key_Home);
+        Ctrl(Qt::Key_Down);
+        QCOMPARE(scherm->Niveau, qint16(4));
+    }
+    void ZoekPost(const QString& nummer)
+    {
+        scherm->cmdZoeken[4]->click();
+        QTest::keyClicks(scherm->txtZoeken[4], nummer);
+        QTest::keyClick(scherm->txtZoeken[4], Qt::Key_Return);
+    }
+    QString Post(const QString& kolom, const QString& numid)
+    {
+        return Tekst("select " + kolom + " from " + posttabel + " where NUMID=?", {numid});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
+        ParameterW1.fill(0);
+        ParameterW1[0] = 5;
+        ParameterW1[3] = 5;
+        ParameterW1[4] = 5;
+        ParameterW1[9] = 10;
+        ParameterW1[11] = 1;
+        MetLassen = false;
+        Taalcode = "NE";
+        Bewerkingskleuren = {16777215, 192 * 65536 + 192 * 256 + 192, 255};
+        kk::Klok::Zet(QDateTime(QDate(2024, 3, 12), QTime(10, 0)));
+        db = std::make_unique<kk::Testdatabase>(
+            "editor_invoer", QStringList{"WAARDES", "LOGBOEK", "PROJECT", "ONDERDEEL", "KNIKKAART", "DIAMETER", "NET",
+                                         "SUPPORT", "STAAF", "VRACHTBRIEF"});
+        QVERIFY(db->ok());
+        Uitvoeren("create table BON (ID int auto_increment primary key, NUMID char(10) default '')");
+        Uitvoeren("create table WEKEN (ID int auto_increment primary key, NUMID char(10) default '', "
+                  "OMSCH char(10) default '', GEWICHT decimal(12,2) default 0)");
+        Uitvoeren("insert into WEKEN (NUMID, GEWICHT) values ('2024-03-20', 0), ('2024-03-12', 0)");
+        Uitvoeren("insert into DIAMETER (NUMID, BEUGEL, DOORN, KORR, OMSCH) values "
+                  "('12', 'A', '40', 10, 'Staal 12'), ('10', 'A', '40', 10, 'Staal 10')");
+        Uitvoeren("insert into NET (NUMID, HOOFD, VERDEEL, LENGTE, BREED, GEWICHT) values "
+                  "('Q188A', '8-150', '8-150', 5000, 2150, 32.5)");
+        Uitvoeren("insert into SUPPORT (NUMID, LENGTE, GEWICHT) values ('H23', 600, 2.5)");
+        const QString vijf = Segment("020170320170", Plus90) + Segment("320170320020", "");
+        const QString zes = Segment("020170320170", Plus90) + Segment("320170320020", "", "J");
+        for (auto [nummer, figuur] : {std::pair{QString("005"), vijf}, std::pair{QString("006"), zes}}) {
+            QString f = figuur.leftJustified(700, ' ');
+            Uitvoeren("insert into STAAF (NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values (?, ?, ?, ?, ?)",
+                      {nummer, f.mid(0, 210), f.mid(210, 210), f.mid(420, 210), f.mid(630, 70)});
+        }
+    }
+    void cleanupTestCase()
+    {
+        delete scherm;
+        db.reset();
+        kk::Klok::Terug();
+    }
+    void cleanup() { dialogen.berichten.clear(); }
+
+    // The road of one post, by keyboard alone, from an empty database.
+    void projectMetKeyboard()
+    {
+        Open();
+        QVERIFY(!scherm->Tekst(1)->isEnabled());
+        scherm->cmdNew[0]->click();
+        QCOMPARE(T(1), QString("0001"));
+        QCOMPARE(Veld(), 2);
+        // The double quote is refused; the apostrophe, the backslash and Ø are typed.
+        Invoer("Brug O'Neil \"x\" a\\b Ø\n");
+        QCOMPARE(Veld(), 3);
+        Invoer("Bouw \"BV\"\n");
+        for (int i = 4; i < 11; ++i) Invoer("\n");
+        QCOMPARE(Veld(), 11);
+        Invoer("5\n");  // a day alone: this month
+        QCOMPARE(T(11), QString("05-03-2024"));
+        Invoer("\n\n\n\n");
+        QCOMPARE(Veld(), 16);
+        Invoer("12000\n");
+        Invoer("0\n");  // a specific weight of 0 is saved as the default
+        QCOMPARE(Veld(), 18);
+        Invoer("j");
+        QCOMPARE(T(18), QString("J"));
+        Invoer("n");
+        QCOMPARE(T(18), QString("N"));
+        QVERIFY(scherm->IsBewerken());
+        AltO();
+        QVERIFY(dialogen.berichten.isEmpty());
+        QVERIFY(!scherm->IsBewerken());
+        QVERIFY(!scherm->NieuwRecord);
+        QCOMPARE(Veld(), 1);
+        QVERIFY(scherm->ProjectID > 0);
+        posttabel = Posttabelnaam(scherm->ProjectID);
+        QCOMPARE(scherm->Niveautabellen[4], posttabel);
+
+        kk::Recordset r;
+        r.Open(Verbinding, "select NUMID, OMSCHRY, AANNEME, STARTPR, EINDEPR, GESCHGW, SOORTGW, NETTOJN from PROJECT");
+        QCOMPARE(r.RecordCount(), 1);
+        QCOMPARE(r.Tekst(0), QString("0001"));
+        QCOMPARE(r.Tekst(1), QString::fromUtf8("Brug O'Neil x ab Ø"));
+        QCOMPARE(r.Tekst(2), QString("Bouw BV"));
+        QCOMPARE(r.Veld(3).toDate(), QDate(2024, 3, 5));
+        QCOMPARE(r.Veld(4).toDate(), QDate(2024, 3, 12));  // empty end date: today
+        QCOMPARE(r.Getal(5), 12000.0);
+        QCOMPARE(r.Tekst(6), QString("0.007850"));
+        QCOMPARE(r.Tekst(7), QString("N"));
+        QCOMPARE(T(17), QString("0,007850"));
+        // Its post table exists, and the project's UPDATE is the only row of the change log.
+        QCOMPARE(Getal("select count(*) from " + posttabel), 0.0);
+        QCOMPARE(Getal("select count(*) from LOGBOEK"), 1.0);
+        QCOMPARE(Tekst("select numid from LOGBOEK"), QString("frmAlgemeen"));
+        const QString log = Tekst("select aktie from LOGBOEK");
+        QVERIFY2(log.startsWith("Update PROJECT set NUMID=\"0001\",OMSCHRY=\"Brug O'Neil x ab Ø\""), qPrintable(log));
+        QVERIFY(log.contains(",SOORTGW=0.007850,NETTOJN=\"N\","));
+    }
+
+    void onderdeelEnKnikkaart()
+    {
+        Open();
+        scherm->Tekst(1)->setFocus();
+        Ctrl(Qt::Key_Down);
+        QCOMPARE(scherm->Niveau, qint16(1));
+        scherm->cmdNew[1]->click();
+        QCOMPARE(T(101), QString("01"));
+        QCOMPARE(Veld(), 102);
+        Invoer("Fundering\n7\n4\n1200");
+        AltO();
+        QVERIFY(!scherm->IsBewerken());
+        QCOMPARE(Tekst("select concat(NUMID, '|', OMSCHRIJVING, '|', AANVANG, '|', LOOPTIJD, '|', GESCHAT, '|', KOPID) "
+                       "from ONDERDEEL"),
+                 QString("01|Fundering|2024-03-07|4|1200|%1").arg(qlonglong(scherm->ProjectID)));
+
+        Ctrl(Qt::Key_Down);
+        QCOMPARE(scherm->Niveau, qint16(3));
+        scherm->cmdNew[3]->click();
+        QCOMPARE(T(301), QString("0001"));
+        QCOMPARE(T(305), QString("12-03-24"));
+        Invoer("Poeren\nT-1\njb\n\n20\nj\n2");
+        QCOMPARE(T(304), QString("jb"));  // the maker keeps what is typed
+        QCOMPARE(T(306), QString("20-03-24"));
+        AltO();
+        QVERIFY(!scherm->IsBewerken());
+        QCOMPARE(Tekst("select concat(NUMID, '|', OMSCHRIJVING, '|', TEKENING, '|', CDATUM, '|', LDATUM, '|', PRELAS, "
+                       "'|', AANTAL, '|', VOORSTEL, '|', ONDID) from KNIKKAART"),
+                 QString("0001|Poeren|T-1|12-03-24|20-03-24|J|2|0|%1").arg(qlonglong(scherm->OnderdeelID)));
+        QCOMPARE(Getal("select count(*) from LOGBOEK"), 3.0);
+    }
+
+    void postenMetKeyboard()
+    {
+        NaarPosten();
+        scherm->cmdNew[4]->click();
+        QCOMPARE(T(401), QString("0001"));
+        QCOMPARE(Veld(), 402);
+        QVERIFY(scherm->Soorten->isVisible());
+
+        // A shaped bar of shape 005, diameter 12, count 3*4, lengths 100 and 150 cm.
+        Invoer("5\n");
+        QVERIFY(!scherm->Soorten->isVisible());
+        QCOMPARE(T(402), QString("005"));
+        QCOMPARE(scherm->PostSoort, QString("9"));
+        QCOMPARE(Veld(), 403);
+        Invoer("12\n");
+        QCOMPARE(Veld(), 405);
+        Invoer("3x4\n");
+        QCOMPARE(T(405), QString("3*4"));
+        QCOMPARE(Veld(), 501);
+        Invoer("100\n");
+        QCOMPARE(Veld(), 505);  // the right angle between them is not visited
+        QCOMPARE(T(501), QString("  100"));
+        Invoer("150\n");
+        QCOMPARE(Veld(), 406);
+        QCOMPARE(T(406), QString("N"));
+        QCOMPARE(T(407), QString("A"));
+        QCOMPARE(T(409), QString("   250"));
+        Invoer("\n");
+        QCOMPARE(Veld(), 414);
+        Invoer("rd\n\n\n\n");
+        QCOMPARE(Focus(), static_cast<QWidget*>(scherm->cmdOK));
+        Invoer("\n");
+        QVERIFY(dialogen.berichten.isEmpty());
+        // The next new post begins at once.
+        QVERIFY(scherm->NieuwRecord);
+        QCOMPARE(T(401), QString("0002"));
+        QCOMPARE(T(414), QString("rd"));
+        QCOMPARE(Veld(), 402);
+        kk::Recordset r;
+        r.Open(Verbinding, "select NUMMER, DIAMETER, AANTAL, KNIPBEW, BUIGBEW, BUIGD, LENGTE, KLENGTE, KLENGTE2, "
+                           "BGEWICHT, NGEWICHT, HULPWAP, LAS, SOORT, KKID, DEEL1, DEEL2 from " + posttabel
+                               + " where NUMID='0001'");
+        QCOMPARE(r.RecordCount(), 1);
+        QStringList v;
+        for (int i = 0; i < 15; ++i) v << r.Tekst(i);
+        QCOMPARE(v.join('|'), QString("005|12|3*4|N|A|40|2500|2490|0|26.64|26.5|N|N|9|%1").arg(qlonglong(scherm->KnikkaartID)));
+        const QString deel1 = r.Tekst(15);
+        QCOMPARE(deel1.mid(42, 5), QString(" 1000"));
+        QCOMPARE(deel1.mid(62, 5), Plus90);
+        QCOMPARE(deel1.mid(70 + 42, 5), QString(" 1500"));
+        QCOMPARE(r.Tekst(16), QString());
+
+        // A spiral: diameter 30 cm, 12 turns.
+        Invoer("0\n10\n2\n");
+        QCOMPARE(Veld(), 701);
+        Invoer("30\n");
+        QCOMPARE(Veld(), 704);
+        Invoer("12\n");
+        QCOMPARE(Veld(), 406);
+        Invoer("\n\n\n\n\n\n");
+        QCOMPARE(T(401), QString("0003"));
+        QCOMPARE(Post("concat(SOORT, '|', NUMMER, '|', DEEL1, '|', LENGTE, '|', BGEWICHT)", "0002"),
+                 QString("0|0|S  300   12    0    0|11310|14.85"));
+
+        // A mesh, its type typed in small letters.
+        Invoer("n\nq188a\n2\n");
+        QCOMPARE(T(403), QString("Q188A"));
+        QCOMPARE(Veld(), 406);
+        Invoer("\n\n\n\n\n\n\n");
+        QCOMPARE(Post("concat(SOORT, '|', DIAMETER, '|', EGEWICHT, '|', BGEWICHT, '|', NGEWICHT)", "0003"),
+                 QString("N|Q188A|32.50|65.00|65.00"));
+        QVERIFY(Post("DEEL1", "0003").startsWith("N         Q188A     8-150     8-150"));
+
+        // A support.
+        Invoer("s\nh23\n");
+        QCOMPARE(scherm->lblLigger->text(), QString("SUPP:H23"));
+        Invoer("4\n");
+        QCOMPARE(Veld(), 414);
+        Invoer("\n\n\n\n\n");
+        QCOMPARE(Post("concat(SOORT, '|', DIAMETER, '|', LENGTE, '|', EGEWICHT, '|', BGEWICHT, '|', DEEL1)", "0004"),
+                 QString("S|H23|600|2.50|10.00| H23 6002,50"));
+
+        // A sundry item goes from the number to the unit weight and from the count to the colour.
+        Invoer("d\n");
+        QCOMPARE(Veld(), 404);
+        Invoer("1,25\n");
+        QCOMPARE(Veld(), 405);
+        Invoer("2\n");
+        QCOMPARE(Veld(), 414);
+        Invoer("\n\n\n\n\n");
+        QCOMPARE(Post("concat(SOORT, '|', EGEWICHT, '|', BGEWICHT)", "0005"), QString("D|1.25|2.50"));
+
+        QCOMPARE(Getal("select count(*) from LOGBOEK"), 8.0);
+        QVERIFY(Tekst("select aktie from LOGBOEK order by ID desc limit 1").startsWith("Update " + posttabel + " set NUMID=\"0005\""));
+
+        // Leaving the posts stores the schedule's gross weight (net flag N) and books it.
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+        QCOMPARE(T(401), QString("0005"));
+        Ctrl(Qt::Key_Up);
+        QCOMPARE(scherm->Niveau, qint16(3));
+        const double som = 26.64 + 14.85 + 65 + 10 + 2.5;
+        QCOMPARE(Getal("select GEWICHT from KNIKKAART"), som);
+        QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"), som);
+    }
+
+    void okMetDeMuisEnDeSneltoets_data()
+    {
+        QTest::addColumn<bool>("muis");
+        QTest::addColumn<int>("cel");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<int>("plaats");  // in DEEL1
+        QTest::addColumn<QString>("opgeslagen");
+        QTest::newRow("mouse, length cell") << true << 501 << "120" << 42 << " 1200";
+        QTest::newRow("shortcut, length cell") << false << 505 << "16,5" << 112 << "  165";
+    }
+    void okMetDeMuisEnDeSneltoets()
+    {
+        QFETCH(bool, muis);
+        QFETCH(int, cel);
+        QFETCH(QString, getypt);
+        QFETCH(int, plaats);
+        QFETCH(QString, opgeslagen);
+        NaarPosten();
+        ZoekPost("1");
+        scherm->Tekst(cel)->setFocus();
+        Invoer(getypt);
+        QVERIFY(scherm->IsBewerken());
+        if (muis) QTest::mouseClick(scherm->cmdOK, Qt::LeftButton);
+        else AltO();
+        QVERIFY(!scherm->IsBewerken());
+        QCOMPARE(Post("DEEL1", "0001").mid(plaats, 5), opgeslagen);
+        QCOMPARE(Veld(), 401);
+    }
+
+    void plusEnSlash()
+    {
+        NaarPosten();
+        scherm->cmdNew[4]->click();
+        Invoer("6\n12\n2\n");
+        QCOMPARE(Veld(), 501);
+        // "/" tapers the first segment and moves to its taper cell.
+        Invoer("300/");
+        QCOMPARE(Veld(), 502);
+        QVERIFY(scherm->Tekst(502)->isVisible());
+        QCOMPARE(scherm->Vormfiguur.mid(69, 1), QString("J"));
+        // "+" on a segment that allows no auxiliary dimensions is text that drops out.
+        Invoer("200+\n");
+        QCOMPARE(Veld(), 505);
+        QCOMPARE(scherm->Vormfiguur.mid(42, 10), QString(" 3000 2000"));
+        // The second segment allows them: "+" opens the two cells, whose dimensions give its length.
+        Invoer("+");
+        QCOMPARE(Veld(), 507);
+        QCOMPARE(scherm->Vormfiguur.mid(70 + 67, 1), QString("j"));
+        Invoer("30\n40\n");
+        QCOMPARE(T(505), QString("   50"));
+        QCOMPARE(scherm->Vormfiguur.mid(70 + 42, 20), QString("  500       300  400"));
+        QCOMPARE(Veld(), 406);
+        QCOMPARE(T(417), QString("Verloop = 100,0 cm in 1 stappen"));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }
+
+    void plakkenGaatDoorHetFilter()
+    {
+        NaarPosten();
+        ZoekPost("1");
+        scherm->Tekst(405)->setFocus();
+        QApplication::clipboard()->setText("3x\"4");
+        QTest::keyClick(Focus(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(T(405), QString("3*4"));
+        scherm->Tekst(415)->setFocus();
+        QApplication::clipboard()->setText("nja");
+        QTest::keyClick(Focus(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(T(415), QString("J"));
+        QTest::keyClick(Focus(), Qt::Key_Delete);
+        QCOMPARE(T(415), QString("J"));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }
+
+    void mislukteOpslag()
+    {
+        Uitvoeren("alter table ONDERDEEL add constraint geen_fout check (OMSCHRIJVING <> 'Fout')");
+        Uitvoeren("alter table PROJECT add constraint geen_fout check (OMSCHRY <> 'Fout')");
+        Uitvoeren("alter table " + posttabel + " add constraint geen_fout check (KLEUR <> 'XX')");
+        const double logs = Getal("select count(*) from LOGBOEK");
+
+        // A new part the server refuses: reported, the screen as typed, no blank row.
+        Open();
+        scherm->Tekst(1)->setFocus();
+        Ctrl(Qt::Key_Down);
+        scherm->cmdNew[1]->click();
+        Invoer("Fout\n");
+        AltO();
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY(dialogen.berichten[0].startsWith("De database weigert de opdracht:"));
+        QCOMPARE(T(101), QString("02"));
+        QCOMPARE(T(102), QString("Fout"));
+        QVERIFY(scherm->NieuwRecord);
+        QVERIFY(scherm->IsBewerken());
+        QCOMPARE(scherm->HuidigID, 0.0);
+        QCOMPARE(Getal("select count(*) from ONDERDEEL"), 1.0);
+        // Mended and saved again.
+        scherm->Tekst(102)->setFocus();
+        scherm->Tekst(102)->selectAll();
+        Invoer("Wanden");
+        AltO();
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QCOMPARE(Getal("select count(*) from ONDERDEEL"), 2.0);
+        QCOMPARE(T(102), QString("Wanden"));
+
+        // A new project: no row and no post table stay behind.
+        const int tabellen = Posttabellen();
+        scherm->cmdTerug[0]->click();
+        scherm->cmdNew[0]->click();
+        Invoer("Fout");
+        AltO();
+        QCOMPARE(dialogen.berichten.size(), 2);
+        QCOMPARE(Getal("select count(*) from PROJECT"), 1.0);
+        QCOMPARE(Posttabellen(), tabellen);
+        QCOMPARE(T(2), QString("Fout"));
+        QCOMPARE(scherm->Niveautabellen[4], posttabel);
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+
+        // A changed post keeps what was typed; its row is unchanged.
+        NaarPosten();
+        ZoekPost("1");
+        scherm->Tekst(414)->setFocus();
+        scherm->Tekst(414)->selectAll();
+        Invoer("XX");
+        AltO();
+        QCOMPARE(dialogen.berichten.size(), 3);
+        QCOMPARE(T(414), QString("XX"));
+        QVERIFY(scherm->IsBewerken());
+        QCOMPARE(Post("KLEUR", "0001"), QString("rd"));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+        QCOMPARE(T(414), QString("rd"));
+        // The log holds each statement, also those the server refused.
+        QCOMPARE(Getal("select count(*) from LOGBOEK"), logs + 4);
+        Uitvoeren("alter table ONDERDEEL drop constraint geen_fout");
+        Uitvoeren("alter table PROJECT drop constraint geen_fout");
+        Uitvoeren("alter table " + posttabel + " drop constraint geen_fout");
+    }
+
+    void aanhalingstekensInEenPost()
+    {
+        NaarPosten();
+        ZoekPost("1");
+        scherm->Tekst(416)->setFocus();
+        scherm->Tekst(416)->selectAll();
+        Invoer("O'Neil \"a\\b Ø");
+        scherm->Tekst(414)->setFocus();
+        scherm->Tekst(414)->selectAll();
+        Invoer("\\'");
+        scherm->Tekst(417)->setFocus();
+        Invoer(QString(40, 'x'));
+        QCOMPARE(T(417).size(), 35);  // the remark column holds 35 characters
+        AltO();
+        QVERIFY(dialogen.berichten.isEmpty());
+        QCOMPARE(Post("BESTEMMING", "0001"), QString::fromUtf8("O'Neil ab Ø"));
+        QCOMPARE(Post("KLEUR", "0001"), QString("\\'"));
+        QCOMPARE(Post("OPMERKING", "0001"), QString(35, 'x'));
+    }
+
+    void kopierenEnVerwijderen()
+    {
+        Open();
+        scherm->Tekst(1)->setFocus();
+        Ctrl(Qt::Key_Down);
+        Ctrl(Qt::Key_Home);
+        Ctrl(Qt::Key_Down);
+        QCOMPARE(T(301), QString("0001"));
+        const double posten = Getal("select count(*) from " + posttabel);
+        scherm->cmdKopie[3]->click();
+        QVERIFY(scherm->Kopieer[3]->isVisible());
+        QVERIFY(!scherm->Tekst(301)->isEnabled());
+        Invoer("9\n");
+        QVERIFY(dialogen.berichten.isEmpty());
+        QVERIFY(!scherm->Kopieer[3]->isVisible());
+        QCOMPARE(T(301), QString("0009"));
+        QCOMPARE(T(302), QString("Poeren"));
+        QVERIFY(!scherm->IsBewerken());
+        const double kopie = scherm->KnikkaartID;
+        QCOMPARE(Getal("select count(*) from " + posttabel + " where KKID=" + QString::number(qlonglong(kopie))), posten);
+        // A number that is taken is refused and the box stays open.
+        scherm->cmdKopie[3]->click();
+        Invoer("1\n");
+        QCOMPARE(dialogen.berichten, QStringList{"Nummer reeds aanwezig"});
+        QVERIFY(scherm->Kopieer[3]->isVisible());
+        QCOMPARE(scherm->txtKopieer[3]->text(), QString());
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+        QVERIFY(!scherm->Kopieer[3]->isVisible());
+        QVERIFY(!scherm->IsBewerken());
+
+        // A left click deletes nothing; a right click asks, and No deletes nothing either.
+        QTest::mouseClick(scherm->cmdDelete[3], Qt::LeftButton);
+        dialogen.antwoorden.enqueue(kk::vbNee);
+        QTest::mousePress(scherm->cmdDelete[3], Qt::RightButton);
+        QCOMPARE(Getal("select count(*) from KNIKKAART"), 2.0);
+        dialogen.antwoorden.enqueue(kk::vbJa);
+        QTest::mousePress(scherm->cmdDelete[3], Qt::RightButton);
+        QCOMPARE(Getal("select count(*) from KNIKKAART"), 1.0);
+        QCOMPARE(Getal("select count(*) from " + posttabel), posten);
+        QCOMPARE(T(301), QString("0001"));  // the next one, wrapping to the first
+        QCOMPARE(dialogen.berichten, (QStringList{"Nummer reeds aanwezig", "Verwijderen", "Verwijderen"}));
+    }
+
+    void herberekenen()
+    {
+        const double oud = Getal("select GEWICHT from KNIKKAART");
+        Uitvoeren("update " + posttabel + " set BGEWICHT=0, NGEWICHT=0");
+        Uitvoeren("update NET set GEWICHT=30");
+        Uitvoeren("update WEKEN set GEWICHT=0");
+        Open();
+        QCOMPARE(T(17), QString("0,007850"));
+        dialogen.antwoorden.enqueue(kk::vbJa);
+        QTest::mousePress(scherm->Labels[13], Qt::RightButton);
+        QCOMPARE(dialogen.berichten, QStringList{"Herberekenen"});
+        // The shaped bar from its stored lengths with the project's specific weight, 12 pieces.
+        double s = 0.00785;
+        const double bruto = BerekenGewicht(12, Getal("select LENGTE from " + posttabel + " where NUMID='0001'") / 10, s, 12);
+        const double netto = BerekenGewicht(12, Getal("select KLENGTE from " + posttabel + " where NUMID='0001'") / 10, s, 12);
+        QVERIFY(bruto > 0 && netto > 0 && netto < bruto);
+        QCOMPARE(Getal("select BGEWICHT from " + posttabel + " where NUMID='0001'"), bruto);
+        QCOMPARE(Getal("select NGEWICHT from " + posttabel + " where NUMID='0001'"), netto);
+        QCOMPARE(Post("concat(BGEWICHT, '|', EGEWICHT)", "0002"), QString("0.00|0.00"));  // a spiral keeps its weights
+        QCOMPARE(Post("concat(BGEWICHT, '|', EGEWICHT)", "0003"), QString("60.00|30.00"));
+        QCOMPARE(Post("BGEWICHT", "0004"), QString("10"));
+        const double som = bruto + 60 + 10 + 2.5;
+        QCOMPARE(Getal("select GEWICHT from KNIKKAART"), som);
+        // The booking is the change from the weight stored before.
+        QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"), som - oud);
+
+        // The rebuild of the planned weights, and the level shown by the project number's label.
+        Uitvoeren("update KNIKKAART set LDATUM=''");
+        dialogen.antwoorden.enqueue(kk::vbJa);
+        QTest::mousePress(scherm->Labels[66], Qt::RightButton);
+        QCOMPARE(Tekst("select LDATUM from KNIKKAART"), QString("12-03-24"));
+        QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-12'"), som);
+        QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"), 0.0);
+        QTest::mousePress(scherm->Labels[0], Qt::RightButton);
+        QCOMPARE(dialogen.berichten.last(), QString("Waarde = 0"));
+        // A left click does nothing; without planning the rebuild does not react.
+        const int n = int(dialogen.berichten.size());
+        QTest::mousePress(scherm->Labels[13], Qt::LeftButton);
+        ParameterW1[11] = 0;
+        QTest::mousePress(scherm->Labels[66], Qt::RightButton);
+        ParameterW1[11] = 1;
+        QCOMPARE(dialogen.berichten.size(), n);
+    }
+
+    void nummering_data()
+    {
+        QTest::addColumn<int>("w0");
+        QTest::addColumn<int>("w6");
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("voorstel");
+        QTest::newRow("projects, width 5") << 5 << 0 << 0 << "0002";
+        QTest::newRow("projects, width 6: none") << 6 << 0 << 0 << " ";
+        QTest::newRow("schedules per part") << 5 << 0 << 3 << "0001";
+        QTest::newRow("schedules over the project") << 5 << 1 << 3 << "0002";
+    }
+    void nummering()
+    {
+        QFETCH(int, w0);
+        QFETCH(int, w6);
+        QFETCH(int, niveau);
+        QFETCH(QString, voorstel);
+        ParameterW1[0] = qint16(w0);
+        ParameterW1[6] = qint16(w6);
+        Open();
+        if (niveau == 3) {
+            scherm->Tekst(1)->setFocus();
+            Ctrl(Qt::Key_Down);
+            Ctrl(Qt::Key_End);  // part 02, without schedules
+            QCOMPARE(T(101), QString("02"));
+            Ctrl(Qt::Key_Down);
+        }
+        scherm->cmdNew[niveau]->click();
+        QCOMPARE(T(niveau * 100 + 1), voorstel);
+        QCOMPARE(Veld(), niveau * 100 + (voorstel == " " ? 1 : 2));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+        ParameterW1[0] = 5;
+        ParameterW1[6] = 0;
+    }
+
+    void vergrendeldeKnikkaart()
+    {
+        Uitvoeren("insert into BON (NUMID) values ('B-1')");
+        Uitvoeren("update KNIKKAART set BONNR=1");
+        NaarPosten();
+        QVERIFY(scherm->Vergrendeld);
+        scherm->cmdNew[4]->click();
+        Invoer("5");
+        QCOMPARE(T(402), QString(" "));
+        QApplication::clipboard()->setText("12");
+        QTest::keyClick(Focus(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(T(402), QString(" "));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+        Uitvoeren("update KNIKKAART set BONNR=0");
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TstEditorinvoer t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_editorinvoer.moc"
