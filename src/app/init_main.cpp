@@ -14,13 +14,17 @@ int main(int argc, char** argv)
     p.addOption({"poort", "TCP-poort van de databaseserver", "poort"});
     p.addOption({"database", "Naam van de database", "naam", "knikkaarten"});
     p.addOption({"testrechten", "De gebruiker mag testdatabases maken"});
+    p.addOption({"teksten", "Bestand met de schermteksten", "bestand"});
     p.process(app);
     kk::Eerstegebruikopties o;
     o.programmamap = p.value("map");
     o.socket = p.value("socket");
     o.poort = p.value("poort").toInt();
     o.database = p.value("database");
+    // One account per database, so a second installation never changes another one's password.
+    o.gebruiker = o.database;
     o.testrechten = p.isSet("testrechten");
+    o.teksten = p.value("teksten");
     if (o.programmamap.isEmpty() || o.socket.isEmpty() || o.poort <= 0) {
         p.showHelp(2);
     }
