@@ -2,6 +2,8 @@
 
 #include "core/Database.h"
 #include "core/Opmaak.h"
+#include "shapes/Vormfiguur.h"
+#include "shapes/Vormtekening.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,38 +172,15 @@ int pBoven(const QString& v, int boven)
 Vormmaat MaatVanVorm(const QString& figuur)
 {
     Vormmaat m;
-    const int n = RondEven(figuur.size() / 70.0);
-    int boven = 3000, onder = 0;
-    auto tel = [&](double v) {
-        const int w = RondEven(v * 10);
-        boven = std::min(boven, w);
-        onder = std::max(onder, w);
-    };
-    for (int k = 1; k <= n; ++k) {
-        const QString d = figuur.mid(70 * (k - 1), 70);
-        const QString hulp = Stuk(d, 68, 1), cirkel = Stuk(d, 69, 1), verloop = Stuk(d, 70, 1);
-        tel(Val(Stuk(d, 4, 3)));
-        tel(Val(Stuk(d, 16, 3)));
-        if (cirkel == QLatin1String("J"))
-            tel(Val(Stuk(d, 4, 3)) + Val(Stuk(d, 10, 3)));
-        else
-            tel(Val(Stuk(d, 10, 3)));
-        if (verloop != QLatin1String("N")) tel(Val(Stuk(d, 22, 3)));
-        if (k != n) tel(Val(Stuk(d, 28, 3)));
-        if (hulp == QLatin1String("j")) {
-            tel(Val(Stuk(d, 34, 3)));
-            tel(Val(Stuk(d, 40, 3)));
-        }
-    }
-    if (n < 1) {
+    const kk::Vormfiguur vorm(figuur);
+    if (vorm.AantalDelen() < 1) {
         // Nothing to draw: a plain row, as a sundry item gets.
         m.hoogte = 500;
-        m.bovenmarge = 0;
-        m.leeg = true;
         return m;
     }
-    m.hoogte = RondEven((onder - boven) * Schaal + 400);
-    m.bovenmarge = boven - 100;
+    const kk::vormen::Omvang o = kk::vormen::VerticaleOmvang(vorm);
+    m.hoogte = RondEven((o.onder - o.boven) * Schaal + 400);
+    m.bovenmarge = RondEven(o.boven) - 100;
     m.leeg = false;
     return m;
 }
@@ -485,54 +464,46 @@ QList<Tekenstuk> Posttekening(const Post& post, int y, bool duits, int eenheid)
     return uit;
 }
 
+namespace {
+
+// Collects what the shared shape drawing draws, in the print's own terms.
+class Verzamelaar : public kk::vormen::Tekendoel {
+public:
+    QList<Tekenstuk> stukken;
+    void Lijn(double x1, double y1, double x2, double y2, const kk::vormen::Pen& pen) override
+    {
+        stukken << LijnStuk(RondEven(x1), RondEven(y1), RondEven(x2), RondEven(y2), pen.breedte);
+    }
+    void Cirkel(double x, double y, double straal, const kk::vormen::Pen& pen) override
+    {
+        Tekenstuk c;
+        c.soort = Tekenstuk::Cirkel;
+        c.x1 = RondEven(x);
+        c.y1 = RondEven(y);
+        c.x2 = RondEven(straal);
+        c.pen = pen.breedte;
+        stukken << c;
+    }
+    void Tekst(double x, double y, const QString& tekst) override
+    {
+        // A blank value prints as an empty label: nothing to put on paper.
+        if (!tekst.isEmpty()) stukken << TekstStuk(RondEven(x), RondEven(y), tekst);
+    }
+    void TekstMidden(double x, double y, const QString& tekst) override { Tekst(x, y, tekst); }
+    void Labelvak(double x, double y, double, double, const QString& tekst) override { Tekst(x, y, tekst); }
+};
+
+} // namespace
+
 QList<Tekenstuk> Vormtekening(const QString& figuur, int y)
 {
-    QList<Tekenstuk> uit;
     const Vormmaat maat = MaatVanVorm(figuur);
-    if (maat.leeg) return uit;
-    const int boven = maat.bovenmarge;
-    const int n = RondEven(figuur.size() / 70.0);
-    auto px = [](const QString& v) { return pLinks(v) + 500; };
-    auto py = [&](const QString& v) { return y + pBoven(v, boven); };
-    auto label = [&](const QString& xv, const QString& yv, const QString& waarde) {
-        const QString t = Waardelabel(waarde);
-        // A blank value prints as an empty label: nothing to put on paper.
-        if (!t.isEmpty()) uit << TekstStuk(px(xv), py(yv), t);
-    };
-    for (int k = 1; k <= n; ++k) {
-        const QString d = figuur.mid(70 * (k - 1), 70);
-        const QString x1 = Stuk(d, 1, 3), y1 = Stuk(d, 4, 3), x2 = Stuk(d, 7, 3), y2 = Stuk(d, 10, 3);
-        if (Stuk(d, 69, 1) == QLatin1String("J")) {
-            const int r = RondEven(Val(y2) * Schaal * 5);
-            const int x0 = px(x1), y0 = py(y1);
-            const int ym = y0 + 2 * r + 75;
-            uit << LijnStuk(x0, ym, x0 + 2 * r, ym, 5);
-            uit << LijnStuk(x0, ym - 50, x0, ym + 50, 5);
-            uit << LijnStuk(x0 + 2 * r, ym - 50, x0 + 2 * r, ym + 50, 5);
-            Tekenstuk c;
-            c.soort = Tekenstuk::Cirkel;
-            c.x1 = x0 + r;
-            c.y1 = y0 + r;
-            c.x2 = r;
-            c.pen = 15;
-            uit << c;
-        } else {
-            uit << LijnStuk(px(x1), py(y1), px(x2), py(y2), 15);
-        }
-        if (Stuk(d, 68, 1) == QLatin1String("j")) {
-            uit << LijnStuk(px(x1), py(y1), px(x1), py(y2), 2);
-            uit << LijnStuk(px(x2), py(y2), px(x1), py(y2), 2);
-            label(Stuk(d, 31, 3), Stuk(d, 34, 3), Stuk(d, 53, 5));
-            label(Stuk(d, 37, 3), Stuk(d, 40, 3), Stuk(d, 58, 5));
-        }
-        label(Stuk(d, 13, 3), Stuk(d, 16, 3), Stuk(d, 43, 5));
-        if (Stuk(d, 70, 1) == QLatin1String("J")) label(Stuk(d, 19, 3), Stuk(d, 22, 3), Stuk(d, 48, 5));
-        if (k != n && Stuk(d, 69, 1) != QLatin1String("J") && Stuk(d, 64, 3) != QStringLiteral("90°")) {
-            const QString hoek = Stuk(d, 63, 5).trimmed();
-            if (!hoek.isEmpty()) uit << TekstStuk(px(Stuk(d, 25, 3)), py(Stuk(d, 28, 3)), hoek);
-        }
-    }
-    return uit;
+    if (maat.leeg) return {};
+    kk::vormen::Tekeninstellingen inst = kk::vormen::Tekeninstellingen::Knikkaart(y, maat.bovenmarge);
+    inst.waardetekst = Waardelabel;
+    Verzamelaar doel;
+    kk::vormen::Teken(doel, kk::Vormfiguur(figuur), inst);
+    return doel.stukken;
 }
 
 } // namespace kk::knikkaart
