@@ -102,11 +102,16 @@ int Kopieen(const std::optional<QString>& antwoord)
     return int(n);
 }
 
-QString Bereikgrens(const QString& tekst)
+int Bereikbreedte(int kaartnummerbreedte)
+{
+    return std::max(4, kaartnummerbreedte - 1);
+}
+
+QString Bereikgrens(const QString& tekst, int breedte)
 {
     const double n = std::nearbyint(Val(tekst));
     QString s = QString::number(qint64(std::max(0.0, n)));
-    return s.rightJustified(4, QLatin1Char('0'));
+    return s.rightJustified(breedte, QLatin1Char('0'));
 }
 
 bool VanGroterDanTm(const QString& van, const QString& tm)

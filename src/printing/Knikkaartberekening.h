@@ -35,9 +35,12 @@ const Teksten& TekstenVoor(bool duits);
 // no answer, an empty or non-numeric one, 0 or a negative number give 1; above 10 gives 10.
 int Kopieen(const std::optional<QString>& antwoord);
 
-// A range bound as the dialog leaves it: the number with at least four digits ("12" -> "0012",
-// "" -> "0000", "12345" stays).
-QString Bereikgrens(const QString& tekst);
+// The digits of a range bound: four, or more when the schedule numbers are longer (the editor
+// writes them with ParameterW1(3) - 1 digits).
+int Bereikbreedte(int kaartnummerbreedte);
+// A range bound as the dialog leaves it: the number with at least that many digits ("12" ->
+// "0012", "" -> "0000", "12345" stays with four).
+QString Bereikgrens(const QString& tekst, int breedte = 4);
 // True when the lower bound sorts after the upper one, character by character.
 bool VanGroterDanTm(const QString& van, const QString& tm);
 

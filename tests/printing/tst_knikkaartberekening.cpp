@@ -151,6 +151,10 @@ void TstKnikkaartberekening::bereik()
     QCOMPARE(Bereikgrens(""), QString("0000"));
     QCOMPARE(Bereikgrens("12345"), QString("12345"));
     QCOMPARE(Bereikgrens("0003"), QString("0003"));
+    QCOMPARE(Bereikbreedte(5), 4);
+    QCOMPARE(Bereikbreedte(3), 4);
+    QCOMPARE(Bereikbreedte(7), 6);
+    QCOMPARE(Bereikgrens("12", 6), QString("000012"));
     QVERIFY(VanGroterDanTm("0010", "0009"));
     QVERIFY(!VanGroterDanTm("0003", "0003"));
     QVERIFY(!VanGroterDanTm("0001", "9999"));
