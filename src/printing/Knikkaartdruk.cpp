@@ -27,7 +27,7 @@ void Knikkaartdruk::Printen()
 {
     using namespace modKnikkaarten;
     const Teksten& w = TekstenVoor(g.duits);
-    kopieen = knikkaart::Kopieen(kk::InputBox(w.kopieenVraag, g.titel, QStringLiteral("1")));
+    kopieen = Kopieen(kk::InputBox(w.kopieenVraag, g.titel, QStringLiteral("1")));
     bruto = g.netto == QLatin1String("N");
     lijstdatum = kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"));
     eenheid = ParameterW1[9] == 0 ? 1 : ParameterW1[9];

@@ -32,10 +32,6 @@ public:
     // Closes the page's table at y and prints the totals block, then clears the totals.
     void Printtotaal(int& y);
 
-    // What the run did, for whoever wants to know.
-    int Kopieen() const { return kopieen; }
-    bool OpdrachtBegonnen() const { return opdracht; }
-
 private:
     void Post(const kk::knikkaart::Post& post);
     void OpenPagina();

@@ -521,6 +521,12 @@ void TstKnikkaartprint::pdf()
     NieuwePost(a, {"0002", "S", "12", "3", 0, 7.50, 7.50, "  12 600 2,50"});
     NieuwePost(a, {"0003", "0", "10", "1", 9000, 5.79, 5.79, "S  300   12  100 9000"});
     NieuwePost(a, {"0004", "N", "Q188A", "2", 0, 24.60, 24.60, "N         Q188A     8-150     6-200        500   215 12,30"});
+    NieuwePost(a, {"0005", "H", "10", "1", 3142, 1.94, 1.94, "H 2000"});
+    NieuwePost(a, {"0006", "K", "10", "1", 1571, 0.97, 0.97, "K 1571 1000"});
+    // A bar with a hook: a line, a bend of 135 degrees and a circle segment.
+    const QString haak = QStringLiteral("020200400200200180000000330215000000000000 4000               +135°NNN")
+        + QStringLiteral("400150030030400120000000000000000000000000  942                    NJN");
+    NieuwePost(a, {"0007", "9", "16", "2", 4942, 15.60, 15.60, haak});
     Druk(Gegevens());
     kk::Afdrukken::ZetPrinterlijst({"Lijstenprinter", "Standaard"}, "Standaard");
     qunsetenv("KNIKKAARTEN_AFDRUKMAP");
@@ -533,7 +539,7 @@ void TstKnikkaartprint::pdf()
     const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
     if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR")) QFile::copy(QDir(uit.path()).filePath(pdfs.first()), qEnvironmentVariable("KK_PDF_BEWAAR"));
     for (const char* s : {"Staal BV - Weg 1 - Stad", "Knikkaart : 0001  Poer", "Wand as A", "SUPP: 12", "nettype Q188A",
-                          "Diameter    :    30", "Totaal", "46,77", "Support"})
+                          "Diameter    :    30", "Radius:   100", "  200", "+135°", "400", "94,2", "Totaal", "65,28", "Support"})
         QVERIFY2(tekst.simplified().contains(QString(s).simplified()), s);
 }
 
