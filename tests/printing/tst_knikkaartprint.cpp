@@ -36,6 +36,12 @@ QString Staaf(const QString& lengte = QStringLiteral(" 5600"))
 }
 
 struct Rij {
+    Rij(QString numid, QString soort, QString diameter, QString aantal, double lengte, double bruto, double netto,
+        QString figuur = {}, QString bestemming = {}, QString opmerking = {}, QString las = {})
+        : numid(numid), soort(soort), diameter(diameter), aantal(aantal), lengte(lengte), bruto(bruto), netto(netto),
+          figuur(figuur), bestemming(bestemming), opmerking(opmerking), las(las)
+    {
+    }
     QString numid, soort, diameter, aantal;
     double lengte = 0, bruto = 0, netto = 0;
     QString figuur;
