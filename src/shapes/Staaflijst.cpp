@@ -1,5 +1,7 @@
 #include "shapes/Staaflijst.h"
 
+#include "core/Afdrukken.h"
+
 #include "core/Globalen.h"
 #include "core/modKnikkaarten.h"
 #include "shapes/Vormfiguur.h"
@@ -37,7 +39,8 @@ void ZetAfdrukbegin(Afdrukbegin begin) { Begin() = std::move(begin); }
 
 std::unique_ptr<Afdrukvlak> BeginAfdruk(qint16 rol, qint16 kopieen)
 {
-    return Begin() ? Begin()(rol, kopieen) : nullptr;
+    // Without a hook of its own the list goes to the program's print job of the role.
+    return Begin() ? Begin()(rol, kopieen) : Afdrukken::BeginOpdracht(rol, kopieen);
 }
 
 QPointF Vakplaats(int k)

@@ -4,12 +4,31 @@
 #include "core/modKnikkaarten.h"
 #include "schema/Tabeldefinitie.h"
 
+#include <QFileInfo>
 #include <QtTest>
 
 namespace kk {
 
+namespace {
+// Databases left by test runs that ended without cleaning up (a crash, a kill) go when their
+// process is no longer there.
+void RuimOp(DbVerbinding& beheer)
+{
+    auto a = beheer.Vraag(QStringLiteral("select SCHEMA_NAME from information_schema.SCHEMATA where SCHEMA_NAME like 'kt\\_test\\_%'"));
+    for (const auto& rij : a.rijen) {
+        QString naam = rij.value(0).toString();
+        bool ok = false;
+        qint64 pid = naam.section('_', -1).toLongLong(&ok);
+        if (ok && pid > 0 && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+            beheer.Uitvoeren("DROP DATABASE IF EXISTS `" + naam + "`");
+    }
+}
+}
+
 Testdatabase::Testdatabase(const QString& naam, const QStringList& tabellen)
-    : database(QStringLiteral("kt_test_") + naam)
+    // The process number keeps runs of the same suite apart: several checkouts may test on
+    // one server at the same time.
+    : database(QStringLiteral("kt_test_%1_%2").arg(naam).arg(QCoreApplication::applicationPid()))
 {
     using namespace modKnikkaarten;
     ServerModus = true;
@@ -25,6 +44,7 @@ Testdatabase::Testdatabase(const QString& naam, const QStringList& tabellen)
         DbVerbinding beheer;
         beheer.Open(modKnikkaarten::Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, Server(),
                                                      QString(), inst.poort, inst.socket));
+        RuimOp(beheer);
         beheer.Uitvoeren("DROP DATABASE IF EXISTS `" + database + "`");
         beheer.Uitvoeren("CREATE DATABASE `" + database + "` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci");
         beheer.Close();

@@ -9,7 +9,7 @@ namespace kk {
 
 class Testdatabase {
 public:
-    // Creates kt_test_<naam> afresh and connects the program's connection to it. With tabellen,
+    // Creates kt_test_<naam>_<process> afresh and connects the program's connection to it. With tabellen,
     // creates those tables through the program's own definitions (mode 0).
     explicit Testdatabase(const QString& naam, const QStringList& tabellen = {});
     ~Testdatabase();  // drops the database
