@@ -22,6 +22,11 @@ QWidget* Kindvenster::Kader(QWidget* venster)
 void Kindvenster::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    Laad();
+}
+
+void Kindvenster::Laad()
+{
     if (geladen) return;
     geladen = true;
     try {

@@ -16,6 +16,10 @@ public:
     // The widget that carries the window's position: its MDI frame, or the widget itself.
     static QWidget* Kader(QWidget* venster);
 
+    // The load step: puts the window at its stored place and translates it. Runs once, when
+    // the main window takes the window in, or else when it is first shown.
+    void Laad();
+
 protected:
     // Runs when the window is about to close; false refuses, which also stops the end of the
     // program. The position is stored in either case.

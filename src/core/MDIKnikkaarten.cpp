@@ -1,6 +1,7 @@
 #include "core/MDIKnikkaarten.h"
 
 #include "core/Dialogen.h"
+#include "core/Kindvenster.h"
 #include "core/Register.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
@@ -57,6 +58,7 @@ QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
     sub->resize(sub->sizeHint().expandedTo(maat));
+    if (auto* k = qobject_cast<kk::Kindvenster*>(kind)) k->Laad();
     kind->show();
     sub->show();
     return sub;

@@ -79,37 +79,47 @@ double NieuwID(const QString& tabel, bool eerstInvoegen)
     return id;
 }
 
-QString VolgendNummer(const QString& tabel)
+namespace {
+QString VolgendNummerOp(kk::DbVerbinding& verbinding, kk::Recordset& rs, QString& opdracht, const QString& tabel)
 {
     QString jaarmaand = kk::Klok::Vandaag().toString(QStringLiteral("yyyyMM"));
-    Opdracht = "select NUMID from " + tabel + " where LEFT(NUMID,6)='" + jaarmaand
+    opdracht = "select NUMID from " + tabel + " where LEFT(NUMID,6)='" + jaarmaand
                + "' order by NUMID DESC" + Limiet;
-    Resultaat.Open(Verbinding, Opdracht);
+    rs.Open(verbinding, opdracht);
     QString nummer;
-    if (Resultaat.Eof()) {
+    if (rs.Eof()) {
         nummer = jaarmaand + "0001";
     } else {
-        Resultaat.MoveFirst();
-        qlonglong n = Resultaat.Tekst(0).trimmed().toLongLong() + 1;
+        rs.MoveFirst();
+        qlonglong n = rs.Tekst(0).trimmed().toLongLong() + 1;
         nummer = QStringLiteral("%1").arg(n, 10, 10, QChar('0'));
     }
-    Resultaat.Close();
+    rs.Close();
     return nummer;
 }
+}
 
-Nummerreservering::Nummerreservering(const QString& tabel)
+QString VolgendNummer(const QString& tabel)
+{
+    return VolgendNummerOp(Verbinding, Resultaat, Opdracht, tabel);
+}
+
+Nummerreservering::Nummerreservering(const QString& tabel, kk::DbVerbinding& v) : verbinding(v)
 {
     static const QRegularExpression naam(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
     if (!naam.match(tabel).hasMatch())
         throw kk::DbFout(QStringLiteral("Ongeldige tabelnaam: ") + tabel, QString());
-    slot = QStringLiteral("knikkaarten.") + Databasenaam + "." + tabel.toUpper();
+    // One lock per database and table: workstations on other databases do not wait.
+    slot = QStringLiteral("knikkaarten.") + tabel.toUpper();
     kk::Recordset r;
-    r.Open(Verbinding, QStringLiteral("select GET_LOCK(?, 30)"), {slot});
+    r.Open(verbinding, QStringLiteral("select GET_LOCK(concat(database(), '.', ?), 30)"), {slot});
     if (r.Eof() || r.Getal(0) != 1)
         throw kk::DbFout(QStringLiteral("Het volgnummer is bezet; probeer het opnieuw."), QString());
     vast = true;
     try {
-        nummer = VolgendNummer(tabel);
+        kk::Recordset rs;
+        QString opdracht;
+        nummer = VolgendNummerOp(verbinding, rs, opdracht, tabel);
     } catch (...) {
         Vrijgeven();
         throw;
@@ -123,7 +133,7 @@ void Nummerreservering::Vrijgeven()
     if (!vast) return;
     vast = false;
     try {
-        Verbinding.Vraag(QStringLiteral("select RELEASE_LOCK(?)"), {slot});
+        verbinding.Vraag(QStringLiteral("select RELEASE_LOCK(concat(database(), '.', ?))"), {slot});
     } catch (...) {
         // A lost connection has released the lock already.
     }

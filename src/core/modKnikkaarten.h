@@ -33,13 +33,14 @@ QString VolgendNummer(const QString& tabel);
 // gets the same number.
 class Nummerreservering {
 public:
-    explicit Nummerreservering(const QString& tabel);  // throws kk::DbFout
+    explicit Nummerreservering(const QString& tabel, kk::DbVerbinding& verbinding = Verbinding);  // throws kk::DbFout
     ~Nummerreservering();
     Nummerreservering(const Nummerreservering&) = delete;
     Nummerreservering& operator=(const Nummerreservering&) = delete;
     QString Nummer() const { return nummer; }
     void Vrijgeven();
 private:
+    kk::DbVerbinding& verbinding;
     QString slot;
     QString nummer;
     bool vast = false;

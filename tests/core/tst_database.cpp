@@ -3,10 +3,16 @@
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Tabeldefinitie.h"
 
 #include <QtTest>
+#include <thread>
 
 using namespace modKnikkaarten;
+
+namespace {
+QString Id(double id) { return QString::number(qlonglong(id)); }
+}
 
 class TstDatabase : public QObject {
     Q_OBJECT
@@ -18,29 +24,196 @@ private slots:
     {
         modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
         db = std::make_unique<kk::Testdatabase>(
-            "database", QStringList{"LOGBOEK", "WAARDES", "VRACHTBRIEF", "PROJECT", "TALEN", "DIAMETER"});
+            "kern_database", QStringList{"LOGBOEK", "VRACHTBRIEF", "PROJECT", "TALEN", "DIAMETER"});
         QVERIFY(db->ok());
     }
-    void cleanupTestCase() { db.reset(); }
+    void cleanupTestCase()
+    {
+        db.reset();
+        kk::Klok::Terug();
+    }
 
     void tekstKomtOngeschondenTerug()
     {
         const QString tekst = QString::fromUtf8("a'b\"c\\dØüR°ŘśÙ");
         double id = NieuwID("TALEN", true);
-        Uitvoeren("update TALEN set NE='" + Letterlijk(tekst) + "', EN=\"" + Letterlijk(tekst) + "\", DU=? where ID=" +
-                      QString::number(qlonglong(id)),
+        Uitvoeren("update TALEN set NE='" + Letterlijk(tekst) + "', EN=\"" + Letterlijk(tekst) + "\", DU=? where ID=" + Id(id),
                   {tekst});
-        Resultaat.Open(Verbinding, "select NE, EN, DU, CHAR_LENGTH(NE) from TALEN where ID=" + QString::number(qlonglong(id)));
+        Resultaat.Open(Verbinding, "select NE, EN, DU, CHAR_LENGTH(NE) from TALEN where ID=" + Id(id));
         QCOMPARE(Resultaat.Tekst(0), tekst);
         QCOMPARE(Resultaat.Tekst(1), tekst);
         QCOMPARE(Resultaat.Tekst(2), tekst);
         QCOMPARE(Resultaat.Getal(3), double(tekst.size()));
         // Through the program's own escaping the backslash is dropped, the rest stays.
-        Uitvoeren("update TALEN set TR='" + SqlTekst(tekst, true) + "' where ID=" + QString::number(qlonglong(id)));
-        Resultaat.Open(Verbinding, "select TR from TALEN where ID=" + QString::number(qlonglong(id)));
+        Uitvoeren("update TALEN set TR='" + SqlTekst(tekst, true) + "' where ID=" + Id(id));
+        Resultaat.Open(Verbinding, "select TR from TALEN where ID=" + Id(id));
         QCOMPARE(Resultaat.Tekst(0), QString::fromUtf8("a'b\"cdØüR°ŘśÙ"));
         Resultaat.Close();
     }
+
+    void sqlTekst_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<QString>("uit");
+        QTest::newRow("escape") << "a'b\\c" << true << "a\\'bc";
+        QTest::newRow("tonen") << "a'b\\c" << false << "a'bc";
+        QTest::newRow("dubbel") << "\"x\"" << true << "\"x\"";
+        QTest::newRow("leeg") << "" << true << "";
+    }
+    void sqlTekst()
+    {
+        QFETCH(QString, in);
+        QFETCH(bool, escape);
+        QFETCH(QString, uit);
+        QCOMPARE(SqlTekst(in, escape), uit);
+    }
+
+    void verbindingstekstHoudtWaardenBinnenAccolades()
+    {
+        QString t = Verbindingstekst("gebr", "gehe;im", "MySQL ODBC 3.51 Driver", "host", "db", 3306, QString());
+        QVERIFY(t.startsWith("uid={gebr};pwd={gehe;im};driver={MySQL ODBC 3.51 Driver};server={host};database={db};"));
+        QVERIFY(t.contains("CHARSET={utf8mb4};PORT={3306};"));
+        // A value that could close its braces and add attributes is refused.
+        QVERIFY(Verbindingstekst("x", "a};SERVER={evil", "d", "s", "db", 0, QString()).isEmpty());
+    }
+
+    void verbindingMisluktMetMelding()
+    {
+        QString db0 = Databasenaam;
+        kk::NepDialogen d;
+        Databasenaam = "bestaat_niet_xyz";
+        QVERIFY(!Verbinden(true));
+        QCOMPARE(d.berichten, QStringList{"Verbinding kan niet worden gemaakt"});
+        // In test mode the names are shown first, also when the connection then fails.
+        QTemporaryDir map;
+        QFile f(map.filePath("check.it"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("oke\n");
+        f.close();
+        modAlgemeen::ZetTestbestand(f.fileName());
+        d.berichten.clear();
+        QVERIFY(!Verbinden(true));
+        QCOMPARE(d.berichten, (QStringList{"bestaat_niet_xyz @ " + Servernaam, "Verbinding kan niet worden gemaakt"}));
+        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
+        Databasenaam = db0;
+        QVERIFY(Verbinden(true));
+    }
+
+    void nieuwID()
+    {
+        QString naam = "diameter";
+        TabelDefinitie(naam, 0);
+        QCOMPARE(NieuwID("DIAMETER", true), 1.0);
+        QCOMPARE(NieuwID("DIAMETER", true), 2.0);
+        QCOMPARE(NieuwID("DIAMETER", false), 2.0);
+        Resultaat.Open(Verbinding, "select * from DIAMETER where ID=1");
+        QCOMPARE(Resultaat.Tekst("NUMID"), QString());
+        QCOMPARE(Resultaat.Getal("KORR"), 0.0);
+        Resultaat.Close();
+    }
+
+    void volgendNummer_data()
+    {
+        QTest::addColumn<QStringList>("bestaand");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("eerste van de maand") << QStringList{"2026110007"} << "2026120001";
+        QTest::newRow("0041 wordt 0042") << QStringList{"2026120040", "2026120041", "2026110099"} << "2026120042";
+        QTest::newRow("andere maanden tellen niet") << QStringList{"2027010005", "2025120050"} << "2026120001";
+        QTest::newRow("9999 loopt door") << QStringList{"2026129999"} << "2026130000";
+    }
+    void volgendNummer()
+    {
+        QFETCH(QStringList, bestaand);
+        QFETCH(QString, verwacht);
+        kk::Klok::Zet(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+        Uitvoeren("delete from VRACHTBRIEF");
+        for (const QString& n : bestaand) Uitvoeren("insert into VRACHTBRIEF (ID, NUMID) values (0, ?)", {n});
+        QCOMPARE(VolgendNummer("VRACHTBRIEF"), verwacht);
+    }
+
+    void tweeWerkplekkenKrijgenVerschillendeNummers()
+    {
+        kk::Klok::Zet(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+        Uitvoeren("delete from VRACHTBRIEF");
+        Uitvoeren("insert into VRACHTBRIEF (ID, NUMID) values (0, '2026120041')");
+        kk::DbVerbinding a, b;
+        a.Open(db->Verbindingstekst());
+        b.Open(db->Verbindingstekst());
+        QString nummerA, nummerB, fout;
+        auto werkplek = [&](kk::DbVerbinding& v, QString& nummer, int wachtVoor, int wachtNa) {
+            try {
+                std::this_thread::sleep_for(std::chrono::milliseconds(wachtVoor));
+                Nummerreservering r("VRACHTBRIEF", v);
+                nummer = r.Nummer();
+                // The other workstation takes its number meanwhile.
+                std::this_thread::sleep_for(std::chrono::milliseconds(wachtNa));
+                v.Uitvoeren("insert into VRACHTBRIEF (ID, NUMID) values (0, ?)", {nummer});
+            } catch (const kk::DbFout& f) {
+                fout = f.melding;
+            }
+        };
+        std::thread t1(werkplek, std::ref(a), std::ref(nummerA), 0, 300);
+        std::thread t2(werkplek, std::ref(b), std::ref(nummerB), 50, 0);
+        t1.join();
+        t2.join();
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
+        QCOMPARE(nummerA, QString("2026120042"));
+        QCOMPARE(nummerB, QString("2026120043"));
+    }
+
+    void logboek()
+    {
+        kk::Klok::Zet(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)));
+        Uitvoeren("delete from LOGBOEK");
+        Logboek("frmAlgemeen", "Drop TABLE IF EXISTS logfile");
+        Logboek("frmAlgemeen", "Create table logfile(x int)");
+        Resultaat.Open(Verbinding, "select count(*) from LOGBOEK");
+        QCOMPARE(Resultaat.Getal(0), 0.0);
+        Logboek("frmAlgemeen", "drop table if exists logfile");
+        UitvoerenMetLog("frmAlgemeen", "update TALEN set NE='it\\'s' where ID=0");
+        Resultaat.Open(Verbinding, "select tijdstip, numid, aktie from LOGBOEK order by ID");
+        QCOMPARE(Resultaat.RecordCount(), 2);
+        Resultaat.MoveNext();
+        QCOMPARE(Resultaat.Tekst(0), QString("260307-090503"));
+        QCOMPARE(Resultaat.Tekst(1), QString("frmAlgemeen"));
+        // Escaped on the way in, so the log holds the statement without its backslashes.
+        QCOMPARE(Resultaat.Tekst(2), QString("update TALEN set NE='it's' where ID=0"));
+        Resultaat.Close();
+    }
+
+    void opzoeken()
+    {
+        Uitvoeren("delete from PROJECT");
+        Uitvoeren("insert into PROJECT (ID, NUMID, OMSCHRY) values (5, '00010', 'Brug'), (9, '00010', 'Tweede'), (12, '00011', 'x''y')");
+        QCOMPARE(modAlgemeen::NummerVanID("PROJECT", 0), QString());
+        QCOMPARE(modAlgemeen::NummerVanID("PROJECT", 12), QString("00011"));
+        QCOMPARE(modAlgemeen::ZoekID("PROJECT", "NUMID", "00010"), 5.0);
+        QVERIFY(!Resultaat.Eof());  // the answer stays open
+        QCOMPARE(modAlgemeen::ZoekID("PROJECT", "NUMID", "' or ''='"), 0.0);
+        QCOMPARE(modAlgemeen::ZoekIDopNummer("PROJECT", "00011"), 12.0);
+        QCOMPARE(modAlgemeen::ZoekIDopNummer("PROJECT", "99999"), 0.0);
+        QCOMPARE(modAlgemeen::ProjectNaam("00011"), QString("x'y"));
+        QCOMPARE(modAlgemeen::ProjectNaam("x' or '1'='1"), QString());
+        QCOMPARE(modAlgemeen::LeesVeld("PROJECT", "OMSCHRY", "00010"), QString("Brug"));
+        QCOMPARE(modAlgemeen::EersteVeld("select count(*) from PROJECT"), QString("3"));
+        QCOMPARE(modAlgemeen::EersteVeld("select NUMID from PROJECT where ID=77"), QString());
+    }
+
+    void foutGeeftServertekst()
+    {
+        try {
+            Uitvoeren("select * from BESTAAT_NIET");
+            QFAIL("geen fout");
+        } catch (const kk::DbFout& f) {
+            QVERIFY(f.melding.contains("doesn't exist"));
+            kk::NepDialogen d;
+            MeldFout(f);
+            QCOMPARE(d.berichten.size(), 1);
+            QVERIFY(d.berichten[0].contains(f.melding));
+        }
+    }
+
 };
 
 QTEST_MAIN(TstDatabase)

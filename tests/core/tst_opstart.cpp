@@ -1,4 +1,177 @@
+#include "NepDialogen.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+
 #include <QtTest>
-class TstOpstart : public QObject { Q_OBJECT private slots: void leeg() {} };
+
+using namespace modKnikkaarten;
+
+namespace {
+void Schrijf(const QString& pad, const QByteArray& inhoud)
+{
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+}
+
+class TstOpstart : public QObject {
+    Q_OBJECT
+    QTemporaryDir map;
+
+private slots:
+    void initTestCase() { QVERIFY(map.isValid()); }
+
+    void opdrachtregel_data()
+    {
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<int>("soort");
+        QTest::newRow("VERSIE") << "VERSIE" << int(Opstartsoort::Versie);
+        QTest::newRow("versie") << "versie" << int(Opstartsoort::Versie);
+        QTest::newRow("update") << "Update" << int(Opstartsoort::Update);
+        QTest::newRow("setup") << "SETUP" << int(Opstartsoort::Setup);
+        QTest::newRow("setup met blank") << "setup " << int(Opstartsoort::Normaal);
+        QTest::newRow("access in woord") << "xxAcCeSsyy" << int(Opstartsoort::Lokaal);
+        QTest::newRow("leeg") << "" << int(Opstartsoort::Normaal);
+        QTest::newRow("iets anders") << "versie 2" << int(Opstartsoort::Normaal);
+    }
+    void opdrachtregel()
+    {
+        QFETCH(QString, regel);
+        QFETCH(int, soort);
+        QCOMPARE(int(KiesOpstart(regel)), soort);
+    }
+
+    void taalcode_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("blanks om EN") << QByteArray("  EN  \r\nNE\r\n") << "EN";
+        QTest::newRow("een letter") << QByteArray("E\n") << "DU";
+        QTest::newRow("leeg") << QByteArray() << "DU";
+        QTest::newRow("NE") << QByteArray("NE") << "NE";
+    }
+    void taalcode()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, code);
+        QString pad = map.filePath("Taal.ini");
+        Schrijf(pad, inhoud);
+        QCOMPARE(LeesTaalcode(pad), code);
+        QCOMPARE(LeesTaalcode(map.filePath("ontbreekt.ini")), QString("DU"));
+    }
+
+    void databaseServer_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("server");
+        QTest::newRow("gewoon") << QByteArray("knikkaarten@server01\r\n") << "knikkaarten" << "server01";
+        QTest::newRow("meer apenstaartjes") << QByteArray("db@host@extra.nl") << "db" << "host@extra.nl";
+        QTest::newRow("tien tekens") << QByteArray("abcd@efghi") << "" << "";
+        QTest::newRow("leeg") << QByteArray() << "" << "";
+    }
+    void databaseServer()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, database);
+        QFETCH(QString, server);
+        QString pad = map.filePath("Knikkaarten.ini");
+        Schrijf(pad, inhoud);
+        auto [db, srv] = LeesDatabaseServer(pad);
+        QCOMPARE(db, database);
+        QCOMPARE(srv, server);
+    }
+
+    void versievergelijking_data()
+    {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<bool>("nieuwer");
+        QTest::newRow("gelijk") << "2.1.0" << 2 << 1 << false;
+        QTest::newRow("2.10.0 na 2.9.0") << "2.10.0" << 2 << 9 << true;
+        QTest::newRow("2.1 is 2.1.0") << "2.1" << 2 << 1 << false;
+        QTest::newRow("0.4.9") << "0.4.9" << 2 << 1 << false;
+        QTest::newRow("0.0.0") << "0.0.0" << 2 << 1 << false;
+        QTest::newRow("3.0.0") << "3.0.0" << 2 << 1 << true;
+        QTest::newRow("2.1.1") << "2.1.1" << 2 << 1 << true;
+        QTest::newRow("geen cijfer") << "x.9.9" << 2 << 1 << false;
+    }
+    void versievergelijking()
+    {
+        QFETCH(QString, database);
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(bool, nieuwer);
+        QCOMPARE(modAlgemeen::DatabaseIsNieuwer(database, major, minor, 0), nieuwer);
+    }
+
+    void programmaversie()
+    {
+        QCOMPARE(modAlgemeen::ProgrammaVersie(), QString("02.01.00"));
+        QCOMPARE(modAlgemeen::VersieVoorDatabase(), QString("2.1.0"));
+    }
+
+    void testmodus_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<bool>("aan");
+        QTest::newRow("oke") << "check.it" << QByteArray("oke\n") << true;
+        QTest::newRow("OKE tekst") << "check.it" << QByteArray("OKEE ja") << true;
+        QTest::newRow("OK") << "check.it" << QByteArray("OK\n") << false;
+        QTest::newRow("leeg") << "check.it" << QByteArray() << false;
+        QTest::newRow("naam in hoofdletters") << "CHECK.IT" << QByteArray("Oke") << true;
+    }
+    void testmodus()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(bool, aan);
+        QTemporaryDir d;
+        Schrijf(d.filePath(naam), inhoud);
+        modAlgemeen::ZetTestbestand(d.filePath("check.it"));
+        QCOMPARE(modAlgemeen::Testmodus(), aan);
+        modAlgemeen::ZetTestbestand(d.filePath("weg.it"));
+        QCOMPARE(modAlgemeen::Testmodus(), false);
+    }
+
+    void versieLeestNiets()
+    {
+        kk::NepDialogen d;
+        modAlgemeen::ZetProgrammaMap(map.path());
+        Schrijf(map.filePath("Taal.ini"), "EN\n");
+        Taalcode = "DU";
+        QCOMPARE(Main("VERSIE"), 0);
+        QCOMPARE(d.berichten, QStringList{"Versie = 02.01.00"});
+        QCOMPARE(Taalcode, QString("DU"));  // no file read
+        QVERIFY(!Verbinding.IsOpen());
+    }
+
+    void lokaleModusEindigtMetMelding()
+    {
+        kk::NepDialogen d;
+        QCOMPARE(Main("access"), 1);
+        QCOMPARE(d.berichten.size(), 1);
+        QVERIFY(d.berichten[0].contains("ACCESS"));
+        QVERIFY(!Verbinding.IsOpen());
+    }
+
+    void updateZonderUpdaterStartGewoon()
+    {
+        // Without updater.exe the start goes on; here without settings the connection fails.
+        kk::NepDialogen d;
+        modAlgemeen::ZetProgrammaMap(map.path());
+        QFile::remove(map.filePath("Knikkaarten.ini"));
+        QFile::remove(map.filePath("tst_opstart.ini"));
+        QCOMPARE(Main("update"), 1);
+        QCOMPARE(d.berichten, QStringList{"Verbinding kan niet worden gemaakt"});
+        QCOMPARE(Gebruikersniveau, qint16(11));
+        QCOMPARE(Limiet, QString(" limit 1"));
+        QCOMPARE(Aanhaling, QString("\""));
+    }
+};
+
 QTEST_MAIN(TstOpstart)
 #include "tst_opstart.moc"

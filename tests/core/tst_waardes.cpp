@@ -1,0 +1,230 @@
+#include "NepDialogen.h"
+#include "Testdatabase.h"
+#include "core/Kindvenster.h"
+#include "core/MDIKnikkaarten.h"
+#include "core/Twips.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QtTest>
+
+using namespace modKnikkaarten;
+
+namespace {
+// A child window that refuses to close while it holds a change, as the editors do.
+class Proefvenster : public kk::Kindvenster {
+public:
+    explicit Proefvenster(const QString& naam) : Kindvenster(naam, naam) { resize(200, 100); }
+    bool gewijzigd = false;
+    int sluitpogingen = 0;
+protected:
+    bool Sluiten() override
+    {
+        ++sluitpogingen;
+        return !gewijzigd;
+    }
+};
+}
+
+class TstWaardes : public QObject {
+    Q_OBJECT
+    kk::NepDialogen dialogen;
+    std::unique_ptr<kk::Testdatabase> db;
+    QTemporaryDir testmap;
+
+    void ZetTestmodus(bool aan)
+    {
+        QString pad = testmap.filePath("check.it");
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(aan ? "OKE" : "nee");
+        f.close();
+        modAlgemeen::ZetTestbestand(pad);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ZetTestmodus(false);
+        db = std::make_unique<kk::Testdatabase>("kern_waardes", QStringList{"WAARDES", "PARAMETER", "BEDRIJFSNAAM", "VERSIE"});
+        QVERIFY(db->ok());
+    }
+    void cleanupTestCase() { db.reset(); }
+    void init() { Uitvoeren("delete from WAARDES"); }
+
+    void sleutelvorm_data()
+    {
+        QTest::addColumn<QString>("sleutel");
+        QTest::addColumn<QString>("vorm");
+        QTest::newRow("venster") << "frmAlgemeen" << QString("frmAlgemeen").leftJustified(50);
+        QTest::newRow("PAR") << "PARVOORRAADGEBRUIKER" << QString("PARVOORRAADGEBRUIKER").leftJustified(50);
+        QTest::newRow("par klein is per gebruiker") << "parx" << QString("parx").leftJustified(50);
+        QTest::newRow("40 tekens") << QString(40, 'a') << QString(30, 'a') + QString(20, ' ');
+        QTest::newRow("PAR van 60") << "PAR" + QString(57, 'b') << "PAR" + QString(47, 'b');
+    }
+    void sleutelvorm()
+    {
+        QFETCH(QString, sleutel);
+        QFETCH(QString, vorm);
+        QCOMPARE(Sleutelvorm(sleutel), vorm);
+    }
+
+    void bewarenEnLezen()
+    {
+        QCOMPARE(LeesWaarde("FAKTUURTAAL"), QString());
+        BewaarWaarde("FAKTUURTAAL", "2");
+        BewaarWaarde("FAKTUURTAAL", "3");
+        QCOMPARE(LeesWaarde("FAKTUURTAAL"), QString("3"));
+        Resultaat.Open(Verbinding, "select count(*) from WAARDES");
+        QCOMPARE(Resultaat.Getal(0), 1.0);
+        // A long key is stored and read by its first 30 characters.
+        BewaarWaarde(QString(30, 'k') + "0123456789", "lang");
+        QCOMPARE(LeesWaarde(QString(30, 'k') + "anders...."), QString("lang"));
+        // Values with quotes and a value longer than the column.
+        BewaarWaarde("PARVOORRAADGEBRUIKER", "o'Brien \"x\"");
+        QCOMPARE(LeesWaarde("PARVOORRAADGEBRUIKER"), QString("o'Brien \"x\""));
+        BewaarWaarde("PARVOORRAADGEBRUIKER", QString(60, 'z'));
+        QCOMPARE(LeesWaarde("PARVOORRAADGEBRUIKER"), QString(50, 'z'));
+    }
+
+    void testmodusBewaartNiets()
+    {
+        BewaarWaarde("frmProef", "  120  450");
+        ZetTestmodus(true);
+        BewaarWaarde("frmProef", "99999 9999");
+        BewaarWaarde("frmNieuw", "1");
+        ZetTestmodus(false);
+        QCOMPARE(LeesWaarde("frmProef"), QString("  120  450"));
+        QCOMPARE(LeesWaarde("frmNieuw"), QString());
+    }
+
+    void kindvensterPositie()
+    {
+        MDIKnikkaarten hoofd;
+        hoofd.resize(1000, 800);
+        auto* kind = new Proefvenster("frmProef");
+        QMdiSubWindow* sub = hoofd.ToonKind(kind);
+        sub->move(80, 30);  // 1200 and 450 twips
+        QVERIFY(sub->close());
+        QCOMPARE(LeesWaarde("frmProef"), QString(" 1200  450"));
+        auto* weer = new Proefvenster("frmProef");
+        QMdiSubWindow* sub2 = hoofd.ToonKind(weer);
+        QCOMPARE(sub2->pos(), QPoint(80, 30));
+    }
+
+    void sluitenStoptBijWeigering()
+    {
+        auto* hoofd = new MDIKnikkaarten;
+        QPointer<MDIKnikkaarten> bewaakt(hoofd);
+        auto* eerste = new Proefvenster("frmEen");
+        auto* weigeraar = new Proefvenster("frmTwee");
+        auto* derde = new Proefvenster("frmDrie");
+        weigeraar->gewijzigd = true;
+        hoofd->ToonKind(eerste);
+        hoofd->ToonKind(weigeraar);
+        hoofd->ToonKind(derde);
+        QVERIFY(!hoofd->close());
+        QVERIFY(bewaakt);
+        QCOMPARE(hoofd->Vensters()->subWindowList().size(), 2);
+        QCOMPARE(weigeraar->sluitpogingen, 1);
+        // The refusing window still stored its position.
+        QVERIFY(!LeesWaarde("frmTwee").isEmpty());
+        // Verbinding stays open: the program goes on.
+        QVERIFY(Verbinding.IsOpen());
+        weigeraar->gewijzigd = false;
+        QVERIFY(hoofd->SluitKinderen());
+        QCOMPARE(hoofd->Vensters()->subWindowList().size(), 0);
+        delete hoofd;
+    }
+
+    void plaatsing_data()
+    {
+        QTest::addColumn<int>("toestand");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("normaal") << 0 << "120000900001500003000";
+        QTest::newRow("gemaximaliseerd") << 2 << "120000900001500003002";
+        QTest::newRow("geminimaliseerd") << 1 << "000000000000000000001";
+    }
+    void plaatsing()
+    {
+        QFETCH(int, toestand);
+        QFETCH(QString, tekst);
+        QString t = modAlgemeen::PlaatsingTekst(12000, 9000, 1500, 300, toestand);
+        QCOMPARE(t.size(), 21);
+        QCOMPARE(t.right(1), QString::number(toestand));
+        if (toestand == 1) QCOMPARE(t, tekst);
+        else QCOMPARE(t.left(20), tekst.left(20));
+        auto p = modAlgemeen::LeesPlaatsing(QString(21, '0'));
+        QCOMPARE(p.breedte + p.hoogte + p.links + p.boven + p.toestand, 0);
+    }
+
+    void hoofdvensterPlaatsingTerug()
+    {
+        {
+            MDIKnikkaarten h;
+            h.setGeometry(40, 60, 700, 500);
+            h.show();
+            modAlgemeen::Vensterpositie(&h, true);
+        }
+        QSettings s("Knikkaarten", "Knikkaarten");
+        QCOMPARE(s.value("Settings/MDIKnikkaarten").toString(), QString("105000750000600009000"));
+        s.setValue("Settings/MDIKnikkaarten", QString("105000750000600009002"));
+        MDIKnikkaarten h2;
+        modAlgemeen::Vensterpositie(&h2, false);
+        QVERIFY(h2.windowState() & Qt::WindowMaximized);
+        s.setValue("Settings/MDIKnikkaarten", QString(21, '0'));
+        MDIKnikkaarten h3;
+        QRect voor = h3.geometry();
+        modAlgemeen::Vensterpositie(&h3, false);
+        QCOMPARE(h3.geometry(), voor);
+    }
+
+    void eersteActiveringEenmaal()
+    {
+        Uitvoeren("delete from BEDRIJFSNAAM");
+        Uitvoeren("insert into BEDRIJFSNAAM values ('Staal BV ', 'Weg 1', 'Oss', '', '', '12'), ('Tweede', '', '', '', '', '')");
+        QVERIFY(LeesFirmagegevens());
+        QCOMPARE(Firmanaam, QString("Staal BV"));
+        QCOMPARE(Firmaregel, QString("Staal BV - Weg 1 - Oss"));
+        MDIKnikkaarten h;
+        int keren = 0;
+        connect(&h, &MDIKnikkaarten::EersteActivering, [&] { ++keren; });
+        h.show();
+        QApplication::setActiveWindow(&h);
+        QTRY_VERIFY(h.IsGeactiveerd());
+        QCOMPARE(h.windowTitle(), QString("Knikkaarten administratie - Staal BV"));
+        QEvent weer(QEvent::WindowActivate);
+        QApplication::sendEvent(&h, &weer);
+        QCOMPARE(keren, 1);
+        QCOMPARE(h.windowTitle(), QString("Knikkaarten administratie - Staal BV"));
+    }
+
+    void firmagegevens()
+    {
+        Uitvoeren("delete from BEDRIJFSNAAM");
+        QVERIFY(LeesFirmagegevens());
+        QCOMPARE(Firmaregel, QString(" -  - "));
+        Uitvoeren("drop table BEDRIJFSNAAM");
+        QVERIFY(!LeesFirmagegevens());
+    }
+
+    void parametersEnVersie()
+    {
+        Uitvoeren("insert into PARAMETER values (0, '7', 3, 1.5)");
+        LeesParameters();
+        QCOMPARE(ParameterW1[0], qint16(5));
+        QCOMPARE(ParameterW1[9], qint16(10));
+        QCOMPARE(ParameterW1[7], qint16(3));  // "07" first, then "7"
+        QCOMPARE(ParameterW2[7], 1.5);
+        QCOMPARE(LeesDatabaseVersie(), QString("2.1.0"));
+        Uitvoeren("drop table VERSIE");
+        QCOMPARE(LeesDatabaseVersie(), QString("0.0.0"));
+    }
+};
+
+QTEST_MAIN(TstWaardes)
+#include "tst_waardes.moc"
