@@ -2,7 +2,7 @@
 
 #include "core/Globalen.h"
 #include "core/modKnikkaarten.h"
-#include "masterdata/Tijdelijk.h"
+#include "core/Opmaak.h"
 
 #include <cmath>
 
@@ -125,29 +125,20 @@ QString NaVerlaten(const Veld& veld, const QString& tekst)
     QString t = tekst;
     if (veld.rechtsIn > 0) t = (QString(veld.rechtsIn, ' ') + t.trimmed()).right(veld.rechtsIn);
     if (veld.lengte > 0 && t.size() > veld.lengte) t = t.left(veld.lengte);
-    if (veld.IsGetal()) t = modAlgemeen::Opmaken(t, veld.masker);
+    if (veld.IsGetal()) t = OpmakenHeel(t, veld.masker);
     if (veld.maas) t = MaasTekst(t);
     return t;
 }
 
 double Getalwaarde(const QString& tekst)
 {
-    QString t = tekst;
-    if (int k = t.indexOf(','); k >= 0) t[k] = '.';
-    int i = 0;
-    while (i < t.size() && t[i] == ' ') ++i;
-    QString s;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) s += t[i++];
-    bool punt = false;
-    for (; i < t.size(); ++i) {
-        QChar c = t[i];
-        if (c >= '0' && c <= '9') s += c;
-        else if (c == '.' && !punt) { punt = true; s += c; }
-        else break;
-    }
-    bool ok = false;
-    double w = s.toDouble(&ok);
-    return ok ? w : 0;
+    return modAlgemeen::Val(modAlgemeen::EersteKommaAlsPunt(tekst));
+}
+
+QString OpmakenHeel(const QString& tekst, const QString& masker)
+{
+    QString heel = modAlgemeen::MaskerTekst(Getalwaarde(tekst), masker);
+    return heel.size() > masker.size() ? heel : modAlgemeen::Opmaken(tekst, masker);
 }
 
 QString Toonwaarde(const Veld& veld, const QVariant& waarde)

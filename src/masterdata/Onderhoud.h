@@ -51,6 +51,10 @@ Stamtabel Diameters();
 Stamtabel Netten();
 Stamtabel Supporten();
 
+// A number laid out by a mask as Opmaken does, except that a number too wide for the mask keeps
+// all its digits instead of losing its front.
+QString OpmakenHeel(const QString& tekst, const QString& masker);
+
 // The text a box keeps when it is left: right-aligned, cut, formatted, bar description.
 QString NaVerlaten(const Veld& veld, const QString& tekst);
 

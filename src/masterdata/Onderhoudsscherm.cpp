@@ -4,7 +4,6 @@
 #include "core/Globalen.h"
 #include "core/Twips.h"
 #include "core/modKnikkaarten.h"
-#include "masterdata/Tijdelijk.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -203,7 +202,7 @@ void Onderhoudsscherm::Navigeren(int richting)
     }
     nieuwRecord = false;
     for (int k = 1; k <= n; ++k)
-        if (velden[k - 1].IsGetal()) Tekst[k]->setText(modAlgemeen::Opmaken(Tekst[k]->text(), velden[k - 1].masker));
+        if (velden[k - 1].IsGetal()) Tekst[k]->setText(OpmakenHeel(Tekst[k]->text(), velden[k - 1].masker));
     bezig = false;
     getypt = false;
     Zoeken->hide();

@@ -103,6 +103,8 @@ private slots:
         QTest::newRow("hoofdwapening") << "NET" << 3 << "8-150" << "8 - 150 ";
         QTest::newRow("support type vier") << "SUPPORT" << 1 << "S1234" << "S123";
         QTest::newRow("support gewicht") << "SUPPORT" << 3 << "1,234" << "1,23";
+        QTest::newRow("te breed voor masker blijft heel") << "DIAMETER" << 5 << "1234,5" << "1234,50";
+        QTest::newRow("supportlengte te breed") << "SUPPORT" << 2 << "12345" << "12345";
     }
     void verlatenVult()
     {
