@@ -2,6 +2,7 @@
 
 #include "core/Register.h"
 #include "masterdata/Onderhoudsscherm.h"
+#include "masterdata/frmZoekproject.h"
 
 namespace kk::stamtabellen {
 
@@ -10,6 +11,7 @@ void Registreer()
     Register::ZetScherm(QStringLiteral("frmDiameter"), [] { return new frmDiameter; });
     Register::ZetScherm(QStringLiteral("frmNet"), [] { return new frmNet; });
     Register::ZetScherm(QStringLiteral("frmSupport"), [] { return new frmSupport; });
+    Register::ZetScherm(QStringLiteral("frmZoekproject"), [] { return new frmZoekproject; });
 }
 
 } // namespace kk::stamtabellen
