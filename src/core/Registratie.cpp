@@ -1,11 +1,15 @@
 #include "core/Registratie.h"
 
 #include "core/Register.h"
+#include "core/frmTaal.h"
+#include "core/frmVertalen.h"
 
 namespace kk::kern {
 
 void Registreer()
 {
+    Register::ZetScherm(QStringLiteral("frmTaal"), [] { return new frmTaal; });
+    Register::ZetScherm(QStringLiteral("frmVertalen"), [] { return new frmVertalen; });
 }
 
 } // namespace kk::kern

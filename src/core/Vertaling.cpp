@@ -1,5 +1,165 @@
+// Translation of screen texts through TALEN, and the Dutch and German verloop remark.
+#include "core/Kindvenster.h"
+#include "core/Vertaal.h"
 #include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace modKnikkaarten {
+
+namespace {
+VertaalWaarnemer waarnemer;
+}
+
+void ZetVertaalWaarnemer(VertaalWaarnemer w) { waarnemer = std::move(w); }
+
+QString Vertaalmarkering(const QString& basis) { return QStringLiteral("*--") + basis + QStringLiteral("--*"); }
+
+QString Taalkolom(const QString& taalcode)
+{
+    const QString code = taalcode.toUpper();
+    for (const char* kolom : {"NE", "EN", "DU", "TR"})
+        if (code == QLatin1String(kolom)) return code;
+    return QStringLiteral("DU");
+}
+
+QString Vertaal(const QString& basis, const QString& soort, const QString& nederlands)
+{
+    QString uitkomst = Vertaalmarkering(basis);
+    const QString sleutel = basis.left(50).trimmed();
+    // SOORT holds three characters; the same cut on reading and writing keeps one row per key.
+    const QString kind = soort.left(3);
+    if (waarnemer) waarnemer(sleutel, kind);
+
+    // A result set of its own: a window that is walking the shared one while it builds its
+    // captions keeps its place.
+    const QString kolom = Taalkolom(Taalcode);
+    kk::Recordset r;
+    r.Open(Verbinding, "select " + kolom + " from TALEN where BASIS=? and SOORT=? order by ID" + Limiet,
+           {sleutel, kind});
+    if (!r.Eof()) {
+        r.MoveFirst();
+        QString tekst = r.Tekst(0).trimmed();
+        if (!tekst.isEmpty()) uitkomst = tekst;
+    } else {
+        // NE holds 50 characters; a longer design caption is kept by its first 50.
+        Uitvoeren(QStringLiteral("insert into TALEN (BASIS, SOORT, NE, EN, DU, TR) values (?, ?, ?, '', '', '')"),
+                  {sleutel, kind, nederlands.left(50)});
+    }
+    return uitkomst;
+}
+
+QString VerloopTekst(const QString& opmerking, qint16 duits)
+{
+    if (duits == 0 && opmerking.left(7) == QLatin1String("Gestaph")) {
+        qsizetype eind = opmerking.indexOf(QStringLiteral("Stäbe"));
+        // Without its closing word the remark is not one the editor wrote: it stays as it is.
+        if (eind < 0) return opmerking;
+        return QStringLiteral("Verloop") + opmerking.left(eind).mid(12) + QStringLiteral("stappen");
+    }
+    if (duits == 1 && opmerking.left(7) == QLatin1String("Verloop")) {
+        qsizetype eind = opmerking.indexOf(QStringLiteral("stappen"));
+        if (eind < 0) return opmerking;
+        return QStringLiteral("Gestaphelung") + opmerking.left(eind).mid(7) + QStringLiteral("Stäbe");
+    }
+    return opmerking;
+}
+
+bool SchrijfTaalbestand(const QString& bestand, const QString& taalcode)
+{
+    QFile f(bestand);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    QByteArray regel = taalcode.toUtf8() + '\n';
+    return f.write(regel) == regel.size() && f.flush();
+}
+
+} // namespace modKnikkaarten
 
 namespace modAlgemeen {
-void VertaalScherm(QWidget*) {}
+
+namespace {
+
+// A member of a control array carries its index after the last "_" of its name.
+QString Indexachtervoegsel(const QString& naam)
+{
+    static const QRegularExpression lid(QStringLiteral("_(\\d+)$"));
+    auto m = lid.match(naam);
+    return m.hasMatch() ? QStringLiteral("_") + m.captured(1) : QString();
 }
+
+// Looks one caption up; a failure leaves the caption as it was.
+void VertaalTekst(const QString& sleutel, const QString& soort, const QString& tekst,
+                  const std::function<void(const QString&)>& zet)
+{
+    if (tekst.isEmpty() || sleutel.isEmpty()) return;
+    try {
+        zet(modKnikkaarten::Vertaal(sleutel, soort, tekst));
+    } catch (...) {
+    }
+}
+
+void VertaalAction(QAction* a)
+{
+    QString naam = a->objectName();
+    // A menu's own item may carry its name on the menu rather than on the item.
+    if (auto* menu = qobject_cast<QMenu*>(a->parent()); naam.isEmpty() && menu && menu->menuAction() == a)
+        naam = menu->objectName();
+    VertaalTekst(naam, QStringLiteral("mnu"), a->text(), [a](const QString& t) { a->setText(t); });
+}
+
+void VertaalWidget(QWidget* w)
+{
+    const QString naam = w->objectName();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QString tekst = label->text();
+        VertaalTekst(tekst + Indexachtervoegsel(naam), QStringLiteral("lbl"), tekst,
+                     [label](const QString& t) { label->setText(t); });
+        return;
+    }
+    const char* soort = nullptr;
+    if (qobject_cast<QRadioButton*>(w)) soort = "opt";
+    else if (qobject_cast<QCheckBox*>(w)) soort = "chk";
+    else if (qobject_cast<QPushButton*>(w)) soort = "cmd";
+    if (!soort) return;
+    auto* knop = static_cast<QAbstractButton*>(w);
+    VertaalTekst(naam, QString::fromLatin1(soort), knop->text(), [knop](const QString& t) { knop->setText(t); });
+}
+
+// The window's controls in the order they were made; windows of their own inside it (the
+// child windows of the main window, dialogs it owns) translate themselves.
+void Bezoek(QObject* ouder, QWidget* venster)
+{
+    for (QObject* kind : ouder->children()) {
+        if (auto* a = qobject_cast<QAction*>(kind)) {
+            VertaalAction(a);
+            continue;
+        }
+        auto* w = qobject_cast<QWidget*>(kind);
+        if (!w) continue;
+        if (qobject_cast<QMdiSubWindow*>(w) || qobject_cast<kk::Kindvenster*>(w)) continue;
+        if (w->isWindow() && !qobject_cast<QMenu*>(w)) continue;
+        VertaalWidget(w);
+        Bezoek(w, venster);
+    }
+}
+
+} // namespace
+
+void VertaalScherm(QWidget* venster)
+{
+    if (!venster) return;
+    Bezoek(venster, venster);
+    const QString titel = venster->windowTitle();
+    VertaalTekst(titel, QStringLiteral("tit"), titel, [venster](const QString& t) { venster->setWindowTitle(t); });
+}
+
+} // namespace modAlgemeen

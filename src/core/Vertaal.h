@@ -1,0 +1,34 @@
+#pragma once
+// Screen texts in the user's language, looked up in TALEN by key and kind.
+
+#include <QString>
+#include <functional>
+
+namespace modKnikkaarten {
+
+// The text to show for a key of a kind ("cmd", "lbl", "mnu", "opt", "chk", "tit", "txt") in the
+// language of Taalcode. A key TALEN does not hold yet is added with its Dutch text; that first
+// look-up, and any key without text in the language, gives "*--key--*". Keys count by their
+// first 50 characters, trimmed. Throws kk::DbFout when the look-up or the insert fails.
+QString Vertaal(const QString& basis, const QString& soort, const QString& nederlands);
+
+// "*--" key "--*": what a text that is not there shows.
+QString Vertaalmarkering(const QString& basis);
+
+// The TALEN column a language code names: "NE", "EN", "DU" or "TR" in any case. Any other
+// code reads the German column, the language a missing or unreadable "Taal.ini" gives, so
+// that no made-up code ever becomes part of a statement.
+QString Taalkolom(const QString& taalcode);
+
+// Is told every key (as looked up: cut and trimmed) and kind that Vertaal is asked for, before
+// the database is asked. An empty function stops it.
+using VertaalWaarnemer = std::function<void(const QString& basis, const QString& soort)>;
+void ZetVertaalWaarnemer(VertaalWaarnemer waarnemer);
+
+// The verloop remark of a post in the Dutch (duits 0) or German (duits 1) wording.
+QString VerloopTekst(const QString& opmerking, qint16 duits);
+
+// Writes the language file: one line with the code. False when it cannot be written.
+bool SchrijfTaalbestand(const QString& bestand, const QString& taalcode);
+
+} // namespace modKnikkaarten
