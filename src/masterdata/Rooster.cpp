@@ -1,7 +1,7 @@
 #include "masterdata/Rooster.h"
 
 #include "core/Twips.h"
-#include "masterdata/Tijdelijk.h"
+#include "core/Vertaal.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

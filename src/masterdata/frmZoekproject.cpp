@@ -3,7 +3,7 @@
 #include "core/Globalen.h"
 #include "core/Twips.h"
 #include "core/modKnikkaarten.h"
-#include "masterdata/Tijdelijk.h"
+#include "core/Vertaal.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
