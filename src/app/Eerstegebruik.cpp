@@ -3,6 +3,7 @@
 #include "core/Installatie.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Begintekst.h"
 #include "schema/Tabeldefinitie.h"
 
 #include <QDir>
@@ -101,6 +102,7 @@ int Eerstegebruik(const Eerstegebruikopties& o)
         v.Uitvoeren(QStringLiteral("SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"));
         VulTabelnamen();
         int gemaakt = 0;
+        bool talenNieuw = false;
         for (int i = 1; i <= 15; ++i) {
             QString naam = Tabelnamen[i].toUpper();
             bool bestaat = !v.Vraag(QStringLiteral("select TABLE_NAME from information_schema.TABLES "
@@ -108,9 +110,21 @@ int Eerstegebruik(const Eerstegebruikopties& o)
                                     {o.database, naam}).rijen.isEmpty();
             if (bestaat) continue;
             TabelDefinitie(naam, 0);
+            talenNieuw |= naam == QLatin1String("TALEN");
             ++gemaakt;
         }
         if (gemaakt) Zeg(QStringLiteral("%1 tabellen aangemaakt").arg(gemaakt));
+        // The program's own texts go into a new text table only; one in use stays as it is.
+        if (talenNieuw && !o.teksten.isEmpty()) {
+            bool ok = false;
+            int regel = 0;
+            QList<Tekstregel> teksten = LeesTekstbestand(o.teksten, &ok, &regel);
+            if (!ok) {
+                Zeg(QStringLiteral("Kan de teksten niet lezen: %1, regel %2").arg(o.teksten).arg(regel));
+                return 1;
+            }
+            Zeg(QStringLiteral("%1 teksten geladen").arg(LaadTeksten(teksten)));
+        }
         v.Close();
     } catch (const DbFout& f) {
         Zeg("Database: " + f.melding);

@@ -11,6 +11,7 @@ struct Eerstegebruikopties {
     QString database = QStringLiteral("knikkaarten");
     QString gebruiker = QStringLiteral("knikkaarten");
     bool testrechten = false;             // may the account create the test databases
+    QString teksten;                      // the program's texts, loaded into a new TALEN
 };
 
 // Creates what a new installation lacks: the database, its account, the settings files and

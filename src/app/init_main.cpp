@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     p.addOption({"poort", "TCP-poort van de databaseserver", "poort"});
     p.addOption({"database", "Naam van de database", "naam", "knikkaarten"});
     p.addOption({"testrechten", "De gebruiker mag testdatabases maken"});
+    p.addOption({"teksten", "Bestand met de schermteksten", "bestand"});
     p.process(app);
     kk::Eerstegebruikopties o;
     o.programmamap = p.value("map");
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     o.poort = p.value("poort").toInt();
     o.database = p.value("database");
     o.testrechten = p.isSet("testrechten");
+    o.teksten = p.value("teksten");
     if (o.programmamap.isEmpty() || o.socket.isEmpty() || o.poort <= 0) {
         p.showHelp(2);
     }

@@ -53,14 +53,16 @@ bool MDIKnikkaarten::Laden()
 
 QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
 {
-    QSize maat = kind->size();
     QMdiSubWindow* sub = vensters->addSubWindow(kind);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
-    sub->resize(sub->sizeHint().expandedTo(maat));
+    // The load step may size and place the window; the frame then follows the window.
     if (auto* k = qobject_cast<kk::Kindvenster*>(kind)) k->Laad();
+    QSize maat = kind->size();
     kind->show();
     sub->show();
+    QMargins m = sub->contentsMargins();
+    sub->resize(sub->size().expandedTo(maat.grownBy(m)));
     return sub;
 }
 

@@ -20,4 +20,11 @@ QWidget* MaakScherm(const QString& naam)
     return it == Schermen().constEnd() ? nullptr : (*it)();
 }
 
+QStringList Schermnamen()
+{
+    QStringList namen = Schermen().keys();
+    namen.sort();
+    return namen;
+}
+
 } // namespace kk::Register

@@ -3,6 +3,7 @@
 // open them without knowing their headers.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -15,6 +16,7 @@ using Maker = std::function<QWidget*()>;
 void ZetScherm(const QString& naam, Maker maker);
 bool HeeftScherm(const QString& naam);
 QWidget* MaakScherm(const QString& naam);  // nullptr when not registered
+QStringList Schermnamen();                 // every registered form name, sorted
 
 // Start-up services that live above the core.
 inline std::function<void()> VulTabelnamen;

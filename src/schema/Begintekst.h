@@ -1,0 +1,22 @@
+#pragma once
+// The program's own screen texts in Dutch, English and German, loaded into TALEN when a
+// database is made, so that a new shop sees real captions from the first start.
+
+#include <QList>
+#include <QString>
+
+namespace modKnikkaarten {
+
+struct Tekstregel {
+    QString basis, soort, ne, en, du;
+};
+
+// Reads the text file: UTF-8, one text a line, key, kind, Dutch, English and German separated
+// by tabs; empty lines and lines beginning with "#" are skipped. Empty with ok false when the
+// file cannot be read or a line lacks fields (regel tells which).
+QList<Tekstregel> LeesTekstbestand(const QString& bestand, bool* ok = nullptr, int* regel = nullptr);
+
+// Adds one TALEN row per text; values are bound. Throws kk::DbFout.
+int LaadTeksten(const QList<Tekstregel>& teksten);
+
+} // namespace modKnikkaarten
