@@ -25,7 +25,7 @@ struct Veld {
     bool maas = false;            // bar description of a mesh
     bool lengteEenheid = false;   // stored in mm, shown in the length unit
     int breedte = 1200;           // box width in twips
-    QString labelNaam;            // object name of the label ("" = Label_<index>)
+    QString labelNaam;            // object name of the label ("" = lblVeld<index>)
 
     bool IsGetal() const { return !masker.isEmpty(); }
 };

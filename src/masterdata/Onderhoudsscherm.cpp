@@ -52,7 +52,7 @@ Onderhoudsscherm::Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder
         const Veld& v = velden[k - 1];
         int y = Rijboven + (k - 1) * Rijafstand;
         auto* label = new QLabel(v.label, this);
-        label->setObjectName(v.labelNaam.isEmpty() ? QStringLiteral("Label_%1").arg(k) : v.labelNaam);
+        label->setObjectName(v.labelNaam.isEmpty() ? QStringLiteral("lblVeld%1").arg(k) : v.labelNaam);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setGeometry(Twipsvlak(120, y, 1695, 285));
         Labels[k] = label;
