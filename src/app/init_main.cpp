@@ -21,6 +21,8 @@ int main(int argc, char** argv)
     o.socket = p.value("socket");
     o.poort = p.value("poort").toInt();
     o.database = p.value("database");
+    // One account per database, so a second installation never changes another one's password.
+    o.gebruiker = o.database;
     o.testrechten = p.isSet("testrechten");
     o.teksten = p.value("teksten");
     if (o.programmamap.isEmpty() || o.socket.isEmpty() || o.poort <= 0) {

@@ -2,12 +2,16 @@
 
 #include "core/Register.h"
 #include "schema/Tabeldefinitie.h"
+#include "schema/frmBestandencheck.h"
+#include "schema/frmSetup.h"
 
 namespace kk::schema {
 
 void Registreer()
 {
     Register::VulTabelnamen = [] { modKnikkaarten::VulTabelnamen(); };
+    Register::OpenSetup = [] { return frmSetup::Openen(); };
+    Register::ZetScherm(QStringLiteral("frmBestandencheck"), [] { return new frmBestandencheck; });
 }
 
 } // namespace kk::schema

@@ -1,0 +1,161 @@
+#include "schema/Teksten.h"
+
+#include "core/modKnikkaarten.h"
+#include "schema/Codepagina.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace modKnikkaarten;
+
+namespace modTeksten {
+
+namespace {
+
+constexpr int Veldbreedte = 50;
+
+std::optional<Tekstrij> Lees(QString voorwaarde, const QString& volgorde, const kk::Parameters& params,
+                             bool beperkt)
+{
+    if (beperkt) voorwaarde = voorwaarde.isEmpty() ? QStringLiteral("ID<100000") : voorwaarde + " and ID<100000";
+    QString sql = QStringLiteral("select ID,BASIS,NE,EN,DU from TALEN");
+    if (!voorwaarde.isEmpty()) sql += " where " + voorwaarde;
+    sql += " order by " + volgorde + Limiet;
+    Resultaat.Open(Verbinding, sql, params);
+    std::optional<Tekstrij> rij;
+    if (!Resultaat.Eof()) {
+        Resultaat.MoveFirst();
+        rij = Tekstrij{Resultaat.Getal(0), Resultaat.Tekst(1), Resultaat.Tekst(2), Resultaat.Tekst(3),
+                       Resultaat.Tekst(4)};
+    }
+    Resultaat.Close();
+    return rij;
+}
+
+// Blanks only: the fields are filled with blanks, other white space belongs to the text.
+QString ZonderBlanks(const QString& t)
+{
+    qsizetype b = 0, e = t.size();
+    while (b < e && t[b] == ' ') ++b;
+    while (e > b && t[e - 1] == ' ') --e;
+    return t.mid(b, e - b);
+}
+
+QByteArray Veld(const QString& waarde)
+{
+    // A line break inside a text would split its line in two.
+    QString t = waarde;
+    t.replace('\r', ' ').replace('\n', ' ');
+    return modCodepagina::NaarWindows1252(t).left(Veldbreedte).leftJustified(Veldbreedte, ' ');
+}
+
+} // namespace
+
+std::optional<Tekstrij> Navigeer(int richting, const QString& sleutel, double voorkeurID, bool beperkt)
+{
+    if (sleutel.isEmpty()) richting = (richting == Eerste || richting == Vorige) ? Eerste : Laatste;
+    switch (richting) {
+    case Eerste:
+        return Lees(QString(), QStringLiteral("BASIS, ID"), {}, beperkt);
+    case Laatste:
+        return Lees(QString(), QStringLiteral("BASIS desc, ID"), {}, beperkt);
+    case Vorige:
+        // Nothing below the key means the key is the first: wrap to the last.
+        if (auto r = Lees(QStringLiteral("BASIS<?"), QStringLiteral("BASIS desc, ID"), {sleutel}, beperkt)) return r;
+        return Lees(QString(), QStringLiteral("BASIS desc, ID"), {}, beperkt);
+    case Volgende:
+        if (auto r = Lees(QStringLiteral("BASIS>?"), QStringLiteral("BASIS, ID"), {sleutel}, beperkt)) return r;
+        return Lees(QString(), QStringLiteral("BASIS, ID"), {}, beperkt);
+    default:
+        if (voorkeurID > 0) {
+            if (auto r = Lees(QStringLiteral("BASIS=? and ID=?"), QStringLiteral("ID"),
+                              {sleutel, qlonglong(voorkeurID)}, beperkt))
+                return r;
+        }
+        return Lees(QStringLiteral("BASIS=?"), QStringLiteral("ID"), {sleutel}, beperkt);
+    }
+}
+
+int AantalTeksten()
+{
+    Resultaat.Open(Verbinding, QStringLiteral("select count(*) from TALEN"));
+    int n = Resultaat.Eof() ? 0 : int(Resultaat.Getal(0));
+    Resultaat.Close();
+    return n;
+}
+
+double BewaarTekst(double id, const QString& basis, const QString& ne, const QString& en, const QString& du)
+{
+    auto kort = [](const QString& t) {
+        // Columns count characters; never split a pair that makes one character.
+        QList<uint> c = t.toUcs4();
+        return c.size() <= Veldbreedte ? t
+                                       : QString::fromUcs4(reinterpret_cast<const char32_t*>(c.constData()), Veldbreedte);
+    };
+    kk::Parameters waarden{kort(basis), kort(ne), kort(en), kort(du)};
+    if (id <= 0) {
+        // One statement, so that a failure leaves no empty row behind.
+        Uitvoeren(QStringLiteral("insert into TALEN (ID,BASIS,NE,EN,DU) values (0,?,?,?,?)"), waarden);
+        return NieuwID(QStringLiteral("TALEN"), false);
+    }
+    waarden << qlonglong(id);
+    Uitvoeren(QStringLiteral("update TALEN set BASIS=?, NE=?, EN=?, DU=? where ID=?"), waarden);
+    return id;
+}
+
+QString Tekstbestand()
+{
+    QString naam = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    if (naam.isEmpty()) naam = QStringLiteral("Knikkaarten");
+    return QDir::current().filePath(naam + ".txt");
+}
+
+QByteArray Tekstregel(const QString& basis, const QString& ne, const QString& en, const QString& du)
+{
+    return Veld(basis) + Veld(ne) + Veld(en) + Veld(du);
+}
+
+std::array<QString, 4> LeesTekstregel(const QByteArray& regel)
+{
+    std::array<QString, 4> velden;
+    for (int i = 0; i < 4; ++i)
+        velden[i] = ZonderBlanks(modCodepagina::VanWindows1252(regel.mid(i * Veldbreedte, Veldbreedte)));
+    return velden;
+}
+
+bool ExporteerTeksten(const QString& pad)
+{
+    Resultaat.Open(Verbinding, QStringLiteral("select BASIS,NE,EN,DU from TALEN order by BASIS, ID"));
+    QByteArray inhoud;
+    for (Resultaat.MoveFirst(); !Resultaat.Eof(); Resultaat.MoveNext())
+        inhoud += Tekstregel(Resultaat.Tekst(0), Resultaat.Tekst(1), Resultaat.Tekst(2), Resultaat.Tekst(3)) + "\r\n";
+    Resultaat.Close();
+    QSaveFile f(pad);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(inhoud);
+    return f.commit();
+}
+
+int ImporteerTeksten(const QString& pad)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> regels = f.readAll().split('\n');
+    f.close();
+    int n = 0;
+    for (QByteArray regel : regels) {
+        if (regel.endsWith('\r')) regel.chop(1);
+        // A blank line (the end of the file among them) carries no text.
+        if (regel.trimmed().isEmpty()) continue;
+        auto v = LeesTekstregel(regel);
+        Uitvoeren(QStringLiteral("insert into TALEN (ID,BASIS,SOORT,NE,EN,DU,TR) values (0,?,'',?,?,?,'')"),
+                  {v[0], v[1], v[2], v[3]});
+        ++n;
+    }
+    return n;
+}
+
+} // namespace modTeksten
