@@ -158,7 +158,7 @@ private slots:
         tekst->clear();
         w.Zoek();
         QHeaderView* kop = grid->horizontalHeader();
-        QTest::mouseClick(kop->viewport(), Qt::LeftButton, {}, QPoint(kop->sectionViewportPosition(1) + 5, 5));
+        QTest::mouseClick(kop->viewport(), Qt::LeftButton, {}, QPoint(kop->sectionViewportPosition(1) + kop->sectionSize(1) / 2, kop->height() / 2));
         QCOMPARE(Kolom(grid, 1), QStringList({"Dak", "Kelder", "Trap's", "Vloer ab", "Wand"}));
         QVERIFY(w.isVisible());
         QVERIFY(w.Gekozen().isEmpty());
