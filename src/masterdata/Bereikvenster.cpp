@@ -67,7 +67,11 @@ Bereikvenster::Bereikvenster(const QString& naam, const QString& titel, const QS
     setFixedSize(NaarPixels(Breedte - 90), NaarPixels(Knoppenboven + 900 - 345));
 }
 
-void Bereikvenster::Geladen() { Annuleren(); }
+void Bereikvenster::Geladen()
+{
+    VasteRand(this);
+    Annuleren();
+}
 
 void Bereikvenster::Annuleren()
 {

@@ -3,6 +3,7 @@
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Twips.h"
+#include "masterdata/Rooster.h"
 #include "core/modKnikkaarten.h"
 
 #include <QApplication>
@@ -153,6 +154,7 @@ bool Onderhoudsscherm::Bewerkt() const { return Koers->isHidden(); }
 
 void Onderhoudsscherm::Geladen()
 {
+    VasteRand(this);
     // Opening shows the record of the empty number: the first one.
     Annuleren();
 }

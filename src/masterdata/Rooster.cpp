@@ -4,6 +4,7 @@
 #include "core/Vertaal.h"
 
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QRegularExpression>
@@ -138,6 +139,13 @@ std::pair<QString, QString> LeesProjectbereik(const QString& bereik, int breedte
 {
     breedte = std::max(breedte, 0);
     return {bereik.mid(0, breedte), bereik.mid(breedte, breedte)};
+}
+
+void VasteRand(QWidget* venster)
+{
+    if (auto* kader = qobject_cast<QMdiSubWindow*>(venster->parentWidget()))
+        kader->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint);
 }
 
 } // namespace kk::stamtabellen

@@ -8,6 +8,7 @@
 #include <utility>
 
 class QTableWidget;
+class QWidget;
 
 namespace kk::stamtabellen {
 
@@ -42,5 +43,9 @@ std::pair<QString, QString> LeesBereik10(const QString& bereik);
 // The range of the schedule list: from and to project, each left-aligned in the width.
 QString Projectbereik(const QString& van, const QString& tm, int breedte);
 std::pair<QString, QString> LeesProjectbereik(const QString& bereik, int breedte);
+
+// A child window with a fixed border: its frame in the main window gets neither a minimise nor
+// a maximise button.
+void VasteRand(QWidget* venster);
 
 } // namespace kk::stamtabellen

@@ -2,6 +2,7 @@
 
 #include "core/Globalen.h"
 #include "core/Twips.h"
+#include "masterdata/Rooster.h"
 #include "core/modKnikkaarten.h"
 #include "core/Vertaal.h"
 
@@ -79,6 +80,7 @@ frmZoekproject::frmZoekproject(QWidget* ouder)
 
 void frmZoekproject::Geladen()
 {
+    VasteRand(this);
     try {
         for (const QString& k : Zoekkeuzes()) cmbVeld->addItem(Vertaal(k, QStringLiteral("txt"), QString()));
     } catch (const kk::DbFout& f) {

@@ -9,6 +9,7 @@
 #include "masterdata/Onderhoudsscherm.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -416,7 +417,8 @@ private slots:
         Uitvoeren("insert into SUPPORT (NUMID) values ('A')");
         MDIKnikkaarten hoofd;
         auto* support = new frmSupport;
-        hoofd.ToonKind(support);
+        QMdiSubWindow* kader = hoofd.ToonKind(support);
+        QVERIFY(!(kader->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QPointer<QWidget> bewaakt = support;
         support->Veldvak(2)->setText("5");
         QVERIFY(!hoofd.SluitKinderen());
