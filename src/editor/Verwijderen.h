@@ -1,0 +1,42 @@
+#pragma once
+// Deleting a record of the editor with everything below it: a post; a schedule with its posts;
+// a part with its schedules and their posts; a project with its parts, their schedules and its
+// whole post table. Nothing else is touched: drawings, waybills, vouchers, planned weights and
+// the change log stay as they are.
+//
+// The rows go one by one, children before their parent, without a transaction: a statement
+// that fails stops the cascade and what was deleted until then stays deleted. Every list of
+// child IDs is read whole before the first of them is deleted.
+
+#include <QString>
+
+namespace modVerwijderen {
+
+// The cascade steps. They throw kk::DbFout when a statement fails, and kk::DbFout as well when
+// the post table's name is not "P" and eight digits (nothing is then deleted).
+void Verwijder_Post(double id, const QString& posttabel);
+void Verwijder_Knikkaart(double id, const QString& posttabel);
+void Verwijder_Onderdeel(double id, const QString& posttabel);
+// The project's own post table ("P" and its ID in eight digits) is emptied and dropped last;
+// a project whose post table is already gone is deleted all the same.
+void Verwijder_Project(double id);
+
+enum class Verwijderuitkomst {
+    Niets,       // no record shown (ID 0, also a new record not yet saved) or a level without deletion
+    Geweigerd,   // the user answered anything but Yes: nothing deleted
+    Verwijderd,  // the record and everything below it are gone
+    Fout         // a statement failed and was reported; part of the cascade may be gone
+};
+
+// What the right mouse button on a delete button does once it is known to be the right button:
+// asks "Verwijderen" (Yes/No, titled with the editor's caption) through kk::MsgBox and deletes
+// the record of the level (0 project, 1 part, 3 schedule, 4 post) with the cascade. A failed
+// statement is reported through modKnikkaarten::MeldFout.
+//
+// The editor then shows the next record of the level (the loader with level * 10 + 2, with
+// HuidigNummer still the deleted number) after Verwijderd and after Fout; after Niets and
+// Geweigerd it leaves the screen as it is.
+Verwijderuitkomst Verwijderen(int niveau, double huidigID, const QString& posttabel,
+                              const QString& titel);
+
+} // namespace modVerwijderen

@@ -1,0 +1,387 @@
+#include "NepDialogen.h"
+#include "Testdatabase.h"
+#include "core/Klok.h"
+#include "core/modKnikkaarten.h"
+#include "editor/Kopieren.h"
+#include "schema/Tabeldefinitie.h"
+
+#include <QtTest>
+
+using namespace modKnikkaarten;
+using modKopieren::Kopieeruitkomst;
+
+Q_DECLARE_METATYPE(Kopieeruitkomst)
+
+namespace {
+
+// Every quote and escape the statements could trip over, and a letter the ODBC layer once cut.
+const QString Lastig = QStringLiteral("Hal 'A' \"B\" \\ Ø");
+
+using Rij = QHash<QString, QVariant>;
+
+// Project 1 "0001": part 11 "01" (schedule 101 "0001" with posts 1 to 3 and schedule 102
+// "0002" without posts) and part 12 "02" (schedule 103 "0001" with post 4); one drawing.
+// Project 2 "0002" without parts and with an empty post table.
+void Vul()
+{
+    for (QString t : {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"),
+                      QStringLiteral("TEKENING"), QStringLiteral("LOGBOEK"), QStringLiteral("P00000001"),
+                      QStringLiteral("P00000002")})
+        TabelDefinitie(t, 0);
+    kk::DbVerbinding::Antwoord oud = Verbinding.Vraag("show tables like 'p%'");
+    for (const auto& r : oud.rijen) {
+        const QString t = r.value(0).toString();
+        if (IsPosttabel(t) && t.toUpper() != "P00000001" && t.toUpper() != "P00000002") Uitvoeren("drop table " + t);
+    }
+    Uitvoeren("insert into PROJECT (ID,NUMID,OMSCHRY,AANNEME,STARTPR,EINDEPR,GESCHGW,SOORTGW,NETTOJN,KGSPR,"
+              "KLANT,BTWPERC,GELEV_GW) values (1,'0001',?,?,'2024-01-02','0000-00-00',1500,'0,007850','J',"
+              "1.25,7,21,12345.67),(2,'0002','Leeg','','2024-01-02','2024-12-31',0,'','N',0,0,0,0)",
+              {Lastig, "Bouw \"Noord\""});
+    Uitvoeren("insert into ONDERDEEL (ID,NUMID,OMSCHRIJVING,AANVANG,LOOPTIJD,GESCHAT,TOTPR,GELEVERD,KOPID) values "
+              "(11,'01',?,'2024-02-01',12,800,99.5,500,1),(12,'02','Kelder','2024-03-01',3,100,0,40,1)",
+              {Lastig});
+    Uitvoeren("insert into KNIKKAART values "
+              "(101,'0001',?,'T-1','JB','01-01-24','15-02-24','J',2,1,250.5,250.5,'2024020001',12.5,11,42),"
+              "(102,'0002','Leeg','','JB','01-01-24','','N',1,0,0,0,'',0,11,0),"
+              "(103,'0001','Wanden','T-2','KV','02-01-24','20-02-24','N',1,2,10.25,10.25,'2024020002',0,12,0)",
+              {Lastig});
+    const QString vorm = QString("100100500100").leftJustified(42, ' ') + " 4000" + QString(15, ' ') + "+90° " + "NNN";
+    Uitvoeren("insert into P00000001 (ID,NUMID,NUMMER,DIAMETER,EGEWICHT,AANTAL,KNIPBEW,BUIGBEW,BUIGD,LENGTE,KLENGTE,"
+              "BGEWICHT,NGEWICHT,KLEUR,HULPWAP,BESTEMMING,OPMERKING,DEEL1,SOORT,LAS,KKID) values "
+              "(1,'001','013','12',0.89,'2*5','J','J','48',4000,3985,35.6,35.47,'RD','N',?,?,?,'9','N',101),"
+              "(2,'002','','Q188A',0,'3','','','',0,0,9.9,9.9,'','N','','','','N','N',101),"
+              "(3,'002A','','10',0.62,'4','J','','',1200,1200,2.98,2.98,'','N','',?,'','D','N',101),"
+              "(4,'001','','12',0.89,'1','J','','',600,600,0.53,0.53,'','N','','','','D','N',103)",
+              {Lastig, Lastig, vorm, "Verloop 8 stappen"});
+    Uitvoeren("insert into TEKENING (ID,NUMID,KOPID) values (1,'T-1',1)");
+}
+
+Rij LeesRij(const QString& tabel, qlonglong id)
+{
+    kk::DbVerbinding::Antwoord a = Verbinding.Vraag("select * from " + tabel + " where ID=?", {id});
+    Rij r;
+    if (a.rijen.isEmpty()) return r;
+    for (int i = 0; i < a.namen.size(); ++i) r[a.namen[i].toUpper()] = a.rijen.first().value(i);
+    return r;
+}
+
+// The differences between a copy and its source with the expected changes applied; empty when
+// the copy is right.
+QString Verschil(const QString& brontabel, qlonglong bron, const QString& doeltabel, qlonglong kopie,
+                 const Rij& gewijzigd)
+{
+    const Rij b = LeesRij(brontabel, bron), k = LeesRij(doeltabel, kopie);
+    if (b.isEmpty() || k.isEmpty()) return QStringLiteral("row missing");
+    QStringList fouten;
+    for (auto it = b.cbegin(); it != b.cend(); ++it) {
+        if (it.key() == "ID") continue;
+        const QVariant verwacht = gewijzigd.contains(it.key()) ? gewijzigd[it.key()] : it.value();
+        if (kk::VariantTekst(k[it.key()]) != kk::VariantTekst(verwacht))
+            fouten << it.key() + ": " + kk::VariantTekst(k[it.key()]) + " <> " + kk::VariantTekst(verwacht);
+    }
+    return fouten.join("; ");
+}
+
+QList<qlonglong> IDs(const QString& opdracht, const kk::Parameters& p = {})
+{
+    QList<qlonglong> ids;
+    for (const auto& r : Verbinding.Vraag(opdracht, p).rijen) ids << r.value(0).toLongLong();
+    return ids;
+}
+
+qlonglong Aantal(const QString& tabel)
+{
+    return Verbinding.Vraag("select count(*) from " + tabel).rijen.value(0).value(0).toLongLong();
+}
+
+bool TabelBestaat(const QString& naam)
+{
+    return Verbinding.Vraag("select count(*) from information_schema.tables where table_schema=database() "
+                            "and lower(table_name)=lower(?)", {naam}).rijen.value(0).value(0).toLongLong() > 0;
+}
+
+// What a schedule copy sets; today is 5 March 2024 in these tests.
+Rij Staatreset(qlonglong onderdeel)
+{
+    return {{"ONDID", onderdeel}, {"CDATUM", "05-03-24"}, {"VRNR", ""}, {"BONNR", 0}, {"VOORSTEL", 0}, {"VRACHT", 0}};
+}
+
+// Checks that the schedule copy holds copies of exactly the source's posts, in number order.
+QString PostenGekopieerd(const QString& bronpost, qlonglong bronKK, const QString& doelpost, qlonglong kopieKK)
+{
+    const auto bron = IDs("select ID from " + bronpost + " where KKID=? order by NUMID", {bronKK});
+    const auto kopie = IDs("select ID from " + doelpost + " where KKID=? order by NUMID", {kopieKK});
+    if (bron.size() != kopie.size())
+        return QString("%1 posts copied, %2 expected").arg(kopie.size()).arg(bron.size());
+    for (int i = 0; i < bron.size(); ++i) {
+        QString v = Verschil(bronpost, bron[i], doelpost, kopie[i], {{"KKID", kopieKK}});
+        if (!v.isEmpty()) return v;
+    }
+    return QString();
+}
+
+} // namespace
+
+class TstKopieren : public QObject {
+    Q_OBJECT
+    std::unique_ptr<kk::Testdatabase> db;
+
+private slots:
+    void initTestCase()
+    {
+        db = std::make_unique<kk::Testdatabase>("kopieren_rijen");
+        QVERIFY(db->ok());
+        kk::Klok::Zet(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        ParameterW1[0] = 5;
+        ParameterW1[3] = 5;
+        ParameterW1[6] = 0;
+    }
+    void cleanupTestCase()
+    {
+        kk::Klok::Terug();
+        db.reset();
+    }
+    void init() { Vul(); }
+
+    void volledigNummer_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("nummer");
+        QTest::newRow("part 3") << 1 << "3" << "03";
+        QTest::newRow("part 12") << 1 << "12" << "12";
+        QTest::newRow("project 5") << 0 << "5" << "0005";
+        QTest::newRow("schedule 7") << 3 << "7" << "0007";
+        QTest::newRow("schedule with letter") << 3 << "12A" << "0012A";
+    }
+    void volledigNummer()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QString, getypt);
+        QFETCH(QString, nummer);
+        QCOMPARE(modKopieren::VolledigNummer(niveau, getypt), nummer);
+    }
+
+    // Enter in the copy box: a taken number is refused where the copy would go, and only there.
+    void nummercontrole_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<double>("onderdeel");
+        QTest::addColumn<double>("knikkaart");
+        QTest::addColumn<Kopieeruitkomst>("uitkomst");
+        QTest::addColumn<QString>("tabel");
+        QTest::newRow("project taken") << 0 << "2" << 11.0 << 101.0 << Kopieeruitkomst::NummerAanwezig << "PROJECT";
+        QTest::newRow("project free") << 0 << "3" << 11.0 << 101.0 << Kopieeruitkomst::Gekopieerd << "PROJECT";
+        QTest::newRow("part taken") << 1 << "2" << 11.0 << 101.0 << Kopieeruitkomst::NummerAanwezig << "ONDERDEEL";
+        QTest::newRow("part free") << 1 << "3" << 11.0 << 101.0 << Kopieeruitkomst::Gekopieerd << "ONDERDEEL";
+        QTest::newRow("schedule taken in its part") << 3 << "2" << 11.0 << 101.0 << Kopieeruitkomst::NummerAanwezig << "KNIKKAART";
+        QTest::newRow("same number in another part") << 3 << "2" << 12.0 << 103.0 << Kopieeruitkomst::Gekopieerd << "KNIKKAART";
+    }
+    void nummercontrole()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QString, getypt);
+        QFETCH(double, onderdeel);
+        QFETCH(double, knikkaart);
+        QFETCH(Kopieeruitkomst, uitkomst);
+        QFETCH(QString, tabel);
+        ParameterW1[6] = 1;  // run-on schedule numbers still check within the part only
+        kk::NepDialogen d;
+        const qlonglong voor = Aantal(tabel);
+        auto r = modKopieren::KopieerNaar(niveau, getypt, 1, onderdeel, knikkaart, "P00000001");
+        ParameterW1[6] = 0;
+        QCOMPARE(r.uitkomst, uitkomst);
+        if (uitkomst == Kopieeruitkomst::NummerAanwezig) {
+            QCOMPARE(d.berichten, QStringList{"Nummer reeds aanwezig"});
+            QCOMPARE(Aantal(tabel), voor);
+            QCOMPARE(r.id, 0.0);
+        } else {
+            QCOMPARE(d.berichten, QStringList());
+            QCOMPARE(Aantal(tabel), voor + 1);
+            QCOMPARE(LeesRij(tabel, qlonglong(r.id)).value("NUMID").toString(), r.nummer);
+        }
+    }
+
+    void schedule_data()
+    {
+        QTest::addColumn<double>("bron");
+        QTest::addColumn<int>("posten");
+        QTest::newRow("on a waybill, phase 1, with a voucher and three posts") << 101.0 << 3;
+        QTest::newRow("without posts") << 102.0 << 0;
+    }
+    void schedule()
+    {
+        QFETCH(double, bron);
+        QFETCH(int, posten);
+        kk::NepDialogen d;
+        const Rij voor = LeesRij("KNIKKAART", qlonglong(bron));
+        auto r = modKopieren::KopieerNaar(3, "9", 1, 11, bron, "P00000001");
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
+        QCOMPARE(r.nummer, QString("0009"));
+        Rij reset = Staatreset(11);
+        reset["NUMID"] = "0009";
+        QString v = Verschil("KNIKKAART", qlonglong(bron), "KNIKKAART", qlonglong(r.id), reset);
+        QVERIFY2(v.isEmpty(), qPrintable(v));
+        v = PostenGekopieerd("P00000001", qlonglong(bron), "P00000001", qlonglong(r.id));
+        QVERIFY2(v.isEmpty(), qPrintable(v));
+        // The copies went into the table being read: none of them was copied again.
+        QCOMPARE(Aantal("P00000001"), 4 + posten);
+        QCOMPARE(LeesRij("KNIKKAART", qlonglong(bron)), voor);
+        QCOMPARE(Aantal("LOGBOEK"), 0);
+        QCOMPARE(d.berichten, QStringList());
+    }
+
+    void part()
+    {
+        kk::NepDialogen d;
+        auto r = modKopieren::KopieerNaar(1, "3", 1, 11, 101, "P00000001");
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
+        QCOMPARE(r.nummer, QString("03"));
+        QString v = Verschil("ONDERDEEL", 11, "ONDERDEEL", qlonglong(r.id), {{"NUMID", "03"}, {"GELEVERD", 0}});
+        QVERIFY2(v.isEmpty(), qPrintable(v));
+        QCOMPARE(LeesRij("ONDERDEEL", 11).value("GELEVERD").toDouble(), 500.0);
+
+        const auto bron = IDs("select ID from KNIKKAART where ONDID=11 order by NUMID");
+        const auto kopie = IDs("select ID from KNIKKAART where ONDID=? order by NUMID", {qlonglong(r.id)});
+        QCOMPARE(kopie.size(), bron.size());
+        for (int i = 0; i < bron.size(); ++i) {
+            v = Verschil("KNIKKAART", bron[i], "KNIKKAART", kopie[i], Staatreset(qlonglong(r.id)));
+            QVERIFY2(v.isEmpty(), qPrintable(v));
+            v = PostenGekopieerd("P00000001", bron[i], "P00000001", kopie[i]);
+            QVERIFY2(v.isEmpty(), qPrintable(v));
+        }
+        QCOMPARE(Aantal("P00000001"), 7);
+        QCOMPARE(Aantal("LOGBOEK"), 0);
+    }
+
+    void project()
+    {
+        kk::NepDialogen d;
+        auto r = modKopieren::KopieerNaar(0, "5", 1, 11, 101, "P00000001");
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
+        QCOMPARE(r.nummer, QString("0005"));
+        QCOMPARE(r.posttabel, Posttabelnaam(r.id));
+        QVERIFY(IsPosttabel(r.posttabel));
+        QString v = Verschil("PROJECT", 1, "PROJECT", qlonglong(r.id), {{"NUMID", "0005"}, {"GELEV_GW", 0}});
+        QVERIFY2(v.isEmpty(), qPrintable(v));
+        QCOMPARE(LeesRij("PROJECT", qlonglong(r.id)).value("OMSCHRY").toString(), Lastig);
+        QCOMPARE(Verbinding.Vraag("select OPMERKING from " + r.posttabel + " where NUMID='001' and BESTEMMING<>''")
+                     .rijen.value(0).value(0).toString(), Lastig);
+
+        const auto bronDelen = IDs("select ID from ONDERDEEL where KOPID=1 order by NUMID");
+        const auto kopieDelen = IDs("select ID from ONDERDEEL where KOPID=? order by NUMID", {qlonglong(r.id)});
+        QCOMPARE(kopieDelen.size(), bronDelen.size());
+        for (int i = 0; i < bronDelen.size(); ++i) {
+            v = Verschil("ONDERDEEL", bronDelen[i], "ONDERDEEL", kopieDelen[i], {{"KOPID", qlonglong(r.id)}});
+            QVERIFY2(v.isEmpty(), qPrintable(v));
+            const auto bron = IDs("select ID from KNIKKAART where ONDID=? order by NUMID", {bronDelen[i]});
+            const auto kopie = IDs("select ID from KNIKKAART where ONDID=? order by NUMID", {kopieDelen[i]});
+            QCOMPARE(kopie.size(), bron.size());
+            for (int k = 0; k < bron.size(); ++k) {
+                v = Verschil("KNIKKAART", bron[k], "KNIKKAART", kopie[k], Staatreset(kopieDelen[i]));
+                QVERIFY2(v.isEmpty(), qPrintable(v));
+                v = PostenGekopieerd("P00000001", bron[k], r.posttabel, kopie[k]);
+                QVERIFY2(v.isEmpty(), qPrintable(v));
+            }
+        }
+        QCOMPARE(Aantal(r.posttabel), 4);
+        QCOMPARE(Aantal("P00000001"), 4);
+        QCOMPARE(Aantal("TEKENING"), 1);
+        QCOMPARE(Aantal("LOGBOEK"), 0);
+    }
+
+    void projectZonderOnderdelen()
+    {
+        kk::NepDialogen d;
+        auto r = modKopieren::KopieerNaar(0, "6", 2, 0, 0, "P00000002");
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
+        QVERIFY(TabelBestaat(r.posttabel));
+        QCOMPARE(Aantal(r.posttabel), 0);
+        QCOMPARE(Aantal("ONDERDEEL"), 2);
+    }
+
+    // A copy whose post table holds a row already: the stale table is replaced, not added to.
+    void verouderdePosttabel()
+    {
+        const double volgende = Verbinding.Vraag("select max(ID)+1 from PROJECT").rijen.value(0).value(0).toDouble();
+        QString oud = Posttabelnaam(volgende);
+        TabelDefinitie(oud, 0);
+        Uitvoeren("insert into " + oud + " (NUMID,KKID) values ('999',1)");
+        auto r = modKopieren::KopieerNaar(0, "7", 2, 0, 0, "P00000002");
+        QCOMPARE(r.id, volgende);
+        QCOMPARE(Aantal(r.posttabel), 0);
+    }
+
+    void bronVerdwenen_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::newRow("project") << 0;
+        QTest::newRow("part") << 1;
+        QTest::newRow("schedule") << 3;
+    }
+    void bronVerdwenen()
+    {
+        QFETCH(int, niveau);
+        kk::NepDialogen d;
+        auto r = modKopieren::KopieerNaar(niveau, "8", 99, 99, 99, "P00000099");
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::BronVerdwenen);
+        QCOMPARE(d.berichten, QStringList());
+        QCOMPARE(Aantal("PROJECT") + Aantal("ONDERDEEL") + Aantal("KNIKKAART"), 2 + 2 + 3);
+        QVERIFY(!TabelBestaat(Posttabelnaam(3)));
+    }
+
+    // A statement that fails leaves nothing of the copy behind and is reported.
+    void mislukt_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("voorbereiding");
+        QTest::newRow("schedule whose post table is gone") << 3 << "9" << "drop table P00000001";
+        QTest::newRow("part whose post table is gone") << 1 << "3" << "drop table P00000001";
+        QTest::newRow("project whose posts cannot go into a new table")
+            << 0 << "5" << "alter table P00000001 add EXTRA int default 0";
+    }
+    void mislukt()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QString, getypt);
+        QFETCH(QString, voorbereiding);
+        if (!voorbereiding.isEmpty()) Uitvoeren(voorbereiding);
+        kk::NepDialogen d;
+        auto r = modKopieren::KopieerNaar(niveau, getypt, 1, 11, 101, "P00000001");
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Fout);
+        QCOMPARE(d.berichten.size(), 1);
+        QVERIFY2(d.berichten.first().startsWith("De database weigert"), qPrintable(d.berichten.first()));
+        QCOMPARE(IDs("select ID from PROJECT order by ID"), (QList<qlonglong>{1, 2}));
+        QCOMPARE(IDs("select ID from ONDERDEEL order by ID"), (QList<qlonglong>{11, 12}));
+        QCOMPARE(IDs("select ID from KNIKKAART order by ID"), (QList<qlonglong>{101, 102, 103}));
+        QVERIFY(!TabelBestaat(Posttabelnaam(3)));
+        if (TabelBestaat("P00000001")) QCOMPARE(Aantal("P00000001"), 4);
+    }
+
+    void tabelnamen_data()
+    {
+        QTest::addColumn<QString>("bron");
+        QTest::addColumn<QString>("doel");
+        QTest::newRow("statement in the name") << "PROJECT where 1=1; drop table ONDERDEEL; --" << "";
+        QTest::newRow("another table") << "LOGBOEK" << "";
+        QTest::newRow("post table without its eight digits") << "P0000001" << "";
+        QTest::newRow("target") << "P00000001" << "P00000001 select 1";
+    }
+    void tabelnamen()
+    {
+        QFETCH(QString, bron);
+        QFETCH(QString, doel);
+        QVERIFY_THROWS_EXCEPTION(kk::DbFout, modKopieren::KopieerF(1, bron, doel));
+        const QString posttabel = doel.isEmpty() ? bron : doel;
+        QVERIFY_THROWS_EXCEPTION(kk::DbFout, modKopieren::KopieerKK(101, 11, "0009", posttabel));
+        QVERIFY_THROWS_EXCEPTION(kk::DbFout, modKopieren::KopieerOD(11, "03", posttabel));
+        QCOMPARE(Aantal("ONDERDEEL"), 2);
+        QCOMPARE(Aantal("KNIKKAART"), 3);
+        QCOMPARE(Aantal("P00000001"), 4);
+    }
+};
+
+QTEST_MAIN(TstKopieren)
+#include "tst_kopieren.moc"
