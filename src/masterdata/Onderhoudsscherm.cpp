@@ -159,7 +159,13 @@ void Onderhoudsscherm::Geladen()
     Annuleren();
 }
 
-bool Onderhoudsscherm::Sluiten() { return !(t.weigertSluiten && Bewerkt()); }
+bool Onderhoudsscherm::Sluiten()
+{
+    if (t.weigertSluiten && Bewerkt()) return false;
+    // The box that loses the focus as the window goes is not left by the user: no checks then.
+    sluitend = true;
+    return true;
+}
 
 void Onderhoudsscherm::Wijziging()
 {
@@ -230,7 +236,7 @@ void Onderhoudsscherm::Nieuw()
 
 void Onderhoudsscherm::Verlaten(int k)
 {
-    if (bezig) return;
+    if (bezig || sluitend) return;
     QLineEdit* box = Tekst[k];
     QString oud = box->text();
     QString nieuw = NaVerlaten(velden[k - 1], oud);

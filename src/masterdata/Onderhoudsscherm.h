@@ -75,6 +75,7 @@ private:
     int huidigVeld = 0;
     bool getypt = false;
     bool bezig = false;  // a load or save is filling the boxes
+    bool sluitend = false;
 };
 
 } // namespace kk::stamtabellen
