@@ -1,11 +1,20 @@
 #include "shapes/Registratie.h"
 
 #include "core/Register.h"
+#include "shapes/frmMachine.h"
+#include "shapes/frmStaaf.h"
+#include "shapes/frmStaaflijst.h"
+#include "shapes/frmSymbolen.h"
 
 namespace kk::vormen {
 
 void Registreer()
 {
+    Register::ZetScherm(QStringLiteral("frmStaaf"), [] { return new frmStaaf; });
+    Register::ZetScherm(QStringLiteral("frmSymbolen"), [] { return new frmSymbolen; });
+    Register::ZetScherm(QStringLiteral("frmStaaflijst"), [] { return new frmStaaflijst; });
+    // Opened by nothing: the editor's button for it stays hidden.
+    Register::ZetScherm(QStringLiteral("frmMachine"), [] { return new frmMachine; });
 }
 
 } // namespace kk::vormen

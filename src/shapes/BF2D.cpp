@@ -1,0 +1,66 @@
+#include "shapes/BF2D.h"
+
+#include "core/Opmaak.h"
+
+#include <cmath>
+#include <limits>
+
+namespace kk::bf2d {
+
+QString Getaltekst(double waarde)
+{
+    if (!std::isfinite(waarde) || waarde == 0) return QStringLiteral("0");
+    // At most 15 significant digits, as the plain number text of the program.
+    int decimalen = 14 - int(std::floor(std::log10(std::fabs(waarde))));
+    decimalen = std::clamp(decimalen, 0, 15);
+    QString t = QString::number(waarde, 'f', decimalen);
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(u'.')) t.chop(1);
+    }
+    if (t.startsWith(QStringLiteral("0."))) t.remove(0, 1);
+    else if (t.startsWith(QStringLiteral("-0."))) t.remove(1, 1);
+    if (t == QStringLiteral("-0") || t.isEmpty()) t = QStringLiteral("0");
+    return t;
+}
+
+QString Kop(const Kopgegevens& k)
+{
+    return QStringLiteral("BF2D@H") + u'j' + k.project.left(k.projectbreedte).trimmed() + u'@' + u'r' +
+           k.onderdeel.left(k.onderdeelbreedte).trimmed() + u'@' + u'i' +
+           k.knikkaart.left(k.knikkaartbreedte).trimmed() + u'@';
+}
+
+QString Geometrie(const Vormfiguur& figuur)
+{
+    QString g;
+    int n = figuur.AantalDelen();
+    for (int k = 1; k <= n; ++k) {
+        Figuurdeel d = figuur.Deel(k);
+        g += u'l' + Getaltekst(d.Waarde(Veld::Lengte)) + u'@';
+        g += u'w' + (k == n ? QStringLiteral("0") : Getaltekst(d.Hoek())) + u'@';
+    }
+    return g;
+}
+
+QString RecordZonderSom(const QString& kop, const Post& post)
+{
+    return kop + u'p' + post.postnummer + u'@' + u'l' + Getaltekst(post.lengte) + u'@' + u'n' +
+           Getaltekst(modKnikkaarten::AantalWaarde(post.aantal)) + u'@' + u'e' + Getaltekst(post.brutogewicht) + u'@' + u'd' +
+           post.diameter.trimmed() + u'@' + QStringLiteral("gFEB500@") + u's' + post.buigdoorn.trimmed() + u'@' +
+           QStringLiteral("v@G@") + Geometrie(post.figuur) + u'C';
+}
+
+QString CheckSom(const QString& record)
+{
+    int som = 0;
+    for (char c : record.toLatin1()) som += static_cast<unsigned char>(c);
+    return record + QStringLiteral("%1").arg(96 - som % 32, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray Regel(const QString& kop, const Post& post)
+{
+    return (CheckSom(RecordZonderSom(kop, post)) + QStringLiteral("@\r\n")).toLatin1();
+}
+
+} // namespace kk::bf2d

@@ -1,0 +1,83 @@
+#include "shapes/Staaflijst.h"
+
+#include "core/Globalen.h"
+#include "core/modKnikkaarten.h"
+#include "shapes/Vormfiguur.h"
+#include "shapes/Vormtekening.h"
+
+namespace kk::vormen {
+
+namespace {
+constexpr double VakBreedte = 5250, VakHoogte = 2625;
+
+Afdrukbegin& Begin()
+{
+    static Afdrukbegin b;
+    return b;
+}
+
+void Tekst(Afdrukvlak& vlak, double x, double y, const QString& tekst, double grootte)
+{
+    if (grootte > 0) vlak.letter.grootte = grootte;
+    vlak.huidigeX = x;
+    vlak.huidigeY = y;
+    vlak.Tekst(tekst);
+}
+
+void Kop(Afdrukvlak& vlak, const Staaflijstteksten& t, int pagina)
+{
+    Tekst(vlak, 500, 750, t.titel, 12);
+    Tekst(vlak, 4500, 750, t.firma, 12);
+    Tekst(vlak, 8800, 750, t.datum + QStringLiteral(" : ") + t.vandaag.toString(QStringLiteral("dd-MM-yy")), 12);
+    Tekst(vlak, 5500, 15750, t.blad + QStringLiteral(" : ") + QString::number(pagina), 10);
+}
+} // namespace
+
+void ZetAfdrukbegin(Afdrukbegin begin) { Begin() = std::move(begin); }
+
+std::unique_ptr<Afdrukvlak> BeginAfdruk(qint16 rol, qint16 kopieen)
+{
+    return Begin() ? Begin()(rol, kopieen) : nullptr;
+}
+
+QPointF Vakplaats(int k)
+{
+    const int rij = (k + 1) / 2;
+    return QPointF(k % 2 ? 500 : 5875, 1500 + 2875 * (rij - 1));
+}
+
+int DrukStaaflijst(Afdrukvlak& vlak, const QString& van, const QString& tot, const Staaflijstteksten& teksten)
+{
+    using namespace modKnikkaarten;
+    Opdracht = QStringLiteral("select * from STAAF where NUMID >= ? and NUMID <= ? order by NUMID");
+    Resultaat.Open(Verbinding, Opdracht, {van, tot});
+    int opPagina = 0, pagina = 0, totaal = 0;
+    for (; !Resultaat.Eof(); Resultaat.MoveNext()) {
+        if (opPagina == 10) {
+            vlak.NieuwePagina();
+            opPagina = 0;
+        }
+        if (opPagina == 0) Kop(vlak, teksten, ++pagina);
+        const QPointF p = Vakplaats(++opPagina);
+        ++totaal;
+
+        // The box with the default pen.
+        const int dikte = vlak.lijndikte;
+        const bool vullen = vlak.vullen;
+        vlak.lijndikte = 2;
+        vlak.vullen = false;
+        vlak.Vak(p.x(), p.y(), p.x() + VakBreedte, p.y() + VakHoogte);
+        vlak.lijndikte = dikte;
+        vlak.vullen = vullen;
+
+        Tekst(vlak, RondEven(p.x() + 2537.5), p.y() - 200, Resultaat.Tekst(1), 10);
+        const Vormfiguur figuur = Vormfiguur::UitKolommen(Resultaat.Tekst(2), Resultaat.Tekst(3), Resultaat.Tekst(4),
+                                                          Resultaat.Tekst(5));
+        AfdrukvlakDoel doel(vlak);
+        Teken(doel, figuur, Tekeninstellingen::Staaflijst(p.x(), p.y()));
+    }
+    Resultaat.Close();
+    return totaal;
+}
+
+} // namespace kk::vormen

@@ -1,0 +1,356 @@
+#include "shapes/frmStaaf.h"
+
+#include "core/Dialogen.h"
+#include "core/Globalen.h"
+#include "core/Opmaak.h"
+#include "core/Twips.h"
+#include "core/modKnikkaarten.h"
+#include "shapes/Staafcanvas.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+
+using namespace modKnikkaarten;
+using namespace kk::vormen;
+using kk::Twips::NaarPixels;
+
+namespace {
+
+QRect Plaats(int links, int boven, int breedte, int hoogte)
+{
+    return QRect(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
+}
+
+template <class T>
+T* Maak(QWidget* ouder, const QString& naam, QRect plaats)
+{
+    T* w = new T(ouder);
+    w->setObjectName(naam);
+    w->setGeometry(plaats);
+    return w;
+}
+
+// A picture button: an icon and a tool tip, no caption.
+QPushButton* Knop(QWidget* ouder, const QString& naam, int links, const QString& tip, QStyle::StandardPixmap beeld)
+{
+    auto* b = Maak<QPushButton>(ouder, naam, Plaats(links, 120, 300, 300));
+    b->setToolTip(tip);
+    b->setIcon(ouder->style()->standardIcon(beeld));
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+} // namespace
+
+frmStaaf::frmStaaf(QWidget* ouder) : Kindvenster(QStringLiteral("frmStaaf"), QStringLiteral("Onderhoud staafsymbolen"), ouder)
+{
+    setFixedSize(NaarPixels(8610), NaarPixels(4500));
+
+    lblFiguur = Maak<QLabel>(this, QStringLiteral("lblFiguur"), Plaats(240, 120, 900, 285));
+    lblFiguur->setText(QStringLiteral("Vormfiguur"));
+    txtFiguur = Maak<QLineEdit>(this, QStringLiteral("txtFiguur"), Plaats(1200, 120, 615, 285));
+    txtFiguur->setMaxLength(12);  // the width of STAAF.NUMID
+    cmdNew = Knop(this, QStringLiteral("cmdNew"), 2160, QStringLiteral("Nieuw vormfiguur"), QStyle::SP_FileIcon);
+    cmdNew->hide();
+    cmdOpslaan = Knop(this, QStringLiteral("cmdOpslaan"), 2520, QStringLiteral("Opslaan"), QStyle::SP_DialogSaveButton);
+    cmdZoeken = Knop(this, QStringLiteral("cmdZoeken"), 2880, QStringLiteral("Nummer opzoeken"), QStyle::SP_FileDialogContentsView);
+    const QString tips[] = {QStringLiteral("Eerste"), QStringLiteral("Vorige"), QStringLiteral("Volgende"), QStringLiteral("Laatste")};
+    const QStyle::StandardPixmap tekens[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
+                                             QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
+    for (int i = 0; i < 4; ++i) {
+        Richting[i] = Knop(this, QStringLiteral("Richting_%1").arg(i), 3240 + 360 * i, tips[i], tekens[i]);
+        connect(Richting[i], &QPushButton::clicked, this, [this, i] { Richting_Click(i); });
+    }
+    cmdVerwijderen = Knop(this, QStringLiteral("cmdVerwijderen"), 4680, QStringLiteral("Nummer verwijderen"), QStyle::SP_TrashIcon);
+
+    Zoeken = Maak<QFrame>(this, QStringLiteral("Zoeken"), Plaats(0, 0, 6060, 450));
+    Zoeken->setAutoFillBackground(true);
+    lblZoeken = Maak<QLabel>(Zoeken, QStringLiteral("lblZoeken"), Plaats(120, 120, 1400, 285));
+    lblZoeken->setText(QStringLiteral("Op te zoeken"));
+    lblZoeken->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtZoeken = Maak<QLineEdit>(Zoeken, QStringLiteral("txtZoeken"), Plaats(1600, 120, 615, 285));
+    Zoeken->hide();
+
+    Frame1 = new Staafcanvas(model, this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->move(NaarPixels(240), NaarPixels(480));
+
+    VScroll1 = Maak<QScrollBar>(this, QStringLiteral("VScroll1"), Plaats(6360, 120, 135, 3375));
+    VScroll1->setOrientation(Qt::Vertical);
+    VScroll1->setRange(1, Staafmodel::Delen);
+
+    Frame3 = Maak<QGroupBox>(this, QStringLiteral("Frame3"), Plaats(6600, 0, 1935, 2775));
+    Frame3->setTitle(QStringLiteral("Nr.   Hulpmaten      Circel"));
+    for (int k = 1; k <= Staafmodel::Delen; ++k) {
+        const QString l = Letter(k);
+        oAantal[k] = Maak<QRadioButton>(Frame3, QStringLiteral("oAantal_%1").arg(k), Plaats(120, 240 * k, 500, 240));
+        oAantal[k]->setText(l + l);
+        cHulp[k] = Maak<QCheckBox>(Frame3, QStringLiteral("cHulp_%1").arg(k), Plaats(720, 240 * k, 240, 240));
+        Tekst[50 + k] = Maak<QLineEdit>(Frame3, QStringLiteral("Tekst_%1").arg(50 + k), Plaats(960, 240 * k, 600, 285));
+        Tekst[50 + k]->setAlignment(Qt::AlignCenter);
+        Tekst[50 + k]->setText(QStringLiteral("1"));
+        Tekst[50 + k]->installEventFilter(this);
+        cHulp[10 + k] = Maak<QCheckBox>(Frame3, QStringLiteral("cHulp_%1").arg(10 + k), Plaats(1620, 240 * k, 240, 240));
+        connect(oAantal[k], &QRadioButton::clicked, this, [this, k] { model.Kies(k); });
+        connect(cHulp[k], &QCheckBox::clicked, this, [this, k](bool aan) {
+            model.ZetHulpmaten(k, aan);
+            Toon();
+        });
+        connect(cHulp[10 + k], &QCheckBox::clicked, this, [this, k](bool aan) {
+            model.ZetCirkel(k, aan);
+            Toon();
+        });
+    }
+
+    Frame4 = Maak<QGroupBox>(this, QStringLiteral("Frame4"), Plaats(6840, 2800, 1455, 1335));
+    Frame4->setTitle(QStringLiteral("Pos v/d verloop"));
+    Text1 = Maak<QLineEdit>(Frame4, QStringLiteral("Text1"), Plaats(480, 600, 525, 285));
+    Text1->setEnabled(false);
+    const QPoint standen[] = {{600, 240}, {1080, 240}, {1080, 600}, {1080, 960}, {600, 960}, {120, 960}, {120, 600}, {120, 240}};
+    for (int p = 1; p <= 8; ++p) {
+        oRichting[p] = Maak<QRadioButton>(Frame4, QStringLiteral("oRichting_%1").arg(p),
+                                          Plaats(standen[p - 1].x(), standen[p - 1].y(), 255, 255));
+        connect(oRichting[p], &QRadioButton::clicked, this, [this, p] { model.ZetVerloopstand(p); });
+    }
+    oRichting[3]->setChecked(true);
+
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int n) {
+        model.ZetAantal(n);
+        Toon();
+    });
+    connect(Frame1, &Staafcanvas::Gewijzigd, this, &frmStaaf::Toon);
+    connect(cmdOpslaan, &QPushButton::clicked, this, &frmStaaf::cmdOpslaan_Click);
+    connect(cmdVerwijderen, &QPushButton::clicked, this, &frmStaaf::cmdVerwijderen_Click);
+    connect(cmdZoeken, &QPushButton::clicked, this, &frmStaaf::cmdZoeken_Click);
+    connect(cmdNew, &QPushButton::clicked, this, &frmStaaf::cmdNew_Click);
+    connect(txtZoeken, &QLineEdit::returnPressed, this, &frmStaaf::ZoekenEnter);
+    txtZoeken->installEventFilter(this);
+    txtFiguur->installEventFilter(this);
+
+    // Ctrl and the arrows move a point wherever the focus is, as the form sees keys first.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+
+    model.Aanvang();
+    Toon();
+}
+
+void frmStaaf::Geladen()
+{
+    Richting_Click(0);
+    model.ZetVerloopstand(3);
+    oRichting[3]->setChecked(true);
+    model.Kies(1);
+    Toon();
+}
+
+bool frmStaaf::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        static const QMap<int, int> pijlen{{Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Left, 2}, {Qt::Key_Right, 3}};
+        if ((k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && pijlen.contains(k->key())) {
+            if (e->type() == QEvent::KeyPress) {
+                model.Richting(pijlen.value(k->key()));
+                Toon();
+            }
+            e->accept();
+            return true;
+        }
+    }
+    if (auto* veld = qobject_cast<QLineEdit*>(o)) {
+        const bool hoek = hoekGewapend.contains(veld) || Tekst.key(veld, 0) > 50;
+        if (e->type() == QEvent::FocusIn) {
+            if (veld == txtZoeken) txtZoeken->clear();
+            if (veld == txtFiguur) figuurGewapend = true;
+            if (hoek) hoekGewapend[veld] = true;
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            // The first key typed after the field got the focus replaces its text.
+            if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+                if (veld == txtFiguur && std::exchange(figuurGewapend, false)) txtFiguur->clear();
+                if (hoek && std::exchange(hoekGewapend[veld], false)) veld->clear();
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            if (veld == txtFiguur) {
+                figuurGewapend = false;
+                txtFiguur->setText(modAlgemeen::MaskerTekst(modAlgemeen::Val(txtFiguur->text()), QStringLiteral("000")).left(12));
+            } else if (hoek) {
+                hoekGewapend[veld] = false;
+                const int k = Tekst.key(veld) - 50;
+                model.ZetHoektekst(k, veld->text());
+                veld->setText(model.Deel(k).hoektekst);
+            }
+        }
+    }
+    return Kindvenster::eventFilter(o, e);
+}
+
+void frmStaaf::Toon()
+{
+    for (int k = 1; k <= Staafmodel::Delen; ++k) {
+        const bool getoond = model.Getoond(k);
+        oAantal[k]->setVisible(getoond);
+        cHulp[k]->setVisible(getoond);
+        cHulp[10 + k]->setVisible(getoond);
+        Tekst[50 + k]->setVisible(model.HoekZichtbaar(k));
+        QSignalBlocker b1(cHulp[k]), b2(cHulp[10 + k]);
+        cHulp[k]->setChecked(model.Deel(k).hulpmaten);
+        cHulp[10 + k]->setChecked(model.Deel(k).isCirkel);
+        if (!Tekst[50 + k]->hasFocus()) Tekst[50 + k]->setText(model.Deel(k).hoektekst);
+    }
+    oAantal[model.Gekozen()]->setChecked(true);
+    {
+        QSignalBlocker b(VScroll1);
+        VScroll1->setValue(model.Aantal());
+    }
+    Frame1->update();
+}
+
+void frmStaaf::Aanvang()
+{
+    model.Aanvang();
+    Toon();
+}
+
+void frmStaaf::Vervolg()
+{
+    model.Vervolg(figuur);
+    Toon();
+}
+
+void frmStaaf::LeegToestand()
+{
+    txtFiguur->clear();
+    getoondID = 0;
+    huidig.clear();
+    figuur = kk::Vormfiguur();
+    Frame1->hide();
+    Aanvang();
+    Vervolg();
+    Frame1->show();
+}
+
+void frmStaaf::Richting_Click(int richting) { Navigeer(richting, false); }
+
+void frmStaaf::Navigeer(int richting, bool terugGeprobeerd)
+{
+    if (huidig.isEmpty()) richting = richting <= 1 ? 0 : 3;
+    const QString basis = QStringLiteral("select * from STAAF order by NUMID");
+    try {
+        if (richting == 1 || richting == 2) {
+            // Previous from the first and next from the last wrap around.
+            Resultaat.Open(Verbinding, basis + (richting == 2 ? QStringLiteral(" DESC") : QString()) + Limiet);
+            if (Resultaat.Eof()) {
+                Resultaat.Close();
+                LeegToestand();
+                return;
+            }
+            if (Resultaat.Tekst(1) == huidig) richting = richting == 1 ? 3 : 0;
+            Resultaat.Close();
+        }
+        kk::Parameters p;
+        switch (richting) {
+        case 0: Opdracht = basis; break;
+        case 1: Opdracht = QStringLiteral("select * from STAAF where NUMID < ? order by NUMID DESC"); p << huidig; break;
+        case 2: Opdracht = QStringLiteral("select * from STAAF where NUMID > ? order by NUMID"); p << huidig; break;
+        case 3: Opdracht = basis + QStringLiteral(" DESC"); break;
+        default: Opdracht = QStringLiteral("select * from STAAF where NUMID = ? order by NUMID"); p << huidig; break;
+        }
+        Resultaat.Open(Verbinding, Opdracht + Limiet, p);
+        if (Resultaat.Eof()) {
+            Resultaat.Close();
+            switch (richting) {
+            case 1: Navigeer(3, terugGeprobeerd); return;
+            case 2: Navigeer(0, terugGeprobeerd); return;
+            case 4:
+                if (!terugGeprobeerd && !vorig.isEmpty()) {
+                    huidig = vorig;
+                    Navigeer(4, true);
+                    return;
+                }
+                break;
+            default: break;
+            }
+            LeegToestand();
+            return;
+        }
+        getoondID = Resultaat.Getal(0);
+        huidig = Resultaat.Tekst(1);
+        txtFiguur->setText(huidig);
+        figuur = kk::Vormfiguur::UitKolommen(Resultaat.Tekst(2), Resultaat.Tekst(3), Resultaat.Tekst(4), Resultaat.Tekst(5));
+        Resultaat.Close();
+    } catch (const kk::DbFout& f) {
+        Resultaat.Close();
+        MeldFout(f);
+        return;
+    }
+    Frame1->hide();
+    Aanvang();
+    Vervolg();
+    Frame1->show();
+}
+
+void frmStaaf::cmdOpslaan_Click()
+{
+    figuur = model.Opslaan();
+    const QString nummer = txtFiguur->text().left(12);
+    try {
+        Resultaat.Open(Verbinding, QStringLiteral("select * from STAAF where NUMID = ?"), {nummer});
+        double doel = Resultaat.Eof() ? 0 : Resultaat.Getal(0);
+        Resultaat.Close();
+        if (doel == 0) doel = NieuwID(QStringLiteral("STAAF"), true);
+        getoondID = doel;
+        huidig = nummer;
+        if (doel <= 0) return;
+        const auto delen = figuur.Kolommen();
+        Uitvoeren("Update STAAF set NUMID=?, DEEL1=?, DEEL2=?, DEEL3=?, DEEL4=? where ID=" + QString::number(qlonglong(doel)),
+                  {nummer, delen[0], delen[1], delen[2], delen[3]});
+    } catch (const kk::DbFout& f) {
+        Resultaat.Close();
+        MeldFout(f);
+    }
+    Toon();
+}
+
+void frmStaaf::cmdVerwijderen_Click()
+{
+    if (kk::MsgBox(QStringLiteral("verwijderen"), kk::Knoppen::JaNee, kk::Pictogram::Geen, windowTitle()) != kk::vbJa) return;
+    try {
+        Uitvoeren("delete from STAAF where ID=" + QString::number(qlonglong(getoondID)));
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+        return;
+    }
+    Richting_Click(2);
+}
+
+void frmStaaf::cmdZoeken_Click()
+{
+    Zoeken->move(0, 0);
+    Zoeken->show();
+    Zoeken->raise();
+    txtZoeken->setFocus();
+    txtZoeken->clear();
+}
+
+void frmStaaf::ZoekenEnter()
+{
+    vorig = huidig;
+    huidig = modAlgemeen::Opmaken(txtZoeken->text(), QStringLiteral("000"));
+    Zoeken->hide();
+    Richting_Click(4);
+}
+
+void frmStaaf::cmdNew_Click()
+{
+    Aanvang();
+    txtFiguur->setFocus();
+}

@@ -1,0 +1,194 @@
+#include "NepDialogen.h"
+#include <QRadioButton>
+#include "Testdatabase.h"
+#include "core/Globalen.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+#include "shapes/Staafcanvas.h"
+#include "shapes/frmStaaf.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace kk;
+using namespace kk::vormen;
+using namespace modKnikkaarten;
+
+namespace {
+// A one-segment shape whose start point tells the shapes apart.
+Vormfiguur Vorm(int x)
+{
+    Segmentgegevens s;
+    s.x1 = x;
+    s.y1 = 1000;
+    s.x2 = 3000;
+    s.y2 = 1000;
+    s.hoektekst = "+90\u00B0";
+    return Vormfiguur::UitDelen({SchrijfCatalogusdeel(s)});
+}
+QPoint Pixel(double x, double y) { return QPoint(int(x / 15), int(y / 15)); }
+} // namespace
+
+class TstFrmStaaf : public QObject {
+    Q_OBJECT
+    NepDialogen dialogen;
+    std::unique_ptr<Testdatabase> db;
+
+    void Vul(const QStringList& nummers)
+    {
+        Uitvoeren("delete from STAAF");
+        for (const QString& n : nummers) {
+            auto k = Vorm(n.toInt() * 100).Kolommen();
+            Uitvoeren("insert into STAAF (NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values (?,?,?,?,?)", {n, k[0], k[1], k[2], k[3]});
+        }
+    }
+    frmStaaf* Open()
+    {
+        auto* f = new frmStaaf;
+        f->show();
+        f->activateWindow();
+        if (!QTest::qWaitForWindowActive(f)) qWarning("window not active");
+        return f;
+    }
+    static void Zoek(frmStaaf* f, const QString& nummer)
+    {
+        QTest::mouseClick(f->cmdZoeken, Qt::LeftButton);
+        QVERIFY(f->Zoeken->isVisible());
+        QTest::keyClicks(f->txtZoeken, nummer);
+        QTest::keyClick(f->txtZoeken, Qt::Key_Return);
+        QVERIFY(!f->Zoeken->isVisible());
+    }
+    static QString Rij(const QString& nummer)
+    {
+        Resultaat.Open(Verbinding, "select DEEL1, DEEL2, DEEL3, DEEL4 from STAAF where NUMID=?", {nummer});
+        QString t = Resultaat.Eof() ? QString("-") : Vormfiguur::UitKolommen(Resultaat.Tekst(0), Resultaat.Tekst(1), Resultaat.Tekst(2), Resultaat.Tekst(3)).Tekst();
+        Resultaat.Close();
+        return t;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
+        db = std::make_unique<Testdatabase>("vormen_staaf", QStringList{"STAAF", "WAARDES"});
+        QVERIFY(db->ok());
+    }
+    void cleanupTestCase() { db.reset(); }
+
+    void navigatie()
+    {
+        Vul({"001", "003", "005"});
+        frmStaaf* f = Open();
+        QCOMPARE(f->txtFiguur->text(), QStringLiteral("001"));
+        QCOMPARE(f->Model().Deel(1).begin, QPointF(100, 1000));
+        QTest::mouseClick(f->Richting[2], Qt::LeftButton);
+        QCOMPARE(f->HuidigNummer(), QStringLiteral("003"));
+        QCOMPARE(f->Model().Deel(1).begin, QPointF(300, 1000));
+        QTest::mouseClick(f->Richting[3], Qt::LeftButton);
+        QCOMPARE(f->HuidigNummer(), QStringLiteral("005"));
+        QTest::mouseClick(f->Richting[2], Qt::LeftButton);  // next on the last: the first
+        QCOMPARE(f->HuidigNummer(), QStringLiteral("001"));
+        QTest::mouseClick(f->Richting[1], Qt::LeftButton);  // previous on the first: the last
+        QCOMPARE(f->HuidigNummer(), QStringLiteral("005"));
+        QTest::mouseClick(f->Richting[0], Qt::LeftButton);
+        QCOMPARE(f->HuidigNummer(), QStringLiteral("001"));
+
+        Zoek(f, "3");
+        QCOMPARE(f->HuidigNummer(), QStringLiteral("003"));
+        QCOMPARE(f->txtFiguur->text(), QStringLiteral("003"));
+        Zoek(f, "4");  // missing: back to the one shown before
+        QCOMPARE(f->HuidigNummer(), QStringLiteral("003"));
+        Uitvoeren("delete from STAAF where NUMID='003'");  // deleted elsewhere
+        Zoek(f, "4");
+        QCOMPARE(f->HuidigNummer(), QString());
+        QCOMPARE(f->GetoondID(), 0.0);
+        QCOMPARE(f->txtFiguur->text(), QString());
+        f->close();
+    }
+
+    void opslaanEnVerwijderen()
+    {
+        Vul({"001", "005"});
+        frmStaaf* f = Open();
+        const QString shape5 = Rij("005");
+        // Type 12 over the shown number, leave the box: 012, saved as a copy of the drawing.
+        f->txtFiguur->setFocus();
+        QTest::keyClicks(f->txtFiguur, "12");
+        f->Richting[0]->setFocus();
+        QCOMPARE(f->txtFiguur->text(), QStringLiteral("012"));
+        QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
+        QCOMPARE(Rij("012"), Rij("001"));
+        QTest::mouseClick(f->Richting[2], Qt::LeftButton);  // moves on from 012
+        QCOMPARE(f->HuidigNummer(), QStringLiteral("001"));
+
+        // Draw on the canvas and save over another existing number: that shape takes the drawing.
+        QTest::mouseClick(f->Frame1, Qt::LeftButton, {}, Pixel(1215, 2100));
+        QTest::keyClick(f, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(f->Model().Deel(1).begin, QPointF(1215, 2090));
+        f->txtFiguur->setText("005");
+        QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
+        QVERIFY(Rij("005") != shape5);
+        QCOMPARE(Rij("005").left(6), QStringLiteral("122209"));
+        QVERIFY(Rij("001") != Rij("005"));  // the shape shown before keeps its own
+        QCOMPARE(f->HuidigNummer(), QStringLiteral("005"));
+
+        // Delete asks; No keeps it.
+        dialogen.antwoorden.enqueue(vbNee);
+        QTest::mouseClick(f->cmdVerwijderen, Qt::LeftButton);
+        QCOMPARE(dialogen.berichten.last(), QStringLiteral("verwijderen"));
+        QCOMPARE(Rij("005").isEmpty(), false);
+        // A changed number box still deletes the shape that was shown (saved last: 005).
+        f->txtFiguur->setText("001");
+        dialogen.antwoorden.enqueue(vbJa);
+        QTest::mouseClick(f->cmdVerwijderen, Qt::LeftButton);
+        QCOMPARE(Rij("005"), QStringLiteral("-"));
+        QCOMPARE(f->HuidigNummer(), QStringLiteral("012"));  // next after 005 wraps to the first
+
+        Uitvoeren("delete from STAAF where NUMID<>'012'");
+        dialogen.antwoorden.enqueue(vbJa);
+        QTest::mouseClick(f->cmdVerwijderen, Qt::LeftButton);  // the only shape: empty state
+        QCOMPARE(f->HuidigNummer(), QString());
+        QCOMPARE(f->Model().Aantal(), 1);
+        // Save in the empty state with a typed number: the first shape, from the default canvas.
+        f->txtFiguur->setText("007");
+        QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
+        QCOMPARE(Rij("007").left(12), QStringLiteral("020170320170"));
+        QVERIFY(f->GetoondID() > 0);
+        f->close();
+    }
+
+    void zijpaneel()
+    {
+        Vul({});
+        frmStaaf* f = Open();
+        f->VScroll1->setValue(3);
+        QCOMPARE(f->Model().Aantal(), 3);
+        QVERIFY(f->Tekst[52]->isVisible());
+        QVERIFY(!f->Tekst[53]->isVisible());
+        QVERIFY(f->cHulp[3]->isVisible());
+        QTest::mouseClick(f->cHulp[13], Qt::LeftButton);  // circle of segment 3
+        QVERIFY(f->Model().CirkelZichtbaar(3));
+        f->VScroll1->setValue(2);
+        QVERIFY(!f->cHulp[3]->isVisible());
+        QVERIFY(!f->Tekst[52]->isVisible());
+        // The first key replaces the angle text; leaving builds the angle text.
+        f->Tekst[51]->setFocus();
+        QTest::keyClicks(f->Tekst[51], "-30");
+        f->txtFiguur->setFocus();
+        QCOMPARE(f->Tekst[51]->text(), QStringLiteral("-30\u00B0"));
+        QCOMPARE(f->Model().Deel(1).hoektekst, QStringLiteral("-30\u00B0"));
+        // A label dragged with the mouse on the canvas: length box 1 with verloop position 7.
+        QTest::mouseClick(f->oRichting[7], Qt::LeftButton);
+        QTest::mousePress(f->Frame1, Qt::LeftButton, {}, Pixel(150, 300));
+        QTest::mouseRelease(f->Frame1, Qt::LeftButton, {}, Pixel(3000, 300));
+        QCOMPARE(f->Model().Label(1, Labelsoort::Lengte), QPointF(2950, 200));
+        QCOMPARE(f->Model().Label(1, Labelsoort::Verloop), QPointF(2350, 200));
+        f->close();
+    }
+};
+
+QTEST_MAIN(TstFrmStaaf)
+#include "tst_frmstaaf.moc"
