@@ -311,9 +311,9 @@ private slots:
         Open<frmNet>();
         QCOMPARE(Vaktekst(5), getoond);
         // A save without a change writes the stored millimetres again.
-        Vak(2)->setText("x");
+        Vak(2)->setText("x'y\"z");  // quotes are text like any other
         Knop("cmdOK")->click();
-        QCOMPARE(Kolom("select concat(LENGTE,'|',BREED,'|',OMSCH) from NET"), QStringList{"6005|2150|x"});
+        QCOMPARE(Kolom("select concat(LENGTE,'|',BREED,'|',OMSCH) from NET"), QStringList{"6005|2150|x'y\"z"});
     }
 
     void zoekenExact()
