@@ -64,6 +64,10 @@ public:
     virtual double TekstHoogte(const QString& tekst) const = 0;   // twips, current font
     virtual double Breedte() const = 0;  // printable width, twips
     virtual double Hoogte() const = 0;   // printable height, twips
+    // The whole sheet, twips: what the lists compare a window's width with. An A4 sheet unless
+    // the surface knows its paper.
+    virtual double PaginaBreedte() const { return staand ? 11906 : 16838; }
+    virtual double PaginaHoogte() const { return staand ? 16838 : 11906; }
     int Pagina() const { return pagina; }
 
 protected:

@@ -55,6 +55,9 @@ QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
 {
     QMdiSubWindow* sub = vensters->addSubWindow(kind);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (kind->property("kkVasteRand").toBool())
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint);
     sub->setWindowIcon(windowIcon());
     // The load step may size and place the window; the frame then follows the window.
     if (auto* k = qobject_cast<kk::Kindvenster*>(kind)) k->Laad();
@@ -63,6 +66,7 @@ QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
     sub->show();
     QMargins m = sub->contentsMargins();
     sub->resize(sub->size().expandedTo(maat.grownBy(m)));
+    if (kind->property("kkVasteRand").toBool()) sub->setFixedSize(sub->size());
     return sub;
 }
 
@@ -92,6 +96,7 @@ bool MDIKnikkaarten::event(QEvent* e)
 void MDIKnikkaarten::EersteKeer()
 {
     using namespace modKnikkaarten;
+    WerkMenusBij();
     try {
         SchermOpenen(this);
         OpmaakZQW = true;

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 class QStatusBar;
@@ -31,6 +32,23 @@ public:
     // Closes every child window in turn; false at the first one that refuses.
     bool SluitKinderen();
 
+    // The active child window (the current one, also while the frame itself is not active);
+    // nullptr when none is open.
+    QWidget* ActiefKind() const;
+
+    // ---- menu commands -------------------------------------------------------------------
+    // The font size of the active list window; nothing when the active child is no list window.
+    void Lettergrootte(int grootte);
+    // Prints an image of the active child window on the printer of role "Lijsten".
+    void Schermafdruk();
+    // The list print of the active list window.
+    void Lijstprinten();
+    // Moves the active child window to the top left corner and gives its size as text (and
+    // the main window's when it is not maximised). No command runs it.
+    QString SchermMaten();
+    // Enables each item that opens a screen when the screen is registered.
+    void WerkMenusBij();
+
 signals:
     void EersteActivering();
 
@@ -40,11 +58,13 @@ protected:
 
 private:
     void BouwMenus();
-    void VertaalMenus();
+    void OpenVanuitMenu(const QString& scherm);
+    void VensterlijstVullen();
     void EersteKeer();
 
     QMdiArea* vensters;
     QStatusBar* statusbalk;
     bool geactiveerd = false;
     QString eigenTitel;
+    QMenu* vensterlijst = nullptr;
 };

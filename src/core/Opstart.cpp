@@ -9,9 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinterInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QTextStream>
 
 namespace {
@@ -143,16 +141,6 @@ std::pair<QString, QString> LeesDatabaseServer(const QString& bestand)
     // A line without "@" names a database on no server; the connection then fails.
     if (at < 0) return {regel, QString()};
     return {regel.left(at), regel.mid(at + 1)};
-}
-
-void LeesPrinternamen()
-{
-    QSettings s(QStringLiteral("Knikkaarten"), QStringLiteral("Knikkaarten"));
-    QString huidige = QPrinterInfo::defaultPrinterName();
-    for (int rol = 0; rol <= 4; ++rol) {
-        QString sleutel = QStringLiteral("Printers/Printer") + (rol ? QString::number(rol) : QString());
-        Printernamen[rol] = s.value(sleutel, huidige).toString();
-    }
 }
 
 QString LeesDatabaseVersie()

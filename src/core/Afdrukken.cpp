@@ -1,0 +1,300 @@
+// Printer roles, the print job and the print primitives.
+#include "core/Afdrukken.h"
+
+#include "core/Globalen.h"
+#include "core/Printervlak.h"
+#include "core/modKnikkaarten.h"
+
+#include <QDir>
+#include <QPrinterInfo>
+#include <QSettings>
+#include <optional>
+
+namespace {
+
+kk::Afdrukvlak* testvlak = nullptr;
+std::optional<QStringList> testprinters;
+QString teststandaard;
+
+kk::Printervlak& EchtePrinter()
+{
+    static kk::Printervlak p;
+    return p;
+}
+
+// What a job saves of the printer when it begins and puts back when it ends. One set for the
+// program: jobs never nest.
+struct Printerstand {
+    kk::Afdrukvlak* vlak = nullptr;
+    QString apparaat;
+    kk::Lettertype letter;
+    bool staand = true;
+    int kopieen = 1;
+};
+std::optional<Printerstand> bewaard;
+
+} // namespace
+
+namespace modAlgemeen {
+
+QString Printerrolnaam(int rol)
+{
+    static const char* namen[] = {"Windows default", "Lijsten", "Vrachtbrieven", "Labels", "Facturen"};
+    return rol >= 0 && rol < AantalPrinterrollen ? QString::fromLatin1(namen[rol]) : QString();
+}
+
+QString Printersleutel(int rol)
+{
+    return QStringLiteral("Printer") + (rol ? QString::number(rol) : QString());
+}
+
+kk::Afdrukvlak& Printer()
+{
+    if (testvlak) return *testvlak;
+    return EchtePrinter();
+}
+
+QStringList GeinstalleerdePrinters()
+{
+    if (testprinters) return *testprinters;
+    return QPrinterInfo::availablePrinterNames();
+}
+
+void KiesPrinter(QString& naam)
+{
+    kk::Afdrukvlak& p = Printer();
+    const QStringList printers = GeinstalleerdePrinters();
+    for (int poging = 0; poging < 2; ++poging) {
+        bool gevonden = false;
+        for (const QString& apparaat : printers) {
+            if (apparaat == naam) {
+                p.apparaat = apparaat;
+                gevonden = true;
+            }
+        }
+        if (gevonden || poging == 1) return;
+        // The printer has gone: role 0's printer stands in, also for the caller.
+        naam = modKnikkaarten::Printernamen[0];
+    }
+}
+
+void PrintOpdracht(bool begin, qint16 rol, qint16 kopieen)
+{
+    using modKnikkaarten::Printernamen;
+    if (begin) {
+        kk::Afdrukvlak& p = Printer();
+        bewaard = Printerstand{&p, p.apparaat, p.letter, p.staand, p.kopieen};
+        if (rol >= 0 && rol < AantalPrinterrollen) KiesPrinter(Printernamen[rol]);
+        p.letter.naam = QStringLiteral("Courier New");
+        p.letter.grootte = 11;
+        p.letter.cursief = false;
+        p.letter.vet = modKnikkaarten::OpmaakZQW;
+        p.staand = true;
+        p.kopieen = std::max<int>(1, kopieen);
+        return;
+    }
+    kk::Afdrukvlak& p = bewaard ? *bewaard->vlak : Printer();
+    p.Einde();
+    if (!bewaard) return;
+    QString apparaat = bewaard->apparaat;
+    KiesPrinter(apparaat);
+    p.letter = bewaard->letter;
+    p.staand = bewaard->staand;
+    p.kopieen = bewaard->kopieen;
+    bewaard.reset();
+}
+
+void PrintTekst(int x, int y, const QString& tekst, int grootte)
+{
+    kk::Afdrukvlak& p = Printer();
+    if (grootte > 0) p.letter.grootte = grootte;
+    p.huidigeX = x;
+    p.huidigeY = y;
+    p.Tekst(tekst);
+}
+
+void PrintBreed(int x, int y, const QString& tekst)
+{
+    for (int i = 0; i < tekst.size(); ++i) PrintTekst(x + i * 130, y, tekst.mid(i, 1), 0);
+}
+
+void PrintSmal(int x, int y, const QString& tekst)
+{
+    for (int i = 0; i < tekst.size(); ++i) PrintTekst(x + i * 80, y, tekst.mid(i, 1), 0);
+}
+
+void PrintLijn(int x1, int y1, int x2, int y2, int pen, int modus)
+{
+    kk::Afdrukvlak& p = Printer();
+    if (x2 == 0) x2 = x1;
+    if (y2 == 0) y2 = y1;
+    if (pen == 0) pen = 2;
+    int dikte = p.lijndikte;
+    p.lijndikte = pen;
+    if (modus == 1) {
+        bool vullen = p.vullen;
+        QColor vulkleur = p.vulkleur;
+        p.vullen = false;
+        p.Vak(x1, y1, x2, y2);
+        p.vullen = vullen;
+        p.vulkleur = vulkleur;
+    } else {
+        p.Lijn(x1, y1, x2, y2);
+    }
+    p.lijndikte = dikte;
+}
+
+void PrintCirkel(int x, int y, int straal, int pen)
+{
+    kk::Afdrukvlak& p = Printer();
+    if (pen == 0) pen = 2;
+    int dikte = p.lijndikte;
+    p.lijndikte = pen;
+    p.Cirkel(x, y, straal);
+    p.lijndikte = dikte;
+}
+
+void PrintPlaatje(const QImage& plaatje, int x, int y, double schaal)
+{
+    if (plaatje.isNull()) return;
+    // The picture's own size in hundredths of a millimetre, from its resolution.
+    auto honderdsten = [](int pixels, int puntenPerMeter) {
+        if (puntenPerMeter <= 0) puntenPerMeter = 3780;  // 96 dpi
+        return pixels * 100000.0 / puntenPerMeter;
+    };
+    double breedte = honderdsten(plaatje.width(), plaatje.dotsPerMeterX()) * schaal;
+    double hoogte = honderdsten(plaatje.height(), plaatje.dotsPerMeterY()) * schaal;
+    Printer().Plaatje(plaatje, x, y, breedte, hoogte);
+}
+
+} // namespace modAlgemeen
+
+namespace modKnikkaarten {
+
+void LeesPrinternamen()
+{
+    QSettings s(QStringLiteral("Knikkaarten"), QStringLiteral("Knikkaarten"));
+    QString huidige = modAlgemeen::Printer().apparaat;
+    for (int rol = 0; rol < modAlgemeen::AantalPrinterrollen; ++rol)
+        Printernamen[rol] = s.value(QStringLiteral("Printers/") + modAlgemeen::Printersleutel(rol), huidige).toString();
+}
+
+} // namespace modKnikkaarten
+
+namespace kk::Afdrukken {
+
+QString Afdrukmap()
+{
+    QString map = qEnvironmentVariable("KNIKKAARTEN_AFDRUKMAP");
+    if (!map.isEmpty()) return map;
+    return QDir::home().filePath(QStringLiteral("Knikkaarten-afdrukken"));
+}
+
+bool OpdrachtLoopt() { return bewaard.has_value(); }
+
+namespace {
+
+// Draws on the program's printer. Its drawing state is handed to the printer before every
+// operation and read back after it, so that a print may set either.
+class Opdrachtvlak : public Afdrukvlak {
+public:
+    Opdrachtvlak()
+    {
+        Terug();
+    }
+    ~Opdrachtvlak() override
+    {
+        Naar();
+        modAlgemeen::PrintOpdracht(false, 0, 0);
+    }
+
+    void Tekst(const QString& t) override { Naar(); doel().Tekst(t); Terug(); }
+    void Lijn(double x1, double y1, double x2, double y2) override { Naar(); doel().Lijn(x1, y1, x2, y2); Terug(); }
+    void Vak(double x1, double y1, double x2, double y2) override { Naar(); doel().Vak(x1, y1, x2, y2); Terug(); }
+    void Cirkel(double x, double y, double r, double b, double e, double a) override
+    {
+        Naar();
+        doel().Cirkel(x, y, r, b, e, a);
+        Terug();
+    }
+    void Plaatje(const QImage& p, double x, double y, double b, double h) override
+    {
+        Naar();
+        doel().Plaatje(p, x, y, b, h);
+        Terug();
+    }
+    void NieuwePagina() override { Naar(); doel().NieuwePagina(); Terug(); }
+    // The job ends when this surface goes.
+    void Einde() override {}
+
+    double TekstBreedte(const QString& t) const override { Naar(); return doel().TekstBreedte(t); }
+    double TekstHoogte(const QString& t) const override { Naar(); return doel().TekstHoogte(t); }
+    double Breedte() const override { Naar(); return doel().Breedte(); }
+    double Hoogte() const override { Naar(); return doel().Hoogte(); }
+    double PaginaBreedte() const override { Naar(); return doel().PaginaBreedte(); }
+    double PaginaHoogte() const override { Naar(); return doel().PaginaHoogte(); }
+
+private:
+    static Afdrukvlak& doel() { return modAlgemeen::Printer(); }
+    void Naar() const
+    {
+        Afdrukvlak& d = doel();
+        d.apparaat = apparaat;
+        d.kopieen = kopieen;
+        d.staand = staand;
+        d.letter = letter;
+        d.lijndikte = lijndikte;
+        d.lijnstijl = lijnstijl;
+        d.vullen = vullen;
+        d.vulkleur = vulkleur;
+        d.tekenkleur = tekenkleur;
+        d.huidigeX = huidigeX;
+        d.huidigeY = huidigeY;
+    }
+    void Terug()
+    {
+        const Afdrukvlak& d = doel();
+        apparaat = d.apparaat;
+        kopieen = d.kopieen;
+        staand = d.staand;
+        letter = d.letter;
+        lijndikte = d.lijndikte;
+        lijnstijl = d.lijnstijl;
+        vullen = d.vullen;
+        vulkleur = d.vulkleur;
+        tekenkleur = d.tekenkleur;
+        huidigeX = d.huidigeX;
+        huidigeY = d.huidigeY;
+        pagina = d.Pagina();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Afdrukvlak> BeginOpdracht(qint16 rol, qint16 kopieen)
+{
+    modAlgemeen::PrintOpdracht(true, rol, kopieen);
+    return std::make_unique<Opdrachtvlak>();
+}
+
+void ZetVlak(Afdrukvlak* vlak) { testvlak = vlak; }
+
+void ZetPrinterlijst(const QStringList& namen, const QString& standaard)
+{
+    testprinters = namen;
+    teststandaard = standaard;
+}
+
+void WisPrinterlijst()
+{
+    testprinters.reset();
+    teststandaard.clear();
+}
+
+QString StandaardPrinter()
+{
+    if (testprinters) return teststandaard;
+    return QPrinterInfo::defaultPrinterName();
+}
+
+} // namespace kk::Afdrukken

@@ -1,0 +1,57 @@
+#pragma once
+// The print surface of real jobs: a QPainter on a QPrinter. The painter starts at the first
+// drawing, so a job that draws nothing sends no page. Where no printer is installed at all the
+// job becomes a PDF file in the print folder, and the user is told its name.
+
+#include "core/Afdrukvlak.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <memory>
+
+class QPrinter;
+
+namespace kk {
+
+class Printervlak : public Afdrukvlak {
+public:
+    Printervlak();
+    ~Printervlak() override;
+
+    void Tekst(const QString& tekst) override;
+    void Lijn(double x1, double y1, double x2, double y2) override;
+    void Vak(double x1, double y1, double x2, double y2) override;
+    void Cirkel(double x, double y, double straal, double beginhoek = 0, double eindhoek = 0,
+                double aspect = 1) override;
+    void Plaatje(const QImage& plaatje, double x, double y, double breedte, double hoogte) override;
+    void NieuwePagina() override;
+    void Einde() override;
+
+    double TekstBreedte(const QString& tekst) const override;
+    double TekstHoogte(const QString& tekst) const override;
+    double Breedte() const override;
+    double Hoogte() const override;
+    double PaginaBreedte() const override;
+    double PaginaHoogte() const override;
+
+    // The file the running job writes, when it goes to PDF; empty otherwise.
+    QString Pdfbestand() const { return pdfbestand; }
+
+private:
+    bool Start();  // false when the device cannot be opened: the drawing is skipped
+    void Richt();  // font, pen and brush of the painter from the drawing state
+    double D(double twips) const;  // twips to device units
+    QPointF P(double x, double y) const { return {D(x), D(y)}; }
+    std::unique_ptr<QPrinter> NieuwePrinter(bool voorPdf) const;
+    QPageLayout Opmaak() const;
+
+    std::unique_ptr<QPrinter> printer;
+    QPainter painter;
+    QString pdfbestand;
+    int uitgesteldePaginas = 0;  // new pages asked for before anything was drawn
+    bool mislukt = false;        // the device would not open: the rest of the job is skipped
+    mutable QString opmaakSleutel;
+    mutable QPageLayout opmaak;
+};
+
+} // namespace kk

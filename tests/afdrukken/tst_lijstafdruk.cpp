@@ -1,0 +1,266 @@
+// The list print of a list window, read from the print recorder, and once end to end as PDF.
+#include "Afdrukrecorder.h"
+#include "NepDialogen.h"
+#include "Testdatabase.h"
+#include "core/Afdrukken.h"
+#include "core/Globalen.h"
+#include "core/Klok.h"
+#include "core/Lijstafdruk.h"
+#include "core/Lijstvenster.h"
+#include "core/Twips.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Soort = kk::Afdrukrecorder::Soort;
+
+namespace {
+class Proeflijst : public kk::Lijstvenster {
+public:
+    explicit Proeflijst(const QStringList& kolommen, int breedte = 11000, const QString& naam = "frmLijstProef")
+        : kk::Lijstvenster(naam, QStringLiteral("Proeflijst"))
+    {
+        ZetKolommen(kolommen);
+        ZetVensterBreedte(breedte);
+    }
+};
+}
+
+class TstLijstafdruk : public QObject {
+    Q_OBJECT
+    kk::NepDialogen dialogen;
+    std::unique_ptr<kk::Testdatabase> db;
+
+private slots:
+    void initTestCase()
+    {
+        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-lijstafdruk-geen-check.it"));
+        db = std::make_unique<kk::Testdatabase>("afdruk_lijstafdruk", QStringList{"WAARDES", "TALEN"});
+        QVERIFY(db->ok());
+        modKnikkaarten::Taalcode = "NE";
+        for (const char* w : {"Datum", "Blad", "Breedte te groot voor de printer.", "Aanpassen J/N"})
+            modKnikkaarten::Uitvoeren("insert into TALEN (BASIS, SOORT, NE) values (?, 'txt', ?)",
+                                      {QString(w), QString(w)});
+        modKnikkaarten::Firmanaam = "Buigcentrale Noord";
+        modKnikkaarten::OpmaakZQW = true;
+        kk::Klok::Zet(QDateTime(QDate(2025, 2, 7), QTime(9, 0)));
+        kk::Afdrukken::ZetPrinterlijst({"Kantoor", "Lijstprinter"}, "Kantoor");
+        modKnikkaarten::Printernamen = {"Lijstprinter", "Lijstprinter", "", "", ""};
+    }
+    void cleanupTestCase()
+    {
+        kk::Klok::Terug();
+        kk::Afdrukken::WisPrinterlijst();
+        db.reset();
+    }
+    void init() { dialogen.berichten.clear(); }
+
+    void kolomlengte_data()
+    {
+        QTest::addColumn<int>("breedte");
+        QTest::addColumn<int>("grootte");
+        QTest::addColumn<int>("lengte");
+        QTest::newRow("8 punt") << 1000 << 8 << 10;
+        QTest::newRow("10 punt 2000") << 2000 << 10 << 16;
+        QTest::newRow("14 punt") << 1750 << 14 << 10;
+        QTest::newRow("half naar even omlaag") << 750 << 12 << 5;   // 5,0
+        QTest::newRow("half naar even 7,5") << 750 << 8 << 8;       // 7,5 -> 8
+        QTest::newRow("half naar even 8,5") << 850 << 8 << 8;       // 8,5 -> 8
+        QTest::newRow("klein") << 40 << 8 << 0;
+    }
+    void kolomlengte()
+    {
+        QFETCH(int, breedte);
+        QFETCH(int, grootte);
+        QFETCH(int, lengte);
+        QCOMPARE(kk::Kolomlengte(breedte, grootte), lengte);
+    }
+
+    void uitlijnen_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("uitlijning");
+        QTest::addColumn<QString>("uit");
+        QTest::newRow("links opgevuld") << "ab" << 5 << 1 << "ab   ";
+        QTest::newRow("links verliest einde") << "abcdefg" << 4 << 1 << "abcd";
+        QTest::newRow("rechts opgevuld") << "12" << 5 << 7 << "  12 ";
+        QTest::newRow("rechts verliest begin") << "123456" << 4 << 7 << "456 ";
+        QTest::newRow("rechts precies") << "123" << 4 << 7 << "123 ";
+        QTest::newRow("leeg rechts") << "" << 3 << 7 << "   ";
+        QTest::newRow("andere uitlijning als rechts") << "x" << 3 << 4 << " x ";
+    }
+    void uitlijnen()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(int, n);
+        QFETCH(int, uitlijning);
+        QFETCH(QString, uit);
+        QCOMPARE(kk::LijstUitlijnen(tekst, n, uitlijning), uit);
+    }
+
+    void eenBlad()
+    {
+        Proeflijst w({"11000Nummer", "70050Smal", "71200Gewicht", "12000Omschrijving van de staaf"});
+        w.VoegRijToe({"001", "x", "12,50", "Korte staaf"});
+        w.VoegRijToe({"002", "y", "1234567,00", "Een heel lange omschrijving"});
+        w.VoegRijToe({"003", "z", "7", "Geleverd"});
+        w.VoegRijToe({"004", "", "8", "Daarna"});
+        w.ZetRijkleur(2, kk::VbKleur(modKnikkaarten::Bewerkingskleuren[1] = 192 * 65793));
+        w.ZetRijkleur(3, kk::VbKleur(255));
+        kk::Afdrukrecorder rec("Kantoor");
+        rec.letter.grootte = 20;
+        kk::LijstPrinten(&w);
+        QVERIFY(dialogen.berichten.isEmpty());  // narrower than the page: no question
+        QCOMPARE(rec.Tekstregels(),
+                 (QStringList{
+                     "0,100:Proeflijst", "8000,100:Datum : 07-02-25", "0,400:Buigcentrale Noord", "8000,400:Blad : 1",
+                     // 1000 twips at 8 points hold 10 characters; the 50-twip column is skipped
+                     // but moves the next one; 1200 twips hold 12; 2000 hold 20.
+                     "0,800:Nummer    ", "1050,800:    Gewicht ", "2250,800:Omschrijving van de ",
+                     "0,1150:001       ", "1050,1150:      12,50 ", "2250,1150:Korte staaf         ",
+                     "0,1400:002       ", "1050,1400: 1234567,00 ", "2250,1400:Een heel lange omsch",
+                     "0,1650:003       ", "1050,1650:          7 ", "2250,1650:Geleverd            ",
+                     "0,1900:004       ", "1050,1900:          8 ", "2250,1900:Daarna              "}));
+        auto t = rec.Teksten();
+        for (const auto& e : t) {
+            QCOMPARE(e.letter.grootte, 8.0);
+            QVERIFY(e.letter.vet);
+            QCOMPARE(e.apparaat, QString("Lijstprinter"));
+        }
+        auto stijl = [&](const QString& tekst) {
+            const auto* e = rec.ZoekTekst(tekst);
+            return QString(e->letter.cursief ? "cursief" : "") + (e->letter.doorgestreept ? "doorgestreept" : "");
+        };
+        QCOMPARE(stijl("001       "), QString());
+        QCOMPARE(stijl("002       "), QString("cursief"));
+        QCOMPARE(stijl("003       "), QString("doorgestreept"));
+        QCOMPARE(stijl("004       "), QString());
+        QCOMPARE(rec.Opdrachten(), 1);
+        QCOMPARE(rec.Van(Soort::NieuwePagina).size(), 0);
+        QCOMPARE(rec.letter.grootte, 20.0);  // the job gave back the size it found
+        QCOMPARE(rec.apparaat, QString("Kantoor"));
+        QCOMPARE(w.Grid->currentRow(), 4);
+        QCOMPARE(w.Grid->currentColumn(), 3);
+    }
+
+    void groteLetterEnElfdeKolom()
+    {
+        QStringList kolommen;
+        for (int k = 0; k < 12; ++k) kolommen << QStringLiteral("1%1K%2").arg(1000, 4, 10, QChar('0')).arg(k);
+        Proeflijst w(kolommen);
+        QStringList rij;
+        for (int k = 0; k < 12; ++k) rij << QStringLiteral("c%1").arg(k);
+        w.VoegRijToe(rij);
+        kk::ZetLettergrootte(&w, 10);
+        kk::Afdrukrecorder rec;
+        kk::LijstPrinten(&w);
+        QVERIFY(rec.ZoekTekst("c9      "));  // 1000 twips at 10 points: 8 characters
+        QCOMPARE(rec.ZoekTekst("c9      ")->x, 9000.0);
+        QVERIFY(!rec.ZoekTekst("c10     "));
+        QVERIFY(!rec.ZoekTekst("K10     "));
+        QCOMPARE(rec.ZoekTekst("Proeflijst")->letter.grootte, 10.0);
+        QCOMPARE(rec.ZoekTekst("K0      ")->letter.grootte, 10.0);
+    }
+
+    void meerBladen()
+    {
+        Proeflijst w({"11000Nr"});
+        for (int i = 1; i <= 130; ++i) w.VoegRijToe({QString::number(i)});
+        kk::Afdrukrecorder rec;
+        kk::LijstPrinten(&w);
+        // Rows 250 apart from 1150; a row that would follow one below 16838 - 1000 opens a page.
+        QCOMPARE(rec.ZoekTekst("60        ")->y, 15900.0);
+        QCOMPARE(rec.ZoekTekst("60        ")->pagina, 1);
+        QCOMPARE(rec.ZoekTekst("61        ")->pagina, 2);
+        QCOMPARE(rec.ZoekTekst("61        ")->y, 1150.0);
+        QCOMPARE(rec.ZoekTekst("121       ")->pagina, 3);
+        QVERIFY(rec.ZoekTekst("Blad : 2"));
+        QCOMPARE(rec.ZoekTekst("Blad : 3")->pagina, 3);
+        QCOMPARE(rec.Van(Soort::NieuwePagina).size(), 2);
+        QCOMPARE(rec.Opdrachten(), 1);
+        QCOMPARE(rec.Van(Soort::Einde)[0].paginas, 3);
+    }
+
+    void niets_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<int>("rijen");
+        QTest::newRow("alleen koppen") << "frmLijstProef" << 0;
+        QTest::newRow("geen lijstvenster") << "frmAlgemeen" << 3;
+    }
+    void niets()
+    {
+        QFETCH(QString, naam);
+        QFETCH(int, rijen);
+        Proeflijst w({"11000Nr"}, 11000, naam);
+        for (int i = 0; i < rijen; ++i) w.VoegRijToe({"x"});
+        kk::Afdrukrecorder rec;
+        kk::LijstPrinten(&w);
+        kk::LijstPrinten(nullptr);
+        QVERIFY(rec.elementen.isEmpty());
+        QVERIFY(dialogen.berichten.isEmpty());
+    }
+
+    void teBreed()
+    {
+        kk::Afdrukrecorder rec;
+        {
+            Proeflijst w({"11000Nr"}, 11775);
+            w.VoegRijToe({"1"});
+            dialogen.antwoorden.enqueue(kk::vbNee);
+            kk::LijstPrinten(&w);
+            QCOMPARE(dialogen.berichten, QStringList{"Breedte te groot voor de printer.\nAanpassen J/N"});
+            QVERIFY(rec.elementen.isEmpty());
+            QCOMPARE(w.VensterBreedte(), 11775);
+        }
+        Proeflijst w({"11000Nr"}, 11775);
+        w.VoegRijToe({"1"});
+        dialogen.antwoorden.enqueue(kk::vbJa);
+        kk::LijstPrinten(&w);
+        // The page is 11906 wide: the window becomes 11706, within a pixel.
+        QVERIFY(qAbs(w.VensterBreedte() - 11706) < 15);
+        QVERIFY(qAbs(kk::Twips::VanPixels(w.Grid->width()) - 11606) <= 15);
+        QCOMPARE(w.Kolombreedte(0), 1000);
+        QCOMPARE(rec.Opdrachten(), 1);
+    }
+
+    // The real printer surface with no printer installed writes a PDF file.
+    void naarPdf()
+    {
+        QTemporaryDir map;
+        qputenv("KNIKKAARTEN_AFDRUKMAP", map.path().toUtf8());
+        kk::Afdrukken::ZetPrinterlijst({}, QString());
+        Proeflijst w({"11000Diameter", "71000Korrektie", "12000Omschrijving"});
+        w.VoegRijToe({" 8", "0,50", "Staaf acht"});
+        w.VoegRijToe({"10", "1,25", "Staaf tien"});
+        kk::LijstPrinten(&w);
+        QStringList bestanden = QDir(map.path()).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(bestanden.size(), 1);
+        QString pad = QDir(map.path()).filePath(bestanden[0]);
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY(dialogen.berichten[0].contains(pad));
+        QProcess p;
+        p.start("pdftotext", {"-layout", pad, "-"});
+        QVERIFY(p.waitForFinished(20000));
+        QStringList regels;
+        for (QString r : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+            if (!r.simplified().isEmpty()) regels << r.simplified();
+        QVERIFY2(regels.size() == 5, qPrintable(regels.join('|')));
+        QCOMPARE(regels[0], QString("Proeflijst Datum : 07-02-25"));
+        QCOMPARE(regels[1], QString("Buigcentrale Noord Blad : 1"));
+        QCOMPARE(regels[2], QString("Diameter Korrektie Omschrijving"));
+        QCOMPARE(regels[3], QString("8 0,50 Staaf acht"));
+        QCOMPARE(regels[4], QString("10 1,25 Staaf tien"));
+        qunsetenv("KNIKKAARTEN_AFDRUKMAP");
+        kk::Afdrukken::ZetPrinterlijst({"Kantoor", "Lijstprinter"}, "Kantoor");
+    }
+};
+
+QTEST_MAIN(TstLijstafdruk)
+#include "tst_lijstafdruk.moc"

@@ -1,0 +1,77 @@
+#pragma once
+// A print surface that records what a print draws, for tests to read: texts with their
+// position and font, lines, boxes, circles, pictures, new pages and the end of each job.
+// While it lives it is the program's printer (modAlgemeen::Printer()).
+
+#include "core/Afdrukvlak.h"
+
+#include <QList>
+#include <QSize>
+
+namespace kk {
+
+class Afdrukrecorder : public Afdrukvlak {
+public:
+    enum class Soort { Tekst, Lijn, Vak, Cirkel, Plaatje, NieuwePagina, Einde };
+
+    struct Element {
+        Soort soort;
+        int pagina = 1;          // page of the job it was drawn on
+        double x = 0, y = 0;     // texts: top left corner; circles: centre; pictures: top left
+        double x2 = 0, y2 = 0;   // lines and boxes: the other end; pictures: bottom right
+        double straal = 0;
+        QString tekst;
+        Lettertype letter;       // the font in force
+        int lijndikte = 1;
+        bool vullen = false;
+        QSize plaatjesmaat;      // pictures: their size in pixels
+        // The printer and job settings at that moment.
+        QString apparaat;
+        int kopieen = 1;
+        bool staand = true;
+        int paginas = 0;         // Einde: pages the job sent (0 when it drew nothing)
+    };
+
+    // With standaard: the surface starts as the printer of that device name.
+    explicit Afdrukrecorder(const QString& standaard = QString(), bool alsPrinter = true);
+    ~Afdrukrecorder() override;
+
+    void Tekst(const QString& tekst) override;
+    void Lijn(double x1, double y1, double x2, double y2) override;
+    void Vak(double x1, double y1, double x2, double y2) override;
+    void Cirkel(double x, double y, double straal, double beginhoek = 0, double eindhoek = 0,
+                double aspect = 1) override;
+    void Plaatje(const QImage& plaatje, double x, double y, double breedte, double hoogte) override;
+    void NieuwePagina() override;
+    void Einde() override;
+
+    // A fixed-pitch measure: at size s a character is s * 12 twips wide and s * 20 high.
+    double TekstBreedte(const QString& tekst) const override;
+    double TekstHoogte(const QString& tekst) const override;
+    // An A4 sheet in portrait (11906 x 16838) with 11000 x 16000 printable; landscape turns them.
+    double Breedte() const override;
+    double Hoogte() const override;
+    double PaginaBreedte() const override;
+    double PaginaHoogte() const override;
+
+    QList<Element> elementen;
+
+    QList<Element> Van(Soort soort) const;
+    QList<Element> Teksten() const { return Van(Soort::Tekst); }
+    QList<Element> Lijnen() const { return Van(Soort::Lijn); }
+    QList<Element> Vakken() const { return Van(Soort::Vak); }
+    // Every text as "x,y:text", in drawing order, for comparing a whole print at once.
+    QStringList Tekstregels() const;
+    // The first text with exactly this content; nullptr when there is none.
+    const Element* ZoekTekst(const QString& tekst) const;
+    int Opdrachten() const { return int(Van(Soort::Einde).size()); }
+    void Wis() { elementen.clear(); getekend = false; pagina = 1; }
+
+private:
+    Element Nieuw(Soort soort) const;
+    void Voeg(Element e);
+    bool getekend = false;  // something drawn in the running job
+    bool alsPrinter;
+};
+
+} // namespace kk
