@@ -2,7 +2,7 @@
 // The list windows of diameters, meshes, projects and schedules. Each reads its data once,
 // while it loads.
 
-#include "masterdata/TijdelijkLijstvenster.h"
+#include "core/Lijstvenster.h"
 
 class QListWidget;
 

@@ -1,34 +1,14 @@
 #include "masterdata/Rooster.h"
 
 #include "core/Twips.h"
-#include "core/Vertaal.h"
+#include "core/Lijstvenster.h"
 
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTableWidgetItem>
-#include <QRegularExpression>
 
 namespace kk::stamtabellen {
-
-Kolom LeesKolomspec(const QString& spec)
-{
-    Kolom k;
-    k.uitlijning = spec.left(1).toInt();
-    k.breedte = spec.mid(1, 4).toInt();
-    k.kop = spec.mid(5);
-    return k;
-}
-
-QString Kolomspec(int uitlijning, int breedte, const QString& kop)
-{
-    return QString::number(uitlijning) + QStringLiteral("%1").arg(breedte, 4, 10, QChar('0')) + kop;
-}
-
-QString VertaaldeKolomspec(const QString& voorvoegsel, const QString& kop)
-{
-    return voorvoegsel + modKnikkaarten::Vertaal(kop, QStringLiteral("txt"), QString());
-}
 
 Qt::Alignment Uitlijning(int code)
 {
@@ -43,7 +23,7 @@ void MaakKolommen(QTableWidget* grid, const QStringList& specs)
     grid->setColumnCount(int(specs.size()));
     grid->setRowCount(0);
     for (int i = 0; i < specs.size(); ++i) {
-        Kolom k = LeesKolomspec(specs[i]);
+        kk::Lijstvenster::Kolom k = kk::Lijstvenster::LeesKolom(specs[i]);
         auto* kop = new QTableWidgetItem(k.kop);
         kop->setTextAlignment(Uitlijning(k.uitlijning));
         grid->setHorizontalHeaderItem(i, kop);
@@ -64,26 +44,6 @@ void ZetCel(QTableWidget* grid, int rij, int kolom, const QString& tekst)
         Qt::Alignment a = Qt::Alignment(kop->textAlignment());
         cel->setTextAlignment(a);
     }
-}
-
-bool LeesAlsGetal(const QString& tekst, double* waarde)
-{
-    static const QRegularExpression getal(QStringLiteral("^\\s*[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
-    if (!getal.match(tekst).hasMatch()) return false;
-    QString t = tekst.trimmed();
-    t.replace(',', '.');
-    bool ok = false;
-    double w = t.toDouble(&ok);
-    if (ok && waarde) *waarde = w;
-    return ok;
-}
-
-int VergelijkCellen(const QString& a, const QString& b)
-{
-    double x = 0, y = 0;
-    if (LeesAlsGetal(a, &x) && LeesAlsGetal(b, &y)) return x < y ? -1 : x > y ? 1 : 0;
-    int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c : a.compare(b);
 }
 
 void SorteerRooster(QTableWidget* grid, int kolom)
@@ -109,7 +69,7 @@ void SorteerRooster(QTableWidget* grid, int kolom)
             qsizetype rechts = std::min(links + 2 * breedte, inhoud.size());
             qsizetype i = links, j = midden, k = links;
             while (i < midden && j < rechts)
-                hulp[k++] = VergelijkCellen(sleutel(inhoud[j]), sleutel(inhoud[i])) < 0 ? inhoud[j++] : inhoud[i++];
+                hulp[k++] = kk::Lijstvenster::VergelijkCellen(sleutel(inhoud[j]), sleutel(inhoud[i])) < 0 ? inhoud[j++] : inhoud[i++];
             while (i < midden) hulp[k++] = inhoud[i++];
             while (j < rechts) hulp[k++] = inhoud[j++];
         }

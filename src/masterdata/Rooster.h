@@ -12,28 +12,16 @@ class QWidget;
 
 namespace kk::stamtabellen {
 
-// A column spec: the alignment digit, the width in twips in four digits, then the caption.
-struct Kolom {
-    int uitlijning = 1;
-    int breedte = 0;  // twips
-    QString kop;
-};
-Kolom LeesKolomspec(const QString& spec);
-QString Kolomspec(int uitlijning, int breedte, const QString& kop);
-// The alignment and width of a spec ("10750") followed by its caption translated as "txt".
-QString VertaaldeKolomspec(const QString& voorvoegsel, const QString& kop);
 // The grid alignment codes: 0-2 left, 3-5 centred, 6-8 right (top, middle, bottom).
 Qt::Alignment Uitlijning(int code);
 
-// Columns from the specs; the header row carries the captions, the data rows follow.
+// Columns from the column specs of the list windows, on a grid whose header carries the
+// captions and whose rows are all data rows.
 void MaakKolommen(QTableWidget* grid, const QStringList& specs);
 // Sets a data cell (row from 0) with its column's alignment.
 void ZetCel(QTableWidget* grid, int rij, int kolom, const QString& tekst);
 
-// Two cells compare as numbers when both read as numbers, otherwise as texts.
-bool LeesAlsGetal(const QString& tekst, double* waarde);
-int VergelijkCellen(const QString& a, const QString& b);
-// Sorts the data rows ascending by the column, the header staying in place; equal rows keep
+// Sorts the rows ascending by the column as the list windows sort theirs; equal rows keep
 // their order.
 void SorteerRooster(QTableWidget* grid, int kolom);
 

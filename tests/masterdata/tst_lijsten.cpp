@@ -75,11 +75,6 @@ private slots:
 
     void kolomspecs()
     {
-        auto k = LeesKolomspec("71000Staven Voorraad");
-        QCOMPARE(k.uitlijning, 7);
-        QCOMPARE(k.breedte, 1000);
-        QCOMPARE(k.kop, QString("Staven Voorraad"));
-        QCOMPARE(Kolomspec(1, 750, "Diameter"), QString("10750Diameter"));
         QCOMPARE(AantalDiameterkolommen(), 10);
         QCOMPARE(AantalNetkolommen(), 10);
         ParameterW1[10] = 0;
