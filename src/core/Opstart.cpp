@@ -268,6 +268,9 @@ int Main(const QString& opdrachtregel)
     Nettypes = {QString(), "Q188A", "Q257A", "Q335A", "Q424A", "Q554A", "Q636A", QString(),
                 "R188A", "R257A", "R335A", "R424A", "R524"};
     hoofd->show();
+    // Without a window manager nothing activates the window, and its first activation opens
+    // the editor.
+    hoofd->activateWindow();
     return QApplication::exec();
 }
 

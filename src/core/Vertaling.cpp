@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QRegularExpression>
 
 namespace modKnikkaarten {
@@ -116,13 +118,39 @@ void VertaalAction(QAction* a)
     VertaalTekst(naam, QStringLiteral("mnu"), a->text(), [a](const QString& t) { a->setText(t); });
 }
 
+// A translation may be longer than the caption the window was drawn for: the font gives way a
+// little rather than the text being cut off. Controls placed by a layout grow by themselves.
+void Passend(QWidget* w, const QString& tekst, int marge)
+{
+    if (w->width() <= 0 || tekst.isEmpty()) return;
+    if (QWidget* ouder = w->parentWidget(); ouder && ouder->layout() && ouder->layout()->indexOf(w) >= 0) return;
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap()) return;
+    QFont f = w->font();
+    const double basis = f.pointSizeF();
+    if (basis <= 0) return;
+    QString zichtbaar = tekst;
+    zichtbaar.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    for (double p = basis; p >= basis * 0.7; p -= 0.5) {
+        f.setPointSizeF(p);
+        if (QFontMetrics(f).horizontalAdvance(zichtbaar) + marge <= w->width()) {
+            if (p != basis) w->setFont(f);
+            return;
+        }
+    }
+    f.setPointSizeF(basis * 0.7);
+    w->setFont(f);
+}
+
 void VertaalWidget(QWidget* w)
 {
     const QString naam = w->objectName();
     if (auto* label = qobject_cast<QLabel*>(w)) {
         const QString tekst = label->text();
         VertaalTekst(tekst + Indexachtervoegsel(naam), QStringLiteral("lbl"), tekst,
-                     [label](const QString& t) { label->setText(t); });
+                     [label](const QString& t) {
+                         label->setText(t);
+                         Passend(label, t, 2);
+                     });
         return;
     }
     const char* soort = nullptr;
@@ -131,7 +159,12 @@ void VertaalWidget(QWidget* w)
     else if (qobject_cast<QPushButton*>(w)) soort = "cmd";
     if (!soort) return;
     auto* knop = static_cast<QAbstractButton*>(w);
-    VertaalTekst(naam, QString::fromLatin1(soort), knop->text(), [knop](const QString& t) { knop->setText(t); });
+    // Check boxes and option buttons carry their indicator before the text.
+    const int marge = qobject_cast<QPushButton*>(w) ? 10 : 24;
+    VertaalTekst(naam, QString::fromLatin1(soort), knop->text(), [knop, marge](const QString& t) {
+        knop->setText(t);
+        Passend(knop, t, marge);
+    });
 }
 
 // The window's controls in the order they were made; windows of their own inside it (the

@@ -1,11 +1,26 @@
 #include "masterdata/Registratie.h"
 
 #include "core/Register.h"
+#include "masterdata/Bereikvenster.h"
+#include "masterdata/Lijstvensters.h"
+#include "masterdata/Onderhoudsscherm.h"
+#include "masterdata/frmZoekproject.h"
 
 namespace kk::stamtabellen {
 
 void Registreer()
 {
+    Register::ZetScherm(QStringLiteral("frmDiameter"), [] { return new frmDiameter; });
+    Register::ZetScherm(QStringLiteral("frmNet"), [] { return new frmNet; });
+    Register::ZetScherm(QStringLiteral("frmSupport"), [] { return new frmSupport; });
+    Register::ZetScherm(QStringLiteral("frmZoekproject"), [] { return new frmZoekproject; });
+    Register::ZetScherm(QStringLiteral("frmLijstDiameters"), [] { return new frmLijstDiameters; });
+    Register::ZetScherm(QStringLiteral("frmLijstNetten"), [] { return new frmLijstNetten; });
+    Register::ZetScherm(QStringLiteral("frmProjectenlijst"), [] { return new frmProjectenlijst; });
+    Register::ZetScherm(QStringLiteral("frmKnikkaartenlijst"), [] { return new frmKnikkaartenlijst; });
+    // Opened by the range dialogs' OK, after LijstBereik is set.
+    Register::ZetScherm(QStringLiteral("frmLijstProjecten"), [] { return new frmLijstProjecten; });
+    Register::ZetScherm(QStringLiteral("frmLijstKnikkaarten"), [] { return new frmLijstKnikkaarten; });
 }
 
 } // namespace kk::stamtabellen

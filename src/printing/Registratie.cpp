@@ -1,11 +1,13 @@
 #include "printing/Registratie.h"
 
 #include "core/Register.h"
+#include "printing/frmKnikkaart.h"
 
 namespace kk::afdrukken {
 
 void Registreer()
 {
+    kk::Register::ZetScherm(QStringLiteral("frmKnikkaart"), [] { return new frmKnikkaart; });
 }
 
 } // namespace kk::afdrukken

@@ -17,7 +17,8 @@ QList<Tekstregel> LeesTekstbestand(const QString& bestand, bool* ok, int* regel)
         ++nr;
         QString lijn = QString::fromUtf8(f.readLine());
         while (lijn.endsWith('\n') || lijn.endsWith('\r')) lijn.chop(1);
-        if (lijn.trimmed().isEmpty() || lijn.startsWith('#')) continue;
+        // A comment has no tabs, so a key may itself begin with "#" ("# Wendingen").
+        if (lijn.trimmed().isEmpty() || (lijn.startsWith('#') && !lijn.contains('\t'))) continue;
         QStringList v = lijn.split('\t');
         if (v.size() != 5) {
             if (regel) *regel = nr;

@@ -12,7 +12,7 @@ struct Tekstregel {
 };
 
 // Reads the text file: UTF-8, one text a line, key, kind, Dutch, English and German separated
-// by tabs; empty lines and lines beginning with "#" are skipped. Empty with ok false when the
+// by tabs; empty lines and lines beginning with "#" without a tab are skipped. Empty with ok false when the
 // file cannot be read or a line lacks fields (regel tells which).
 QList<Tekstregel> LeesTekstbestand(const QString& bestand, bool* ok = nullptr, int* regel = nullptr);
 

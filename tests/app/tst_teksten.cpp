@@ -11,7 +11,14 @@
 #include "schema/Begintekst.h"
 #include "schema/Tabeldefinitie.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
 #include <QMdiSubWindow>
 #include <QSet>
 #include <QtTest>
@@ -102,6 +109,96 @@ private slots:
         QVERIFY(!gevraagd.isEmpty());
         QVERIFY(ontbreekt.isEmpty());
         QVERIFY(onvolledig.isEmpty());
+    }
+
+    // A new shop's database holds the file's texts: no screen shows a marker, in any of the
+    // three languages, and no window has two controls on one "&" shortcut.
+    void schermenZonderMarkeringMetEigenSneltoetsen()
+    {
+        Uitvoeren("delete from TALEN");
+        bool ok = false;
+        LaadTeksten(LeesTekstbestand(KK_TEKSTBESTAND, &ok));
+        QVERIFY(ok);
+        QStringList fouten;
+        for (const QString taal : {"DU", "NE", "EN"}) {
+            Taalcode = taal;
+            MDIKnikkaarten hoofd;
+            hoofd.show();
+            QApplication::setActiveWindow(&hoofd);
+            QTRY_VERIFY(hoofd.IsGeactiveerd());
+            for (const QString& naam : kk::Register::Schermnamen()) {
+                if (!hoofd.Vensters()->subWindowList().isEmpty() || naam != "frmAlgemeen") hoofd.OpenScherm(naam);
+                QCoreApplication::processEvents();
+            }
+            // The Dutch captions are the program's own; the translations must keep shortcuts apart.
+            bool toetsen = taal != "NE";
+            fouten << Controleer(&hoofd, taal + " hoofdvenster", true, toetsen);
+            for (QMdiSubWindow* sub : hoofd.Vensters()->subWindowList())
+                fouten << Controleer(sub->widget(), taal + " " + sub->widget()->objectName(), false, toetsen);
+            for (QMdiSubWindow* sub : hoofd.Vensters()->subWindowList()) delete sub;
+        }
+        Taalcode = "DU";
+        fouten.removeDuplicates();
+        if (!fouten.isEmpty()) qWarning().noquote() << fouten.join('\n');
+        QVERIFY(fouten.isEmpty());
+    }
+
+private:
+    static QChar Sneltoets(const QString& tekst)
+    {
+        for (int i = 0; i + 1 < tekst.size(); ++i) {
+            if (tekst[i] != '&') continue;
+            if (tekst[i + 1] == '&') { ++i; continue; }
+            return tekst[i + 1].toLower();
+        }
+        return QChar();
+    }
+
+    // The markers of missing texts, and shortcuts that two controls of one window share.
+    static QStringList Controleer(QWidget* venster, const QString& wie, bool hoofdvenster, bool toetsen)
+    {
+        QStringList fouten;
+        auto markering = [&](const QString& t, const QString& waar) {
+            if (t.contains("*--")) fouten << wie + ": " + waar + " \"" + t + "\"";
+        };
+        markering(venster->windowTitle(), "titel");
+        QHash<QChar, QString> venstertoetsen;
+        auto toets = [&](const QString& t, const QString& waar, QHash<QChar, QString>& tabel) {
+            QChar c = Sneltoets(t);
+            if (c.isNull()) return;
+            if (!toetsen) return;
+            if (tabel.contains(c)) fouten << wie + ": &" + c + " bij " + tabel[c] + " en " + waar;
+            else tabel.insert(c, waar);
+        };
+        // The main window's own controls are its menus; its child windows are checked apart.
+        for (QWidget* w : hoofdvenster ? QList<QWidget*>() : venster->findChildren<QWidget*>()) {
+            QString t;
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) t = b->text();
+            else if (auto* l = qobject_cast<QLabel*>(w)) t = l->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) t = g->title();
+            if (t.isEmpty()) continue;
+            markering(t, w->objectName());
+            // Only what the user can reach competes for a shortcut.
+            if (w->isVisibleTo(venster) && w->isEnabled()) toets(t, w->objectName(), venstertoetsen);
+        }
+        for (QTableWidget* g : hoofdvenster ? QList<QTableWidget*>() : venster->findChildren<QTableWidget*>())
+            for (int k = 0; k < g->columnCount(); ++k)
+                if (auto* item = g->horizontalHeaderItem(k)) markering(item->text(), g->objectName());
+        if (hoofdvenster) {
+            QHash<QChar, QString> balk;
+            for (QAction* a : static_cast<QMainWindow*>(venster)->menuBar()->actions())
+                if (a->isVisible()) toets(a->text(), a->menu() ? a->menu()->objectName() : a->objectName(), balk);
+            for (QMenu* m : venster->findChildren<QMenu*>()) {
+                markering(m->title(), m->objectName());
+                QHash<QChar, QString> inMenu;
+                for (QAction* a : m->actions()) {
+                    if (a->isSeparator()) continue;
+                    markering(a->text(), a->objectName());
+                    if (a->isVisible()) toets(a->text(), a->objectName(), inMenu);
+                }
+            }
+        }
+        return fouten;
     }
 };
 

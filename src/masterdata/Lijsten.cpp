@@ -1,0 +1,137 @@
+#include "masterdata/Lijsten.h"
+
+#include "core/Globalen.h"
+#include "core/Opmaak.h"
+#include "masterdata/Onderhoud.h"
+
+#include <algorithm>
+
+using namespace modKnikkaarten;
+
+namespace kk::stamtabellen {
+
+namespace {
+
+QString Tekst(const QList<QVariant>& rij, int k) { return kk::VariantTekst(rij.value(k)); }
+
+QString Gemaskeerd(const QList<QVariant>& rij, int k, const QString& masker)
+{
+    return OpmakenHeel(Tekst(rij, k), masker);
+}
+
+QString Vak(const QString& tekst, int breedte) { return tekst.leftJustified(breedte, ' ', true); }
+
+QString Bedrag(double w) { return modAlgemeen::Opmaken(kk::VariantTekst(w), QStringLiteral("########0.00")); }
+
+} // namespace
+
+QStringList Diameterkolommen()
+{
+    return {"10750Diameter", "11000KB", "11000Beugel", "11000DOORN", "71000Korrektie", "11000Omschrijving",
+            "71000Staven Min.vrd", "71000Staven Voorraad", "71000Rol Min.vrd", "71000Rol Voorraad"};
+}
+
+QStringList Netkolommen()
+{
+    // The group is one letter: a narrow left-aligned column.
+    return {"10750Nettype", "12000Omschrijving", "11000Hoofd", "11000Verdeel", "71000Lengte",
+            "71000Breed", "71000Gewicht", "10750Groep", "71000Min.Vrd", "71000Voorraad"};
+}
+
+int AantalDiameterkolommen() { return ParameterW1[10] == 0 ? 6 : 10; }
+int AantalNetkolommen() { return ParameterW1[10] == 0 ? 8 : 10; }
+
+QString Netlengtemasker() { return Lengte_eenheid() == 1 ? QStringLiteral("#####0") : QStringLiteral("####0.0"); }
+
+QStringList Diametercellen(const QList<QVariant>& rij)
+{
+    // DIAMETER: ID, NUMID, KNIP, BEUGEL, DOORN, KORR, OMSCH, MINVRD, MINVRDR, VOORRAAD,
+    // GVOORRAAD, VOORRAADR, GVOORRAADR
+    QStringList c{Tekst(rij, 1),
+                  Tekst(rij, 2),
+                  Tekst(rij, 3),
+                  Tekst(rij, 4),
+                  Gemaskeerd(rij, 5, "##0.00"),
+                  Tekst(rij, 6),
+                  Tekst(rij, 7),
+                  Gemaskeerd(rij, 9, "##0.00"),
+                  Gemaskeerd(rij, 8, "##0.00"),
+                  Tekst(rij, 11)};
+    return c.mid(0, AantalDiameterkolommen());
+}
+
+QStringList Netcellen(const QList<QVariant>& rij)
+{
+    // NET: ID, NUMID, OMSCH, HOOFD, VERDEEL, LENGTE, BREED, GEWICHT, GROEP, MINVRD, VOORRAAD,
+    // GVOORRAAD
+    const int eenheid = Lengte_eenheid();
+    auto lengte = [&](int k) {
+        return OpmakenHeel(kk::VariantTekst(rij.value(k).toDouble() / eenheid), Netlengtemasker());
+    };
+    QStringList c{Tekst(rij, 1), Tekst(rij, 2), Tekst(rij, 3), Tekst(rij, 4), lengte(5), lengte(6),
+                  Gemaskeerd(rij, 7, "#####0.00"), Tekst(rij, 8), Tekst(rij, 9), Tekst(rij, 10)};
+    return c.mid(0, AantalNetkolommen());
+}
+
+QStringList Projectkolommen() { return {"11000Project", "14000Omschrijving", "14000Aannemer"}; }
+
+QString Projectenopdracht()
+{
+    return QStringLiteral("select ID,NUMID,OMSCHRY,AANNEME,KLANT from PROJECT where NUMID >=? and NUMID <=? order by NUMID");
+}
+
+QStringList Knikkaartkolommen()
+{
+    return {"13000Project", "13000Onderdeel", "13000Knikkaart", "71000Gewicht",
+            "71000Geleverd", "71000Uitvoerdersbon", "12000Vrachtb.nr", "12000Uitv.b.nr"};
+}
+
+QString Knikkaartenopdracht()
+{
+    return QStringLiteral(
+        "select t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID,t2.OMSCHRIJVING,t3.NUMID,t3.OMSCHRY,"
+        "t1.VRACHT,t1.NOTA,t1.BONNR,t1.VRNR "
+        "from KNIKKAART as t1,ONDERDEEL as t2,PROJECT as t3 "
+        "where t1.ONDID=t2.ID and t2.KOPID=t3.ID "
+        "and t3.NUMID>=? and t3.NUMID<=? ");
+}
+
+QString Knikkaartregel(const Knikkaartgegevens& k)
+{
+    const bool opVrachtbrief = !k.vrachtbrief.trimmed().isEmpty();
+    return Vak(k.project, 10) + Vak(k.projectnaam, 50) + Vak(k.onderdeel, 10) + Vak(k.onderdeelnaam, 50)
+           + Vak(k.knikkaart, 10) + Vak(k.knikkaartnaam, 50) + Bedrag(k.gewicht) + Vak(k.vrachtbrief, 10)
+           + Bedrag(opVrachtbrief ? k.gewicht : 0)
+           + modAlgemeen::MaskerTekst(k.bon, QStringLiteral("0000000000")).right(10)
+           + Bedrag(k.bon > 0 ? k.gewicht : 0) + Bedrag(k.nota) + QString::number(std::clamp(k.status, 0, 9));
+}
+
+void SorteerRegels(QStringList& regels)
+{
+    std::stable_sort(regels.begin(), regels.end(), [](const QString& a, const QString& b) {
+        int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
+
+QList<Knikkaartrij> Knikkaartrijen(const QStringList& gesorteerd)
+{
+    const int project = std::clamp(int(ParameterW1[0]) + 1, 0, 10);
+    const int onderdeel = std::clamp(int(ParameterW1[1]) + 1, 0, 10);
+    const int knikkaart = std::clamp(int(ParameterW1[3]) + 1, 0, 10);
+    QList<Knikkaartrij> rijen;
+    QString vorige;
+    for (const QString& regel : gesorteerd) {
+        Knikkaartrij r;
+        r.status = regel.right(1).toInt();
+        if (regel.left(60) != vorige.left(60)) r.project = regel.mid(0, project) + regel.mid(10, 50).trimmed();
+        if (regel.left(120) != vorige.left(120)) r.onderdeel = regel.mid(60, onderdeel) + regel.mid(70, 50).trimmed();
+        r.knikkaart = regel.mid(120, knikkaart) + regel.mid(130, 50).trimmed();
+        r.gewicht = regel.mid(180, 12).trimmed();
+        rijen << r;
+        vorige = regel;
+    }
+    return rijen;
+}
+
+} // namespace kk::stamtabellen

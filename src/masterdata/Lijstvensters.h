@@ -1,0 +1,46 @@
+#pragma once
+// The list windows of diameters, meshes, projects and schedules. Each reads its data once,
+// while it loads.
+
+#include "core/Lijstvenster.h"
+
+class QListWidget;
+
+class frmLijstDiameters : public kk::Lijstvenster {
+    Q_OBJECT
+public:
+    explicit frmLijstDiameters(QWidget* ouder = nullptr);
+
+protected:
+    void Geladen() override;
+};
+
+class frmLijstNetten : public kk::Lijstvenster {
+    Q_OBJECT
+public:
+    explicit frmLijstNetten(QWidget* ouder = nullptr);
+
+protected:
+    void Geladen() override;
+};
+
+class frmLijstProjecten : public kk::Lijstvenster {
+    Q_OBJECT
+public:
+    explicit frmLijstProjecten(QWidget* ouder = nullptr);
+
+protected:
+    void Geladen() override;
+};
+
+class frmLijstKnikkaarten : public kk::Lijstvenster {
+    Q_OBJECT
+public:
+    explicit frmLijstKnikkaarten(QWidget* ouder = nullptr);
+    QListWidget* Lijst;  // the schedule lines in text order, never shown
+
+protected:
+    void Geladen() override;
+    // The schedule list keeps its order: a caption click only chooses the column.
+    void KopGeklikt(int kolom) override;
+};

@@ -1,0 +1,235 @@
+#include "masterdata/Onderhoud.h"
+
+#include "core/Globalen.h"
+#include "core/modKnikkaarten.h"
+#include "core/Opmaak.h"
+
+#include <cmath>
+
+using namespace modKnikkaarten;
+
+namespace kk::stamtabellen {
+
+namespace {
+
+Veld Tekstveld(const QString& kolom, const QString& label, int lengte, bool wist, bool hoofd, int breedte)
+{
+    Veld v;
+    v.kolom = kolom;
+    v.label = label;
+    v.lengte = lengte;
+    v.eersteToetsWist = wist;
+    v.hoofdletters = hoofd;
+    v.breedte = breedte;
+    return v;
+}
+
+Veld Getalveld(const QString& kolom, const QString& label, const QString& masker, int schaal)
+{
+    Veld v;
+    v.kolom = kolom;
+    v.label = label;
+    v.masker = masker;
+    v.schaal = schaal;
+    v.eersteToetsWist = true;
+    v.breedte = 1000;
+    return v;
+}
+
+Veld Voorraadveld(Veld v, const QString& labelNaam)
+{
+    v.voorraad = true;
+    v.labelNaam = labelNaam;
+    return v;
+}
+
+} // namespace
+
+int Lengte_eenheid() { return ParameterW1[9] > 0 ? ParameterW1[9] : 1; }
+
+QString Lengtemasker() { return Lengte_eenheid() == 1 ? QStringLiteral("####0") : QStringLiteral("##0.0"); }
+
+Stamtabel Diameters()
+{
+    Stamtabel t;
+    t.formnaam = QStringLiteral("frmDiameter");
+    t.titel = QStringLiteral("Onderhoud diameters");
+    t.tabel = QStringLiteral("DIAMETER");
+    t.breedte = 5235;
+    t.hoogte = 3570;
+    t.voorraadHoogte = 600;
+    Veld numid = Tekstveld("NUMID", "Diameter", 2, true, false, 435);
+    numid.rechtsIn = 2;
+    Veld doorn = Tekstveld("DOORN", "Buigdoorn", 3, false, true, 555);
+    doorn.rechtsIn = 3;
+    t.velden = {numid,
+                Tekstveld("KNIP", "Knipbewerking", 1, true, true, 300),
+                Tekstveld("BEUGEL", "Beugel", 1, true, true, 300),
+                doorn,
+                Getalveld("KORR", "Korrektie", "##0.00", 2),
+                Tekstveld("OMSCH", "Omschrijving", 10, false, false, 1455),
+                Voorraadveld(Getalveld("MINVRD", "Min. voorraad staven", "#####0", 0), "lblmMinVrd_0"),
+                Voorraadveld(Getalveld("MINVRDR", "Min. voorraad rollen", "#####0", 0), "lblmMinVrd_1")};
+    return t;
+}
+
+Stamtabel Netten()
+{
+    Stamtabel t;
+    t.formnaam = QStringLiteral("frmNet");
+    t.titel = QStringLiteral("Onderhoud netten");
+    t.tabel = QStringLiteral("NET");
+    t.breedte = 5250;
+    t.hoogte = 3855;
+    t.voorraadHoogte = 300;
+    t.focusNaLaden = true;
+    Veld hoofd = Tekstveld("HOOFD", "Hoofdwapening", 8, false, false, 1200);
+    hoofd.maas = true;
+    Veld verdeel = Tekstveld("VERDEEL", "Verdeelwapening", 8, false, false, 1200);
+    verdeel.maas = true;
+    Veld lengte = Getalveld("LENGTE", "Netlengte", Lengtemasker(), 0);
+    lengte.lengteEenheid = true;
+    Veld breed = Getalveld("BREED", "Netbreedte", Lengtemasker(), 0);
+    breed.lengteEenheid = true;
+    t.velden = {Tekstveld("NUMID", "Type", 5, true, true, 735),
+                Tekstveld("OMSCH", "Omschrijving", 20, false, false, 2800),
+                hoofd,
+                verdeel,
+                lengte,
+                breed,
+                Getalveld("GEWICHT", "Gewicht", "##0.00", 2),
+                Tekstveld("GROEP", "Matgroep", 1, false, true, 300),
+                Voorraadveld(Getalveld("MINVRD", "Min. voorraad", "####0", 0), "lblmMinVrd")};
+    return t;
+}
+
+Stamtabel Supporten()
+{
+    Stamtabel t;
+    t.formnaam = QStringLiteral("frmSupport");
+    t.titel = QStringLiteral("Onderhoud supporten");
+    t.tabel = QStringLiteral("SUPPORT");
+    t.breedte = 5325;
+    t.hoogte = 2370;
+    t.voorraadHoogte = 300;
+    t.weigertSluiten = true;
+    t.velden = {Tekstveld("NUMID", "Type", 4, true, true, 735),
+                Getalveld("LENGTE", "Netlengte", "###0", 0),
+                Getalveld("GEWICHT", "Gewicht", "0.00", 2),
+                Voorraadveld(Getalveld("MINVRD", "Min. voorraad", "###0", 0), "lblmMinVrd")};
+    return t;
+}
+
+QString NaVerlaten(const Veld& veld, const QString& tekst)
+{
+    QString t = tekst;
+    if (veld.rechtsIn > 0) t = (QString(veld.rechtsIn, ' ') + t.trimmed()).right(veld.rechtsIn);
+    if (veld.lengte > 0 && t.size() > veld.lengte) t = t.left(veld.lengte);
+    if (veld.IsGetal()) t = OpmakenHeel(t, veld.masker);
+    if (veld.maas) t = MaasTekst(t);
+    return t;
+}
+
+double Getalwaarde(const QString& tekst)
+{
+    return modAlgemeen::Val(modAlgemeen::EersteKommaAlsPunt(tekst));
+}
+
+QString OpmakenHeel(const QString& tekst, const QString& masker)
+{
+    QString heel = modAlgemeen::MaskerTekst(Getalwaarde(tekst), masker);
+    return heel.size() > masker.size() ? heel : modAlgemeen::Opmaken(tekst, masker);
+}
+
+QString Toonwaarde(const Veld& veld, const QVariant& waarde)
+{
+    if (veld.lengteEenheid) {
+        double mm = waarde.toDouble();
+        return kk::VariantTekst(mm / Lengte_eenheid());
+    }
+    return kk::VariantTekst(waarde);
+}
+
+QVariant Schrijfwaarde(const Veld& veld, const QString& tekst)
+{
+    if (!veld.IsGetal()) return SqlTekst(tekst, false);
+    double w = Getalwaarde(tekst);
+    int schaal = veld.schaal;
+    if (veld.lengteEenheid) {
+        w *= Lengte_eenheid();
+        schaal = 0;
+    }
+    // Rounded half away from zero to the column's decimals, as the shown value reads.
+    double f = std::pow(10.0, schaal);
+    return std::round(w * f) / f;
+}
+
+QString Navigatieopdracht(const QString& tabel, int richting)
+{
+    QString basis = "select * from " + tabel;
+    switch (richting) {
+    case Eerste: return basis + " order by NUMID" + Limiet;
+    case Laatste: return basis + " order by NUMID desc" + Limiet;
+    case Vorige: return basis + " where NUMID<? order by NUMID desc" + Limiet;
+    case Volgende: return basis + " where NUMID>? order by NUMID" + Limiet;
+    default: return basis + " where NUMID=? order by NUMID" + Limiet;
+    }
+}
+
+namespace {
+
+std::optional<QList<QVariant>> LeesRij(const QString& tabel, int richting, const QString& nummer)
+{
+    kk::Parameters p;
+    if (richting != Eerste && richting != Laatste) p << nummer;
+    Opdracht = Navigatieopdracht(tabel, richting);
+    Resultaat.Open(Verbinding, Opdracht, p);
+    std::optional<QList<QVariant>> rij;
+    if (!Resultaat.Eof()) {
+        Resultaat.MoveFirst();
+        QList<QVariant> r;
+        for (int k = 0; k < Resultaat.Kolommen(); ++k) r << Resultaat.Veld(k);
+        rij = r;
+    }
+    Resultaat.Close();
+    return rij;
+}
+
+} // namespace
+
+std::optional<QList<QVariant>> Navigeer(const QString& tabel, int richting, const QString& huidigNummer)
+{
+    if (huidigNummer.isEmpty()) richting = Eerste;
+    if (richting == Vorige) {
+        auto eerste = LeesRij(tabel, Eerste, {});
+        if (!eerste) return std::nullopt;
+        if (kk::VariantTekst(eerste->value(1)) == huidigNummer) return LeesRij(tabel, Laatste, {});
+        auto rij = LeesRij(tabel, Vorige, huidigNummer);
+        return rij ? rij : LeesRij(tabel, Laatste, {});
+    }
+    if (richting == Volgende) {
+        auto laatste = LeesRij(tabel, Laatste, {});
+        if (!laatste) return std::nullopt;
+        if (kk::VariantTekst(laatste->value(1)) == huidigNummer) return LeesRij(tabel, Eerste, {});
+        auto rij = LeesRij(tabel, Volgende, huidigNummer);
+        return rij ? rij : LeesRij(tabel, Eerste, {});
+    }
+    return LeesRij(tabel, richting, huidigNummer);
+}
+
+QString Bewaaropdracht(const Stamtabel& t)
+{
+    QStringList delen;
+    for (const Veld& v : t.velden) delen << v.kolom + "=?";
+    return "update " + t.tabel + " set " + delen.join(',') + " where ID=?";
+}
+
+kk::Parameters Bewaarwaarden(const Stamtabel& t, const QStringList& teksten, double id)
+{
+    kk::Parameters p;
+    for (int i = 0; i < t.velden.size(); ++i) p << Schrijfwaarde(t.velden[i], teksten.value(i));
+    p << qlonglong(id);
+    return p;
+}
+
+} // namespace kk::stamtabellen

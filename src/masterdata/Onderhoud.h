@@ -1,0 +1,83 @@
+#pragma once
+// The record editors of diameters, meshes and supports share one pattern; what differs between
+// them is described here, together with the rules that need no window: how a box's text is
+// completed when it is left, which row a navigation reads, and what a save writes.
+
+#include "core/Database.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace kk::stamtabellen {
+
+struct Veld {
+    QString kolom;
+    QString label;
+    int lengte = 0;               // longest text kept on leaving; 0 = no limit
+    QString masker;               // number mask; empty for a text box
+    bool eersteToetsWist = false; // the first key after getting the focus empties the box
+    bool hoofdletters = false;    // typed a-z become A-Z
+    int schaal = 0;               // decimals of the number column
+    bool voorraad = false;        // shown only when stock is on
+    int rechtsIn = 0;             // right-aligned in this many characters on leaving; 0 = not
+    bool maas = false;            // bar description of a mesh
+    bool lengteEenheid = false;   // stored in mm, shown in the length unit
+    int breedte = 1200;           // box width in twips
+    QString labelNaam;            // object name of the label ("" = lblVeld<index>)
+
+    bool IsGetal() const { return !masker.isEmpty(); }
+};
+
+struct Stamtabel {
+    QString formnaam;
+    QString titel;
+    QString tabel;
+    int breedte = 0;          // window, twips
+    int hoogte = 0;
+    int voorraadHoogte = 0;   // taken off when stock is off
+    bool focusNaLaden = false;
+    bool weigertSluiten = false;
+    QList<Veld> velden;       // velden[k-1] is Tekst(k)
+};
+
+// The length unit ParameterW1(9); a unit that is not above 0 counts as millimetres.
+int Lengte_eenheid();
+// The mask of a mesh length in the length unit.
+QString Lengtemasker();
+
+Stamtabel Diameters();
+Stamtabel Netten();
+Stamtabel Supporten();
+
+// A number laid out by a mask as Opmaken does, except that a number too wide for the mask keeps
+// all its digits instead of losing its front.
+QString OpmakenHeel(const QString& tekst, const QString& masker);
+
+// The text a box keeps when it is left: right-aligned, cut, formatted, bar description.
+QString NaVerlaten(const Veld& veld, const QString& tekst);
+
+// The number a shown text holds, its decimal comma read as a point; 0 when it holds none.
+double Getalwaarde(const QString& tekst);
+
+// The text a loaded column shows, before the mask is applied.
+QString Toonwaarde(const Veld& veld, const QVariant& waarde);
+// The value a box's text writes.
+QVariant Schrijfwaarde(const Veld& veld, const QString& tekst);
+
+enum Richting { Eerste = 0, Vorige = 1, Volgende = 2, Laatste = 3, Exact = 4 };
+
+// The statement that reads one row of the table for a direction; a NUMID compared is its one
+// bound parameter.
+QString Navigatieopdracht(const QString& tabel, int richting);
+// Reads the row a navigation from huidigNummer lands on, wrapping previous and next around;
+// nullopt for the empty screen. Throws kk::DbFout.
+std::optional<QList<QVariant>> Navigeer(const QString& tabel, int richting, const QString& huidigNummer);
+
+// "update <table> set <shown columns>=? ... where ID=?"
+QString Bewaaropdracht(const Stamtabel& t);
+// The bound values of the save, in statement order, the ID last.
+kk::Parameters Bewaarwaarden(const Stamtabel& t, const QStringList& teksten, double id);
+
+} // namespace kk::stamtabellen

@@ -1,0 +1,446 @@
+#include "masterdata/Onderhoudsscherm.h"
+
+#include "core/Dialogen.h"
+#include "core/Globalen.h"
+#include "core/Twips.h"
+#include "masterdata/Rooster.h"
+#include "core/modKnikkaarten.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+using kk::Twips::NaarPixels;
+using namespace modKnikkaarten;
+
+namespace kk::stamtabellen {
+
+namespace {
+
+QRect Twipsvlak(int x, int y, int b, int h)
+{
+    return QRect(NaarPixels(x), NaarPixels(y), NaarPixels(b), NaarPixels(h));
+}
+
+QString ZonderStaartblanks(QString s)
+{
+    while (s.endsWith(' ')) s.chop(1);
+    return s;
+}
+
+constexpr int Boxlinks = 1920;
+constexpr int Rijboven = 120;
+constexpr int Rijafstand = 360;
+
+} // namespace
+
+Onderhoudsscherm::Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder)
+    : kk::Kindvenster(beschrijving.formnaam, beschrijving.titel, ouder), t(beschrijving), velden(beschrijving.velden)
+{
+    const int n = int(velden.size());
+    const int breedte = t.breedte - 90;
+    int hoogte = t.hoogte - 345;
+
+    Tekst.assign(n + 1, nullptr);
+    Labels.assign(n + 1, nullptr);
+    for (int k = 1; k <= n; ++k) {
+        const Veld& v = velden[k - 1];
+        int y = Rijboven + (k - 1) * Rijafstand;
+        auto* label = new QLabel(v.label, this);
+        label->setObjectName(v.labelNaam.isEmpty() ? QStringLiteral("lblVeld%1").arg(k) : v.labelNaam);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setGeometry(Twipsvlak(120, y, 1695, 285));
+        Labels[k] = label;
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Tekst_%1").arg(k));
+        box->setGeometry(Twipsvlak(Boxlinks, y, v.breedte, 285));
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this] { Wijziging(); });
+        Tekst[k] = box;
+    }
+
+    Koers = new QFrame(this);
+    Koers->setObjectName(QStringLiteral("Koers"));
+    const QRect koersvlak = Twipsvlak(breedte - 2340 - 60, 0, 2340, 450);
+    Koers->setGeometry(koersvlak);
+    const QStyle::StandardPixmap plaatjes[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
+                                               QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward,
+                                               QStyle::SP_FileIcon, QStyle::SP_TrashIcon,
+                                               QStyle::SP_FileDialogContentsView};
+    const char* tips[] = {"Eerste", "Vorige", "Volgende", "Laatste", "Nieuw", "Verwijderen", "Zoeken"};
+    for (int i = 0; i < 7; ++i) {
+        auto* knop = new QToolButton(Koers);
+        knop->setIcon(style()->standardIcon(plaatjes[i]));
+        knop->setToolTip(QString::fromLatin1(tips[i]));
+        knop->setFocusPolicy(Qt::NoFocus);
+        knop->setGeometry(Twipsvlak(60 + i * 320, 75, 300, 300));
+        if (i < 4) {
+            knop->setObjectName(QStringLiteral("Richting_%1").arg(i));
+            connect(knop, &QToolButton::clicked, this, [this, i] { Navigeren(i); });
+            Richting.push_back(knop);
+        }
+    }
+    auto knoppen = Koers->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    cmdNew = knoppen.at(4);
+    cmdNew->setObjectName(QStringLiteral("cmdNew"));
+    connect(cmdNew, &QToolButton::clicked, this, &Onderhoudsscherm::Nieuw);
+    cmdDelete = knoppen.at(5);
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    connect(cmdDelete, &QToolButton::clicked, this, &Onderhoudsscherm::Verwijderen);
+    cmdZoeken = knoppen.at(6);
+    cmdZoeken->setObjectName(QStringLiteral("cmdZoeken"));
+    connect(cmdZoeken, &QToolButton::clicked, this, &Onderhoudsscherm::Zoekopen);
+
+    // The search frame lies exactly over the tool bar and takes its place while open.
+    Zoeken = new QFrame(this);
+    Zoeken->setObjectName(QStringLiteral("Zoeken"));
+    Zoeken->setGeometry(koersvlak);
+    lblZoeken = new QLabel(QStringLiteral("Op te zoeken"), Zoeken);
+    lblZoeken->setObjectName(QStringLiteral("lblZoeken"));
+    lblZoeken->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblZoeken->setGeometry(Twipsvlak(0, 75, 1080, 285));
+    txtZoeken = new QLineEdit(Zoeken);
+    txtZoeken->setObjectName(QStringLiteral("txtZoeken"));
+    txtZoeken->setGeometry(Twipsvlak(1140, 75, 1140, 285));
+    txtZoeken->installEventFilter(this);
+    Zoeken->hide();
+
+    int knoppenboven = Rijboven + n * Rijafstand;
+    cmdCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdCancel->installEventFilter(this);
+    connect(cmdCancel, &QPushButton::clicked, this, &Onderhoudsscherm::Annuleren);
+    connect(cmdOK, &QPushButton::clicked, this, &Onderhoudsscherm::Bewaren);
+    // Enter reaches it through the boxes; it has no place on the screen.
+    cmdDummy = new QPushButton(QStringLiteral("ok"), this);
+    cmdDummy->setObjectName(QStringLiteral("cmdDummy"));
+    cmdDummy->setFocusPolicy(Qt::NoFocus);
+    cmdDummy->hide();
+
+    if (ParameterW1[10] == 0) {
+        for (int k = 1; k <= n; ++k) {
+            if (!velden[k - 1].voorraad) continue;
+            Tekst[k]->hide();
+            Tekst[k]->setFocusPolicy(Qt::NoFocus);
+            Labels[k]->hide();
+        }
+        knoppenboven -= t.voorraadHoogte;
+        hoogte -= t.voorraadHoogte;
+    }
+    cmdCancel->setGeometry(Twipsvlak(Boxlinks, knoppenboven, 975, 250));
+    cmdOK->setGeometry(Twipsvlak(Boxlinks + 975 + 60, knoppenboven, 975, 250));
+    hoogte = std::max(hoogte, knoppenboven + 250 + 120);
+
+    setTabOrder(cmdCancel, cmdOK);
+    QWidget* vorige = cmdOK;
+    for (int k = 1; k <= n; ++k) {
+        setTabOrder(vorige, Tekst[k]);
+        vorige = Tekst[k];
+    }
+    setTabOrder(vorige, txtZoeken);
+
+    setFixedSize(NaarPixels(breedte), NaarPixels(hoogte));
+}
+
+bool Onderhoudsscherm::Bewerkt() const { return Koers->isHidden(); }
+
+void Onderhoudsscherm::Geladen()
+{
+    VasteRand(this);
+    // Opening shows the record of the empty number: the first one.
+    Annuleren();
+}
+
+bool Onderhoudsscherm::Sluiten()
+{
+    if (t.weigertSluiten && Bewerkt()) return false;
+    // The box that loses the focus as the window goes is not left by the user: no checks then.
+    sluitend = true;
+    return true;
+}
+
+void Onderhoudsscherm::Wijziging()
+{
+    if (bezig) return;
+    Koers->hide();
+    cmdOK->setEnabled(true);
+    cmdCancel->setEnabled(true);
+}
+
+void Onderhoudsscherm::ZetFocus(int k)
+{
+    Tekst[k]->setFocus(Qt::OtherFocusReason);
+    huidigVeld = k;
+    getypt = false;
+}
+
+void Onderhoudsscherm::Navigeren(int richting)
+{
+    std::optional<QList<QVariant>> rij;
+    try {
+        rij = Navigeer(t.tabel, richting, huidigNummer);
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+        return;
+    }
+    const int n = int(velden.size());
+    bezig = true;
+    if (rij) {
+        huidigID = rij->value(0).toDouble();
+        for (int k = 1; k <= n; ++k) {
+            Tekst[k]->setText(Toonwaarde(velden[k - 1], rij->value(k)));
+            Tekst[k]->setEnabled(true);
+        }
+        huidigNummer = Tekst[1]->text();
+    } else {
+        huidigID = 0;
+        for (int k = 1; k <= n; ++k) {
+            Tekst[k]->setText(QString());
+            Tekst[k]->setEnabled(false);
+        }
+        huidigNummer.clear();
+    }
+    nieuwRecord = false;
+    for (int k = 1; k <= n; ++k)
+        if (velden[k - 1].IsGetal()) Tekst[k]->setText(OpmakenHeel(Tekst[k]->text(), velden[k - 1].masker));
+    bezig = false;
+    getypt = false;
+    Zoeken->hide();
+    Koers->show();
+    cmdOK->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    if (t.focusNaLaden && rij) ZetFocus(1);
+}
+
+void Onderhoudsscherm::Annuleren() { Navigeren(Exact); }
+
+void Onderhoudsscherm::Nieuw()
+{
+    for (int k = 1; k < int(Tekst.size()); ++k) {
+        Tekst[k]->setEnabled(true);
+        Tekst[k]->setText(QStringLiteral(" "));
+    }
+    huidigID = 0;
+    nieuwRecord = true;
+    Wijziging();
+    ZetFocus(1);
+}
+
+void Onderhoudsscherm::Verlaten(int k)
+{
+    if (bezig || sluitend) return;
+    QLineEdit* box = Tekst[k];
+    QString oud = box->text();
+    QString nieuw = NaVerlaten(velden[k - 1], oud);
+    // Only trailing blanks added is no change: the server keeps none of them.
+    if (ZonderStaartblanks(nieuw) != ZonderStaartblanks(oud)) box->setText(nieuw);
+    if (k == 1) Uniek(1, false);
+}
+
+bool Onderhoudsscherm::Uniek(int k, bool bijBewaren)
+{
+    QString nummer = Tekst[k]->text();
+    if (!nieuwRecord && nummer == huidigNummer) return true;
+    bool bezet = false;
+    try {
+        Resultaat.Open(Verbinding, "select ID from " + t.tabel + " where NUMID=? and ID<>?" + Limiet,
+                       {nummer, qlonglong(huidigID)});
+        bezet = !Resultaat.Eof();
+        Resultaat.Close();
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+        return !bijBewaren;
+    }
+    if (!bezet) return true;
+    kk::MsgBox(QStringLiteral("Reeds aanwezig"), kk::Knoppen::OK, kk::Pictogram::Geen, windowTitle());
+    if (!nieuwRecord) {
+        bezig = true;  // getting its own number back is no new change
+        Tekst[k]->setText(huidigNummer);
+        bezig = false;
+    }
+    ZetFocus(k);
+    return false;
+}
+
+void Onderhoudsscherm::Bewaren()
+{
+    const int n = int(velden.size());
+    // A box still holding the focus (OK pressed by its access key) is completed as if left.
+    for (int k = 1; k <= n; ++k) {
+        QString oud = Tekst[k]->text();
+        QString nieuw = NaVerlaten(velden[k - 1], oud);
+        if (ZonderStaartblanks(nieuw) != ZonderStaartblanks(oud)) Tekst[k]->setText(nieuw);
+    }
+    if (!Uniek(1, true)) return;
+
+    QStringList teksten;
+    for (int k = 1; k <= n; ++k) teksten << Tekst[k]->text();
+    bool ingevoegd = false;
+    try {
+        if (nieuwRecord) {
+            huidigID = NieuwID(t.tabel, true);
+            ingevoegd = huidigID > 0;
+        }
+        Opdracht = Bewaaropdracht(t);
+        Uitvoeren(Opdracht, Bewaarwaarden(t, teksten, huidigID));
+    } catch (const kk::DbFout& f) {
+        // A new row that could not be filled is taken away again, so no empty row stays.
+        if (ingevoegd) {
+            try {
+                Uitvoeren("delete from " + t.tabel + " where ID=?", {qlonglong(huidigID)});
+            } catch (const kk::DbFout&) {
+            }
+        }
+        if (nieuwRecord) huidigID = 0;
+        MeldFout(f);
+        return;
+    }
+    huidigNummer = Tekst[1]->text();
+    Annuleren();
+}
+
+void Onderhoudsscherm::Verwijderen()
+{
+    if (huidigID <= 0) return;
+    if (kk::MsgBox(QStringLiteral("Verwijderen"), kk::Knoppen::JaNee, kk::Pictogram::Vraag, windowTitle()) != kk::vbJa)
+        return;
+    try {
+        Uitvoeren("delete from " + t.tabel + " where ID=" + QString::number(qlonglong(huidigID)));
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+        return;
+    }
+    Navigeren(Volgende);
+}
+
+void Onderhoudsscherm::Zoekopen()
+{
+    Zoeken->show();
+    Koers->hide();
+    txtZoeken->clear();
+    huidigVeld = 99;
+    txtZoeken->setFocus(Qt::OtherFocusReason);
+    for (int k = 1; k < int(Tekst.size()); ++k) Tekst[k]->setEnabled(false);
+}
+
+void Onderhoudsscherm::Zoeken_uitvoeren()
+{
+    huidigNummer = txtZoeken->text();
+    Zoeken->hide();
+    huidigVeld = 0;
+    Navigeren(Exact);
+    if (huidigID > 0) ZetFocus(1);
+}
+
+void Onderhoudsscherm::Volgendveld()
+{
+    if (huidigVeld == 99) {
+        Zoeken_uitvoeren();
+        return;
+    }
+    const int n = int(velden.size());
+    int k = huidigVeld;
+    for (int i = 0; i < n; ++i) {
+        k = k % n + 1;
+        QLineEdit* box = Tekst[k];
+        if (box->focusPolicy() != Qt::NoFocus && box->isEnabled() && !box->isHidden()) {
+            ZetFocus(k);
+            return;
+        }
+    }
+}
+
+bool Onderhoudsscherm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == cmdCancel) {
+        // Reaching Annuleren, also by Tab, drops the change as its click does.
+        if (e->type() == QEvent::FocusIn && !bezig) Annuleren();
+        return false;
+    }
+    if (o == txtZoeken) {
+        if (e->type() == QEvent::FocusIn) {
+            txtZoeken->clear();
+            huidigVeld = 99;
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+                Volgendveld();
+                return true;
+            }
+            QString tx = ke->text();
+            if (tx.size() == 1 && tx[0] >= 'a' && tx[0] <= 'z') {
+                txtZoeken->insert(tx.toUpper());
+                return true;
+            }
+        }
+        return false;
+    }
+    int k = 0;
+    for (int i = 1; i < int(Tekst.size()); ++i)
+        if (Tekst[i] == o) k = i;
+    if (k == 0) return false;
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        huidigVeld = k;
+        getypt = false;
+        break;
+    case QEvent::FocusOut: {
+        auto reden = static_cast<QFocusEvent*>(e)->reason();
+        // Another window taking the focus, or a menu, is no leaving of the box.
+        if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason) Verlaten(k);
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            Volgendveld();
+            return true;
+        }
+        if (ke->key() == Qt::Key_Escape) {
+            if (cmdCancel->isEnabled()) cmdCancel->click();
+            return true;
+        }
+        QString tx = ke->text();
+        bool teken = ke->key() == Qt::Key_Backspace || (!tx.isEmpty() && tx[0] >= ' ' && tx[0] != QChar(127));
+        if (!teken) break;
+        const Veld& v = velden[k - 1];
+        if (v.eersteToetsWist && !getypt) Tekst[k]->clear();
+        getypt = true;
+        if (v.hoofdletters && tx.size() == 1 && tx[0] >= 'a' && tx[0] <= 'z') {
+            Tekst[k]->insert(tx.toUpper());
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void Onderhoudsscherm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        if (cmdCancel->isEnabled()) cmdCancel->click();
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        Volgendveld();
+        return;
+    }
+    kk::Kindvenster::keyPressEvent(e);
+}
+
+} // namespace kk::stamtabellen
+
+frmDiameter::frmDiameter(QWidget* ouder) : Onderhoudsscherm(kk::stamtabellen::Diameters(), ouder) {}
+frmNet::frmNet(QWidget* ouder) : Onderhoudsscherm(kk::stamtabellen::Netten(), ouder) {}
+frmSupport::frmSupport(QWidget* ouder) : Onderhoudsscherm(kk::stamtabellen::Supporten(), ouder) {}

@@ -1,0 +1,99 @@
+#pragma once
+// The one record screen of the master tables: one box per shown column, a tool bar to step
+// through the rows in NUMID order, an exact search, New, OK, Annuleren and Delete.
+
+#include "core/Kindvenster.h"
+#include "masterdata/Onderhoud.h"
+
+#include <QList>
+#include <QString>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace kk::stamtabellen {
+
+class Onderhoudsscherm : public kk::Kindvenster {
+    Q_OBJECT
+public:
+    explicit Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder = nullptr);
+
+    int AantalVelden() const { return int(velden.size()); }
+    QLineEdit* Veldvak(int k) const { return Tekst.at(k); }
+
+    // The screen's state, open to the main window's tests and to nobody's writing.
+    double HuidigID() const { return huidigID; }
+    QString HuidigNummer() const { return huidigNummer; }
+    bool NieuwRecord() const { return nieuwRecord; }
+    int HuidigVeld() const { return huidigVeld; }
+    bool Bewerkt() const;  // a change is pending or the search is open
+
+    void Navigeren(int richting);
+    void Nieuw();
+    void Bewaren();
+    void Verwijderen();
+    void Zoekopen();
+    void Annuleren();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool Sluiten() override;
+    void Geladen() override;
+
+private:
+    void Wijziging();
+    void Verlaten(int k);
+    bool Uniek(int k, bool bijBewaren);
+    void Volgendveld();
+    void Zoeken_uitvoeren();
+    void ZetFocus(int k);
+
+    Stamtabel t;
+    QList<Veld> velden;
+    std::vector<QLineEdit*> Tekst;  // index 0 unused
+    std::vector<QLabel*> Labels;    // index 0 unused
+    QFrame* Koers = nullptr;
+    std::vector<QToolButton*> Richting;
+    QToolButton* cmdNew = nullptr;
+    QToolButton* cmdDelete = nullptr;
+    QToolButton* cmdZoeken = nullptr;
+    QFrame* Zoeken = nullptr;
+    QLabel* lblZoeken = nullptr;
+    QLineEdit* txtZoeken = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdDummy = nullptr;
+
+    double huidigID = 0;
+    QString huidigNummer;
+    bool nieuwRecord = false;
+    int huidigVeld = 0;
+    bool getypt = false;
+    bool bezig = false;  // a load or save is filling the boxes
+    bool sluitend = false;
+};
+
+} // namespace kk::stamtabellen
+
+class frmDiameter : public kk::stamtabellen::Onderhoudsscherm {
+    Q_OBJECT
+public:
+    explicit frmDiameter(QWidget* ouder = nullptr);
+};
+
+class frmNet : public kk::stamtabellen::Onderhoudsscherm {
+    Q_OBJECT
+public:
+    explicit frmNet(QWidget* ouder = nullptr);
+};
+
+class frmSupport : public kk::stamtabellen::Onderhoudsscherm {
+    Q_OBJECT
+public:
+    explicit frmSupport(QWidget* ouder = nullptr);
+};

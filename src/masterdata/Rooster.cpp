@@ -1,0 +1,111 @@
+#include "masterdata/Rooster.h"
+
+#include "core/Twips.h"
+#include "core/Lijstvenster.h"
+
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+
+namespace kk::stamtabellen {
+
+Qt::Alignment Uitlijning(int code)
+{
+    Qt::Alignment h = code >= 6 && code <= 8 ? Qt::AlignRight : code >= 3 && code <= 5 ? Qt::AlignHCenter : Qt::AlignLeft;
+    Qt::Alignment v = code % 3 == 0 && code <= 8 ? Qt::AlignTop : code % 3 == 2 ? Qt::AlignBottom : Qt::AlignVCenter;
+    return h | v;
+}
+
+void MaakKolommen(QTableWidget* grid, const QStringList& specs)
+{
+    grid->clear();
+    grid->setColumnCount(int(specs.size()));
+    grid->setRowCount(0);
+    for (int i = 0; i < specs.size(); ++i) {
+        kk::Lijstvenster::Kolom k = kk::Lijstvenster::LeesKolom(specs[i]);
+        auto* kop = new QTableWidgetItem(k.kop);
+        kop->setTextAlignment(Uitlijning(k.uitlijning));
+        grid->setHorizontalHeaderItem(i, kop);
+        grid->setColumnWidth(i, kk::Twips::NaarPixels(k.breedte));
+    }
+}
+
+void ZetCel(QTableWidget* grid, int rij, int kolom, const QString& tekst)
+{
+    auto* cel = grid->item(rij, kolom);
+    if (!cel) {
+        cel = new QTableWidgetItem;
+        cel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        grid->setItem(rij, kolom, cel);
+    }
+    cel->setText(tekst);
+    if (auto* kop = grid->horizontalHeaderItem(kolom)) {
+        Qt::Alignment a = Qt::Alignment(kop->textAlignment());
+        cel->setTextAlignment(a);
+    }
+}
+
+void SorteerRooster(QTableWidget* grid, int kolom)
+{
+    const int rijen = grid->rowCount();
+    const int kolommen = grid->columnCount();
+    if (kolom < 0 || kolom >= kolommen || rijen < 2) return;
+    QList<QList<QTableWidgetItem*>> inhoud;
+    for (int r = 0; r < rijen; ++r) {
+        QList<QTableWidgetItem*> rij;
+        for (int c = 0; c < kolommen; ++c) rij << grid->takeItem(r, c);
+        inhoud << rij;
+    }
+    auto sleutel = [kolom](const QList<QTableWidgetItem*>& rij) {
+        return rij[kolom] ? rij[kolom]->text() : QString();
+    };
+    // A merge sort of our own: mixed number and text cells do not order consistently, and this
+    // sort stays within its rows whatever the comparison says.
+    QList<QList<QTableWidgetItem*>> hulp(inhoud.size());
+    for (qsizetype breedte = 1; breedte < inhoud.size(); breedte *= 2) {
+        for (qsizetype links = 0; links < inhoud.size(); links += 2 * breedte) {
+            qsizetype midden = std::min(links + breedte, inhoud.size());
+            qsizetype rechts = std::min(links + 2 * breedte, inhoud.size());
+            qsizetype i = links, j = midden, k = links;
+            while (i < midden && j < rechts)
+                hulp[k++] = kk::Lijstvenster::VergelijkCellen(sleutel(inhoud[j]), sleutel(inhoud[i])) < 0 ? inhoud[j++] : inhoud[i++];
+            while (i < midden) hulp[k++] = inhoud[i++];
+            while (j < rechts) hulp[k++] = inhoud[j++];
+        }
+        std::swap(inhoud, hulp);
+    }
+    for (int r = 0; r < rijen; ++r)
+        for (int c = 0; c < kolommen; ++c) grid->setItem(r, c, inhoud[r][c]);
+}
+
+QString Bereik10(const QString& van, const QString& tm)
+{
+    return van.leftJustified(10, ' ', true) + tm.leftJustified(10, ' ', true);
+}
+
+std::pair<QString, QString> LeesBereik10(const QString& bereik)
+{
+    return {bereik.mid(0, 10).trimmed(), bereik.mid(10, 10).trimmed()};
+}
+
+QString Projectbereik(const QString& van, const QString& tm, int breedte)
+{
+    breedte = std::max(breedte, 0);
+    return van.leftJustified(breedte, ' ', true) + tm.leftJustified(breedte, ' ', true);
+}
+
+std::pair<QString, QString> LeesProjectbereik(const QString& bereik, int breedte)
+{
+    breedte = std::max(breedte, 0);
+    return {bereik.mid(0, breedte), bereik.mid(breedte, breedte)};
+}
+
+void VasteRand(QWidget* venster)
+{
+    if (auto* kader = qobject_cast<QMdiSubWindow*>(venster->parentWidget()))
+        kader->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint);
+}
+
+} // namespace kk::stamtabellen

@@ -1,0 +1,143 @@
+#include "masterdata/frmZoekproject.h"
+
+#include "core/Globalen.h"
+#include "core/Twips.h"
+#include "masterdata/Rooster.h"
+#include "core/modKnikkaarten.h"
+#include "core/Vertaal.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+using kk::Twips::NaarPixels;
+using namespace modKnikkaarten;
+
+namespace kk::stamtabellen {
+
+namespace {
+const char* const kolommen[] = {"NUMID", "OMSCHRY", "AANNEME", "UITVOER", "CONSTRU", "REFEREN"};
+const char* const keuzes[] = {"Project", "Omschrijving", "Aannemer", "Uitvoerder", "Constructeur", "Referentie klant"};
+}
+
+QString Zoekkolom(int index)
+{
+    return QString::fromLatin1(kolommen[std::clamp(index, 0, 5)]);
+}
+
+QStringList Zoekkeuzes()
+{
+    QStringList l;
+    for (const char* k : keuzes) l << QString::fromLatin1(k);
+    return l;
+}
+
+QString Zoekregel(const QString& eerste, const QString& tweede, const QString& derde, bool metDerde)
+{
+    int breedte = std::max(0, int(ParameterW1[0]) + 2);
+    QString regel = eerste.leftJustified(breedte, ' ', true) + tweede.leftJustified(50, ' ', true) + "  ";
+    if (metDerde) regel += derde;
+    return regel;
+}
+
+QString Zoekopdracht(int index)
+{
+    QString kolom = Zoekkolom(index);
+    return "select NUMID,OMSCHRY" + (index > 1 ? "," + kolom : QString()) + " from PROJECT where " + kolom
+           + "  like ? order by NUMID";
+}
+
+QString Zoekpatroon(const QString& tekst) { return "%" + SqlTekst(tekst, false) + "%"; }
+
+} // namespace kk::stamtabellen
+
+using namespace kk::stamtabellen;
+
+frmZoekproject::frmZoekproject(QWidget* ouder)
+    : kk::Kindvenster(QStringLiteral("frmZoekproject"), QStringLiteral("Opzoeken projecten"), ouder)
+{
+    cmbVeld = new QComboBox(this);
+    cmbVeld->setObjectName(QStringLiteral("cmbVeld"));
+    cmbVeld->setEditable(false);
+    cmbVeld->setGeometry(NaarPixels(120), NaarPixels(120), NaarPixels(2295), NaarPixels(315));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(NaarPixels(2520), NaarPixels(135), NaarPixels(1575), NaarPixels(285));
+    Text1->installEventFilter(this);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(NaarPixels(120), NaarPixels(540), NaarPixels(8895), NaarPixels(2790));
+    QFont vast(QStringLiteral("Courier New"));
+    vast.setStyleHint(QFont::Monospace);
+    vast.setPointSizeF(8.25);
+    List1->setFont(vast);
+    setTabOrder(Text1, cmbVeld);
+    setTabOrder(cmbVeld, List1);
+    connect(cmbVeld, &QComboBox::activated, this, &frmZoekproject::KiesVeld);
+    setFixedSize(NaarPixels(9150 - 90), NaarPixels(3555 - 345));
+}
+
+void frmZoekproject::Geladen()
+{
+    VasteRand(this);
+    try {
+        for (const QString& k : Zoekkeuzes()) cmbVeld->addItem(Vertaal(k, QStringLiteral("txt"), QString()));
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+    }
+    // The list must offer its six choices even when their texts cannot be read.
+    while (cmbVeld->count() < 6) cmbVeld->addItem(Zoekkeuzes().at(cmbVeld->count()));
+    cmbVeld->setCurrentIndex(0);
+    KiesVeld(0);
+    geladen = true;
+    Text1->setFocus();
+}
+
+void frmZoekproject::KiesVeld(int index)
+{
+    keuze = std::clamp(index, 0, 5);
+    Kopje();
+    if (geladen) Text1->setFocus();
+}
+
+void frmZoekproject::Kopje()
+{
+    List1->clear();
+    QString nummer = QStringLiteral("Nummer"), omschrijving = QStringLiteral("Omschrijving");
+    try {
+        nummer = Vertaal(nummer, QStringLiteral("txt"), QString());
+        omschrijving = Vertaal(omschrijving, QStringLiteral("txt"), QString());
+    } catch (const kk::DbFout&) {
+        // The header keeps its Dutch captions when the texts cannot be read.
+    }
+    List1->addItem(Zoekregel(nummer, omschrijving, cmbVeld->itemText(keuze), keuze > 1));
+}
+
+void frmZoekproject::Zoek()
+{
+    Kopje();
+    Opdracht = Zoekopdracht(keuze);
+    try {
+        Resultaat.Open(Verbinding, Opdracht, {Zoekpatroon(Text1->text())});
+        for (Resultaat.MoveFirst(); !Resultaat.Eof(); Resultaat.MoveNext())
+            List1->addItem(Zoekregel(Resultaat.Tekst(0), Resultaat.Tekst(1), keuze > 1 ? Resultaat.Tekst(2) : QString(),
+                                     keuze > 1));
+        Resultaat.Close();
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+    }
+    Text1->clear();
+}
+
+bool frmZoekproject::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Text1 && e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            Zoek();
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,190 @@
+#include "printing/Knikkaartdruk.h"
+
+#include "core/Afdrukken.h"
+#include "core/Dialogen.h"
+#include "core/Globalen.h"
+#include "core/Klok.h"
+#include "core/Opmaak.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+#include "printing/Knikkaartplaatjes.h"
+
+namespace kk::knikkaart {
+
+using modAlgemeen::PrintLijn;
+using modAlgemeen::PrintTekst;
+
+namespace {
+constexpr int Pen = 2;
+constexpr double Plaatjesschaal = 0.125;
+} // namespace
+
+Knikkaartdruk::Knikkaartdruk(const Drukgegevens& gegevens, Totalen& t) : g(gegevens), totalen(t)
+{
+}
+
+void Knikkaartdruk::Printen()
+{
+    using namespace modKnikkaarten;
+    const Teksten& w = TekstenVoor(g.duits);
+    kopieen = Kopieen(kk::InputBox(w.kopieenVraag, g.titel, QStringLiteral("1")));
+    bruto = g.netto == QLatin1String("N");
+    lijstdatum = kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"));
+    eenheid = ParameterW1[9] == 0 ? 1 : ParameterW1[9];
+    y = 0;
+    opdracht = false;
+    paginaOpen = false;
+    nieuwePagina = false;
+    bool postGedrukt = false;
+
+    try {
+        // A table name that is no post table cannot have come from the editor: nothing to read.
+        const bool posttabel = IsPosttabel(g.post);
+        Opdracht = QStringLiteral("select * from KNIKKAART where ONDID = ? and NUMID >= ? and NUMID <= ? order by NUMID");
+        Resultaat4.Open(Verbinding, Opdracht,
+                        {qlonglong(modAlgemeen::Val(g.projekt.mid(1))), g.van, g.tm});
+        while (!Resultaat4.Eof()) {
+            kaart = LeesKaart(Resultaat4);
+            if (y > 0 && g.bladmodus == QLatin1String("N")) {
+                // Taken when the next row comes, so that a schedule without posts at the end
+                // leaves no empty page.
+                nieuwePagina = true;
+                y = 0;
+            }
+            blad = 0;
+            bool heeftPosten = false;
+            if (posttabel) {
+                Resultaat3.Open(Verbinding,
+                                QStringLiteral("select * from ") + g.post
+                                    + QStringLiteral(" where KKID = ? and SOORT <> '' order by NUMID"),
+                                {qlonglong(kaart.id)});
+                while (!Resultaat3.Eof()) {
+                    Post(LeesPost(Resultaat3));
+                    heeftPosten = postGedrukt = true;
+                    Resultaat3.MoveNext();
+                }
+                Resultaat3.Close();
+            }
+            if (heeftPosten && g.bladmodus == QLatin1String("N")) Printtotaal(y);
+            Resultaat4.MoveNext();
+        }
+        Resultaat4.Close();
+        if (g.bladmodus != QLatin1String("N") && postGedrukt) Printtotaal(y);
+    } catch (const kk::DbFout& f) {
+        Resultaat3.Close();
+        Resultaat4.Close();
+        if (opdracht) modAlgemeen::PrintOpdracht(false, 0, 0);
+        opdracht = false;
+        MeldFout(f);
+        return;
+    }
+    if (opdracht) modAlgemeen::PrintOpdracht(false, 0, 0);
+}
+
+void Knikkaartdruk::Post(const knikkaart::Post& p)
+{
+    const QString soort = Drukssoort(p.soort);
+    const int h = Rijhoogte(p);
+    totalen.Voeg(p, bruto, eenheid, modKnikkaarten::Nettypes);
+    if (PastNiet(y, h)) {
+        SluitTabel(y);
+        nieuwePagina = true;
+        y = 0;
+    }
+    if (y == 0) OpenPagina();
+    for (const Plaatstekst& t : Rijteksten(p, y, modKnikkaarten::MetLassen, eenheid)) Tekst(t);
+    Teken(soort == QLatin1String("9") ? Vormtekening(p.figuur, y) : Posttekening(p, y, g.duits, eenheid));
+    for (int x : Kolomlijnen(modKnikkaarten::MetLassen)) PrintLijn(x, y, x, y + h, Pen);
+    y += h;
+    PrintLijn(500, y, 11000, y, Pen);
+}
+
+void Knikkaartdruk::OpenPagina()
+{
+    if (!opdracht) {
+        modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLijsten, qint16(kopieen));
+        if (modAlgemeen::Testmodus())
+            kk::MsgBox(QStringLiteral("Gekozen printer: ") + modAlgemeen::Printer().apparaat);
+        opdracht = true;
+    }
+    if (nieuwePagina && paginaOpen) modAlgemeen::Printer().NieuwePagina();
+    nieuwePagina = false;
+    paginaOpen = true;
+    ++blad;
+    Kop();
+}
+
+void Knikkaartdruk::Kop()
+{
+    Kopgegevens k;
+    k.firmaregel = modKnikkaarten::Firmaregel;
+    k.firmatelefoon = modKnikkaarten::Firmatelefoon;
+    k.prnaam = g.prnaam;
+    k.odnaam = g.odnaam;
+    k.oanaam = g.oanaam;
+    k.bladmodus = g.bladmodus;
+    k.van = g.van;
+    k.tm = g.tm;
+    k.lijstdatum = lijstdatum;
+    k.blad = blad;
+
+    PrintLijn(500, 750, 11000, 2200, Pen, 1);
+    PrintLijn(500, 1300, 11000, 1300, Pen);
+    for (const Plaatstekst& t : Kopteksten(k, kaart, g.duits)) Tekst(t);
+    PrintLijn(6800, 1300, 6800, 2200, Pen);
+    PrintLijn(9000, 1300, 9000, 2200, Pen);
+
+    for (const Plaatstekst& t : Kopregelteksten(g.duits, modKnikkaarten::MetLassen)) Tekst(t);
+    for (int x : Kolomlijnen(modKnikkaarten::MetLassen)) PrintLijn(x, TabelBoven, x, TabelRijen, Pen);
+    y = TabelRijen;
+    PrintLijn(500, y, 11000, y, Pen);
+}
+
+void Knikkaartdruk::SluitTabel(int onder)
+{
+    PrintLijn(500, TabelBoven, 11000, onder, Pen, 1);
+}
+
+void Knikkaartdruk::Printtotaal(int& yOnder)
+{
+    int onder = yOnder;
+    if (onder > BlokBoven) {
+        // The block would cover the last rows: it goes to a page of its own, under a head.
+        SluitTabel(onder);
+        nieuwePagina = true;
+        OpenPagina();
+        onder = y;
+    }
+    SluitTabel(onder);
+    PrintLijn(500, BlokBoven, 11000, 16000, Pen, 1);
+    PrintLijn(500, 14150, 11000, 14150, Pen);
+    for (int k = 0; k < 4; ++k) PrintLijn(3125 + 2625 * k, BlokBoven, 3125 + 2625 * k, 16000, Pen);
+    bool eerste = true;
+    for (Plaatstekst t : Totaalteksten(totalen, g.duits, modKnikkaarten::Nettypes)) {
+        // The block prints in the rows' size, also under a fresh head.
+        if (eerste) t.grootte = 8;
+        eerste = false;
+        Tekst(t);
+    }
+    totalen.Wis();
+}
+
+void Knikkaartdruk::Teken(const QList<Tekenstuk>& stukken)
+{
+    for (const Tekenstuk& s : stukken) {
+        switch (s.soort) {
+        case Tekenstuk::Tekst: PrintTekst(s.x1, s.y1, s.tekst, 0); break;
+        case Tekenstuk::Lijn: PrintLijn(s.x1, s.y1, s.x2, s.y2, s.pen); break;
+        case Tekenstuk::Vak: PrintLijn(s.x1, s.y1, s.x2, s.y2, s.pen, 1); break;
+        case Tekenstuk::Cirkel: modAlgemeen::PrintCirkel(s.x1, s.y1, s.x2, s.pen); break;
+        case Tekenstuk::Plaatje: modAlgemeen::PrintPlaatje(Plaatje(s.tekst), s.x1, s.y1, Plaatjesschaal); break;
+        }
+    }
+}
+
+void Knikkaartdruk::Tekst(const Plaatstekst& t)
+{
+    PrintTekst(t.x, t.y, t.tekst, t.grootte);
+}
+
+} // namespace kk::knikkaart

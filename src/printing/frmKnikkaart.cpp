@@ -1,0 +1,244 @@
+#include "printing/frmKnikkaart.h"
+
+#include "core/Dialogen.h"
+#include "core/Globalen.h"
+#include "core/Twips.h"
+#include "printing/Knikkaartdruk.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+using kk::Twips::NaarPixels;
+namespace kn = kk::knikkaart;
+
+namespace {
+QRect Plaats(int links, int boven, int breedte, int hoogte)
+{
+    return QRect(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
+}
+} // namespace
+
+frmKnikkaart::frmKnikkaart(QWidget* ouder)
+    : kk::Kindvenster(QStringLiteral("frmKnikkaart"), QStringLiteral("Knikkaarten printen"), ouder)
+{
+    setFixedSize(NaarPixels(3555), NaarPixels(2670));
+
+    lblWat = new QLabel(this);
+    lblWat->setObjectName(QStringLiteral("Wat"));
+    lblWat->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblWat->setGeometry(Plaats(0, 120, 3600, 285));
+
+    auto label = [this](const char* naam, const char* tekst, int links, int boven, int breedte) {
+        auto* l = new QLabel(QString::fromUtf8(tekst), this);
+        l->setObjectName(QString::fromLatin1(naam));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setGeometry(Plaats(links, boven, breedte, 285));
+        return l;
+    };
+    auto vak = [this](int index, int boven, int breedte) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QStringLiteral("Tekst_%1").arg(index));
+        t->setGeometry(Plaats(2160, boven, breedte, 285));
+        t->installEventFilter(this);
+        Tekst[index] = t;
+    };
+    lblVan = label("lblVan", "Van knikkaart", 720, 480, 1200);
+    vak(1, 480, 495);
+    lblTot = label("lblTot", "T/m knikkaart", 720, 840, 1200);
+    vak(2, 840, 495);
+    Label1 = label("Label1", "Meerde staten op 1 blad", 0, 1200, 1920);
+    vak(3, 1200, 250);
+
+    auto* groep = new QButtonGroup(this);
+    const char* talen[] = {"Nederlands", "Deutsch"};
+    const int plaats[2][2] = {{1080, 1560}, {1275, 1800}};
+    for (int i = 0; i < 2; ++i) {
+        Option1[i] = new QRadioButton(QString::fromLatin1(talen[i]), this);
+        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        Option1[i]->setGeometry(Plaats(plaats[i][0], plaats[i][1], 1500, 240));
+        groep->addButton(Option1[i], i);
+    }
+    Option1[0]->setChecked(true);
+
+    cmdCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(Plaats(1200, 2160, 975, 300));
+    cmdCancel->installEventFilter(this);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(Plaats(2280, 2160, 975, 300));
+    // The Enter key's button lies outside the window; Enter reaches it through the shortcut.
+    cmdDummy = new QPushButton(this);
+    cmdDummy->setObjectName(QStringLiteral("cmdDummy"));
+    cmdDummy->setGeometry(Plaats(360, 2880, 100, 100));
+    cmdDummy->setFocusPolicy(Qt::NoFocus);
+
+    Lijstsoort = new QComboBox(this);
+    Lijstsoort->setObjectName(QStringLiteral("Lijstsoort"));
+    Lijstsoort->setGeometry(Plaats(0, 3300, 1500, 300));
+    Lijstsoort->setEnabled(false);
+    Machine = new QComboBox(this);
+    Machine->setObjectName(QStringLiteral("Machine"));
+    Machine->setGeometry(Plaats(1600, 3300, 1500, 300));
+    Machine->setEnabled(false);
+
+    setTabOrder(cmdCancel, Tekst[1]);
+    setTabOrder(Tekst[1], Tekst[2]);
+    setTabOrder(Tekst[2], cmdOK);
+    setTabOrder(cmdOK, Tekst[3]);
+    setTabOrder(Tekst[3], Option1[0]);
+
+    connect(cmdCancel, &QPushButton::clicked, this, &frmKnikkaart::cmdCancel_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmKnikkaart::cmdOK_Click);
+    connect(cmdDummy, &QPushButton::clicked, this, &frmKnikkaart::cmdDummy_Click);
+    connect(Lijstsoort, &QComboBox::activated, this, &frmKnikkaart::Lijstsoort_Click);
+    for (auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
+        // A button with the focus takes Enter itself; anywhere else Enter is the hidden button.
+        auto* s = new QShortcut(QKeySequence(toets), this, this, [this] {
+            if (auto* knop = qobject_cast<QPushButton*>(focusWidget())) knop->click();
+            else cmdDummy->click();
+        });
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+    }
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &frmKnikkaart::cmdCancel_Click);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+
+    // The load step of the form; the handed-over members are not there yet.
+    Machine->addItems({QStringLiteral("- Rest"), QStringLiteral("A Beugelautomaat"), QStringLiteral("M Beugelmachine")});
+    Machine->setCurrentIndex(0);
+    if (modKnikkaarten::Taalcode == QLatin1String("DU")) Option1[1]->setChecked(true);
+    Lijstsoort->addItem(Option1[1]->isChecked() ? QStringLiteral("Biegeliste") : QStringLiteral("Knikkaart"));
+    Lijstsoort->addItem(QStringLiteral("Knipstaat"));
+    if (modKnikkaarten::MetLassen) Lijstsoort->addItem(QStringLiteral("Lasstaat"));
+    Lijstsoort->setCurrentIndex(1);
+    Lijstsoort_Click();
+}
+
+void frmKnikkaart::Geladen()
+{
+    lblWat->setText(Wat);
+    cmdCancel->setFocus();
+    cmdCancel_Click();
+}
+
+void frmKnikkaart::cmdCancel_Click()
+{
+    const int b = kn::Bereikbreedte(modKnikkaarten::ParameterW1[3]);
+    Tekst[1]->setText(QStringLiteral("1").rightJustified(b, QLatin1Char('0')));
+    Tekst[2]->setText(QString(b, QLatin1Char('9')));
+    Tekst[3]->setText(QStringLiteral("N"));
+    Lijstsoort->setCurrentIndex(0);
+    Machine->setCurrentIndex(0);
+    Lijstsoort_Click();
+    Tekst[1]->setFocus();
+    Tekst_GotFocus(1);
+}
+
+void frmKnikkaart::cmdDummy_Click()
+{
+    const int volgende = laatsteVak % 3 + 1;
+    Tekst_LostFocus(laatsteVak);
+    Tekst[volgende]->setFocus();
+    Tekst_GotFocus(volgende);
+}
+
+void frmKnikkaart::Lijstsoort_Click()
+{
+    Machine->setVisible(Lijstsoort->currentIndex() == 1);
+}
+
+void frmKnikkaart::cmdOK_Click()
+{
+    // The boxes read as they would after leaving them, also when OK is reached without a click.
+    for (int i = 1; i <= 3; ++i) Tekst_LostFocus(i);
+    if (kn::VanGroterDanTm(Tekst[1]->text(), Tekst[2]->text())) {
+        kk::MsgBox(QStringLiteral("Van is groter dan t/m"));
+        Tekst[1]->setFocus();
+        Tekst_GotFocus(1);
+        return;
+    }
+    Duits = Option1[1]->isChecked();
+    Kader(this)->hide();
+    Printen();
+}
+
+void frmKnikkaart::Printen()
+{
+    kn::Drukgegevens g;
+    g.titel = windowTitle();
+    g.projekt = projekt;
+    g.post = Post;
+    g.prnaam = PRNAAM;
+    g.odnaam = ODNAAM;
+    g.oanaam = OANAAM;
+    g.netto = NETTO;
+    g.van = Tekst[1]->text();
+    g.tm = Tekst[2]->text();
+    g.bladmodus = Tekst[3]->text();
+    g.duits = Duits;
+    kn::Knikkaartdruk run(g, Totalen);
+    run.Printen();
+}
+
+void frmKnikkaart::Tekst_GotFocus(int index)
+{
+    laatsteVak = index;
+    eersteToets = false;
+}
+
+void frmKnikkaart::Tekst_LostFocus(int index)
+{
+    QLineEdit* t = Tekst[index];
+    if (index == 3) t->setText(t->text().toUpper());
+    else t->setText(kn::Bereikgrens(t->text(), kn::Bereikbreedte(modKnikkaarten::ParameterW1[3])));
+}
+
+bool frmKnikkaart::Tekst_KeyPress(int index, const QString& tekst)
+{
+    QLineEdit* t = Tekst[index];
+    if (index == 3) {
+        const QString letter = tekst.toUpper();
+        if (letter == QLatin1String("J") || letter == QLatin1String("N")) t->setText(letter);
+        return true;
+    }
+    if (tekst.size() != 1 || !tekst.at(0).isDigit() || tekst.at(0).unicode() > '9') return true;
+    if (!eersteToets) {
+        eersteToets = true;
+        t->setText(tekst);
+        return true;
+    }
+    return false;
+}
+
+bool frmKnikkaart::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == cmdCancel) {
+        if (event->type() == QEvent::FocusIn) cmdCancel_Click();
+        return false;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        if (object != Tekst[i]) continue;
+        switch (event->type()) {
+        case QEvent::FocusIn: Tekst_GotFocus(i); break;
+        case QEvent::FocusOut: Tekst_LostFocus(i); break;
+        case QEvent::KeyPress: {
+            auto* toets = static_cast<QKeyEvent*>(event);
+            // Only typed characters pass through the key filter; moving about stays free.
+            if (toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab || toets->key() == Qt::Key_Delete)
+                return false;
+            if (toets->text().isEmpty()) return false;
+            return Tekst_KeyPress(i, toets->text());
+        }
+        default: break;
+        }
+        return false;
+    }
+    return Kindvenster::eventFilter(object, event);
+}

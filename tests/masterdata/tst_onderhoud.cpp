@@ -1,0 +1,466 @@
+// The record editors of diameters, meshes and supports, driven as a user drives them.
+#include "NepDialogen.h"
+#include "Testdatabase.h"
+#include "core/MDIKnikkaarten.h"
+#include "core/Twips.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+#include "masterdata/Onderhoud.h"
+#include "masterdata/Onderhoudsscherm.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+using namespace modKnikkaarten;
+using kk::stamtabellen::Onderhoudsscherm;
+
+namespace {
+
+QStringList Kolom(const QString& opdracht)
+{
+    QStringList uit;
+    Resultaat2.Open(Verbinding, opdracht);
+    for (Resultaat2.MoveFirst(); !Resultaat2.Eof(); Resultaat2.MoveNext()) uit << Resultaat2.Tekst(0);
+    Resultaat2.Close();
+    return uit;
+}
+
+int Aantal(const QString& tabel) { return Kolom("select count(*) from " + tabel).value(0).toInt(); }
+
+} // namespace
+
+class TstOnderhoud : public QObject {
+    Q_OBJECT
+    kk::NepDialogen dialogen;
+    std::unique_ptr<kk::Testdatabase> db;
+    std::unique_ptr<Onderhoudsscherm> scherm;
+
+    template <class F> Onderhoudsscherm* Open()
+    {
+        scherm = std::make_unique<F>();
+        scherm->setAttribute(Qt::WA_DeleteOnClose, false);
+        scherm->show();
+        scherm->activateWindow();
+        if (!QTest::qWaitForWindowActive(scherm.get())) qWarning("venster niet actief");
+        return scherm.get();
+    }
+    QLineEdit* Vak(int k) { return scherm->Veldvak(k); }
+    QString Vaktekst(int k) { return Vak(k)->text(); }
+    template <class T = QPushButton> T* Knop(const QString& naam) { return scherm->findChild<T*>(naam); }
+    QWidget* Focus() { return QApplication::focusWidget(); }
+    void Typ(const QString& s)
+    {
+        for (QChar c : s) {
+            int toets = c.unicode() < 128 ? c.toUpper().unicode() : int(Qt::Key_unknown);
+            QKeyEvent druk(QEvent::KeyPress, toets, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(Focus(), &druk);
+            QKeyEvent los(QEvent::KeyRelease, toets, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(Focus(), &los);
+        }
+    }
+    void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(Focus(), k, m); }
+    bool KoersZichtbaar() { return !scherm->findChild<QWidget*>("Koers")->isHidden(); }
+
+private slots:
+    void initTestCase()
+    {
+        db = std::make_unique<kk::Testdatabase>(
+            "stamtabellen_onderhoud", QStringList{"DIAMETER", "NET", "SUPPORT", "WAARDES", "TALEN"});
+        QVERIFY(db->ok());
+    }
+    void init()
+    {
+        for (auto t : {"DIAMETER", "NET", "SUPPORT"}) Uitvoeren(QString("delete from ") + t);
+        ParameterW1.fill(0);
+        ParameterW1[0] = 5;
+        ParameterW1[9] = 1;
+        ParameterW1[10] = 1;
+        dialogen.berichten.clear();
+        dialogen.antwoorden.clear();
+    }
+    void cleanup() { scherm.reset(); }
+    void cleanupTestCase() { db.reset(); }
+
+    void verlatenVult_data()
+    {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<int>("vak");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("wordt");
+        QTest::newRow("diameter rechts in twee") << "DIAMETER" << 1 << "8" << " 8";
+        QTest::newRow("diameter te lang: laatste twee") << "DIAMETER" << 1 << "123" << "23";
+        QTest::newRow("doorn rechts in drie") << "DIAMETER" << 4 << " 5 " << "  5";
+        QTest::newRow("knip eerste teken") << "DIAMETER" << 2 << "AB" << "A";
+        QTest::newRow("korrektie met komma") << "DIAMETER" << 5 << "1,5" << "  1,50";
+        QTest::newRow("korrektie met punt") << "DIAMETER" << 5 << "2.25" << "  2,25";
+        QTest::newRow("korrektie geen getal") << "DIAMETER" << 5 << "x" << "  0,00";
+        QTest::newRow("omschrijving tien") << "DIAMETER" << 6 << "abcdefghijkl" << "abcdefghij";
+        QTest::newRow("nettype vijf") << "NET" << 1 << "Q188AB" << "Q188A";
+        QTest::newRow("hoofdwapening") << "NET" << 3 << "8-150" << "8 - 150 ";
+        QTest::newRow("support type vier") << "SUPPORT" << 1 << "S1234" << "S123";
+        QTest::newRow("support gewicht") << "SUPPORT" << 3 << "1,234" << "1,23";
+        QTest::newRow("te breed voor masker blijft heel") << "DIAMETER" << 5 << "1234,5" << "1234,50";
+        QTest::newRow("supportlengte te breed") << "SUPPORT" << 2 << "12345" << "12345";
+    }
+    void verlatenVult()
+    {
+        QFETCH(QString, tabel);
+        QFETCH(int, vak);
+        QFETCH(QString, getypt);
+        QFETCH(QString, wordt);
+        using namespace kk::stamtabellen;
+        Stamtabel t = tabel == "DIAMETER" ? Diameters() : tabel == "NET" ? Netten() : Supporten();
+        QCOMPARE(NaVerlaten(t.velden[vak - 1], getypt), wordt);
+    }
+
+    void bewaaropdrachtSchrijftAlleenGetoondeKolommen()
+    {
+        using namespace kk::stamtabellen;
+        QCOMPARE(Bewaaropdracht(Diameters()),
+                 QString("update DIAMETER set NUMID=?,KNIP=?,BEUGEL=?,DOORN=?,KORR=?,OMSCH=?,MINVRD=?,MINVRDR=? where ID=?"));
+        QCOMPARE(Bewaaropdracht(Netten()),
+                 QString("update NET set NUMID=?,OMSCH=?,HOOFD=?,VERDEEL=?,LENGTE=?,BREED=?,GEWICHT=?,GROEP=?,MINVRD=? where ID=?"));
+        QCOMPARE(Bewaaropdracht(Supporten()), QString("update SUPPORT set NUMID=?,LENGTE=?,GEWICHT=?,MINVRD=? where ID=?"));
+    }
+
+    void nieuweDiametersSorterenAlsGetallen()
+    {
+        Open<frmDiameter>();
+        QCOMPARE(scherm->HuidigID(), 0.0);
+        QVERIFY(!Vak(1)->isEnabled());
+        QCOMPARE(Vaktekst(5), QString("  0,00"));  // the empty screen shows its masks' 0
+        struct D { const char* nr; const char* doorn; const char* korr; };
+        for (D d : {D{"10", "40", "1,5"}, D{"8", "32", "1"}, D{"12", "48", "2,25"}}) {
+            Knop<QToolButton>("cmdNew")->click();
+            QVERIFY(!KoersZichtbaar());
+            QCOMPARE(Focus(), Vak(1));
+            Typ(d.nr);
+            Toets(Qt::Key_Return);
+            Typ("a");  // KNIP: to upper case
+            Toets(Qt::Key_Return);
+            Toets(Qt::Key_Return);
+            Typ(d.doorn);
+            Toets(Qt::Key_Return);
+            Typ(d.korr);
+            Toets(Qt::Key_Return);
+            Knop("cmdOK")->click();
+            QVERIFY(KoersZichtbaar());
+        }
+        QVERIFY(dialogen.berichten.isEmpty());
+        QCOMPARE(Kolom("select NUMID from DIAMETER order by NUMID"), QStringList({" 8", "10", "12"}));
+        QCOMPARE(Kolom("select concat(KNIP,'|',BEUGEL,'|',DOORN,'|',KORR) from DIAMETER where NUMID=' 8'"),
+                 QStringList{"A|| 32|1.00"});
+        QCOMPARE(scherm->HuidigNummer(), QString("12"));
+        QCOMPARE(Vaktekst(5), QString("  2,25"));
+
+        // Next on the last wraps to the first, previous on the first to the last.
+        Knop<QToolButton>("Richting_2")->click();
+        QCOMPARE(Vaktekst(1), QString(" 8"));
+        Knop<QToolButton>("Richting_1")->click();
+        QCOMPARE(Vaktekst(1), QString("12"));
+        Knop<QToolButton>("Richting_1")->click();
+        QCOMPARE(Vaktekst(1), QString("10"));
+        Knop<QToolButton>("Richting_0")->click();
+        QCOMPARE(Vaktekst(1), QString(" 8"));
+        Knop<QToolButton>("Richting_3")->click();
+        QCOMPARE(Vaktekst(1), QString("12"));
+        QVERIFY(KoersZichtbaar());
+        QVERIFY(!Knop("cmdOK")->isEnabled());
+    }
+
+    void openenToontLaagsteNummer()
+    {
+        Uitvoeren("insert into NET (NUMID,OMSCH) values ('R257A','r'),('Q188A','q')");
+        Open<frmNet>();
+        QCOMPARE(Vaktekst(1), QString("Q188A"));
+        QCOMPARE(Focus(), Vak(1));  // the mesh editor puts the focus on the type
+        QVERIFY(KoersZichtbaar());
+    }
+
+    void bestaandNummerGeweigerd()
+    {
+        Uitvoeren("insert into DIAMETER (NUMID,OMSCH) values ('10','tien'),('12','twaalf')");
+        Open<frmDiameter>();
+        QCOMPARE(Vaktekst(1), QString("10"));
+
+        // A new record keeps the typed number, with the focus on it.
+        Knop<QToolButton>("cmdNew")->click();
+        Typ("12");
+        Toets(Qt::Key_Return);
+        QCOMPARE(dialogen.berichten, QStringList{"Reeds aanwezig"});
+        QCOMPARE(Vaktekst(1), QString("12"));
+        QCOMPARE(Focus(), Vak(1));
+        // OK without leaving the box is refused as well.
+        dialogen.berichten.clear();
+        Vak(1)->setText("10");
+        Knop("cmdOK")->click();
+        QCOMPARE(dialogen.berichten, QStringList{"Reeds aanwezig"});
+        QCOMPARE(Aantal("DIAMETER"), 2);
+        QVERIFY(scherm->NieuwRecord());
+
+        // An existing record gets its own number back.
+        Toets(Qt::Key_Escape);
+        QCOMPARE(Vaktekst(1), QString("10"));
+        dialogen.berichten.clear();
+        Typ("12");
+        Toets(Qt::Key_Return);
+        QCOMPARE(dialogen.berichten, QStringList{"Reeds aanwezig"});
+        QCOMPARE(Vaktekst(1), QString("10"));
+        QCOMPARE(Focus(), Vak(1));
+        dialogen.berichten.clear();
+        Typ("12");
+        Knop("cmdOK")->click();
+        QCOMPARE(dialogen.berichten, QStringList{"Reeds aanwezig"});
+        QCOMPARE(Kolom("select NUMID from DIAMETER order by NUMID"), QStringList({"10", "12"}));
+
+        // Its own number, or a free one, is accepted.
+        dialogen.berichten.clear();
+        Typ("14");
+        Toets(Qt::Key_Return);
+        Knop("cmdOK")->click();
+        QVERIFY(dialogen.berichten.isEmpty());
+        QCOMPARE(Kolom("select OMSCH from DIAMETER where NUMID='14'"), QStringList{"tien"});
+    }
+
+    void alleenNummerBewaartNullen()
+    {
+        Open<frmNet>();
+        Knop<QToolButton>("cmdNew")->click();
+        Typ("q257a");
+        Knop("cmdOK")->click();
+        QCOMPARE(Kolom("select concat(NUMID,'|',OMSCH,'|',HOOFD,'|',LENGTE,'|',GEWICHT,'|',GROEP,'|',MINVRD,'|',VOORRAAD)"
+                       " from NET"),
+                 QStringList{"Q257A|||0|0.00||0|0"});
+        QCOMPARE(Vaktekst(1), QString("Q257A"));
+        QVERIFY(scherm->HuidigID() > 0);
+    }
+
+    void mislukteBewaringLaatGeenRijAchter()
+    {
+        Uitvoeren("insert into SUPPORT (NUMID,GEWICHT) values ('S1',1.5)");
+        Open<frmSupport>();
+        Knop<QToolButton>("cmdNew")->click();
+        Typ("S2");
+        Toets(Qt::Key_Return);
+        Toets(Qt::Key_Return);
+        Typ("250");  // beyond Decimal(4,2): the server refuses it
+        Knop("cmdOK")->click();
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY(dialogen.berichten[0].startsWith("De database weigert de opdracht"));
+        QCOMPARE(Kolom("select NUMID from SUPPORT"), QStringList{"S1"});
+        QCOMPARE(Vaktekst(1), QString("S2"));  // as typed
+        QVERIFY(!KoersZichtbaar());
+        QVERIFY(scherm->NieuwRecord());
+        QCOMPARE(scherm->HuidigID(), 0.0);
+        // Corrected, the same record saves once.
+        Vak(3)->setText("2,5");
+        Knop("cmdOK")->click();
+        QCOMPARE(Kolom("select concat(NUMID,'|',GEWICHT) from SUPPORT order by NUMID"), QStringList({"S1|1.50", "S2|2.50"}));
+    }
+
+    void voorraadUit()
+    {
+        ParameterW1[10] = 0;
+        Uitvoeren("insert into DIAMETER (NUMID,MINVRD,MINVRDR,VOORRAAD) values ('10',50,60,70)");
+        Open<frmDiameter>();
+        QVERIFY(Vak(7)->isHidden());
+        QVERIFY(Vak(8)->isHidden());
+        QVERIFY(scherm->findChild<QWidget*>("lblmMinVrd_0")->isHidden());
+        QCOMPARE(Vaktekst(7), QString("    50"));
+
+        frmDiameter zonder;
+        ParameterW1[10] = 1;
+        frmDiameter met;
+        QCOMPARE(zonder.height() + kk::Twips::NaarPixels(600), met.height());
+
+        // Enter cycles through the shown boxes only.
+        Vak(6)->setFocus();
+        Toets(Qt::Key_Return);
+        QCOMPARE(Focus(), Vak(1));
+        QCOMPARE(scherm->HuidigVeld(), 1);
+
+        Typ("11");
+        Knop("cmdOK")->click();
+        QCOMPARE(Kolom("select concat(NUMID,'|',MINVRD,'|',MINVRDR,'|',VOORRAAD) from DIAMETER"),
+                 QStringList{"11|50|60|70.00"});
+        Knop<QToolButton>("cmdNew")->click();
+        Typ("12");
+        Knop("cmdOK")->click();
+        QCOMPARE(Kolom("select concat(MINVRD,'|',MINVRDR) from DIAMETER where NUMID='12'"), QStringList{"0|0"});
+    }
+
+    void netlengteInEenheid_data()
+    {
+        QTest::addColumn<int>("eenheid");
+        QTest::addColumn<QString>("getoond");
+        QTest::newRow("mm") << 1 << " 6005";
+        QTest::newRow("cm") << 10 << "600,5";
+        QTest::newRow("eenheid 0 als mm") << 0 << " 6005";
+    }
+    void netlengteInEenheid()
+    {
+        QFETCH(int, eenheid);
+        QFETCH(QString, getoond);
+        ParameterW1[9] = qint16(eenheid);
+        Uitvoeren("insert into NET (NUMID,LENGTE,BREED) values ('Q188A',6005,2150)");
+        Open<frmNet>();
+        QCOMPARE(Vaktekst(5), getoond);
+        // A save without a change writes the stored millimetres again.
+        Vak(2)->setText("x'y\"z");  // quotes are text like any other
+        Knop("cmdOK")->click();
+        QCOMPARE(Kolom("select concat(LENGTE,'|',BREED,'|',OMSCH) from NET"), QStringList{"6005|2150|x'y\"z"});
+    }
+
+    void zoekenExact()
+    {
+        Uitvoeren("insert into DIAMETER (NUMID) values (' 8'),('10')");
+        Open<frmDiameter>();
+        Knop<QToolButton>("Richting_3")->click();
+        Knop<QToolButton>("cmdZoeken")->click();
+        QVERIFY(!Vak(1)->isEnabled());
+        QCOMPARE(scherm->HuidigVeld(), 99);
+        Typ("8");
+        Toets(Qt::Key_Return);
+        QCOMPARE(scherm->HuidigID(), 0.0);  // without its leading blank it is not there
+        QCOMPARE(Vaktekst(1), QString());
+        Knop<QToolButton>("cmdZoeken")->click();
+        Typ(" 8");
+        Toets(Qt::Key_Return);
+        QCOMPARE(Vaktekst(1), QString(" 8"));
+        QVERIFY(KoersZichtbaar());
+        QCOMPARE(Focus(), Vak(1));
+        // Enter after a search moves through the boxes, it does not search again.
+        Toets(Qt::Key_Return);
+        QCOMPARE(Vaktekst(1), QString(" 8"));
+        QCOMPARE(scherm->HuidigVeld(), 2);
+
+        Uitvoeren("insert into NET (NUMID) values ('Q188A'),('R257A')");
+        Open<frmNet>();
+        Knop<QToolButton>("cmdZoeken")->click();
+        Typ("r257a");  // capitals as typed
+        Toets(Qt::Key_Return);
+        QCOMPARE(Vaktekst(1), QString("R257A"));
+    }
+
+    void verwijderen()
+    {
+        Uitvoeren("insert into SUPPORT (NUMID) values ('A'),('B'),('C')");
+        Open<frmSupport>();
+        Knop<QToolButton>("Richting_3")->click();
+        dialogen.antwoorden << kk::vbNee << kk::vbJa << kk::vbJa << kk::vbJa;
+        Knop<QToolButton>("cmdDelete")->click();
+        QCOMPARE(dialogen.berichten, QStringList{"Verwijderen"});
+        QCOMPARE(Aantal("SUPPORT"), 3);
+        Knop<QToolButton>("cmdDelete")->click();  // the last: on to the first
+        QCOMPARE(Vaktekst(1), QString("A"));
+        Knop<QToolButton>("Richting_2")->click();
+        Knop<QToolButton>("cmdDelete")->click();
+        QCOMPARE(Vaktekst(1), QString("A"));
+        Knop<QToolButton>("cmdDelete")->click();
+        QCOMPARE(Aantal("SUPPORT"), 0);
+        QCOMPARE(scherm->HuidigID(), 0.0);
+        QVERIFY(!Vak(1)->isEnabled());
+        dialogen.berichten.clear();
+        Knop<QToolButton>("cmdDelete")->click();  // nothing shown: nothing asked
+        QVERIFY(dialogen.berichten.isEmpty());
+        // New still works from the empty screen.
+        Knop<QToolButton>("cmdNew")->click();
+        Typ("D");
+        Toets(Qt::Key_Tab);
+        Typ("1200");
+        Toets(Qt::Key_Tab);
+        Toets(Qt::Key_Tab);
+        Typ("25");
+        Knop("cmdOK")->click();
+        QCOMPARE(Kolom("select concat(NUMID,'|',LENGTE,'|',MINVRD) from SUPPORT"), QStringList{"D|1200|25"});
+    }
+
+    void annulerenHerstelt()
+    {
+        Uitvoeren("insert into SUPPORT (NUMID,LENGTE) values ('A',100)");
+        Open<frmSupport>();
+        Vak(2)->setFocus();
+        Typ("999");
+        QCOMPARE(Vaktekst(2), QString("999"));  // the first key cleared the box
+        QVERIFY(!KoersZichtbaar());
+        // A support editor with a pending change does not close.
+        QVERIFY(!scherm->close());
+        QVERIFY(scherm->isVisible());
+        Toets(Qt::Key_Escape);
+        QCOMPARE(Vaktekst(2), QString(" 100"));
+        QVERIFY(KoersZichtbaar());
+        QVERIFY(!Knop("cmdCancel")->isEnabled());
+
+        // Shift+Tab from the first box onto Annuleren drops the change too.
+        Vak(1)->setFocus();
+        Typ("B");
+        Toets(Qt::Key_Backtab);  // onto OK
+        Toets(Qt::Key_Backtab);  // onto Annuleren
+        QCOMPARE(Vaktekst(1), QString("A"));
+        QVERIFY(KoersZichtbaar());
+        QCOMPARE(Kolom("select NUMID from SUPPORT"), QStringList{"A"});
+
+        // The search frame open: no closing either; afterwards it closes.
+        Knop<QToolButton>("cmdZoeken")->click();
+        QVERIFY(!scherm->close());
+        Toets(Qt::Key_Return);
+        QVERIFY(scherm->close());
+    }
+
+    void hoofdvensterEindigtNietBijWijziging()
+    {
+        Uitvoeren("insert into SUPPORT (NUMID) values ('A')");
+        MDIKnikkaarten hoofd;
+        auto* support = new frmSupport;
+        QMdiSubWindow* kader = hoofd.ToonKind(support);
+        QVERIFY(!(kader->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QPointer<QWidget> bewaakt = support;
+        support->Veldvak(2)->setText("5");
+        QVERIFY(!hoofd.SluitKinderen());
+        QVERIFY(bewaakt && !support->isHidden());
+        support->Annuleren();
+        QVERIFY(hoofd.SluitKinderen());
+    }
+
+    void diameterSluitMetWijziging()
+    {
+        Uitvoeren("insert into DIAMETER (NUMID) values ('10')");
+        Open<frmDiameter>();
+        Vak(6)->setFocus();
+        Typ("x");
+        QVERIFY(!KoersZichtbaar());
+        QVERIFY(scherm->close());
+        QCOMPARE(Kolom("select OMSCH from DIAMETER"), QStringList{""});
+    }
+
+    void hoofdletters_data()
+    {
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("wordt");
+        QTest::newRow("a") << "a" << "A";
+        QTest::newRow("z en cijfer") << "z1" << "Z1";
+        QTest::newRow("accent blijft") << QString::fromUtf8("é") << QString::fromUtf8("é");
+        QTest::newRow("accolade blijft") << "{" << "{";
+    }
+    void hoofdletters()
+    {
+        QFETCH(QString, getypt);
+        QFETCH(QString, wordt);
+        Uitvoeren("insert into NET (NUMID,OMSCH) values ('Q188A','x')");
+        Open<frmNet>();
+        Typ(getypt);
+        QCOMPARE(Vaktekst(1), wordt);
+        // The description is no upper-case box and is not cleared by the first key.
+        Vak(2)->setFocus();
+        Typ("a");
+        QCOMPARE(Vaktekst(2), QString("xa"));
+    }
+};
+
+QTEST_MAIN(TstOnderhoud)
+#include "tst_onderhoud.moc"
