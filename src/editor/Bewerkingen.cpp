@@ -12,6 +12,7 @@
 #include "editor/Postrecords.h"
 #include "editor/Verwijderen.h"
 #include "editor/Weekgewicht.h"
+#include "printing/frmKnikkaart.h"
 #include "shapes/frmMachine.h"
 
 #include <QApplication>
@@ -176,4 +177,19 @@ void frmAlgemeen::Kopieren()
     }
 }
 
-void frmAlgemeen::cmdPrint_Click(int) {}
+void frmAlgemeen::cmdPrint_Click(int index)
+{
+    // Each click opens a print dialog of its own with the context of this moment.
+    if (index != 4) return;
+    auto* f = new frmKnikkaart;
+    f->Wat = windowTitle();
+    f->setWindowIcon(windowIcon());
+    f->projekt = QStringLiteral(" ") + QString::number(qlonglong(OnderdeelID));
+    f->Post = Niveautabellen[4];
+    f->PRNAAM = Nummernaam(T(1), 6, T(2));
+    f->ODNAAM = Nummernaam(T(101), 6, T(102));
+    f->OANAAM = T(3);
+    f->NETTO = T(18);
+    if (MDIKnikkaarten* hoofd = MDIKnikkaarten::Instantie()) hoofd->ToonKind(f);
+    else f->show();
+}

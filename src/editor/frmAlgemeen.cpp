@@ -206,7 +206,9 @@ void frmAlgemeen::BouwKoers(int niveau, QWidget* ouder, int links, int boven)
     };
     auto uit = [&](std::array<QToolButton*, 42>& rij, const char* naam, int idx, int x, const char* t) {
         rij[idx] = knop(QString::fromLatin1(naam), idx, x, QStringLiteral("P"), QString::fromLatin1(t));
-        rij[idx]->setEnabled(false);  // the prints are opened from beside this screen later
+        connect(rij[idx], &QToolButton::clicked, this, [this, idx] { cmdPrint_Click(idx); });
+        // The schedule print is there; the totals lists, the labels and the draft print follow.
+        rij[idx]->setEnabled(idx == 4);
     };
     auto kopie = [&](int idx, int x, const char* t) {
         cmdKopie[idx] = knop(QStringLiteral("cmdKopie"), idx, x, QStringLiteral("C"), QString::fromLatin1(t));

@@ -8,6 +8,8 @@
 #include "core/modKnikkaarten.h"
 #include "editor/Postberekening.h"
 #include "editor/frmAlgemeen.h"
+#include "printing/frmKnikkaart.h"
+#include "core/Afdrukken.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -351,6 +353,63 @@ private slots:
         const double som = 26.64 + 14.85 + 65 + 10 + 2.5;
         QCOMPARE(Getal("select GEWICHT from KNIKKAART"), som);
         QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"), som);
+    }
+
+    // The schedule level's print button hands its context to a print dialog of its own, which
+    // prints the part's schedules as they were entered.
+    void afdrukkenVanDeKnikkaart()
+    {
+        Open();
+        scherm->Tekst(1)->setFocus();
+        Ctrl(Qt::Key_Down);
+        Ctrl(Qt::Key_Home);
+        Ctrl(Qt::Key_Down);
+        QVERIFY(scherm->cmdPrint[4]->isEnabled());
+        for (int i : {0, 41, 5}) QVERIFY(!scherm->cmdPrint[i]->isEnabled());
+        QVERIFY(scherm->cmdPrint[5]->isHidden());
+        auto dialogen = [] {
+            QList<frmKnikkaart*> l;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<frmKnikkaart*>(w)) l << f;
+            return l;
+        };
+        const auto voor = dialogen();
+        scherm->cmdPrint[4]->click();
+        scherm->cmdPrint[4]->click();
+        QList<frmKnikkaart*> nieuw;
+        for (frmKnikkaart* f : dialogen())
+            if (!voor.contains(f)) nieuw << f;
+        QCOMPARE(nieuw.size(), 2);  // each click its own dialog
+        frmKnikkaart* f = nieuw[0];
+        QCOMPARE(f->Wat, scherm->windowTitle());
+        QCOMPARE(f->projekt, " " + QString::number(qlonglong(scherm->OnderdeelID)));
+        QCOMPARE(f->Post, posttabel);
+        QCOMPARE(f->PRNAAM, QString::fromUtf8("0001  Brug O'Neil x ab Ø"));
+        QCOMPARE(f->ODNAAM, QString("01    Fundering"));
+        QCOMPARE(f->OANAAM, QString("Bouw BV"));
+        QCOMPARE(f->NETTO, QString("N"));
+        QVERIFY(!scherm->IsBewerken());
+        delete nieuw[1];
+
+        // Printed without a printer: the job becomes a PDF file.
+        QTemporaryDir uit;
+        qputenv("KNIKKAARTEN_AFDRUKMAP", uit.path().toUtf8());
+        kk::Afdrukken::ZetPrinterlijst({}, QString());
+        this->dialogen.invoer.enqueue(QStringLiteral("1"));
+        QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+        qunsetenv("KNIKKAARTEN_AFDRUKMAP");
+        const QStringList pdfs = QDir(uit.path()).entryList({"*.pdf"});
+        QCOMPARE(pdfs.size(), 1);
+        QProcess p;
+        p.start("pdftotext", {"-layout", QDir(uit.path()).filePath(pdfs.first()), "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString tekst = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR"))
+            QFile::copy(QDir(uit.path()).filePath(pdfs.first()), qEnvironmentVariable("KK_PDF_BEWAAR"));
+        for (const char* s : {"Knikkaart : 0001 Poeren", "Brug O'Neil x ab Ø", "Fundering", "3*4", "SUPP: H23",
+                              "nettype Q188A", "Totaal"})
+            QVERIFY2(tekst.contains(QString::fromUtf8(s)), s);
+        delete f;
     }
 
     void okMetDeMuisEnDeSneltoets_data()
