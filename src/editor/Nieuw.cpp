@@ -60,19 +60,32 @@ qint16 frmAlgemeen::TellenPosten()
 void frmAlgemeen::AanmakenVervolgstaat()
 {
     const double id = NieuwID(QStringLiteral("KNIKKAART"), true);
+    const double vorige = KnikkaartID;
+    const QString vorigNummer = T(301);
     KnikkaartID = id;
-    ZetTekst(301, QString::number(BepalenVolgnummer()));
-    Tonen(301);
     // Each text no longer than its column.
     auto tekst = [this](int box, int lengte) { return T(box).left(lengte); };
-    Uitvoeren(QStringLiteral("update KNIKKAART set NUMID=?, OMSCHRIJVING=?, TEKENING=?, MAKER=?, CDATUM=?, LDATUM=?, "
-                             "PRELAS=?, AANTAL=")
-                  + kk::editor::Puntgetal(kk::editor::Waarde(WisselDecimaalteken(T(308))))
-                  + QStringLiteral(", VOORSTEL=") + QString::number(cmbVoorstel->currentIndex())
-                  + QStringLiteral(", GEWICHT=0, VRACHT=0, VRNR='', NOTA=0, ONDID=")
-                  + QString::number(qlonglong(OnderdeelID)) + QStringLiteral(", BONNR=0 where ID=")
-                  + QString::number(qlonglong(id)),
-              {tekst(301, 5), tekst(302, 50), tekst(303, 14), tekst(304, 2), tekst(305, 8), tekst(306, 8), tekst(307, 1)});
+    try {
+        ZetTekst(301, QString::number(BepalenVolgnummer()));
+        Tonen(301);
+        Uitvoeren(QStringLiteral("update KNIKKAART set NUMID=?, OMSCHRIJVING=?, TEKENING=?, MAKER=?, CDATUM=?, LDATUM=?, "
+                                 "PRELAS=?, AANTAL=")
+                      + kk::editor::Puntgetal(kk::editor::Waarde(WisselDecimaalteken(T(308))))
+                      + QStringLiteral(", VOORSTEL=") + QString::number(cmbVoorstel->currentIndex())
+                      + QStringLiteral(", GEWICHT=0, VRACHT=0, VRNR='', NOTA=0, ONDID=")
+                      + QString::number(qlonglong(OnderdeelID)) + QStringLiteral(", BONNR=0 where ID=")
+                      + QString::number(qlonglong(id)),
+                  {tekst(301, 5), tekst(302, 50), tekst(303, 14), tekst(304, 2), tekst(305, 8), tekst(306, 8), tekst(307, 1)});
+    } catch (const kk::DbFout&) {
+        // No blank schedule stays behind; the screen stays on the full schedule.
+        try {
+            Uitvoeren(QStringLiteral("delete from KNIKKAART where ID=") + QString::number(qlonglong(id)));
+        } catch (const kk::DbFout&) {
+        }
+        KnikkaartID = vorige;
+        ZetTekst(301, vorigNummer);
+        throw;
+    }
     OudGewicht = 0;
 }
 

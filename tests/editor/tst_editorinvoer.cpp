@@ -656,6 +656,25 @@ private slots:
         QCOMPARE(dialogen.berichten.size(), n);
     }
 
+    void leverdatumNeemtHetGeplandeGewichtMee()
+    {
+        const double gewicht = Getal("select GEWICHT from KNIKKAART");
+        QVERIFY(gewicht > 0);
+        Uitvoeren("update WEKEN set GEWICHT=0");
+        Open();
+        scherm->Tekst(1)->setFocus();
+        Ctrl(Qt::Key_Down);
+        Ctrl(Qt::Key_Home);
+        Ctrl(Qt::Key_Down);
+        QCOMPARE(T(306), QString("12-03-24"));
+        scherm->Tekst(306)->setFocus();
+        Invoer("20");
+        AltO();
+        QCOMPARE(Tekst("select LDATUM from KNIKKAART"), QString("20-03-24"));
+        QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-12'"), -gewicht);
+        QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"), gewicht);
+    }
+
     void nummering_data()
     {
         QTest::addColumn<int>("w0");
@@ -689,6 +708,33 @@ private slots:
         QTest::keyClick(Focus(), Qt::Key_Escape);
         ParameterW1[0] = 5;
         ParameterW1[6] = 0;
+    }
+
+    void projectKopierenEnVerwijderen()
+    {
+        Open();
+        QCOMPARE(T(1), QString("0001"));
+        const double bron = scherm->ProjectID;
+        const double posten = Getal("select count(*) from " + posttabel);
+        QVERIFY(posten > 0);
+        scherm->cmdKopie[0]->click();
+        Invoer("7\n");
+        QCOMPARE(T(1), QString("0007"));
+        QVERIFY(scherm->ProjectID != bron);
+        const QString kopie = Posttabelnaam(scherm->ProjectID);
+        QCOMPARE(scherm->Niveautabellen[4], kopie);
+        QCOMPARE(Getal("select count(*) from " + kopie), posten);
+        // Deleting the copy takes its parts, schedules and post table, and nothing of the source.
+        const double onderdelen = Getal("select count(*) from ONDERDEEL");
+        dialogen.antwoorden.enqueue(kk::vbJa);
+        QTest::mousePress(scherm->cmdDelete[0], Qt::RightButton);
+        QCOMPARE(T(1), QString("0001"));
+        QCOMPARE(Getal("select count(*) from PROJECT"), 1.0);
+        QCOMPARE(Getal("select count(*) from ONDERDEEL") * 2, onderdelen);
+        QCOMPARE(Getal("select count(*) from " + posttabel), posten);
+        QCOMPARE(Getal("select count(*) from information_schema.tables where table_schema=database() and table_name=?",
+                       {kopie.toLower()}),
+                 0.0);
     }
 
     void vergrendeldeKnikkaart()
