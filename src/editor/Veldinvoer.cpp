@@ -39,7 +39,7 @@ bool Verandertniets(QKeyEvent* k)
     }
 }
 
-kk::editor::Toetsstand frmAlgemeen_Toetsstand(const frmAlgemeen& f)
+kk::editor::Toetsstand StandVan(const frmAlgemeen& f)
 {
     kk::editor::Toetsstand s;
     s.getypt = f.Getypt;
@@ -54,7 +54,7 @@ kk::editor::Toetsstand frmAlgemeen_Toetsstand(const frmAlgemeen& f)
 void frmAlgemeen::NeemToets(int index, QChar teken)
 {
     QLineEdit* t = Tekst(index);
-    const kk::editor::Toetsuitkomst u = kk::editor::Toetsfilter(index, teken, frmAlgemeen_Toetsstand(*this));
+    const kk::editor::Toetsuitkomst u = kk::editor::Toetsfilter(index, teken, StandVan(*this));
     if (u.geweigerd) return;
     if (u.legen) t->clear();
     if (u.teken.unicode() == kk::editor::Terugtoets) t->backspace();
@@ -64,7 +64,7 @@ void frmAlgemeen::NeemToets(int index, QChar teken)
 
 bool frmAlgemeen::Toets(int index, QKeyEvent* k)
 {
-    const kk::editor::Toetsstand stand = frmAlgemeen_Toetsstand(*this);
+    const kk::editor::Toetsstand stand = StandVan(*this);
     // A box that takes no keys, or only J and N, is changed by no other key either.
     const bool slot = kk::editor::NeemtGeenToetsen(index, stand) || kk::editor::IsJaNeeveld(index);
     if (k->matches(QKeySequence::Paste)) {
@@ -99,7 +99,7 @@ void frmAlgemeen::Contextmenu(int index, const QPoint& plaats)
 {
     QLineEdit* t = Tekst(index);
     QMenu* menu = t->createStandardContextMenu();
-    const bool slot = kk::editor::NeemtGeenToetsen(index, frmAlgemeen_Toetsstand(*this)) || kk::editor::IsJaNeeveld(index);
+    const bool slot = kk::editor::NeemtGeenToetsen(index, StandVan(*this)) || kk::editor::IsJaNeeveld(index);
     for (QAction* a : menu->actions()) {
         const QString naam = a->objectName();
         if (naam == QLatin1String("edit-paste")) {

@@ -355,6 +355,45 @@ private slots:
         QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"), som);
     }
 
+    void codeEnType_data()
+    {
+        QTest::addColumn<QString>("invoer");
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<int>("veld");
+        QTest::addColumn<QString>("bericht");
+        QTest::newRow("5") << "5\n" << "9" << 403 << "";
+        QTest::newRow("05") << "05\n" << "9" << 403 << "";
+        QTest::newRow("0 spiral") << "0\n" << "0" << 403 << "";
+        QTest::newRow("00 is shape 000") << "00\n" << "9" << 402 << "000 is niet aanwezig!";
+        QTest::newRow("blank is shape 000") << "\n" << "9" << 402 << "000 is niet aanwezig!";
+        QTest::newRow("998 quarter circle") << "998\n" << "K" << 403 << "";
+        QTest::newRow("999 half circle") << "999\n" << "H" << 403 << "";
+        QTest::newRow("fitted mesh") << "p\n" << "P" << 420 << "";
+        QTest::newRow("sundry") << "d\n" << "D" << 404 << "";
+        QTest::newRow("diameter 8 with a blank") << "5\n8\n" << "9" << 403 << " 8 is niet aanwezig!";
+        QTest::newRow("diameter of a spiral not looked up") << "0\n8\n" << "0" << 405 << "";
+        QTest::newRow("unknown mesh") << "n\nq9\n" << "N" << 403 << "Q9 is niet aanwezig!";
+    }
+    void codeEnType()
+    {
+        QFETCH(QString, invoer);
+        QFETCH(QString, soort);
+        QFETCH(int, veld);
+        QFETCH(QString, bericht);
+        NaarPosten();
+        scherm->cmdNew[4]->click();
+        Invoer(invoer);
+        QCOMPARE(scherm->PostSoort, soort);
+        QCOMPARE(Veld(), veld);
+        QCOMPARE(dialogen.berichten, bericht.isEmpty() ? QStringList() : QStringList{bericht});
+        if (veld == 402) {
+            // The next key replaces the refused code.
+            Invoer("5");
+            QCOMPARE(T(402), QString("5"));
+        }
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }
+
     // The schedule level's print button hands its context to a print dialog of its own, which
     // prints the part's schedules as they were entered.
     void afdrukkenVanDeKnikkaart()
