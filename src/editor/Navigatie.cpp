@@ -447,6 +447,9 @@ bool frmAlgemeen::eventFilter(QObject* o, QEvent* e)
                 Plakken(index, QApplication::clipboard()->text(QClipboard::Selection));
             return true;
         }
+        // The single blank of a new record stands selected after a click too, as after Enter,
+        // so what is typed does not begin with a blank.
+        if (veld->text() == QLatin1String(" ") && !veld->hasSelectedText()) veld->selectAll();
         break;
     default:
         break;

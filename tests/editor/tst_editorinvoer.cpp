@@ -791,6 +791,20 @@ private slots:
         QTest::keyClick(Focus(), Qt::Key_Escape);
         Uitvoeren("update KNIKKAART set BONNR=0");
     }
+
+    // A click into a box of a new record selects its blank, so the typed text has none in front.
+    void klikInEenNieuwVeld()
+    {
+        Open();
+        scherm->cmdNew[0]->click();
+        QLineEdit* aannemer = scherm->Tekst(3);
+        QCOMPARE(aannemer->text(), QString(" "));
+        QTest::mouseClick(aannemer, Qt::LeftButton, {}, QPoint(aannemer->width() - 4, aannemer->height() / 2));
+        QCOMPARE(Focus(), static_cast<QWidget*>(aannemer));
+        Invoer("Bouw");
+        QCOMPARE(aannemer->text(), QString("Bouw"));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }
 };
 
 int main(int argc, char** argv)
