@@ -227,6 +227,9 @@ void Onderhoudsscherm::Nieuw()
     for (int k = 1; k < int(Tekst.size()); ++k) {
         Tekst[k]->setEnabled(true);
         Tekst[k]->setText(QStringLiteral(" "));
+        // The caret before the blank: what is typed comes first, and a one-character box keeps
+        // the typed character rather than the blank.
+        Tekst[k]->setCursorPosition(0);
     }
     huidigID = 0;
     nieuwRecord = true;

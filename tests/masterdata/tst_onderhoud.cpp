@@ -240,6 +240,23 @@ private slots:
         QVERIFY(scherm->HuidigID() > 0);
     }
 
+    void nieuwRecordZonderVoorloopblank()
+    {
+        // The blank that New puts in every box must not end up before what is typed: a
+        // one-character box would keep only that blank.
+        Open<frmNet>();
+        Knop<QToolButton>("cmdNew")->click();
+        Typ("q1");
+        Toets(Qt::Key_Return);
+        Typ("net");
+        for (int k = 2; k < 8; ++k) Toets(Qt::Key_Return);
+        QCOMPARE(Focus(), Vak(8));
+        Typ("b");
+        Knop("cmdOK")->click();
+        QVERIFY(dialogen.berichten.isEmpty());
+        QCOMPARE(Kolom("select concat(NUMID,'|',OMSCH,'|',GROEP) from NET"), QStringList{"Q1|net|B"});
+    }
+
     void mislukteBewaringLaatGeenRijAchter()
     {
         Uitvoeren("insert into SUPPORT (NUMID,GEWICHT) values ('S1',1.5)");
