@@ -9,6 +9,7 @@
 #include "masterdata/Onderhoudsscherm.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
@@ -442,6 +443,33 @@ private slots:
         QVERIFY(bewaakt && !support->isHidden());
         support->Annuleren();
         QVERIFY(hoofd.SluitKinderen());
+    }
+
+    void anderVensterIsGeenVerlaten()
+    {
+        // Going to another window of the main window is no leaving of the box: no check, and the
+        // focus is not pulled back.
+        Uitvoeren("insert into DIAMETER (NUMID) values ('10')");
+        MDIKnikkaarten hoofd;
+        hoofd.show();
+        hoofd.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&hoofd));
+        auto* diameter = new frmDiameter;
+        hoofd.ToonKind(diameter);
+        diameter->findChild<QToolButton*>("cmdNew")->click();
+        QCOMPARE(Focus(), diameter->Veldvak(1));
+        Typ("10");
+        auto* net = new frmNet;
+        QMdiSubWindow* netkader = hoofd.ToonKind(net);
+        QTRY_COMPARE(hoofd.findChild<QMdiArea*>()->activeSubWindow(), netkader);
+        QVERIFY(dialogen.berichten.isEmpty());
+        QVERIFY(!diameter->isAncestorOf(Focus()));
+        // Back in the editor and leaving the box within it, the check runs.
+        diameter->Veldvak(1)->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(Focus(), diameter->Veldvak(1));
+        diameter->Veldvak(2)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(dialogen.berichten, QStringList{"Reeds aanwezig"});
+        QCOMPARE(Focus(), diameter->Veldvak(1));
     }
 
     void diameterSluitMetWijziging()
