@@ -98,7 +98,8 @@ void Bereikvenster::OK()
         if (auto* hoofd = MDIKnikkaarten::Instantie()) hoofd->ToonKind(lijst);
         else lijst->show();
     }
-    close();
+    // Through the frame: inside the main window the frame would stay behind empty.
+    Kader(this)->close();
 }
 
 bool Bereikvenster::eventFilter(QObject* o, QEvent* e)

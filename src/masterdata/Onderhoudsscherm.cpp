@@ -227,6 +227,9 @@ void Onderhoudsscherm::Nieuw()
     for (int k = 1; k < int(Tekst.size()); ++k) {
         Tekst[k]->setEnabled(true);
         Tekst[k]->setText(QStringLiteral(" "));
+        // The caret before the blank: what is typed comes first, and a one-character box keeps
+        // the typed character rather than the blank.
+        Tekst[k]->setCursorPosition(0);
     }
     huidigID = 0;
     nieuwRecord = true;
@@ -394,8 +397,12 @@ bool Onderhoudsscherm::eventFilter(QObject* o, QEvent* e)
         break;
     case QEvent::FocusOut: {
         auto reden = static_cast<QFocusEvent*>(e)->reason();
-        // Another window taking the focus, or a menu, is no leaving of the box.
-        if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason) Verlaten(k);
+        // Another window taking the focus, or a menu, is no leaving of the box; nor is another
+        // child window of the main window, which takes the focus with an ordinary reason. The
+        // new focus widget is already known while the old one hears of its loss.
+        QWidget* nieuw = QApplication::focusWidget();
+        bool binnen = nieuw && (nieuw == this || isAncestorOf(nieuw));
+        if (binnen && reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason) Verlaten(k);
         break;
     }
     case QEvent::KeyPress: {

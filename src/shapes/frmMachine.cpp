@@ -240,5 +240,5 @@ void frmMachine::Opbouwen()
         if (f.error() != QFileDevice::NoError) kk::MsgBox(QStringLiteral("Bestand kan niet worden geschreven: ") + bestand);
         return;
     }
-    close();
+    Kader(this)->close();
 }

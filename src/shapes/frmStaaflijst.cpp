@@ -130,5 +130,5 @@ void frmStaaflijst::Printen()
         return;
     }
     vlak.reset();
-    close();
+    Kader(this)->close();
 }

@@ -73,7 +73,9 @@ void frmSymbolen::Geladen()
 void frmSymbolen::ZetBreedte(int twips)
 {
     breedte = twips;
-    setFixedSize(NaarPixels(twips), NaarPixels(Hoogte));
+    // The sizes are outer sizes, frame and caption included: at the narrow width the scroll bar
+    // must lie wholly outside the window, at the wide one wholly inside it.
+    setFixedSize(NaarPixels(twips - 90), NaarPixels(Hoogte - 345));
 }
 
 void frmSymbolen::ZetPlaats(int index, QPoint twips)

@@ -1,6 +1,7 @@
 // The list windows, their column specs and ranges, and the range dialogs.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "core/MDIKnikkaarten.h"
 #include "core/modKnikkaarten.h"
 #include "masterdata/Bereikvenster.h"
 #include "masterdata/Lijsten.h"
@@ -12,6 +13,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
@@ -309,6 +312,22 @@ private slots:
         QCOMPARE(LijstBereik, QString("0020 9999 "));
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t->objectName() == "frmLijstKnikkaarten") delete t;
+    }
+
+    void bereikvensterInHoofdvensterLaatGeenLeegKader()
+    {
+        // Inside the main window the dialog's OK must take its frame along, not leave it empty.
+        MDIKnikkaarten hoofd;
+        auto* vensters = hoofd.findChild<QMdiArea*>();
+        QVERIFY(vensters);
+        auto* w = qobject_cast<frmProjectenlijst*>(hoofd.OpenScherm("frmProjectenlijst"));
+        QVERIFY(w);
+        w->OK();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList open;
+        for (QMdiSubWindow* sub : vensters->subWindowList())
+            if (!sub->isHidden()) open << (sub->widget() ? sub->widget()->objectName() : QString("leeg kader"));
+        QCOMPARE(open, QStringList{"frmLijstProjecten"});
     }
 };
 

@@ -9,6 +9,7 @@
 #include "masterdata/Onderhoudsscherm.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
@@ -240,6 +241,23 @@ private slots:
         QVERIFY(scherm->HuidigID() > 0);
     }
 
+    void nieuwRecordZonderVoorloopblank()
+    {
+        // The blank that New puts in every box must not end up before what is typed: a
+        // one-character box would keep only that blank.
+        Open<frmNet>();
+        Knop<QToolButton>("cmdNew")->click();
+        Typ("q1");
+        Toets(Qt::Key_Return);
+        Typ("net");
+        for (int k = 2; k < 8; ++k) Toets(Qt::Key_Return);
+        QCOMPARE(Focus(), Vak(8));
+        Typ("b");
+        Knop("cmdOK")->click();
+        QVERIFY(dialogen.berichten.isEmpty());
+        QCOMPARE(Kolom("select concat(NUMID,'|',OMSCH,'|',GROEP) from NET"), QStringList{"Q1|net|B"});
+    }
+
     void mislukteBewaringLaatGeenRijAchter()
     {
         Uitvoeren("insert into SUPPORT (NUMID,GEWICHT) values ('S1',1.5)");
@@ -425,6 +443,33 @@ private slots:
         QVERIFY(bewaakt && !support->isHidden());
         support->Annuleren();
         QVERIFY(hoofd.SluitKinderen());
+    }
+
+    void anderVensterIsGeenVerlaten()
+    {
+        // Going to another window of the main window is no leaving of the box: no check, and the
+        // focus is not pulled back.
+        Uitvoeren("insert into DIAMETER (NUMID) values ('10')");
+        MDIKnikkaarten hoofd;
+        hoofd.show();
+        hoofd.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&hoofd));
+        auto* diameter = new frmDiameter;
+        hoofd.ToonKind(diameter);
+        diameter->findChild<QToolButton*>("cmdNew")->click();
+        QCOMPARE(Focus(), diameter->Veldvak(1));
+        Typ("10");
+        auto* net = new frmNet;
+        QMdiSubWindow* netkader = hoofd.ToonKind(net);
+        QTRY_COMPARE(hoofd.findChild<QMdiArea*>()->activeSubWindow(), netkader);
+        QVERIFY(dialogen.berichten.isEmpty());
+        QVERIFY(!diameter->isAncestorOf(Focus()));
+        // Back in the editor and leaving the box within it, the check runs.
+        diameter->Veldvak(1)->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(Focus(), diameter->Veldvak(1));
+        diameter->Veldvak(2)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(dialogen.berichten, QStringList{"Reeds aanwezig"});
+        QCOMPARE(Focus(), diameter->Veldvak(1));
     }
 
     void diameterSluitMetWijziging()

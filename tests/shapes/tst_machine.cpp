@@ -1,6 +1,7 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "core/Globalen.h"
+#include "core/MDIKnikkaarten.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "shapes/BF2D.h"
@@ -8,6 +9,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -218,10 +221,28 @@ private slots:
         QCOMPARE(QFileInfo(map.filePath("leeg.txt")).size(), 0);
     }
 
+    void inHoofdvensterSluitMetKader()
+    {
+        // Written from inside the main window, the form goes with its frame: no empty frame stays.
+        MDIKnikkaarten hoofd;
+        QTemporaryDir map;
+        frmMachine* f = Open(false);
+        hoofd.ToonKind(f);
+        QPointer<frmMachine> blijft(f);
+        dialogen.bestand = map.filePath("kader.txt");
+        QTest::mouseClick(f->cmdOpbouwen, Qt::LeftButton);
+        QTRY_VERIFY(!blijft);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int open = 0;
+        for (QMdiSubWindow* sub : hoofd.findChild<QMdiArea*>()->subWindowList())
+            if (!sub->isHidden()) ++open;
+        QCOMPARE(open, 0);
+    }
+
 private:
     std::unique_ptr<Testdatabase> db;
 
-    frmMachine* Open()
+    frmMachine* Open(bool tonen = true)
     {
         auto* f = new frmMachine;
         f->Project->setText(" 1");
@@ -229,7 +250,7 @@ private:
         f->Post->setText("P00000001");
         f->PRNAAM->setText("00012 Projectnaam");
         f->ODNAAM->setText("01    Deel");
-        f->show();
+        if (tonen) f->show();
         return f;
     }
     static void Klik(frmMachine* f, int rij, int kolom, Qt::MouseButton knop)

@@ -3,6 +3,7 @@
 #include "Testdatabase.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/MDIKnikkaarten.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "shapes/Staafcanvas.h"
@@ -13,6 +14,8 @@
 #include "shapes/frmSymbolen.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -187,6 +190,23 @@ private slots:
         QTest::mouseClick(f->cmdOK, Qt::LeftButton);
         QTRY_VERIFY(!blijft);
         QCOMPARE(afdruk, QStringList({"einde"}));
+    }
+
+    void inHoofdvensterSluitMetKader()
+    {
+        // Printed from inside the main window, the dialog goes with its frame: no empty frame stays.
+        Vul({"005"});
+        MDIKnikkaarten hoofd;
+        auto* f = new frmStaaflijst;
+        hoofd.ToonKind(f);
+        QPointer<frmStaaflijst> blijft(f);
+        QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+        QTRY_VERIFY(!blijft);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int open = 0;
+        for (QMdiSubWindow* sub : hoofd.findChild<QMdiArea*>()->subWindowList())
+            if (!sub->isHidden()) ++open;
+        QCOMPARE(open, 0);
     }
 
     // A shape drawn on the canvas and saved shows in the browser's tile and in the shape list.

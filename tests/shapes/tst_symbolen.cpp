@@ -71,6 +71,7 @@ private slots:
         QCOMPARE(f->Vormteken[1]->Modus(), QStringLiteral("S"));
         QCOMPARE(f->Plaats(1), QPoint(120, 60));
         QCOMPARE(f->BreedteTwips(), 8010);
+        QVERIFY(f->Schuif->x() >= f->width());  // no sliver of the scroll bar at the edge
         QVERIFY(!f->Vormteken[0]->isVisible());
         QCOMPARE(f->Plaats(0), QPoint(-1430, -940));
         f->close();
@@ -99,6 +100,9 @@ private slots:
         QCOMPARE(f->BreedteTwips(), breedte);
         QCOMPARE(f->Schuif->minimum(), 1);
         QCOMPARE(f->Schuif->maximum(), maximum);
+        // One row: the scroll bar lies wholly outside the window; more: wholly inside it.
+        if (breedte == 8010) QVERIFY(f->Schuif->x() >= f->width());
+        else QVERIFY(f->Schuif->geometry().right() < f->width());
         for (int i = 1; i <= vormen + 1; ++i)
             QCOMPARE(f->Plaats(i), QPoint(120 + 1550 * ((i - 1) % 5), 60 + 1000 * ((i - 1) / 5)));
         QCOMPARE(f->Vormteken[1]->Nummer(), QStringLiteral("001"));
