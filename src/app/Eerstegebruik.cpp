@@ -86,7 +86,7 @@ int Eerstegebruik(const Eerstegebruikopties& o)
             return 1;
         }
         QString taal = QDir(o.programmamap).filePath(QStringLiteral("Taal.ini"));
-        if (!QFile::exists(taal) && !SchrijfRegel(taal, QStringLiteral("NE"))) {
+        if (!QFile::exists(taal) && !SchrijfRegel(taal, QStringLiteral("DU"))) {
             Zeg("Kan " + taal + " niet schrijven");
             return 1;
         }
