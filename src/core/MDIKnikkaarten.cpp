@@ -8,6 +8,7 @@
 #include "core/modKnikkaarten.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -60,12 +61,22 @@ QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
                             | Qt::WindowCloseButtonHint);
     sub->setWindowIcon(windowIcon());
     // The load step may size and place the window; the frame then follows the window.
+    const QPoint gekozen = sub->pos();
     if (auto* k = qobject_cast<kk::Kindvenster*>(kind)) k->Laad();
     QSize maat = kind->size();
+    // A place the window kept from its last use stands as it was.
+    const bool geplaatst = sub->pos() != gekozen;
     kind->show();
     sub->show();
     QMargins m = sub->contentsMargins();
     sub->resize(sub->size().expandedTo(maat.grownBy(m)));
+    if (!geplaatst) {
+        // The frame chose the place for the window's smaller first size; grown to its own size
+        // it may stick out past the frame's edge, so it moves back in as far as it fits.
+        const QSize vlak = vensters->viewport()->size();
+        sub->move(std::max(0, std::min(sub->x(), vlak.width() - sub->width())),
+                  std::max(0, std::min(sub->y(), vlak.height() - sub->height())));
+    }
     if (kind->property("kkVasteRand").toBool()) sub->setFixedSize(sub->size());
     return sub;
 }

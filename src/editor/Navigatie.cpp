@@ -106,7 +106,11 @@ void frmAlgemeen::Laad(int index)
             ZetTekst(i, QString());
             Tekst(i)->setEnabled(false);
         }
-        if (niveau == 0) ZetTekst(30, QStringLiteral("0"));
+        if (niveau == 0) {
+            ZetTekst(30, QStringLiteral("0"));
+            // With no project shown there is no row for the delivered weight to go to.
+            Tekst(30)->setEnabled(false);
+        }
         if (niveau == 3) {
             Fase = 0;
             cmbVoorstel->setCurrentIndex(0);
@@ -127,7 +131,10 @@ void frmAlgemeen::Laad(int index)
             ZetTekst(i, SqlTekst(rs.Tekst(i - niveau * 100), false));
             Tekst(i)->setEnabled(true);
         }
-        if (niveau == 0) EigenProject(rs);
+        if (niveau == 0) {
+            EigenProject(rs);
+            Tekst(30)->setEnabled(true);
+        }
         if (niveau == 3) EigenKnikkaart(rs);
         if (niveau == 4) EigenPost(rs);
         HuidigNummer = T(eerste);

@@ -118,6 +118,7 @@ void frmAlgemeen::cmdNew_Click(int)
         // The blank stands selected, so that what is typed takes its place.
         Tekst(i)->selectAll();
     }
+    if (n == 0) Tekst(30)->setEnabled(true);
     Gewijzigd();
     if (n == 3) {
         ZetTekst(305, kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy")));

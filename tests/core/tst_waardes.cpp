@@ -116,6 +116,28 @@ private slots:
         QCOMPARE(sub2->pos(), QPoint(80, 30));
     }
 
+    // A window without a stored place opens inside the frame, also when the free room the frame
+    // found for it is narrower than the window.
+    void kindvensterBinnenHetKader()
+    {
+        MDIKnikkaarten hoofd;
+        hoofd.resize(1000, 800);
+        hoofd.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hoofd));
+        auto* eerste = new Proefvenster("frmLinks");
+        eerste->resize(600, 400);
+        hoofd.ToonKind(eerste);
+        auto* breed = new Proefvenster("frmBreed");
+        breed->resize(700, 300);
+        QMdiSubWindow* sub = hoofd.ToonKind(breed);
+        const QRect vlak = hoofd.Vensters()->viewport()->rect();
+        QVERIFY2(vlak.contains(sub->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(sub->x()).arg(sub->y()).arg(sub->width())
+                                .arg(sub->height()).arg(vlak.width()).arg(vlak.height())));
+        QVERIFY(sub->width() >= 700);
+        hoofd.Vensters()->closeAllSubWindows();
+    }
+
     void sluitenStoptBijWeigering()
     {
         auto* hoofd = new MDIKnikkaarten;

@@ -347,6 +347,27 @@ private slots:
         QVERIFY(!scherm->IsBewerken());
     }
 
+    // With no project shown, the delivered weight takes no typing: an OK after it wrote a
+    // logbook line for an update of no row at all and showed nothing wrong.
+    void leegProjectniveauZonderGeleverdGewicht()
+    {
+        Open();
+        QVERIFY(scherm->Tekst(30)->isEnabled());
+        scherm->cmdZoeken[0]->click();
+        QTest::keyClicks(scherm->txtZoeken[0], "77");
+        QTest::keyClick(scherm->txtZoeken[0], Qt::Key_Return);
+        QCOMPARE(scherm->HuidigID, 0.0);
+        QVERIFY(!scherm->Tekst(30)->isEnabled());
+        QVERIFY(!scherm->Tekst(30)->hasFocus());
+        // A new project may carry a delivered weight again; so does a project shown.
+        scherm->cmdNew[0]->click();
+        QVERIFY(scherm->Tekst(30)->isEnabled());
+        scherm->cmdCancel->click();
+        scherm->Richting[0]->click();
+        QCOMPARE(T(1), QString("0001"));
+        QVERIFY(scherm->Tekst(30)->isEnabled());
+    }
+
     void nieuwEnAnnuleren()
     {
         Open();
