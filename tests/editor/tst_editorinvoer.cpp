@@ -1,6 +1,7 @@
 // The editor driven by the keyboard, as a user enters a project, a part, a schedule and its
 // posts; the rows, the change log and the planned weights that come of it; failed saves,
 // deletion, copying and the recalculations from the screen.
+#include "Editortest.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "core/Klok.h"
@@ -66,10 +67,7 @@ class TstEditorinvoer : public QObject {
     frmAlgemeen* Open()
     {
         delete scherm;
-        scherm = new frmAlgemeen;
-        scherm->show();
-        QApplication::setActiveWindow(scherm);
-        if (!QTest::qWaitForWindowActive(scherm)) qWarning("window not active");
+        scherm = kk::OpenEditor();
         return scherm;
     }
     QString T(int i) const { return scherm->Tekst(i)->text(); }
@@ -122,17 +120,7 @@ class TstEditorinvoer : public QObject {
 private slots:
     void initTestCase()
     {
-        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
-        ParameterW1.fill(0);
-        ParameterW1[0] = 5;
-        ParameterW1[3] = 5;
-        ParameterW1[4] = 5;
-        ParameterW1[9] = 10;
-        ParameterW1[11] = 1;
-        MetLassen = false;
-        Taalcode = "NE";
-        Bewerkingskleuren = {16777215, 192 * 65536 + 192 * 256 + 192, 255};
-        kk::Klok::Zet(QDateTime(QDate(2024, 3, 12), QTime(10, 0)));
+        kk::ZetEditorbegin();
         db = std::make_unique<kk::Testdatabase>(
             "editor_invoer", QStringList{"WAARDES", "LOGBOEK", "PROJECT", "ONDERDEEL", "KNIKKAART", "DIAMETER", "NET",
                                          "SUPPORT", "STAAF", "VRACHTBRIEF"});

@@ -1,3 +1,4 @@
+#include "Editortest.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "core/Klok.h"
@@ -58,10 +59,7 @@ class TstEditorscherm : public QObject {
 
     frmAlgemeen* Open()
     {
-        scherm = new frmAlgemeen;
-        scherm->show();
-        QApplication::setActiveWindow(scherm);
-        if (!QTest::qWaitForWindowActive(scherm)) qWarning("window not active");
+        scherm = kk::OpenEditor();
         return scherm;
     }
     QString T(int i) const { return scherm->Tekst(i)->text(); }
@@ -89,17 +87,7 @@ class TstEditorscherm : public QObject {
 private slots:
     void initTestCase()
     {
-        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
-        ParameterW1.fill(0);
-        ParameterW1[0] = 5;
-        ParameterW1[3] = 5;
-        ParameterW1[4] = 5;
-        ParameterW1[9] = 10;
-        ParameterW1[11] = 1;
-        MetLassen = false;
-        Taalcode = "NE";
-        Bewerkingskleuren = {16777215, 192 * 65536 + 192 * 256 + 192, 255};
-        kk::Klok::Zet(QDateTime(QDate(2024, 3, 12), QTime(10, 0)));
+        kk::ZetEditorbegin();
         db = std::make_unique<kk::Testdatabase>(
             "editor_scherm", QStringList{"WAARDES", "LOGBOEK", "PROJECT", "ONDERDEEL", "KNIKKAART", "DIAMETER", "NET",
                                          "SUPPORT", "STAAF", "VRACHTBRIEF", "P00000001"});

@@ -1,0 +1,42 @@
+#pragma once
+// What the editor's screen tests share: the start-up values the editor reads, and opening it
+// as the active window.
+
+#include "core/Globalen.h"
+#include "core/Klok.h"
+#include "core/modAlgemeen.h"
+#include "editor/frmAlgemeen.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace kk {
+
+// The values start-up would set, with planning on and the clock on 12 March 2024.
+inline void ZetEditorbegin()
+{
+    using namespace modKnikkaarten;
+    modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
+    ParameterW1.fill(0);
+    ParameterW1[0] = 5;
+    ParameterW1[3] = 5;
+    ParameterW1[4] = 5;
+    ParameterW1[9] = 10;
+    ParameterW1[11] = 1;
+    MetLassen = false;
+    Taalcode = "NE";
+    Bewerkingskleuren = {16777215, 192 * 65536 + 192 * 256 + 192, 255};
+    Klok::Zet(QDateTime(QDate(2024, 3, 12), QTime(10, 0)));
+}
+
+// A new editor, shown and active, as the main window opens it.
+inline frmAlgemeen* OpenEditor()
+{
+    auto* scherm = new frmAlgemeen;
+    scherm->show();
+    QApplication::setActiveWindow(scherm);
+    if (!QTest::qWaitForWindowActive(scherm)) qWarning("window not active");
+    return scherm;
+}
+
+} // namespace kk
