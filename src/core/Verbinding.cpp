@@ -203,6 +203,10 @@ void SchrijfLogbestand(const QString& tekst)
 
 void MeldFout(const kk::DbFout& fout)
 {
+    if (fout.geenVerbinding) {
+        kk::MsgBox(fout.melding, kk::Knoppen::OK, kk::Pictogram::Fout);
+        return;
+    }
     kk::MsgBox(QStringLiteral("De database weigert de opdracht:\n") + fout.melding,
                kk::Knoppen::OK, kk::Pictogram::Fout);
 }
