@@ -86,6 +86,17 @@ double NieuwID(const QString& tabel, bool eerstInvoegen)
     return r.Eof() ? 0 : r.Getal(0);
 }
 
+QList<qlonglong> LeesIDs(const QString& opdracht, const kk::Parameters& params)
+{
+    const kk::DbVerbinding::Antwoord a = Verbinding.Vraag(opdracht, params);
+    QList<qlonglong> ids;
+    ids.reserve(a.rijen.size());
+    for (const auto& rij : a.rijen) ids << rij.value(0).toLongLong();
+    return ids;
+}
+
+QList<qlonglong> LeesIDs(const QString& opdracht, double ouder) { return LeesIDs(opdracht, kk::Parameters{qlonglong(ouder)}); }
+
 namespace {
 QString VolgendNummerOp(kk::DbVerbinding& verbinding, const QString& tabel)
 {

@@ -12,6 +12,7 @@ using namespace modKnikkaarten;
 
 namespace {
 QString Id(double id) { return QString::number(qlonglong(id)); }
+QString EersteWaarde(const QString& opdracht) { return modAlgemeen::EersteVeld(opdracht); }
 }
 
 class TstDatabase : public QObject {
@@ -219,6 +220,20 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(kk::DbFout, modAlgemeen::ZoekID("PROJECT where 1=1 or NUMID", "NUMID", "x"));
         QVERIFY_THROWS_EXCEPTION(kk::DbFout, modAlgemeen::LeesVeld("PROJECT", "(select 1)", "x"));
         QVERIFY_THROWS_EXCEPTION(kk::DbFout, NieuwID("PROJECT set NUMID='x', ID", true));
+    }
+
+    void leesIDs()
+    {
+        Uitvoeren("delete from PROJECT");
+        Uitvoeren("insert into PROJECT (ID, NUMID, OMSCHRY) values (5, '00010', 'a'), (9, '00010', 'b'), (12, '00011', 'c')");
+        QCOMPARE(LeesIDs("select ID from PROJECT where NUMID=? order by ID desc", kk::Parameters{"00010"}),
+                 (QList<qlonglong>{9, 5}));
+        QCOMPARE(LeesIDs("select ID from PROJECT where ID>? order by ID", 5.0), (QList<qlonglong>{9, 12}));
+        QCOMPARE(LeesIDs("select ID from PROJECT where ID>? order by ID", 12.0), QList<qlonglong>{});
+        // Read whole: the rows may go while the list is walked.
+        for (qlonglong id : LeesIDs("select ID from PROJECT order by ID", kk::Parameters{}))
+            Uitvoeren("delete from PROJECT where ID=?", {id});
+        QCOMPARE(EersteWaarde("select count(*) from PROJECT"), QString("0"));
     }
 
     void opzoeken()
