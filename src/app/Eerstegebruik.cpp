@@ -109,11 +109,13 @@ int Eerstegebruik(const Eerstegebruikopties& o)
                                                    "where TABLE_SCHEMA=? and upper(TABLE_NAME)=?"),
                                     {o.database, naam}).rijen.isEmpty();
             if (bestaat) continue;
-            TabelDefinitie(naam, 0);
+            MaakTabel(naam);
             talenNieuw |= naam == QLatin1String("TALEN");
             ++gemaakt;
         }
         if (gemaakt) Zeg(QStringLiteral("%1 tabellen aangemaakt").arg(gemaakt));
+        // Tables made by an earlier version lack the look-up indexes.
+        if (int indexen = IndexenAanvullen()) Zeg(QStringLiteral("%1 indexen toegevoegd").arg(indexen));
         // The program's own texts go into a new text table only; one in use stays as it is.
         if (talenNieuw && !o.teksten.isEmpty()) {
             bool ok = false;

@@ -1,10 +1,25 @@
 #include "schema/Begintekst.h"
 
 #include "core/modKnikkaarten.h"
+#include "schema/Transactie.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace modKnikkaarten {
+
+namespace {
+// Columns count characters: a character outside the basic plane is never cut in half.
+QString Knip(const QString& t, int n)
+{
+    const QList<uint> c = t.toUcs4();
+    return c.size() <= n ? t : QString::fromUcs4(reinterpret_cast<const char32_t*>(c.constData()), n);
+}
+} // namespace
 
 QList<Tekstregel> LeesTekstbestand(const QString& bestand, bool* ok, int* regel)
 {
@@ -32,10 +47,39 @@ QList<Tekstregel> LeesTekstbestand(const QString& bestand, bool* ok, int* regel)
 
 int LaadTeksten(const QList<Tekstregel>& teksten)
 {
-    for (const Tekstregel& t : teksten)
-        Uitvoeren(QStringLiteral("insert into TALEN (ID, BASIS, SOORT, NE, EN, DU) values (0, ?, ?, ?, ?, ?)"),
-                  {t.basis.left(50), t.soort.left(3), t.ne.left(50), t.en.left(50), t.du.left(50)});
+    // A few hundred rows a statement, and one transaction, so that a failure leaves no half set.
+    constexpr int PerOpdracht = 200;
+    kk::Transactie t(Verbinding);
+    for (qsizetype van = 0; van < teksten.size(); van += PerOpdracht) {
+        QStringList rijen;
+        kk::Parameters waarden;
+        for (qsizetype i = van; i < std::min(teksten.size(), van + PerOpdracht); ++i) {
+            const Tekstregel& r = teksten[i];
+            rijen << QStringLiteral("(0,?,?,?,?,?)");
+            waarden << Knip(r.basis, 50) << Knip(r.soort, 3) << Knip(r.ne, 50) << Knip(r.en, 50) << Knip(r.du, 50);
+        }
+        Uitvoeren("insert into TALEN (ID, BASIS, SOORT, NE, EN, DU) values " + rijen.join(','), waarden);
+    }
+    t.Commit();
     return int(teksten.size());
+}
+
+int BegintekstenLaden()
+{
+    const QString bestand = Begintekstbestand();
+    if (bestand.isEmpty()) return -1;
+    bool ok = false;
+    const QList<Tekstregel> teksten = LeesTekstbestand(bestand, &ok);
+    return ok ? LaadTeksten(teksten) : -1;
+}
+
+QString Begintekstbestand()
+{
+    const QDir map(QCoreApplication::applicationDirPath());
+    for (const QString& pad : {map.filePath(QStringLiteral("Teksten.tsv")),
+                               map.filePath(QStringLiteral("../share/knikkaarten/Teksten.tsv"))})
+        if (QFileInfo::exists(pad)) return QDir::cleanPath(pad);
+    return QString();
 }
 
 } // namespace modKnikkaarten

@@ -3,8 +3,10 @@
 #include "core/Dialogen.h"
 #include "core/Klok.h"
 #include "core/MDIKnikkaarten.h"
+#include "core/Register.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Begintekst.h"
 #include "schema/Parameters.h"
 #include "schema/Tabeldefinitie.h"
 
@@ -506,6 +508,10 @@ bool frmSetup::eventFilter(QObject* o, QEvent* e)
         }
     } else if (e->type() == QEvent::FocusOut) {
         if (veld == P2[1]) P2[1]->setText(modParameters::ToonW2(modParameters::WaardeW2(P2[1]->text())));
+    } else if (e->type() == QEvent::KeyPress && veld == Zoektekst
+               && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        SleutelOpzoeken();
+        return true;
     } else if (e->type() == QEvent::KeyPress && (parameter || isFirma) && !Getypt) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (IsGetypt(k)) {
@@ -559,23 +565,41 @@ void frmSetup::Toewijzen()
     Paneel(1)->setText(QStringLiteral("Tabellen toewijzen"));
     Paneel(1)->repaint();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto mislukt = [this](const kk::DbFout& f) {
+        QApplication::restoreOverrideCursor();
+        Paneel(1)->clear();
+        MeldFout(f);
+    };
+    bool talen = false;
     // The list is sorted, so its order is the alphabetical one.
     while (Lijst[1]->count() > 0) {
         QString naam = Lijst[1]->item(0)->text();
         try {
-            TabelDefinitie(naam, 0);
+            MaakTabel(naam);
         } catch (const kk::DbFout& f) {
             // The tables not made stay chosen, so the operator sees which they are.
-            QApplication::restoreOverrideCursor();
-            Paneel(1)->clear();
-            MeldFout(f);
+            mislukt(f);
             return;
         }
+        talen |= naam == QLatin1String("TALEN");
         Lijst[0]->addItem(Lijst[1]->takeItem(0));
     }
     Lijst[0]->clearSelection();
+    int teksten = 0;
+    try {
+        // A new text table gets the program's own texts, as the first-use tool gives them.
+        if (talen) teksten = BegintekstenLaden();
+        // Tables of an earlier version get the look-up indexes that new ones are made with.
+        IndexenAanvullen();
+    } catch (const kk::DbFout& f) {
+        mislukt(f);
+        return;
+    }
     QApplication::restoreOverrideCursor();
     Paneel(1)->clear();
+    if (teksten < 0)
+        kk::MsgBox(QStringLiteral("De teksten van het programma zijn niet gevonden: Teksten.tsv"), kk::Knoppen::OK,
+                   kk::Pictogram::Fout);
 }
 
 // ---- Teksten -------------------------------------------------------------------------------
@@ -651,6 +675,24 @@ void frmSetup::Zoeken()
     else cmdRichting[0]->setFocus();
 }
 
+void frmSetup::SleutelOpzoeken()
+{
+    if (!kk::Register::KiesSleutel) return;
+    const QString sleutel =
+        kk::Register::KiesSleutel(QStringLiteral("TALEN"), modTeksten::Vertaaltaal(Taalcode), this);
+    // Closed without a pick: the search box stays for a key typed by hand.
+    if (sleutel.isEmpty()) {
+        Zoektekst->setFocus();
+        return;
+    }
+    tekstframe->show();
+    zoekFrame->hide();
+    HuidigeSleutel = sleutel;
+    Navigeren(modTeksten::Exact);
+    if (Tekst[11]->isEnabled()) Tekst[11]->setFocus();
+    else cmdRichting[0]->setFocus();
+}
+
 void frmSetup::Uitlezen()
 {
     QString pad = modTeksten::Tekstbestand();
@@ -678,7 +720,7 @@ void frmSetup::Inlezen()
 void frmSetup::VerwijderRecord()
 {
     try {
-        Uitvoeren("delete from " + HuidigeTabel + " where ID=?", {qlonglong(HuidigID)});
+        modTeksten::VerwijderTekst(HuidigID);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return;
@@ -736,11 +778,9 @@ void frmSetup::BewaarParameters()
         if (n == 1) ParameterW2[1] = modParameters::WaardeW2(P2[1]->text());
     }
     try {
-        modParameters::BewaarParameters();
-        BewaarWaarde(QStringLiteral("PARVOORRAADGEBRUIKER"), PS[0]->text());
         modParameters::Bedrijfsgegevens g;
         for (int i = 0; i < 6; ++i) g[i] = Firmaveld[i]->text();
-        modParameters::BewaarBedrijfsgegevens(g);
+        modParameters::BewaarInstellingen(PS[0]->text(), g);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
     }
