@@ -1,7 +1,7 @@
 #include "schema/Begintekst.h"
 
+#include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
-#include "schema/Transactie.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,14 +12,6 @@
 
 namespace modKnikkaarten {
 
-namespace {
-// Columns count characters: a character outside the basic plane is never cut in half.
-QString Knip(const QString& t, int n)
-{
-    const QList<uint> c = t.toUcs4();
-    return c.size() <= n ? t : QString::fromUcs4(reinterpret_cast<const char32_t*>(c.constData()), n);
-}
-} // namespace
 
 QList<Tekstregel> LeesTekstbestand(const QString& bestand, bool* ok, int* regel)
 {
@@ -56,7 +48,8 @@ int LaadTeksten(const QList<Tekstregel>& teksten)
         for (qsizetype i = van; i < std::min(teksten.size(), van + PerOpdracht); ++i) {
             const Tekstregel& r = teksten[i];
             rijen << QStringLiteral("(0,?,?,?,?,?)");
-            waarden << Knip(r.basis, 50) << Knip(r.soort, 3) << Knip(r.ne, 50) << Knip(r.en, 50) << Knip(r.du, 50);
+            waarden << kk::KnipTekens(r.basis, 50) << kk::KnipTekens(r.soort, 3) << kk::KnipTekens(r.ne, 50)
+                    << kk::KnipTekens(r.en, 50) << kk::KnipTekens(r.du, 50);
         }
         Uitvoeren("insert into TALEN (ID, BASIS, SOORT, NE, EN, DU) values " + rijen.join(','), waarden);
     }

@@ -1,7 +1,7 @@
 #include "schema/Parameters.h"
 
+#include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
-#include "schema/Transactie.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -81,7 +81,7 @@ Bedrijfsgegevens LeesBedrijfsgegevens()
 void BewaarBedrijfsgegevens(const Bedrijfsgegevens& gegevens)
 {
     kk::Parameters waarden;
-    for (int i = 0; i < 6; ++i) waarden << gegevens[i].trimmed().left(Bedrijfsbreedtes[i]);
+    for (int i = 0; i < 6; ++i) waarden << kk::KnipTekens(gegevens[i].trimmed(), Bedrijfsbreedtes[i]);
     kk::Recordset r;
     r.Open(Verbinding, QStringLiteral("select count(*) from BEDRIJFSNAAM"));
     bool leeg = r.Eof() || r.Getal(0) == 0;

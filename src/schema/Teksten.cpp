@@ -1,5 +1,6 @@
 #include "schema/Teksten.h"
 
+#include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Codepagina.h"
 
@@ -83,12 +84,8 @@ int AantalTeksten()
 
 double BewaarTekst(double id, const QString& basis, const QString& ne, const QString& en, const QString& du)
 {
-    auto kort = [](const QString& t) {
-        // Columns count characters; never split a pair that makes one character.
-        QList<uint> c = t.toUcs4();
-        return c.size() <= Veldbreedte ? t
-                                       : QString::fromUcs4(reinterpret_cast<const char32_t*>(c.constData()), Veldbreedte);
-    };
+    // Columns count characters; never split a pair that makes one character.
+    auto kort = [](const QString& t) { return kk::KnipTekens(t, Veldbreedte); };
     kk::Parameters waarden{kort(basis), kort(ne), kort(en), kort(du)};
     if (id <= 0) {
         // One statement, so that a failure leaves no empty row behind.

@@ -3,7 +3,10 @@
 #include "core/Dialogen.h"
 #include "core/Klok.h"
 #include "core/MDIKnikkaarten.h"
+#include "core/Pictogrammen.h"
 #include "core/Register.h"
+#include "core/Tekens.h"
+#include "core/Vertaal.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Begintekst.h"
@@ -27,7 +30,6 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -116,7 +118,17 @@ QLabel* Label(const QString& tekst, const QString& naam, QWidget* ouder)
     return l;
 }
 
+// A text box holds as many characters as its column.
 QLineEdit* Veld(const QString& naam, int lengte, QWidget* ouder)
+{
+    auto* v = new QLineEdit(ouder);
+    v->setObjectName(naam);
+    kk::BeperkTekens(v, lengte);
+    return v;
+}
+
+// A number box: digits only, so its validator alone decides and the length is one of units.
+QLineEdit* Getalveld(const QString& naam, int lengte, QWidget* ouder)
 {
     auto* v = new QLineEdit(ouder);
     v->setObjectName(naam);
@@ -153,12 +165,8 @@ public:
     }
 };
 
-bool IsGetypt(QKeyEvent* k)
-{
-    if (k->key() == Qt::Key_Backspace) return true;
-    QString t = k->text();
-    return !t.isEmpty() && t.at(0).isPrint();
-}
+// Alt or Ctrl with a letter is a shortcut, never typing.
+bool IsGetypt(QKeyEvent* k) { return k->key() == Qt::Key_Backspace || kk::IsTekstToets(k); }
 
 } // namespace
 
@@ -310,24 +318,21 @@ QWidget* frmSetup::BouwTeksten()
     tekstframe->setObjectName(QStringLiteral("tekstframe"));
     auto* balk = new QHBoxLayout(tekstframe);
     balk->setContentsMargins(0, 0, 0, 0);
-    const std::pair<QStyle::StandardPixmap, const char*> richting[] = {
-        {QStyle::SP_MediaSkipBackward, "Eerste"}, {QStyle::SP_MediaSeekBackward, "Vorige"},
-        {QStyle::SP_MediaSeekForward, "Volgende"}, {QStyle::SP_MediaSkipForward, "Laatste"}};
+    const std::pair<kk::Knopbeeld, const char*> richting[] = {
+        {kk::Knopbeeld::Eerste, "Eerste"}, {kk::Knopbeeld::Vorige, "Vorige"},
+        {kk::Knopbeeld::Volgende, "Volgende"}, {kk::Knopbeeld::Laatste, "Laatste"}};
     for (int i = 0; i < 4; ++i) {
         cmdRichting[i] = Knop(QString(), QStringLiteral("cmdRichting_%1").arg(i), tekstframe);
-        cmdRichting[i]->setIcon(style()->standardIcon(richting[i].first));
-        cmdRichting[i]->setToolTip(QString::fromLatin1(richting[i].second));
+        kk::ZetKnopbeeld(cmdRichting[i], richting[i].first, QString::fromLatin1(richting[i].second));
         connect(cmdRichting[i], &QPushButton::clicked, this, [this, i] { Navigeren(i); });
         balk->addWidget(cmdRichting[i]);
     }
     cmdNieuwT = Knop(QString(), QStringLiteral("cmdNieuwT"), tekstframe);
-    cmdNieuwT->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    cmdNieuwT->setToolTip(QStringLiteral("Nieuw"));
+    kk::ZetKnopbeeld(cmdNieuwT, kk::Knopbeeld::Nieuw, QStringLiteral("Nieuw"));
     connect(cmdNieuwT, &QPushButton::clicked, this, &frmSetup::NieuweTekst);
     balk->addWidget(cmdNieuwT);
     cmdZoeken = Knop(QString(), QStringLiteral("cmdZoeken"), tekstframe);
-    cmdZoeken->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    cmdZoeken->setToolTip(QStringLiteral("Zoeken"));
+    kk::ZetKnopbeeld(cmdZoeken, kk::Knopbeeld::Zoeken, QStringLiteral("Zoeken"));
     connect(cmdZoeken, &QPushButton::clicked, this, [this] {
         HuidigVeld = 98;
         EnterToets();
@@ -379,7 +384,7 @@ QWidget* frmSetup::BouwParameters()
     // A box takes no more than its 16-bit entry holds.
     auto* geheel = new Zestienbits(this);
     for (int n = 0; n < 14; ++n) {
-        P1[n] = Veld(QStringLiteral("P1_%1").arg(n), 5, tab);
+        P1[n] = Getalveld(QStringLiteral("P1_%1").arg(n), 5, tab);
         P1[n]->setValidator(geheel);
         P1[n]->setMaximumWidth(70);
         P1[n]->installEventFilter(this);
@@ -392,7 +397,7 @@ QWidget* frmSetup::BouwParameters()
         }
     }
     P1[8]->hide();
-    P2[1] = Veld(QStringLiteral("P2_1"), 5, tab);
+    P2[1] = Getalveld(QStringLiteral("P2_1"), 5, tab);
     P2[1]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*([.,]\\d{0,2})?$")), this));
     P2[1]->setMaximumWidth(70);
     P2[1]->installEventFilter(this);
@@ -588,7 +593,10 @@ void frmSetup::Toewijzen()
     int teksten = 0;
     try {
         // A new text table gets the program's own texts, as the first-use tool gives them.
-        if (talen) teksten = BegintekstenLaden();
+        if (talen) {
+            teksten = BegintekstenLaden();
+            TekstenVernieuwen();
+        }
         // Tables of an earlier version get the look-up indexes that new ones are made with.
         IndexenAanvullen();
     } catch (const kk::DbFout& f) {
@@ -660,6 +668,7 @@ void frmSetup::BewaarTekst()
         MeldFout(f);
         return;
     }
+    TekstenVernieuwen();
     NieuwRecord = false;
     HuidigeSleutel = Tekst[11]->text();
     Navigeren(modTeksten::Exact);
@@ -715,6 +724,8 @@ void frmSetup::Inlezen()
     } catch (const kk::DbFout& f) {
         MeldFout(f);
     }
+    // Also after a failure: the rows added before it stay.
+    TekstenVernieuwen();
 }
 
 void frmSetup::VerwijderRecord()
@@ -725,6 +736,7 @@ void frmSetup::VerwijderRecord()
         MeldFout(f);
         return;
     }
+    TekstenVernieuwen();
     Bladeren(modTeksten::Volgende);
 }
 
