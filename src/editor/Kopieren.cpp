@@ -180,7 +180,7 @@ double KopieerPR(double projectID, const QString& nummer)
     try {
         ControleerPosttabel(doelpost);
         QString naam = doelpost;
-        modKnikkaarten::TabelDefinitie(naam, 0);
+        modKnikkaarten::MaakTabel(naam);
         Transactie t;
         const QList<qlonglong> delen = LeesIDs(QStringLiteral("select ID from ONDERDEEL where KOPID=? order by ID"), projectID);
         for (qlonglong o : delen) {
