@@ -4,6 +4,7 @@
 #include "core/Lijstvenster.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -99,6 +100,49 @@ std::pair<QString, QString> LeesProjectbereik(const QString& bereik, int breedte
 {
     breedte = std::max(breedte, 0);
     return {bereik.mid(0, breedte), bereik.mid(breedte, breedte)};
+}
+
+int AantalTekens(const QString& tekst) { return int(tekst.toUcs4().size()); }
+
+QString KnipTekens(const QString& tekst, int n)
+{
+    const QList<uint> tekens = tekst.toUcs4();
+    return n >= tekens.size() ? tekst : QString::fromUcs4(reinterpret_cast<const char32_t*>(tekens.constData()), std::max(0, n));
+}
+
+QString LaatsteTekens(const QString& tekst, int n)
+{
+    const QList<uint> tekens = tekst.toUcs4();
+    if (n >= tekens.size()) return tekst;
+    n = std::max(0, n);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(tekens.constData() + tekens.size() - n), n);
+}
+
+QString Vakbreedte(const QString& tekst, int n)
+{
+    const QString deel = KnipTekens(tekst, n);
+    return deel + QString(std::max(0, n - AantalTekens(deel)), ' ');
+}
+
+bool IsTekstToets(const QKeyEvent* toets)
+{
+    const auto mods = toets->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    // Alt and Ctrl together is AltGr on some platforms: it composes characters.
+    if (mods == Qt::AltModifier || mods == Qt::ControlModifier) return false;
+    const QString tx = toets->text();
+    return !tx.isEmpty() && tx[0] >= ' ' && tx[0] != QChar(127);
+}
+
+bool IsTypToets(const QKeyEvent* toets)
+{
+    if (toets->key() == Qt::Key_Backspace) return !(toets->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+    return IsTekstToets(toets);
+}
+
+bool IsLosseAlttoets(const QKeyEvent* toets)
+{
+    const auto mods = toets->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    return mods == Qt::AltModifier && !toets->text().isEmpty();
 }
 
 void VasteRand(QWidget* venster)

@@ -108,6 +108,15 @@ private slots:
         QVERIFY(dialogen.berichten.isEmpty());
     }
 
+    void lijstBinnenHetVenster()
+    {
+        frmZoekproject w;
+        w.show();
+        const QRect lijst = w.findChild<QListWidget*>("List1")->geometry();
+        QVERIFY2(w.rect().contains(lijst), qPrintable(QString("%1 in %2").arg(lijst.bottom()).arg(w.height())));
+        QVERIFY(lijst.bottom() < w.height() - 1);
+    }
+
     void zoekbareTabellen_data()
     {
         QTest::addColumn<QString>("tabel");
