@@ -1,8 +1,10 @@
 #include "masterdata/Onderhoud.h"
 
+#include "core/Bladeren.h"
 #include "core/Globalen.h"
 #include "core/modKnikkaarten.h"
 #include "core/Opmaak.h"
+#include "core/Tekens.h"
 #include "masterdata/Rooster.h"
 
 #include <cmath>
@@ -128,7 +130,7 @@ QString NaVerlaten(const Veld& veld, const QString& tekst)
 {
     QString t = tekst;
     if (veld.rechtsIn > 0) t = LaatsteTekens(QString(veld.rechtsIn, ' ') + t.trimmed(), veld.rechtsIn);
-    if (veld.lengte > 0) t = KnipTekens(t, veld.lengte);
+    if (veld.lengte > 0) t = kk::KnipTekens(t, veld.lengte);
     if (veld.IsGetal()) t = OpmakenHeel(t, veld.masker);
     if (veld.maas) t = MaasTekst(t);
     return t;
@@ -168,50 +170,15 @@ QVariant Schrijfwaarde(const Veld& veld, const QString& tekst)
     return std::round(w * f) / f;
 }
 
-QString Navigatieopdracht(const QString& tabel, int richting)
+std::optional<QList<QVariant>> Navigeer(const QString& tabel, kk::Richting richting, const QString& huidigNummer)
 {
-    QString basis = "select * from " + tabel;
-    switch (richting) {
-    case Eerste: return basis + " order by NUMID" + Limiet;
-    case Laatste: return basis + " order by NUMID desc" + Limiet;
-    case Vorige: return basis + " where NUMID<? order by NUMID desc" + Limiet;
-    case Volgende: return basis + " where NUMID>? order by NUMID" + Limiet;
-    default: return basis + " where NUMID=? order by NUMID" + Limiet;
-    }
-}
-
-namespace {
-
-std::optional<QList<QVariant>> LeesRij(const QString& tabel, int richting, const QString& nummer)
-{
-    kk::Parameters p;
-    if (richting != Eerste && richting != Laatste) p << nummer;
-    const auto antwoord = Verbinding.Vraag(Navigatieopdracht(tabel, richting), p);
-    std::optional<QList<QVariant>> rij;
-    if (!antwoord.rijen.isEmpty()) rij = antwoord.rijen.first();
-    return rij;
-}
-
-} // namespace
-
-std::optional<QList<QVariant>> Navigeer(const QString& tabel, int richting, const QString& huidigNummer)
-{
-    if (huidigNummer.isEmpty()) richting = Eerste;
-    if (richting == Vorige) {
-        auto eerste = LeesRij(tabel, Eerste, {});
-        if (!eerste) return std::nullopt;
-        if (kk::VariantTekst(eerste->value(1)) == huidigNummer) return LeesRij(tabel, Laatste, {});
-        auto rij = LeesRij(tabel, Vorige, huidigNummer);
-        return rij ? rij : LeesRij(tabel, Laatste, {});
-    }
-    if (richting == Volgende) {
-        auto laatste = LeesRij(tabel, Laatste, {});
-        if (!laatste) return std::nullopt;
-        if (kk::VariantTekst(laatste->value(1)) == huidigNummer) return LeesRij(tabel, Eerste, {});
-        auto rij = LeesRij(tabel, Volgende, huidigNummer);
-        return rij ? rij : LeesRij(tabel, Eerste, {});
-    }
-    return LeesRij(tabel, richting, huidigNummer);
+    // From the empty screen every direction, the last too, starts at the first record.
+    if (huidigNummer.isEmpty()) richting = kk::Richting::Eerste;
+    kk::Bladervraag vraag;
+    vraag.tabel = tabel;
+    auto rij = kk::Bladeren(Verbinding, vraag, richting, huidigNummer);
+    if (!rij) return std::nullopt;
+    return rij->Waarden();
 }
 
 QString Bewaaropdracht(const Stamtabel& t)
@@ -253,27 +220,16 @@ Bewaring Bewaar(const Stamtabel& t, const QStringList& teksten, double id, bool 
     Nummerreservering reservering(t.tabel, verbinding);
     if (controleren && NummerBezetOp(verbinding, t.tabel, teksten.value(0), nieuw ? 0 : id))
         return {Bewaaruitkomst::Bezet, id};
-    verbinding.Uitvoeren(QStringLiteral("start transaction"));
-    try {
-        if (nieuw) {
-            verbinding.Uitvoeren("insert into " + t.tabel + " set ID=0");
-            auto nieuwID = verbinding.Vraag(QStringLiteral("select last_insert_id()"));
-            id = nieuwID.rijen.isEmpty() ? 0 : nieuwID.rijen[0].value(0).toDouble();
-        }
-        // The connection counts matched rows: none means the row is gone.
-        if (verbinding.Uitvoeren(Bewaaropdracht(t), Bewaarwaarden(t, teksten, id)) == 0) {
-            verbinding.Uitvoeren(QStringLiteral("rollback"));
-            return {Bewaaruitkomst::Verdwenen, id};
-        }
-        verbinding.Uitvoeren(QStringLiteral("commit"));
-    } catch (...) {
-        try {
-            verbinding.Uitvoeren(QStringLiteral("rollback"));
-        } catch (const kk::DbFout&) {
-            // A lost connection has undone the transaction already.
-        }
-        throw;
+    kk::Transactie transactie(verbinding);
+    if (nieuw) {
+        verbinding.Uitvoeren("insert into " + t.tabel + " set ID=0");
+        auto nieuwID = verbinding.Vraag(QStringLiteral("select last_insert_id()"));
+        id = nieuwID.rijen.isEmpty() ? 0 : nieuwID.rijen[0].value(0).toDouble();
     }
+    // The connection counts matched rows: none means the row is gone.
+    if (verbinding.Uitvoeren(Bewaaropdracht(t), Bewaarwaarden(t, teksten, id)) == 0)
+        return {Bewaaruitkomst::Verdwenen, id};
+    transactie.Commit();
     return {Bewaaruitkomst::Bewaard, id};
 }
 

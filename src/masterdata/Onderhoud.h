@@ -3,6 +3,7 @@
 // them is described here, together with the rules that need no window: how a box's text is
 // completed when it is left, which row a navigation reads, and what a save writes.
 
+#include "core/Bladeren.h"
 #include "core/Database.h"
 
 #include <QList>
@@ -67,14 +68,9 @@ QString Toonwaarde(const Veld& veld, const QVariant& waarde);
 // The value a box's text writes.
 QVariant Schrijfwaarde(const Veld& veld, const QString& tekst);
 
-enum Richting { Eerste = 0, Vorige = 1, Volgende = 2, Laatste = 3, Exact = 4 };
-
-// The statement that reads one row of the table for a direction; a NUMID compared is its one
-// bound parameter.
-QString Navigatieopdracht(const QString& tabel, int richting);
-// Reads the row a navigation from huidigNummer lands on, wrapping previous and next around;
-// nullopt for the empty screen. Throws kk::DbFout.
-std::optional<QList<QVariant>> Navigeer(const QString& tabel, int richting, const QString& huidigNummer);
+// The row a navigation from huidigNummer lands on (previous and next wrap around); nullopt for
+// the empty screen. Throws kk::DbFout.
+std::optional<QList<QVariant>> Navigeer(const QString& tabel, kk::Richting richting, const QString& huidigNummer);
 
 // "update <table> set <shown columns>=? ... where ID=?"
 QString Bewaaropdracht(const Stamtabel& t);

@@ -2,6 +2,8 @@
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
+#include "core/Pictogrammen.h"
+#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "masterdata/Rooster.h"
 #include "core/modKnikkaarten.h"
@@ -14,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 using kk::Twips::NaarPixels;
@@ -74,20 +75,18 @@ Onderhoudsscherm::Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder
     Koers->setObjectName(QStringLiteral("Koers"));
     const QRect koersvlak = Twipsvlak(breedte - 2340 - 60, 0, 2340, 450);
     Koers->setGeometry(koersvlak);
-    const QStyle::StandardPixmap plaatjes[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
-                                               QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward,
-                                               QStyle::SP_FileIcon, QStyle::SP_TrashIcon,
-                                               QStyle::SP_FileDialogContentsView};
+    const kk::Knopbeeld beelden[] = {kk::Knopbeeld::Eerste, kk::Knopbeeld::Vorige, kk::Knopbeeld::Volgende,
+                                     kk::Knopbeeld::Laatste, kk::Knopbeeld::Nieuw, kk::Knopbeeld::Verwijderen,
+                                     kk::Knopbeeld::Zoeken};
     const char* tips[] = {"Eerste", "Vorige", "Volgende", "Laatste", "Nieuw", "Verwijderen", "Zoeken"};
     for (int i = 0; i < 7; ++i) {
         auto* knop = new QToolButton(Koers);
-        knop->setIcon(style()->standardIcon(plaatjes[i]));
-        knop->setToolTip(QString::fromLatin1(tips[i]));
+        kk::ZetKnopbeeld(knop, beelden[i], QString::fromLatin1(tips[i]));
         knop->setFocusPolicy(Qt::NoFocus);
         knop->setGeometry(Twipsvlak(60 + i * 320, 75, 300, 300));
         if (i < 4) {
             knop->setObjectName(QStringLiteral("Richting_%1").arg(i));
-            connect(knop, &QToolButton::clicked, this, [this, i] { Navigeren(i); });
+            connect(knop, &QToolButton::clicked, this, [this, i] { Navigeren(kk::Richting(i)); });
             Richting.push_back(knop);
         }
     }
@@ -187,7 +186,7 @@ void Onderhoudsscherm::ZetFocus(int k)
     getypt = false;
 }
 
-void Onderhoudsscherm::Navigeren(int richting)
+void Onderhoudsscherm::Navigeren(kk::Richting richting)
 {
     std::optional<QList<QVariant>> rij;
     try {
@@ -225,7 +224,7 @@ void Onderhoudsscherm::Navigeren(int richting)
     if (t.focusNaLaden && rij) ZetFocus(1);
 }
 
-void Onderhoudsscherm::Annuleren() { Navigeren(Exact); }
+void Onderhoudsscherm::Annuleren() { Navigeren(kk::Richting::Exact); }
 
 void Onderhoudsscherm::Nieuw()
 {
@@ -329,7 +328,7 @@ void Onderhoudsscherm::Verwijderen()
         MeldFout(f);
         return;
     }
-    Navigeren(Volgende);
+    Navigeren(kk::Richting::Volgende);
 }
 
 void Onderhoudsscherm::Zoekopen()
@@ -347,7 +346,7 @@ void Onderhoudsscherm::Zoeken_uitvoeren()
     huidigNummer = txtZoeken->text();
     Zoeken->hide();
     huidigVeld = 0;
-    Navigeren(Exact);
+    Navigeren(kk::Richting::Exact);
     if (huidigID > 0) ZetFocus(1);
 }
 
@@ -388,7 +387,7 @@ bool Onderhoudsscherm::eventFilter(QObject* o, QEvent* e)
             }
             if (IsLosseAlttoets(ke)) return true;
             QString tx = ke->text();
-            if (IsTekstToets(ke) && tx.size() == 1 && tx[0] >= 'a' && tx[0] <= 'z') {
+            if (kk::IsTekstToets(ke) && tx.size() == 1 && tx[0] >= 'a' && tx[0] <= 'z') {
                 txtZoeken->insert(tx.toUpper());
                 return true;
             }

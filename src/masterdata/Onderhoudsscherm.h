@@ -31,7 +31,7 @@ public:
     int HuidigVeld() const { return huidigVeld; }
     bool Bewerkt() const;  // a change is pending or the search is open
 
-    void Navigeren(int richting);
+    void Navigeren(kk::Richting richting);
     void Nieuw();
     void Bewaren();
     void Verwijderen();

@@ -1,5 +1,6 @@
 #include "masterdata/Rooster.h"
 
+#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/Lijstvenster.h"
 
@@ -102,14 +103,6 @@ std::pair<QString, QString> LeesProjectbereik(const QString& bereik, int breedte
     return {bereik.mid(0, breedte), bereik.mid(breedte, breedte)};
 }
 
-int AantalTekens(const QString& tekst) { return int(tekst.toUcs4().size()); }
-
-QString KnipTekens(const QString& tekst, int n)
-{
-    const QList<uint> tekens = tekst.toUcs4();
-    return n >= tekens.size() ? tekst : QString::fromUcs4(reinterpret_cast<const char32_t*>(tekens.constData()), std::max(0, n));
-}
-
 QString LaatsteTekens(const QString& tekst, int n)
 {
     const QList<uint> tekens = tekst.toUcs4();
@@ -120,23 +113,14 @@ QString LaatsteTekens(const QString& tekst, int n)
 
 QString Vakbreedte(const QString& tekst, int n)
 {
-    const QString deel = KnipTekens(tekst, n);
-    return deel + QString(std::max(0, n - AantalTekens(deel)), ' ');
-}
-
-bool IsTekstToets(const QKeyEvent* toets)
-{
-    const auto mods = toets->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
-    // Alt and Ctrl together is AltGr on some platforms: it composes characters.
-    if (mods == Qt::AltModifier || mods == Qt::ControlModifier) return false;
-    const QString tx = toets->text();
-    return !tx.isEmpty() && tx[0] >= ' ' && tx[0] != QChar(127);
+    const QString deel = kk::KnipTekens(tekst, n);
+    return deel + QString(std::max(0, n - kk::AantalTekens(deel)), ' ');
 }
 
 bool IsTypToets(const QKeyEvent* toets)
 {
     if (toets->key() == Qt::Key_Backspace) return !(toets->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
-    return IsTekstToets(toets);
+    return kk::IsTekstToets(toets);
 }
 
 bool IsLosseAlttoets(const QKeyEvent* toets)

@@ -33,8 +33,6 @@ std::pair<QString, QString> LeesBereik10(const QString& bereik);
 QString Projectbereik(const QString& van, const QString& tm, int breedte);
 std::pair<QString, QString> LeesProjectbereik(const QString& bereik, int breedte);
 
-int AantalTekens(const QString& tekst);
-QString KnipTekens(const QString& tekst, int n);
 // The last n characters of the text.
 QString LaatsteTekens(const QString& tekst, int n);
 
@@ -42,10 +40,8 @@ QString LaatsteTekens(const QString& tekst, int n);
 // half), filled with blanks to n characters.
 QString Vakbreedte(const QString& tekst, int n);
 
-// True for a key that types a character: never one held with Alt or Ctrl (an access key or a
-// command, even when the button it names is off); Alt and Ctrl together compose characters.
-bool IsTekstToets(const QKeyEvent* toets);
-// A key that changes a box's text as typing does: a typed character or a plain Backspace.
+// A key that changes a box's text as typing does: a typed character (never one held with Alt
+// or Ctrl alone, kk::IsTekstToets) or a plain Backspace.
 bool IsTypToets(const QKeyEvent* toets);
 // An access key whose button is off or missing: the box must not take its letter.
 bool IsLosseAlttoets(const QKeyEvent* toets);

@@ -2,6 +2,7 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "core/MDIKnikkaarten.h"
+#include "core/Pictogrammen.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -693,6 +694,42 @@ private slots:
         Knop("cmdOK")->click();
         QCOMPARE(scherm->HuidigNummer(), QString(" 8"));
         QCOMPARE(Kolom("select concat('[',NUMID,']') from DIAMETER"), QStringList{"[ 8]"});
+    }
+
+    // From the empty screen every direction starts again at the first record.
+    void legeSchermNaarEerste_data()
+    {
+        QTest::addColumn<QString>("knop");
+        for (const char* k : {"Richting_0", "Richting_1", "Richting_2", "Richting_3"}) QTest::newRow(k) << k;
+    }
+    void legeSchermNaarEerste()
+    {
+        QFETCH(QString, knop);
+        Uitvoeren("insert into SUPPORT (NUMID) values ('B'),('A'),('C')");
+        Open<frmSupport>();
+        Knop<QToolButton>("cmdZoeken")->click();
+        Typ("X");
+        Toets(Qt::Key_Return);
+        QCOMPARE(scherm->HuidigID(), 0.0);
+        Knop<QToolButton>(knop)->click();
+        QCOMPARE(Vaktekst(1), QString("A"));
+    }
+
+    // The tool bar's buttons show the program's one set of pictures, each with its tool tip.
+    void knoppenUitDeEneSet()
+    {
+        Open<frmSupport>();
+        const QList<std::pair<QString, kk::Knopbeeld>> knoppen{
+            {"Richting_0", kk::Knopbeeld::Eerste}, {"Richting_1", kk::Knopbeeld::Vorige},
+            {"Richting_2", kk::Knopbeeld::Volgende}, {"Richting_3", kk::Knopbeeld::Laatste},
+            {"cmdNew", kk::Knopbeeld::Nieuw}, {"cmdDelete", kk::Knopbeeld::Verwijderen},
+            {"cmdZoeken", kk::Knopbeeld::Zoeken}};
+        for (const auto& [naam, beeld] : knoppen) {
+            auto* knop = Knop<QToolButton>(naam);
+            QVERIFY2(knop, qPrintable(naam));
+            QVERIFY2(!knop->icon().isNull() && !knop->toolTip().isEmpty() && knop->text().isEmpty(), qPrintable(naam));
+            QCOMPARE(knop->icon().pixmap(16).toImage(), kk::Knoppictogram(beeld).pixmap(16).toImage());
+        }
     }
 
     void hoofdletters_data()
