@@ -1,6 +1,7 @@
 #pragma once
-// Grid columns described by a column spec, the grid's generic sort and the list range that a
-// range dialog hands its list window.
+// What the folder's windows share: grid columns described by a column spec, the grid's generic
+// sort, the list range that a range dialog hands its list window, fields of fixed width in
+// characters, and which keys type into a box.
 
 #include <QString>
 #include <QStringList>

@@ -66,8 +66,7 @@ QString frmZoeken::Kies(const QString& zoektabel, int vertaaltaal, QWidget* oude
 {
     frmZoeken venster(zoektabel, vertaaltaal, ouder);
     venster.exec();
-    Opdracht = venster.Gekozen();
-    return Opdracht;
+    return venster.Gekozen();
 }
 
 void frmZoeken::showEvent(QShowEvent* e)
@@ -113,6 +112,5 @@ void frmZoeken::Kiesrij(int rij)
     Grid->setCurrentCell(rij, 0);
     auto* cel = Grid->item(rij, 0);
     gekozen = cel ? cel->text() : QString();
-    Opdracht = gekozen;
     accept();
 }

@@ -28,9 +28,9 @@ namespace {
 QStringList Kolom(const QString& opdracht)
 {
     QStringList uit;
-    Resultaat2.Open(Verbinding, opdracht);
-    for (Resultaat2.MoveFirst(); !Resultaat2.Eof(); Resultaat2.MoveNext()) uit << Resultaat2.Tekst(0);
-    Resultaat2.Close();
+    kk::Recordset r;
+    r.Open(Verbinding, opdracht);
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) uit << r.Tekst(0);
     return uit;
 }
 

@@ -176,7 +176,6 @@ private slots:
         QTableWidgetItem* cel = grid->item(1, 1);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(cel).center());
         QCOMPARE(w.Gekozen(), QString("00001"));
-        QCOMPARE(Opdracht, QString("00001"));
         QVERIFY(!w.isVisible());
     }
 
