@@ -10,7 +10,6 @@
 #include "editor/Herberekening.h"
 #include "editor/Kopieren.h"
 #include "editor/Opslaan.h"
-#include "editor/Postrecords.h"
 #include "editor/Verwijderen.h"
 #include "editor/Weekgewicht.h"
 #include "printing/frmKnikkaart.h"

@@ -16,9 +16,9 @@ namespace kk::editor {
 
 namespace {
 
-// Rows written per statement: large enough that a shop's project takes a few statements,
-// small enough to keep a statement well below the server's packet size.
-constexpr int Partij = 500;
+// Rows written per statement: a shop's project takes a handful of statements, each well
+// below the server's packet size.
+constexpr int Partij = 2000;
 
 // The record that the master table of a mesh, support or construction type rebuilds; none
 // when the type is gone.
@@ -36,43 +36,45 @@ std::optional<QString> Stamrecord(kk::DbVerbinding& verbinding, const QString& t
     return Supportrecord(rs.Tekst(1), rs.Getal(2), rs.Getal(3));
 }
 
-// New column values by row ID, written a batch of rows per statement: each column takes its
-// value from a "case ID when ... then ..." over the rows that set it and keeps its own in the
-// others. The values are the literals a single row's update would carry, so the stored
-// results are the same.
+// New column values by row ID, written a batch of rows per statement: the rows that set the
+// same columns are joined to a table of their values ("update ... join (values ...)"). The
+// values are the literals a single row's update would carry, and pass through the joined
+// table as decimals and texts unchanged, so the stored results are the same.
 class Rijwaarden {
 public:
     void Zet(qlonglong id, const QList<QPair<QString, QString>>& waarden)
     {
         if (waarden.isEmpty()) return;
-        rijen << qMakePair(id, waarden);
+        QStringList kolommen, rij{QString::number(id)};
+        for (const auto& [kolom, waarde] : waarden) {
+            kolommen << kolom;
+            rij << waarde;
+        }
+        const QString sleutel = kolommen.join(',');
+        if (!groepen.contains(sleutel)) volgorde << sleutel;
+        groepen[sleutel] << '(' + rij.join(',') + ')';
     }
     void Schrijf(kk::DbVerbinding& verbinding, const QString& tabel) const
     {
-        for (qsizetype begin = 0; begin < rijen.size(); begin += Partij) {
-            const auto partij = rijen.mid(begin, Partij);
-            QStringList kolommen;  // in the order the rows name them
-            QHash<QString, QStringList> gevallen;
-            QStringList ids;
-            for (const auto& [id, waarden] : partij) {
-                const QString i = QString::number(id);
-                ids << i;
-                for (const auto& [kolom, waarde] : waarden) {
-                    if (!gevallen.contains(kolom)) kolommen << kolom;
-                    gevallen[kolom] << QStringLiteral(" when ") + i + QStringLiteral(" then ") + waarde;
-                }
+        for (const QString& sleutel : volgorde) {
+            const QStringList kolommen = sleutel.split(',');
+            // A first row of NULLs names the columns; it joins no row.
+            QStringList namen{QStringLiteral("null as ID")}, toewijzingen;
+            for (const QString& k : kolommen) {
+                namen << QStringLiteral("null as ") + k;
+                toewijzingen << QStringLiteral("t.") + k + QStringLiteral("=v.") + k;
             }
-            QStringList toewijzingen;
-            for (const QString& kolom : kolommen)
-                toewijzingen << kolom + QStringLiteral("=case ID") + gevallen[kolom].join(QString()) + QStringLiteral(" else ")
-                                    + kolom + QStringLiteral(" end");
-            verbinding.Uitvoeren(QStringLiteral("update ") + tabel + QStringLiteral(" set ") + toewijzingen.join(QStringLiteral(", "))
-                                 + QStringLiteral(" where ID in (") + ids.join(',') + ')');
+            const QStringList& rijen = groepen[sleutel];
+            for (qsizetype begin = 0; begin < rijen.size(); begin += Partij)
+                verbinding.Uitvoeren(QStringLiteral("update ") + tabel + QStringLiteral(" t join (select ") + namen.join(',')
+                                     + QStringLiteral(" union all values ") + rijen.mid(begin, Partij).join(',')
+                                     + QStringLiteral(") v on v.ID=t.ID set ") + toewijzingen.join(','));
         }
     }
 
 private:
-    QList<QPair<qlonglong, QList<QPair<QString, QString>>>> rijen;
+    QStringList volgorde;
+    QHash<QString, QStringList> groepen;
 };
 
 } // namespace

@@ -123,64 +123,62 @@ QList<Vervanging> Staatreset(const Vervanging& ondid)
             Waarde(QStringLiteral("VRACHT"), qlonglong(0))};
 }
 
-// The copies of parts and schedules need their parents' new IDs. Each level keeps the pairs
-// old ID -> new ID in a temporary table of this connection (creating one does not end a
-// transaction): VOLG numbers the sources in the order in which they are copied, and since
-// the new IDs rise in that order, the n-th new row belongs to the n-th source. The new rows
-// are told apart from all others by their new parent, which no other workstation can see
-// before the copy commits.
-void NieuweKoppeling(const QString& naam)
+// The copies of parts and schedules need their parents' new IDs. Temporary tables of this
+// connection (creating one does not end a transaction) pair them: OUDDEEL and OUDKAART number
+// the source parts and schedules in the order in which they are copied (VOLG), NIEUWDEEL and
+// NIEUWKAART number the copies by rising ID. The new IDs rise in the order of the copy, so the
+// n-th copy belongs to the n-th source, whatever IDs other workstations take in between. The
+// copies are told apart from all other rows by their new parent, which no other workstation
+// can see before the copy commits.
+//
+// A copy reads without locks (it need not wait for the open transactions of others), so a
+// source row could be deleted elsewhere between its numbering and its copy: then the counts
+// differ and the copy is undone rather than paired wrongly.
+void ZelfdeAantal(long long kopieen, long long bronnen)
 {
-    Uitvoeren("drop temporary table if exists " + naam);
-    Uitvoeren("create temporary table " + naam
-              + " (VOLG int not null auto_increment primary key, OUD int not null, NIEUW int not null default 0,"
-                " key (OUD))");
+    if (kopieen != bronnen)
+        throw kk::DbFout(QStringLiteral("Tijdens het kopieren elders gewijzigd; probeer het opnieuw"), QString());
 }
 
-// The new IDs into a pairing table: the copies are the rows of tabel that waar selects.
-void KoppelNieuw(const QString& koppeling, const QString& tabel, const QString& waar, const kk::Parameters& params)
+void NieuweKoppelingen()
 {
-    Uitvoeren("update " + koppeling + " m join (select ID, row_number() over (order by ID) as VOLG from " + tabel
-                  + " where " + waar + ") n on n.VOLG=m.VOLG set m.NIEUW=n.ID",
-              params);
+    Uitvoeren(QStringLiteral("drop temporary table if exists OUDDEEL, NIEUWDEEL, OUDKAART, NIEUWKAART"));
+    for (const char* naam : {"OUDDEEL", "NIEUWDEEL", "OUDKAART", "NIEUWKAART"})
+        Uitvoeren(QStringLiteral("create temporary table ") + QLatin1String(naam)
+                  + QStringLiteral(" (VOLG int not null auto_increment primary key, ID int not null, key (ID))"));
 }
 
 void Opruimen()
 {
     try {
-        Uitvoeren(QStringLiteral("drop temporary table if exists KOPIEDEEL, KOPIEKAART"));
+        Uitvoeren(QStringLiteral("drop temporary table if exists OUDDEEL, NIEUWDEEL, OUDKAART, NIEUWKAART"));
     } catch (const kk::DbFout&) {
     }
 }
 
-// The posts of the schedules paired in KOPIEKAART, from bronpost into doelpost, each pointing
-// to its new schedule: by schedule in the order copied, within it by ID.
-void KopieerPosten(const QString& bronpost, const QString& doelpost)
-{
-    Setkopie p;
-    p.bron = bronpost;
-    p.doel = doelpost;
-    p.vervangingen = {{QStringLiteral("KKID"), QStringLiteral("m.NIEUW"), {}}};
-    p.van = QStringLiteral("join KOPIEKAART m on m.OUD=b.KKID");
-    p.waar = QStringLiteral("1=1");
-    p.volgorde = QStringLiteral("m.VOLG, b.ID");
-    Kopieer(p);
-}
-
-// The schedules paired in KOPIEKAART into the parts paired in KOPIEDEEL, reset, then their
-// posts.
-void KopieerStaten(const QString& bronpost, const QString& doelpost)
+// The schedules numbered in OUDKAART (so many) into the copies of their parts, reset, then
+// their posts into doelpost, each pointing to the copy of its schedule: by schedule in the
+// order copied, within it by ID.
+void KopieerStaten(long long staten, const QString& bronpost, const QString& doelpost)
 {
     Setkopie k;
     k.bron = QStringLiteral("KNIKKAART");
-    k.vervangingen = Staatreset({QStringLiteral("ONDID"), QStringLiteral("d.NIEUW"), {}});
-    k.van = QStringLiteral("join KOPIEKAART m on m.OUD=b.ID join KOPIEDEEL d on d.OUD=b.ONDID");
+    k.vervangingen = Staatreset({QStringLiteral("ONDID"), QStringLiteral("n.ID"), {}});
+    k.van = QStringLiteral("join OUDKAART m on m.ID=b.ID join OUDDEEL d on d.ID=b.ONDID join NIEUWDEEL n on n.VOLG=d.VOLG");
     k.waar = QStringLiteral("1=1");
     k.volgorde = QStringLiteral("m.VOLG");
-    Kopieer(k);
-    KoppelNieuw(QStringLiteral("KOPIEKAART"), QStringLiteral("KNIKKAART"),
-                QStringLiteral("ONDID in (select NIEUW from KOPIEDEEL)"), {});
-    KopieerPosten(bronpost, doelpost);
+    ZelfdeAantal(Kopieer(k), staten);
+    ZelfdeAantal(Uitvoeren(QStringLiteral("insert into NIEUWKAART (ID) select ID from KNIKKAART "
+                                          "where ONDID in (select ID from NIEUWDEEL) order by ID")),
+                 staten);
+    Setkopie p;
+    p.bron = bronpost;
+    p.doel = doelpost;
+    p.vervangingen = {{QStringLiteral("KKID"), QStringLiteral("n.ID"), {}}};
+    p.van = QStringLiteral("join OUDKAART m on m.ID=b.KKID join NIEUWKAART n on n.VOLG=m.VOLG");
+    p.waar = QStringLiteral("1=1");
+    p.volgorde = QStringLiteral("m.VOLG, b.ID");
+    Kopieer(p);
 }
 
 } // namespace
@@ -200,7 +198,7 @@ double KopieerF(double id, const QString& brontabel, const QString& doeltabel, c
 double KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, const QString& posttabel)
 {
     ControleerPosttabel(posttabel);
-    kk::editor::Transactieblok t(Verbinding);
+    kk::editor::Transactieblok t(Verbinding, kk::editor::Transactieblok::Lezen::Vastgelegd);
     QList<Vervanging> v = Staatreset(Waarde(QStringLiteral("ONDID"), qlonglong(onderdeelID)));
     v.prepend(Waarde(QStringLiteral("NUMID"), nummer));
     Setkopie k;
@@ -224,19 +222,19 @@ double KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, 
 double KopieerOD(double onderdeelID, const QString& nummer, const QString& posttabel)
 {
     ControleerPosttabel(posttabel);
-    NieuweKoppeling(QStringLiteral("KOPIEDEEL"));
-    NieuweKoppeling(QStringLiteral("KOPIEKAART"));
+    NieuweKoppelingen();
     double nieuw = 0;
     try {
-        kk::editor::Transactieblok t(Verbinding);
+        kk::editor::Transactieblok t(Verbinding, kk::editor::Transactieblok::Lezen::Vastgelegd);
         nieuw = KopieerF(onderdeelID, QStringLiteral("ONDERDEEL"), QString(),
                          {{QStringLiteral("NUMID"), nummer}, {QStringLiteral("GELEVERD"), qlonglong(0)}});
         if (nieuw != 0) {
-            Uitvoeren(QStringLiteral("insert into KOPIEDEEL (OUD, NIEUW) values (?, ?)"),
-                      {qlonglong(onderdeelID), qlonglong(nieuw)});
-            Uitvoeren(QStringLiteral("insert into KOPIEKAART (OUD) select ID from KNIKKAART where ONDID=? order by ID"),
-                      {qlonglong(onderdeelID)});
-            KopieerStaten(posttabel, posttabel);
+            Uitvoeren(QStringLiteral("insert into OUDDEEL (ID) values (?)"), {qlonglong(onderdeelID)});
+            Uitvoeren(QStringLiteral("insert into NIEUWDEEL (ID) values (?)"), {qlonglong(nieuw)});
+            const long long staten = Uitvoeren(
+                QStringLiteral("insert into OUDKAART (ID) select ID from KNIKKAART where ONDID=? order by ID"),
+                {qlonglong(onderdeelID)});
+            KopieerStaten(staten, posttabel, posttabel);
         }
         t.Commit();
     } catch (...) {
@@ -270,9 +268,8 @@ double KopieerPR(double projectID, const QString& nummer)
     try {
         QString naam = doelpost;
         modKnikkaarten::TabelDefinitie(naam, 0);
-        NieuweKoppeling(QStringLiteral("KOPIEDEEL"));
-        NieuweKoppeling(QStringLiteral("KOPIEKAART"));
-        kk::editor::Transactieblok t(Verbinding);
+        NieuweKoppelingen();
+        kk::editor::Transactieblok t(Verbinding, kk::editor::Transactieblok::Lezen::Vastgelegd);
         Setkopie p;
         p.bron = QStringLiteral("PROJECT");
         p.vervangingen = Waarden({{QStringLiteral("NUMID"), nummer}, {QStringLiteral("GELEV_GW"), qlonglong(0)}});
@@ -281,20 +278,22 @@ double KopieerPR(double projectID, const QString& nummer)
         p.id = QString::number(qlonglong(nieuw));
         gekopieerd = Kopieer(p) != 0;  // else deleted in the meantime
         if (gekopieerd) {
-            Uitvoeren(QStringLiteral("insert into KOPIEDEEL (OUD) select ID from ONDERDEEL where KOPID=? order by ID"),
-                      {qlonglong(projectID)});
+            const long long delen = Uitvoeren(
+                QStringLiteral("insert into OUDDEEL (ID) select ID from ONDERDEEL where KOPID=? order by ID"),
+                {qlonglong(projectID)});
             Setkopie d;
             d.bron = QStringLiteral("ONDERDEEL");
             d.vervangingen = {Waarde(QStringLiteral("KOPID"), qlonglong(nieuw))};
-            d.van = QStringLiteral("join KOPIEDEEL m on m.OUD=b.ID");
+            d.van = QStringLiteral("join OUDDEEL m on m.ID=b.ID");
             d.waar = QStringLiteral("1=1");
             d.volgorde = QStringLiteral("m.VOLG");
-            Kopieer(d);
-            KoppelNieuw(QStringLiteral("KOPIEDEEL"), QStringLiteral("ONDERDEEL"), QStringLiteral("KOPID=?"),
-                        {qlonglong(nieuw)});
-            Uitvoeren(QStringLiteral("insert into KOPIEKAART (OUD) select k.ID from KOPIEDEEL d "
-                                     "join KNIKKAART k on k.ONDID=d.OUD order by d.VOLG, k.ID"));
-            KopieerStaten(bronpost, doelpost);
+            ZelfdeAantal(Kopieer(d), delen);
+            ZelfdeAantal(Uitvoeren(QStringLiteral("insert into NIEUWDEEL (ID) select ID from ONDERDEEL where KOPID=? order by ID"),
+                                   {qlonglong(nieuw)}),
+                         delen);
+            const long long staten = Uitvoeren(QStringLiteral("insert into OUDKAART (ID) select k.ID from OUDDEEL d "
+                                                              "join KNIKKAART k on k.ONDID=d.ID order by d.VOLG, k.ID"));
+            KopieerStaten(staten, bronpost, doelpost);
         }
         t.Commit();
     } catch (...) {

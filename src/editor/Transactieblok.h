@@ -12,7 +12,13 @@ namespace kk::editor {
 
 class Transactieblok {
 public:
-    explicit Transactieblok(kk::DbVerbinding& verbinding);  // throws kk::DbFout
+    // What the reads of the block's own transaction see: the server's usual repeatable reads,
+    // whose reads for a write lock what they pass; or each statement the rows committed when
+    // it starts, read without locks, so that the block never waits for another workstation's
+    // open transaction on rows it does not change.
+    enum class Lezen { Herhaalbaar, Vastgelegd };
+
+    explicit Transactieblok(kk::DbVerbinding& verbinding, Lezen lezen = Lezen::Herhaalbaar);  // throws kk::DbFout
     ~Transactieblok();  // rolls back what was not committed
     void Commit();      // throws kk::DbFout
     Transactieblok(const Transactieblok&) = delete;

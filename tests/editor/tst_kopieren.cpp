@@ -474,6 +474,60 @@ private slots:
         }
         QCOMPARE(opdrachten[0], opdrachten[1]);
     }
+
+    // Another workstation inserting rows at the same time takes IDs among those of the copy;
+    // each copy still points to its own new parent, and the copy does not wait for the other's
+    // open transaction.
+    void tegelijkMetEenAndere_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::newRow("schedule") << 3;
+        QTest::newRow("part") << 1;
+        QTest::newRow("project") << 0;
+    }
+    void tegelijkMetEenAndere()
+    {
+        QFETCH(int, niveau);
+        // Project 2 gets a part with a schedule and a post; the other workstation adds one of
+        // each beside them and has not committed when the copy runs.
+        Uitvoeren("insert into ONDERDEEL (ID,NUMID,KOPID) values (20,'01',2)");
+        Uitvoeren("insert into KNIKKAART (ID,NUMID,ONDID) values (120,'0001',20)");
+        Uitvoeren("insert into P00000001 (ID,NUMID,KKID) values (20,'001',120)");
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        ander.Uitvoeren("start transaction");
+        ander.Uitvoeren("insert into ONDERDEEL (NUMID,KOPID) values ('09',2)");
+        ander.Uitvoeren("insert into KNIKKAART (NUMID,ONDID) values ('0009',20)");
+        ander.Uitvoeren("insert into P00000001 (NUMID,KKID) values ('009',120)");
+        kk::NepDialogen d;
+        auto r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
+        ander.Uitvoeren("commit");
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
+        QCOMPARE(d.berichten, QStringList());
+        // The other's rows took the first free IDs.
+        QCOMPARE(IDs("select ID from ONDERDEEL where NUMID='09'"), QList<qlonglong>{21});
+        QCOMPARE(IDs("select ID from KNIKKAART where NUMID='0009'"), QList<qlonglong>{121});
+        QCOMPARE(IDs("select ID from P00000001 where NUMID='009'"), QList<qlonglong>{21});
+        const QString doelpost = niveau == 0 ? r.posttabel : QStringLiteral("P00000001");
+        if (niveau == 3) {
+            const QString v = PostenGekopieerd("P00000001", 101, doelpost, qlonglong(r.id));
+            QVERIFY2(v.isEmpty(), qPrintable(v));
+            return;
+        }
+        const auto delen = niveau == 0 ? IDs("select ID from ONDERDEEL where KOPID=? order by ID", {qlonglong(r.id)})
+                                       : QList<qlonglong>{qlonglong(r.id)};
+        const auto bronDelen = niveau == 0 ? QList<qlonglong>{11, 12} : QList<qlonglong>{11};
+        QCOMPARE(delen.size(), bronDelen.size());
+        for (int i = 0; i < delen.size(); ++i) {
+            const auto bron = IDs("select ID from KNIKKAART where ONDID=? order by ID", {bronDelen[i]});
+            const auto kopie = IDs("select ID from KNIKKAART where ONDID=? order by ID", {delen[i]});
+            QCOMPARE(kopie.size(), bron.size());
+            for (int k = 0; k < kopie.size(); ++k) {
+                const QString v = PostenGekopieerd("P00000001", bron[k], doelpost, kopie[k]);
+                QVERIFY2(v.isEmpty(), qPrintable(v));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TstKopieren)
