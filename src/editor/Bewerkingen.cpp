@@ -8,7 +8,7 @@
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
 #include "editor/Kopieren.h"
-#include "editor/Opslaan.h"
+#include "editor/Recordopslag.h"
 #include "editor/Postrecords.h"
 #include "editor/Verwijderen.h"
 #include "editor/Weekgewicht.h"

@@ -8,6 +8,7 @@
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
 #include "editor/Postrecords.h"
+#include "editor/Recordopslag.h"
 #include "core/Opmaak.h"
 #include "core/Vertaal.h"
 
@@ -35,9 +36,10 @@ QString Ouderfilter(int niveau)
     return QString();
 }
 
-QColor Kleur(double vbKleur)
+// A stored colour holds red in its low byte and blue in its high byte.
+QColor Kleur(double kleurwaarde)
 {
-    const auto v = static_cast<unsigned long>(vbKleur);
+    const auto v = static_cast<unsigned long>(kleurwaarde);
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
@@ -45,7 +47,7 @@ QColor Kleur(double vbKleur)
 
 void frmAlgemeen::Richting_Click(int index) { Laad(index); }
 
-void frmAlgemeen::Laad(int index)
+bool frmAlgemeen::Laad(int index)
 {
     Laden = true;
     const int niveau = index / 10;
@@ -90,12 +92,14 @@ void frmAlgemeen::Laad(int index)
             rs.Open(Verbinding, opdracht, params);
             gevonden = !rs.Eof();
         } catch (const kk::DbFout& f) {
+            // What is on screen stays, also a record being typed: nothing was read to replace it.
             MeldFout(f);
+            Laden = false;
+            return false;
         }
         if (!gevonden && (k == 1 || k == 2)) {
             // Previous and next wrap around at both ends.
-            Laad(niveau * 10 + (k == 1 ? 3 : 0));
-            return;
+            return Laad(niveau * 10 + (k == 1 ? 3 : 0));
         }
     }
 
@@ -127,9 +131,10 @@ void frmAlgemeen::Laad(int index)
     } else {
         rs.MoveFirst();
         HuidigID = rs.Getal(0);
-        for (int i = eerste; i <= laatste; ++i) {
-            ZetTekst(i, SqlTekst(rs.Tekst(i - niveau * 100), false));
-            Tekst(i)->setEnabled(true);
+        for (const kk::editor::Veldbeschrijving& v : kk::editor::Niveauvelden(niveau, Instellingen())) {
+            if (!v.geteld) continue;
+            ZetTekst(v.box, SqlTekst(rs.Tekst(QString::fromLatin1(v.kolom)), false));
+            Tekst(v.box)->setEnabled(true);
         }
         if (niveau == 0) {
             EigenProject(rs);
@@ -169,11 +174,12 @@ void frmAlgemeen::Laad(int index)
     Koers[niveau]->setVisible(true);
     cmdOK->setEnabled(false);
     cmdCancel->setEnabled(false);
+    return true;
 }
 
 void frmAlgemeen::EigenProject(kk::Recordset& rs)
 {
-    ZetTekst(30, SqlTekst(rs.Tekst(30), false));
+    ZetTekst(30, SqlTekst(rs.Tekst(QStringLiteral("GELEV_GW")), false));
     Tonen(30);
 }
 
@@ -247,7 +253,7 @@ void frmAlgemeen::EigenPost(kk::Recordset& rs)
         if (v != 0) ZetTekst(i, modAlgemeen::Opmaken(kk::editor::Puntgetal(v / u), QStringLiteral("####0")));
     }
     ZetTekst(417, VerloopTekst(T(417), DuitseUitvoer));
-    ZetTekst(418, SqlTekst(rs.Tekst(23), false));
+    ZetTekst(418, SqlTekst(rs.Tekst(QStringLiteral("LAS")), false));
     Vormfiguur = (rs.Tekst(18) + rs.Tekst(19) + rs.Tekst(20) + rs.Tekst(21)).trimmed();
     PostSoort = kk::editor::GetoondeSoort(rs.Tekst(22));
     Bewerkingscode = T(406).left(1).leftJustified(1, ' ') + T(407).left(1).leftJustified(1, ' ')
@@ -271,6 +277,14 @@ void frmAlgemeen::cmdRegels_Click(int index)
     if (index == 4 && T(306).trimmed().isEmpty() && ParameterW1[10] == 1) {
         kk::MsgBox(QStringLiteral("Leverdatum is niet gevuld"));
         return;
+    }
+    if (index == 1 && ProjectID > 0) {
+        // A project whose save was cut short after its row gets its post table here.
+        try {
+            kk::editor::ZorgVoorPosttabel(Niveautabellen[4]);
+        } catch (const kk::DbFout& f) {
+            MeldFout(f);
+        }
     }
     Koers[Niveau]->setVisible(false);
     for (int i = Niveau * 100 + 1; i <= Niveau * 100 + AantalVelden[Niveau]; ++i) Tekst(i)->setEnabled(false);
@@ -324,14 +338,23 @@ void frmAlgemeen::cmdCancel_Click()
         Zoek();
         return;
     }
+    const QString soort = PostSoort;
     if (Niveau == 4) {
         PostSoort = QStringLiteral(".");
         Weergave();
     }
     if (Zoeken[Niveau]) Zoeken[Niveau]->setVisible(false);
     if (Niveau != 2 && Niveau < 4 && Kopieer[Niveau]) Kopieer[Niveau]->setVisible(false);
+    const bool bewerken = IsBewerken();
+    if (!Laad(Niveau * 10 + 4)) {
+        // The record could not be read again: the typed record stays, and so does the edit.
+        if (Niveau == 4) {
+            PostSoort = soort;
+            Weergave();
+        }
+        if (bewerken) return;
+    }
     Koers[Niveau]->setEnabled(true);
-    Laad(Niveau * 10 + 4);
     Koers[Niveau]->setVisible(true);
 }
 
@@ -430,6 +453,8 @@ bool frmAlgemeen::eventFilter(QObject* o, QEvent* e)
             Soorten->setVisible(true);
             Soorten->raise();
         }
+        // The turns stand selected, so that what is typed takes the place of the number shown.
+        if (index == 704) veld->selectAll();
         break;
     }
     case QEvent::FocusOut: {

@@ -6,7 +6,7 @@
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
-#include "editor/Invoer.h"
+#include "editor/Invoerregels.h"
 #include "editor/Postrecords.h"
 
 #include <QAction>
@@ -38,6 +38,9 @@ bool Verandertniets(QKeyEvent* k)
         return false;
     }
 }
+
+// A key held with Alt or Ctrl is a command (Alt+O saves), never a character for the box.
+bool IsTekstToets(const QKeyEvent* k) { return !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)); }
 
 kk::editor::Toetsstand StandVan(const frmAlgemeen& f)
 {
@@ -73,11 +76,13 @@ bool frmAlgemeen::Toets(int index, QKeyEvent* k)
     }
     const QString tekst = k->text();
     const bool teken = tekst.size() == 1 && (tekst[0].unicode() >= 32 || tekst[0].unicode() == kk::editor::Terugtoets)
-                       && tekst[0].unicode() != 127 && !(k->modifiers() & Qt::ControlModifier);
+                       && tekst[0].unicode() != 127 && IsTekstToets(k);
     if (k->key() == Qt::Key_Backspace && k->modifiers() == Qt::NoModifier) {
         NeemToets(index, QChar(kk::editor::Terugtoets));
         return true;
     }
+    // A command key the form has no use for still puts no letter into the box.
+    if (!tekst.isEmpty() && (k->modifiers() & Qt::AltModifier)) return true;
     if (teken) {
         if (index >= 501 && index <= 540 && CelSoort == 1 && Staaftoets(index, tekst[0])) return true;
         NeemToets(index, tekst[0]);
@@ -143,13 +148,13 @@ bool frmAlgemeen::Staaftoets(int index, QChar teken)
 
 void frmAlgemeen::Verlaten(int index)
 {
+    // The list of post kinds belongs to the code field's focus, also when a load takes it away.
+    if (index == 402) Soorten->setVisible(false);
     if (Laden) return;  // the box belongs to the record being replaced
     Tonen(index);
     const int u = Eenheid();
     if (index == 307) {
         if (T(307) == QLatin1String("N")) ZetTekst(308, QStringLiteral("  1"));
-    } else if (index == 402) {
-        Soorten->setVisible(false);
     } else if (index >= 501 && index <= 540) {
         const int k = kk::editor::CelSegment(index), r = kk::editor::CelRij(index);
         Vormfiguur = kk::editor::ZetFiguurveld(Vormfiguur, k, 38 + 5 * r, kk::editor::CelMillimeters(T(index), u));

@@ -4,6 +4,7 @@
 
 #include "core/Database.h"
 #include "core/Kindvenster.h"
+#include "editor/Editorvelden.h"
 #include "editor/Schets.h"
 
 #include <QFrame>
@@ -184,6 +185,8 @@ protected:
 
 private:
     void Opbouwen();
+    kk::editor::Veldinstellingen Instellingen() const;
+    void BouwVelden(int niveau, QWidget* ouder);
     void BouwProjectvelden();
     void BouwOnderdeelvelden();
     void BouwTekeningvelden();
@@ -197,7 +200,7 @@ private:
     void ZetTekst(int index, const QString& tekst);
     QString T(int index) const;
     void Focus(QWidget* w);
-    void Laad(int index);
+    bool Laad(int index);  // false when the record could not be read; the screen then stays
     void EigenProject(kk::Recordset& rs);
     void EigenKnikkaart(kk::Recordset& rs);
     void EigenPost(kk::Recordset& rs);
@@ -211,7 +214,6 @@ private:
     bool Staaftoets(int index, QChar teken);
     void Contextmenu(int index, const QPoint& plaats);
     bool OpslaanNiveau();
-    void VerwijderNieuw(int niveau, double id, const QString& vorigePosttabel);
     bool veldVeranderd = false;  // the focused box's text changed since it got the focus
     bool stilTonen = false;      // leaving an unchanged box only lays out its value
     bool eersteActivering = true;

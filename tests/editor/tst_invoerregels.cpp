@@ -1,8 +1,8 @@
 // Field entry and saving apart from the screen: key filters, the shape grid's writes, the
 // automatic codes, the value forms of the save and the recalculation of a post.
 #include "core/Globalen.h"
-#include "editor/Invoer.h"
-#include "editor/Opslaan.h"
+#include "editor/Invoerregels.h"
+#include "editor/Recordopslag.h"
 #include "editor/Weekgewicht.h"
 
 #include <QtTest>
@@ -268,4 +268,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TstInvoer)
-#include "tst_invoer.moc"
+#include "tst_invoerregels.moc"
