@@ -1,9 +1,11 @@
 // Moving through the records and levels of the editor: the one record loader and its callers.
 #include "editor/frmAlgemeen.h"
 
+#include "core/Bladeren.h"
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/Tekens.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
@@ -56,52 +58,27 @@ bool frmAlgemeen::Laad(int index)
     const QString tabel = Niveautabellen[niveau];
     const double ouderID = niveau == 1 || niveau == 2 ? ProjectID : niveau == 3 ? OnderdeelID : KnikkaartID;
 
-    kk::Recordset rs;
-    bool gevonden = false;
+    std::optional<kk::Rij> rij;
     // Only a post table of the right form reaches a statement.
     if (niveau != 4 || IsPosttabel(tabel)) {
-        QString opdracht = QStringLiteral("select * from ") + tabel;
-        QStringList voorwaarden;
-        kk::Parameters params;
-        if (!Ouderfilter(niveau).isEmpty())
-            voorwaarden << Ouderfilter(niveau) + '=' + QString::number(qlonglong(ouderID));
-        QString volgorde = QStringLiteral(" order by NUMID");
-        switch (k) {
-        case 1:
-            voorwaarden << QStringLiteral("NUMID<?");
-            params << HuidigNummer;
-            volgorde += QStringLiteral(" desc");
-            break;
-        case 2:
-            voorwaarden << QStringLiteral("NUMID>?");
-            params << HuidigNummer;
-            break;
-        case 3:
-            volgorde += QStringLiteral(" desc");
-            break;
-        case 4:
-            voorwaarden << QStringLiteral("NUMID=?");
-            params << HuidigNummer;
-            break;
-        default:
-            break;
+        kk::Bladervraag vraag;
+        vraag.tabel = tabel;
+        if (!Ouderfilter(niveau).isEmpty()) {
+            vraag.filterKolom = Ouderfilter(niveau);
+            vraag.filterWaarde = qlonglong(ouderID);
         }
-        if (!voorwaarden.isEmpty()) opdracht += QStringLiteral(" where ") + voorwaarden.join(QStringLiteral(" and "));
-        opdracht += volgorde + Limiet;
+        static constexpr kk::Richting richtingen[] = {kk::Richting::Eerste, kk::Richting::Vorige, kk::Richting::Volgende,
+                                                      kk::Richting::Laatste, kk::Richting::Exact};
         try {
-            rs.Open(Verbinding, opdracht, params);
-            gevonden = !rs.Eof();
+            rij = kk::Bladeren(Verbinding, vraag, richtingen[std::clamp(k, 0, 4)], HuidigNummer);
         } catch (const kk::DbFout& f) {
             // What is on screen stays, also a record being typed: nothing was read to replace it.
             MeldFout(f);
             Laden = false;
             return false;
         }
-        if (!gevonden && (k == 1 || k == 2)) {
-            // Previous and next wrap around at both ends.
-            return Laad(niveau * 10 + (k == 1 ? 3 : 0));
-        }
     }
+    const bool gevonden = rij.has_value();
 
     const int eerste = niveau * 100 + 1;
     const int laatste = niveau * 100 + AantalVelden[niveau];
@@ -129,7 +106,7 @@ bool frmAlgemeen::Laad(int index)
         HuidigNummer.clear();
         HuidigID = 0;
     } else {
-        rs.MoveFirst();
+        const kk::Rij& rs = *rij;
         HuidigID = rs.Getal(0);
         for (const kk::editor::Veldbeschrijving& v : kk::editor::Niveauvelden(niveau, Instellingen())) {
             if (!v.geteld) continue;
@@ -177,13 +154,13 @@ bool frmAlgemeen::Laad(int index)
     return true;
 }
 
-void frmAlgemeen::EigenProject(kk::Recordset& rs)
+void frmAlgemeen::EigenProject(const kk::Rij& rs)
 {
     ZetTekst(30, SqlTekst(rs.Tekst(QStringLiteral("GELEV_GW")), false));
     Tonen(30);
 }
 
-void frmAlgemeen::EigenKnikkaart(kk::Recordset& rs)
+void frmAlgemeen::EigenKnikkaart(const kk::Rij& rs)
 {
     Fase = qint16(rs.Getal(9));
     cmbVoorstel->setCurrentIndex(std::clamp<int>(Fase, 0, 3));
@@ -245,7 +222,7 @@ void frmAlgemeen::KleurKnikkaart()
     }
 }
 
-void frmAlgemeen::EigenPost(kk::Recordset& rs)
+void frmAlgemeen::EigenPost(const kk::Rij& rs)
 {
     const double u = ParameterW1[9] == 0 ? 1 : ParameterW1[9];
     for (int i : {409, 410, 411}) {
@@ -495,7 +472,7 @@ void frmAlgemeen::Tonen(int index)
     if (!t) return;
     QString tekst = t->text();
     if (index >= 0 && index < 1000) {
-        if (Veldlengte[index] > 0 && tekst.size() > Veldlengte[index]) tekst = tekst.left(Veldlengte[index]);
+        if (Veldlengte[index] > 0) tekst = kk::KnipTekens(tekst, Veldlengte[index]);
         if (!Veldformaat[index].isEmpty()) tekst = modAlgemeen::Opmaken(tekst, Veldformaat[index]);
     }
     switch (index) {

@@ -3,6 +3,7 @@
 
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
 #include "editor/Postrecords.h"
@@ -64,7 +65,7 @@ void frmAlgemeen::AanmakenVervolgstaat()
     const QString vorigNummer = T(301);
     KnikkaartID = id;
     // Each text no longer than its column.
-    auto tekst = [this](int box, int lengte) { return T(box).left(lengte); };
+    auto tekst = [this](int box, int lengte) { return kk::KnipTekens(T(box), lengte); };
     try {
         ZetTekst(301, QString::number(BepalenVolgnummer()));
         Tonen(301);

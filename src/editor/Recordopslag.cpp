@@ -1,6 +1,7 @@
 #include "editor/Recordopslag.h"
 
 #include "core/Opmaak.h"
+#include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Editorvelden.h"
 #include "editor/Getallen.h"
@@ -38,7 +39,7 @@ QString Blankgetal(double waarde) { return (waarde < 0 ? QString() : QStringLite
 
 QString TekstWaarde(const QString& tekst, int lengte, const QString& aanhaling)
 {
-    return aanhaling + modKnikkaarten::Letterlijk(tekst.left(lengte)) + aanhaling;
+    return aanhaling + modKnikkaarten::Letterlijk(kk::KnipTekens(tekst, lengte)) + aanhaling;
 }
 
 QString VrijeTekstWaarde(const QString& tekst, int lengte, const QString& aanhaling)
@@ -69,7 +70,7 @@ QString LengteWaarde(const QString& getoond, int eenheid)
 QString Nummerwaarde(int niveau, const QString& getoond)
 {
     for (const Veldbeschrijving& v : Niveauvelden(niveau, {}))
-        if (v.box == niveau * 100 + 1) return getoond.left(v.kolomlengte);
+        if (v.box == niveau * 100 + 1) return kk::KnipTekens(getoond, v.kolomlengte);
     return getoond;
 }
 

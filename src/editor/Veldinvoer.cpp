@@ -4,6 +4,7 @@
 
 #include "core/Globalen.h"
 #include "core/Opmaak.h"
+#include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
 #include "editor/Invoerregels.h"
@@ -39,9 +40,6 @@ bool Verandertniets(QKeyEvent* k)
     }
 }
 
-// A key held with Alt or Ctrl is a command (Alt+O saves), never a character for the box.
-bool IsTekstToets(const QKeyEvent* k) { return !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)); }
-
 kk::editor::Toetsstand StandVan(const frmAlgemeen& f)
 {
     kk::editor::Toetsstand s;
@@ -54,14 +52,15 @@ kk::editor::Toetsstand StandVan(const frmAlgemeen& f)
 
 } // namespace
 
-void frmAlgemeen::NeemToets(int index, QChar teken)
+void frmAlgemeen::NeemToets(int index, const QString& teken)
 {
     QLineEdit* t = Tekst(index);
-    const kk::editor::Toetsuitkomst u = kk::editor::Toetsfilter(index, teken, StandVan(*this));
+    const kk::editor::Toetsuitkomst u = kk::editor::Toetsfilter(index, teken[0], StandVan(*this));
     if (u.geweigerd) return;
     if (u.legen) t->clear();
     if (u.teken.unicode() == kk::editor::Terugtoets) t->backspace();
-    else t->insert(QString(u.teken));
+    // A character outside the basic plane is two units and no rule of the filter changes it.
+    else t->insert(teken.size() == 1 ? QString(u.teken) : teken);
     Getypt = u.getypt;
 }
 
@@ -75,17 +74,18 @@ bool frmAlgemeen::Toets(int index, QKeyEvent* k)
         return true;
     }
     const QString tekst = k->text();
-    const bool teken = tekst.size() == 1 && (tekst[0].unicode() >= 32 || tekst[0].unicode() == kk::editor::Terugtoets)
-                       && tekst[0].unicode() != 127 && IsTekstToets(k);
+    const bool enkel = kk::AantalTekens(tekst) == 1;
+    const bool teken = enkel && (tekst[0].unicode() >= 32 || tekst[0].unicode() == kk::editor::Terugtoets)
+                       && tekst[0].unicode() != 127 && kk::IsTekstToets(k);
     if (k->key() == Qt::Key_Backspace && k->modifiers() == Qt::NoModifier) {
-        NeemToets(index, QChar(kk::editor::Terugtoets));
+        NeemToets(index, QString(QChar(kk::editor::Terugtoets)));
         return true;
     }
     // A command key the form has no use for still puts no letter into the box.
-    if (!tekst.isEmpty() && (k->modifiers() & Qt::AltModifier)) return true;
+    if (!tekst.isEmpty() && !kk::IsTekstToets(k) && (k->modifiers() & Qt::AltModifier)) return true;
     if (teken) {
         if (index >= 501 && index <= 540 && CelSoort == 1 && Staaftoets(index, tekst[0])) return true;
-        NeemToets(index, tekst[0]);
+        NeemToets(index, tekst);
         return true;
     }
     if (slot && !Verandertniets(k)) return true;
@@ -94,9 +94,13 @@ bool frmAlgemeen::Toets(int index, QKeyEvent* k)
 
 void frmAlgemeen::Plakken(int index, const QString& tekst)
 {
-    for (QChar c : tekst) {
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst[i];
         if (c.unicode() < 32 || c.unicode() == 127) continue;
-        NeemToets(index, c);
+        // A surrogate pair goes in as the one character it is.
+        const bool paar = c.isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate();
+        NeemToets(index, tekst.mid(i, paar ? 2 : 1));
+        if (paar) ++i;
     }
 }
 

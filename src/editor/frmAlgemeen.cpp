@@ -3,6 +3,8 @@
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
+#include "core/Pictogrammen.h"
+#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -181,48 +183,49 @@ void frmAlgemeen::BouwKoers(int niveau, QWidget* ouder, int links, int boven)
     k->setAutoFillBackground(false);
     Plaats(k, links, boven, 3900, 450);
     Koers[niveau] = k;
-    auto knop = [&](const QString& naam, int idx, int x, const QString& tekst, const QString& tip) {
+    using kk::Knopbeeld;
+    auto knop = [&](const QString& naam, int idx, int x, Knopbeeld beeld, const QString& tip) {
         auto* b = new QToolButton(k);
         b->setObjectName(QStringLiteral("%1_%2").arg(naam).arg(idx));
-        b->setText(tekst);
-        b->setToolTip(tip);
+        kk::ZetKnopbeeld(b, beeld, tip);
         b->setFocusPolicy(Qt::NoFocus);
         Plaats(b, x, 120, 300, 300);
         return b;
     };
-    const char* pijl[4] = {"|<", "<", ">", ">|"};
+    const Knopbeeld pijl[4] = {Knopbeeld::Eerste, Knopbeeld::Vorige, Knopbeeld::Volgende, Knopbeeld::Laatste};
     const char* tip[4] = {"Naar de eerste", "Naar de vorige", "Naar de volgende", "Naar de laatste"};
     for (int k2 = 0; k2 < 4; ++k2) {
         int idx = niveau * 10 + k2;
-        Richting[idx] = knop(QStringLiteral("Richting"), idx, 60 + 300 * k2, QString::fromLatin1(pijl[k2]),
-                             QString::fromLatin1(tip[k2]));
+        Richting[idx] = knop(QStringLiteral("Richting"), idx, 60 + 300 * k2, pijl[k2], QString::fromLatin1(tip[k2]));
         connect(Richting[idx], &QToolButton::clicked, this, [this, idx] { Richting_Click(idx); });
     }
-    cmdNew[niveau] = knop(QStringLiteral("cmdNew"), niveau, 1290, QStringLiteral("*"), QStringLiteral("Nieuwe aanmaken"));
+    cmdNew[niveau] = knop(QStringLiteral("cmdNew"), niveau, 1290, Knopbeeld::Nieuw, QStringLiteral("Nieuwe aanmaken"));
     connect(cmdNew[niveau], &QToolButton::clicked, this, [this, niveau] { cmdNew_Click(niveau); });
-    cmdDelete[niveau] = knop(QStringLiteral("cmdDelete"), niveau, niveau == 1 ? 1560 : 1590, QStringLiteral("X"),
+    cmdDelete[niveau] = knop(QStringLiteral("cmdDelete"), niveau, niveau == 1 ? 1560 : 1590, Knopbeeld::Verwijderen,
                              QStringLiteral("Verwijderen"));
     // The delete buttons act on the right mouse button only.
     cmdDelete[niveau]->installEventFilter(this);
-    cmdZoeken[niveau] = knop(QStringLiteral("cmdZoeken"), niveau, 1890, QStringLiteral("?"), QStringLiteral("Opzoeken"));
+    cmdZoeken[niveau] = knop(QStringLiteral("cmdZoeken"), niveau, 1890, Knopbeeld::Zoeken, QStringLiteral("Opzoeken"));
     if (niveau == 2) cmdZoeken[niveau]->setEnabled(false);
     else connect(cmdZoeken[niveau], &QToolButton::clicked, this, [this, niveau] { cmdZoeken_Click(niveau); });
     auto omlaag = [&](int idx, int x, const char* t) {
-        cmdRegels[idx] = knop(QStringLiteral("cmdRegels"), idx, x, QStringLiteral("v"), QString::fromLatin1(t));
+        cmdRegels[idx] = knop(QStringLiteral("cmdRegels"), idx, x, Knopbeeld::Omlaag, QString::fromLatin1(t));
         connect(cmdRegels[idx], &QToolButton::clicked, this, [this, idx] { cmdRegels_Click(idx); });
     };
     auto omhoog = [&](int idx, const char* t) {
-        cmdTerug[idx] = knop(QStringLiteral("cmdTerug"), idx, 2520, QStringLiteral("^"), QString::fromLatin1(t));
+        cmdTerug[idx] = knop(QStringLiteral("cmdTerug"), idx, 2520, Knopbeeld::Omhoog, QString::fromLatin1(t));
         connect(cmdTerug[idx], &QToolButton::clicked, this, [this, idx] { cmdTerug_Click(idx); });
     };
     auto uit = [&](std::array<QToolButton*, 42>& rij, const char* naam, int idx, int x, const char* t) {
-        rij[idx] = knop(QString::fromLatin1(naam), idx, x, QStringLiteral("P"), QString::fromLatin1(t));
+        rij[idx] = knop(QString::fromLatin1(naam), idx, x, idx == 41 ? Knopbeeld::Etiketten : Knopbeeld::Afdrukken,
+                        QString::fromLatin1(t));
         connect(rij[idx], &QToolButton::clicked, this, [this, idx] { cmdPrint_Click(idx); });
         // The schedule print is there; the totals lists, the labels and the draft print follow.
         rij[idx]->setEnabled(idx == 4);
     };
     auto kopie = [&](int idx, int x, const char* t) {
-        cmdKopie[idx] = knop(QStringLiteral("cmdKopie"), idx, x, QStringLiteral("C"), QString::fromLatin1(t));
+        cmdKopie[idx] = knop(QStringLiteral("cmdKopie"), idx, x, idx == 11 ? Knopbeeld::Machinebestand : Knopbeeld::Kopieren,
+                             QString::fromLatin1(t));
         connect(cmdKopie[idx], &QToolButton::clicked, this, [this, idx] { cmdKopie_Click(idx); });
     };
     switch (niveau) {
@@ -575,9 +578,9 @@ void frmAlgemeen::VulTabellen()
         AantalVelden[n] = geteld;
     }
     Veldformaat[423] = Veldformaat[424] = kk::editor::Netmasker(ParameterW1[9]);
-    // No box takes more characters than it keeps.
+    // No box takes more characters than it keeps, counted as the user counts them.
     for (auto& [index, t] : Teksten)
-        if (index > 0 && index < 1000 && Veldlengte[index] > 0) t->setMaxLength(Veldlengte[index]);
+        if (index > 0 && index < 1000 && Veldlengte[index] > 0) kk::BeperkTekens(t, Veldlengte[index]);
 
     Tekst(418)->setVisible(MetLassen);
     Veldlabels[418]->setVisible(MetLassen);

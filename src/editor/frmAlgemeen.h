@@ -12,6 +12,8 @@
 #include <array>
 #include <map>
 
+namespace kk { class Rij; }
+
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -201,16 +203,16 @@ private:
     QString T(int index) const;
     void Focus(QWidget* w);
     bool Laad(int index);  // false when the record could not be read; the screen then stays
-    void EigenProject(kk::Recordset& rs);
-    void EigenKnikkaart(kk::Recordset& rs);
-    void EigenPost(kk::Recordset& rs);
+    void EigenProject(const kk::Rij& rs);
+    void EigenKnikkaart(const kk::Rij& rs);
+    void EigenPost(const kk::Rij& rs);
     void KleurKnikkaart();
     bool Sneltoets(int index, int toets, Qt::KeyboardModifiers mod);
     void VolgendVeld(int index);
     int EnterDoel(int veld);
     int VolgendeInMasker(int positie) const;
     bool Toets(int index, QKeyEvent* k);
-    void NeemToets(int index, QChar teken);
+    void NeemToets(int index, const QString& teken);
     bool Staaftoets(int index, QChar teken);
     void Contextmenu(int index, const QPoint& plaats);
     bool OpslaanNiveau();

@@ -285,6 +285,26 @@ private slots:
         Uitvoeren("drop table P00000007");
     }
 
+    // A box of 50 characters takes 49 and an emoji whole, and the save stores them so.
+    void tekenbuitenHetBasisvlak()
+    {
+        NaarNiveau(0);
+        const QString tekst = QString(49, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80");
+        QLineEdit* box = scherm->Tekst(2);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString(49, 'a'));
+        // The emoji arrives as one key, as an input method sends it.
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, tekst.right(2), Qt::NoModifier);
+        QCOMPARE(T(2), tekst);
+        OK();
+        QVERIFY(dialogen.berichten.isEmpty());
+        kk::Recordset r;
+        r.Open(Verbinding, "select OMSCHRY from PROJECT where NUMID='0002'");
+        QCOMPARE(r.Tekst(0), tekst);
+        QCOMPARE(T(2), tekst);
+    }
+
     // After a failed save the record cannot be read back either: Annuleren keeps what was typed
     // and the edit goes on, until the record can be read again.
     void annulerenNaEenMislukking()

@@ -435,6 +435,20 @@ private slots:
         QVERIFY(scherm->Soorten->isHidden());
     }
 
+    // Every tool button shows a picture and says what it does; no text stands in for a picture.
+    void knoppenMetPlaatjes()
+    {
+        Open();
+        const auto knoppen = scherm->findChildren<QToolButton*>();
+        QVERIFY(knoppen.size() > 20);
+        for (QToolButton* b : knoppen) {
+            QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+            QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
+            QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName() + ": " + b->text()));
+        }
+        QCOMPARE(scherm->findChild<QToolButton*>("Richting_0")->toolTip(), QString("Naar de eerste"));
+    }
+
     void nieuwEnAnnuleren()
     {
         Open();
