@@ -164,15 +164,6 @@ bool NummerBezet(const Recordopslag& r)
     return !rs.Eof();
 }
 
-void Terugdraaien() noexcept
-{
-    try {
-        modKnikkaarten::Uitvoeren(QStringLiteral("rollback"));
-    } catch (...) {
-        // A connection that is gone has rolled the transaction back on the server already.
-    }
-}
-
 } // namespace
 
 void ZetOpslagonderbreking(std::function<void(Opslagstap)> onderbreking) { Onderbreking() = std::move(onderbreking); }
@@ -193,44 +184,38 @@ Opslagantwoord BewaarRecord(const Recordopslag& r)
         }
     }
 
-    QString opdracht;
-    modKnikkaarten::Uitvoeren(QStringLiteral("start transaction"));
+    // The blank row, the UPDATE and the log line are one transaction: an end at any point
+    // between them (a lost connection, a killed program) leaves none of them.
+    std::optional<kk::Transactie> transactie;
+    transactie.emplace(Verbinding);
+    if (r.nieuw) {
+        antwoord.id = modKnikkaarten::NieuwID(r.tabel, true);
+        Punt(Opslagstap::Ingevoegd);
+    }
+    const QString opdracht = r.opdracht(antwoord.id);
+    long long rijen = 0;
     try {
-        if (r.nieuw) {
-            antwoord.id = modKnikkaarten::NieuwID(r.tabel, true);
-            Punt(Opslagstap::Ingevoegd);
-        }
-        opdracht = r.opdracht(antwoord.id);
-        long long rijen = 0;
-        try {
-            rijen = modKnikkaarten::Uitvoeren(opdracht);
-        } catch (const kk::DbFout&) {
-            // What the server refused is logged as tried, as every save statement is.
-            Terugdraaien();
-            try {
-                modKnikkaarten::Logboek(r.wie, opdracht);
-            } catch (const kk::DbFout&) {
-            }
-            throw;
-        }
-        Punt(Opslagstap::Bijgewerkt);
-        // The connection counts the rows a statement matched, so none means the row is gone.
-        if (rijen == 0) {
-            Terugdraaien();
-            antwoord.uitkomst = Opslaguitkomst::Verdwenen;
-            antwoord.id = r.id;
-            return antwoord;
-        }
-        modKnikkaarten::Logboek(r.wie, opdracht);
-        Punt(Opslagstap::Gelogd);
-        modKnikkaarten::Uitvoeren(QStringLiteral("commit"));
+        rijen = modKnikkaarten::Uitvoeren(opdracht);
     } catch (const kk::DbFout&) {
-        Terugdraaien();
-        throw;
-    } catch (...) {
-        Terugdraaien();
+        // What the server refused is logged as tried, as every save statement is.
+        transactie.reset();
+        try {
+            modKnikkaarten::Logboek(r.wie, opdracht);
+        } catch (const kk::DbFout&) {
+        }
         throw;
     }
+    Punt(Opslagstap::Bijgewerkt);
+    // The connection counts the rows a statement matched, so none means the row is gone.
+    if (rijen == 0) {
+        transactie.reset();
+        antwoord.uitkomst = Opslaguitkomst::Verdwenen;
+        antwoord.id = r.id;
+        return antwoord;
+    }
+    modKnikkaarten::Logboek(r.wie, opdracht);
+    Punt(Opslagstap::Gelogd);
+    transactie->Commit();
     return antwoord;
 }
 
