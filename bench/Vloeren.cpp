@@ -5,10 +5,14 @@
 #include "core/MDIKnikkaarten.h"
 #include "core/modKnikkaarten.h"
 #include "editor/frmAlgemeen.h"
+#include "printing/Knikkaartberekening.h"
+#include "printing/Knikkaartplaatjes.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QHash>
+#include <QImage>
+#include <QPen>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -227,15 +231,20 @@ void VloerVerwijder(double project)
     Verbinding.Uitvoeren(QStringLiteral("COMMIT"));
 }
 
-void VloerPrint(double onderdeel, int paginas, const QString& bestand)
+void VloerPrint(double onderdeel, const QString& bestand, const Printkop& kop)
 {
-    const auto a = Verbinding.Vraag(
-        QStringLiteral("select k.NUMID,k.OMSCHRIJVING,p.NUMID,p.NUMMER,p.DIAMETER,p.AANTAL,p.LENGTE,p.KLENGTE,p.BGEWICHT,"
-                       "p.NGEWICHT,p.BESTEMMING,p.OPMERKING,p.SOORT,"
-                       "concat(rpad(p.DEEL1,210,' '),rpad(p.DEEL2,210,' '),rpad(p.DEEL3,210,' '),rpad(p.DEEL4,70,' ')) "
-                       "from KNIKKAART k join %1 p on p.KKID=k.ID where k.ONDID=? order by k.NUMID,p.NUMID")
-            .arg(Posttabelnaam(1)),
-        {qlonglong(onderdeel)});
+    namespace kn = kk::knikkaart;
+    const qlonglong deel = qlonglong(onderdeel);
+    // Both reads whole before the first page: the schedules and every post of them.
+    kk::Recordset kaarten, posten;
+    kaarten.Open(Verbinding, QStringLiteral("select * from KNIKKAART where ONDID=? and NUMID>=? and NUMID<=? order by NUMID"),
+                 {deel, kop.van, kop.tm});
+    posten.Open(Verbinding,
+                QStringLiteral("select p.* from %1 p join KNIKKAART k on k.ID=p.KKID "
+                               "where k.ONDID=? and k.NUMID>=? and k.NUMID<=? and p.SOORT<>'' order by k.NUMID,p.NUMID")
+                    .arg(Posttabelnaam(1)),
+                {deel, kop.van, kop.tm});
+
     QPdfWriter pdf(bestand);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -244,42 +253,107 @@ void VloerPrint(double onderdeel, int paginas, const QString& bestand)
     QFont letter(QStringLiteral("Courier New"));
     letter.setPointSize(10);
     verf.setFont(letter);
-    const int perPagina = std::max(1, int((a.rijen.size() + std::max(paginas, 1) - 1) / std::max(paginas, 1)));
-    double totaal = 0;
-    int opPagina = 0, blad = 0;
-    auto kop = [&] {
-        ++blad;
-        verf.drawRect(500, 1500, 10500, 14500);
-        verf.drawText(550, 1000, Firmaregel);
-        verf.drawText(550, 1800, QStringLiteral("Knikkaart : ") + a.rijen.value(0).value(0).toString());
-        verf.drawText(9050, 2000, QStringLiteral("Blad : %1").arg(blad, 3));
-        for (int k = 0; k < 8; ++k) verf.drawText(550 + k * 1300, 2370, QStringLiteral("Kolom %1").arg(k));
+    const int eenheid = ParameterW1[9] == 0 ? 1 : ParameterW1[9];
+    const bool metLassen = MetLassen;
+    // Each picture once: the PDF then holds it once.
+    QHash<QString, QImage> plaatjes;
+    auto pen = [&](int dikte) { verf.setPen(QPen(Qt::black, std::max(1, dikte) * 15)); };
+    auto tekst = [&](const kn::Plaatstekst& t) {
+        if (t.grootte > 0 && t.grootte != letter.pointSize()) {
+            letter.setPointSize(t.grootte);
+            verf.setFont(letter);
+        }
+        verf.drawText(t.x, t.y + 200, t.tekst);
     };
-    for (qsizetype i = 0; i < a.rijen.size(); ++i) {
-        const auto& rij = a.rijen[i];
-        if (opPagina == 0) kop();
-        const int y = 2700 + opPagina * (13000 / perPagina);
-        const int x[] = {550, 1250, 1950, 2650, 3350, 4350, 5350, 6350, 7350, 8350};
-        for (int k = 2; k <= 11; ++k) verf.drawText(x[k - 2], y + 200, rij[k].toString().trimmed());
-        const QString figuur = rij[13].toString();
-        if (rij[12].toString() == QLatin1String("9")) {
-            for (int d = 0; d + 70 <= figuur.size() && !figuur.mid(d, 12).trimmed().isEmpty(); d += 70) {
-                auto v = [&](int at) { return figuur.mid(d + at, 3).toInt(); };
-                verf.drawLine(5000 + v(0) * 8, y + 300 + v(3) * 4, 5000 + v(6) * 8, y + 300 + v(9) * 4);
-                verf.drawText(5000 + v(12) * 8, y + 300 + v(15) * 4, figuur.mid(d + 42, 5).trimmed());
+    auto lijn = [&](int x1, int y1, int x2, int y2) {
+        pen(2);
+        verf.drawLine(x1, y1, x2, y2);
+    };
+    auto vak = [&](int x1, int y1, int x2, int y2) {
+        pen(2);
+        verf.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+    };
+    auto teken = [&](const QList<kn::Tekenstuk>& stukken) {
+        for (const kn::Tekenstuk& s : stukken) {
+            switch (s.soort) {
+            case kn::Tekenstuk::Tekst: tekst({s.x1, s.y1, s.tekst, 0}); break;
+            case kn::Tekenstuk::Lijn: pen(s.pen); verf.drawLine(s.x1, s.y1, s.x2, s.y2); break;
+            case kn::Tekenstuk::Vak: pen(s.pen); verf.drawRect(QRect(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2))); break;
+            case kn::Tekenstuk::Cirkel: pen(s.pen); verf.drawEllipse(QPoint(s.x1, s.y1), s.x2, s.x2); break;
+            case kn::Tekenstuk::Plaatje: {
+                if (!plaatjes.contains(s.tekst)) plaatjes.insert(s.tekst, kn::Plaatje(s.tekst));
+                const QImage& b = plaatjes[s.tekst];
+                if (!b.isNull()) verf.drawImage(QRect(s.x1, s.y1, b.width() * 2, b.height() * 2), b);
+                break;
             }
-        } else {
-            verf.drawRect(5000, y + 300, 3000, 600);
-            verf.drawText(5100, y + 700, figuur.trimmed().left(40));
+            }
         }
-        verf.drawLine(500, y + 1000, 11000, y + 1000);
-        totaal += rij[8].toDouble();
-        if (++opPagina == perPagina && i + 1 < a.rijen.size()) {
-            opPagina = 0;
-            pdf.newPage();
+    };
+
+    kn::Totalen totalen;
+    kn::Kaart kaart;
+    kn::Kopgegevens k;
+    k.firmaregel = Firmaregel;
+    k.firmatelefoon = Firmatelefoon;
+    k.prnaam = kop.prnaam;
+    k.odnaam = kop.odnaam;
+    k.oanaam = kop.oanaam;
+    k.bladmodus = QStringLiteral("N");
+    k.van = kop.van;
+    k.tm = kop.tm;
+    k.lijstdatum = kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"));
+    int y = 0;
+    bool eerstePagina = true;
+    auto openPagina = [&] {
+        if (!eerstePagina) pdf.newPage();
+        eerstePagina = false;
+        ++k.blad;
+        vak(500, 750, 11000, 2200);
+        lijn(500, 1300, 11000, 1300);
+        for (const auto& t : kn::Kopteksten(k, kaart, false)) tekst(t);
+        lijn(6800, 1300, 6800, 2200);
+        lijn(9000, 1300, 9000, 2200);
+        for (const auto& t : kn::Kopregelteksten(false, metLassen)) tekst(t);
+        for (int x : kn::Kolomlijnen(metLassen)) lijn(x, kn::TabelBoven, x, kn::TabelRijen);
+        y = kn::TabelRijen;
+        lijn(500, y, 11000, y);
+    };
+    auto totaal = [&] {
+        if (y > kn::BlokBoven) {
+            vak(500, kn::TabelBoven, 11000, y);
+            openPagina();
         }
+        vak(500, kn::TabelBoven, 11000, y);
+        vak(500, kn::BlokBoven, 11000, 16000);
+        lijn(500, 14150, 11000, 14150);
+        for (int i = 0; i < 4; ++i) lijn(3125 + 2625 * i, kn::BlokBoven, 3125 + 2625 * i, 16000);
+        for (const auto& t : kn::Totaalteksten(totalen, false, Nettypes)) tekst(t);
+        totalen.Wis();
+    };
+    for (kaarten.MoveFirst(); !kaarten.Eof(); kaarten.MoveNext()) {
+        kaart = kn::LeesKaart(kaarten);
+        k.blad = 0;
+        y = 0;
+        bool heeftPosten = false;
+        for (; !posten.Eof() && posten.Getal(QStringLiteral("KKID")) == kaart.id; posten.MoveNext()) {
+            const kn::Post p = kn::LeesPost(posten);
+            const int h = kn::Rijhoogte(p);
+            totalen.Voeg(p, true, eenheid, Nettypes);
+            if (kn::PastNiet(y, h)) {
+                vak(500, kn::TabelBoven, 11000, y);
+                y = 0;
+            }
+            if (y == 0) openPagina();
+            for (const auto& t : kn::Rijteksten(p, y, metLassen, eenheid)) tekst(t);
+            teken(kn::Drukssoort(p.soort) == QLatin1String("9") ? kn::Vormtekening(p.figuur, y)
+                                                                : kn::Posttekening(p, y, false, eenheid));
+            for (int x : kn::Kolomlijnen(metLassen)) lijn(x, y, x, y + h);
+            y += h;
+            lijn(500, y, 11000, y);
+            heeftPosten = true;
+        }
+        if (heeftPosten) totaal();
     }
-    verf.drawText(8425, 15800, QStringLiteral("Totaal %1").arg(totaal, 0, 'f', 2));
 }
 
 } // namespace bank

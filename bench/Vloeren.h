@@ -26,7 +26,12 @@ double VloerKopieer(double bron, const QString& nummer);
 void VloerVerwijder(double project);
 // Reads the column lists the copy names; run once before the copy is measured.
 void VloerVoorbereiden();
-// The posts of one part's schedules read in one select and drawn on that many pages of a PDF.
-void VloerPrint(double onderdeel, int paginas, const QString& bestand);
+// The schedule print of one part on a PDF: the schedules and all their posts in two selects,
+// the same pages from the print's own layout drawn straight onto the file, each picture once.
+struct Printkop {
+    QString prnaam, odnaam, oanaam;
+    QString van = QStringLiteral("0001"), tm = QStringLiteral("9999");
+};
+void VloerPrint(double onderdeel, const QString& bestand, const Printkop& kop);
 
 } // namespace bank

@@ -260,10 +260,12 @@ int main(int argc, char** argv)
             p.waitForFinished(30000);
             klaar &= gezien;
         };
-        opstart.programma = bank::Meet(teller, N, [&] { start(QStringLiteral("programma")); });
+        // A process start varies more than the rest: more runs, the fastest kept.
+        const int starts = 7;
+        opstart.programma = bank::Meet(teller, starts, [&] { start(QStringLiteral("programma")); });
         if (!klaar) opstart.opmerking = QStringLiteral("the editor did not show project 0001. ");
         klaar = true;
-        opstart.vloer = bank::Meet(teller, N, [&] { start(QStringLiteral("vloer")); });
+        opstart.vloer = bank::Meet(teller, starts, [&] { start(QStringLiteral("vloer")); });
         if (!klaar) opstart.opmerking += QStringLiteral("the floor did not start. ");
         // The actions that follow work in the program as it has started here.
         const int rc = StartOp();
@@ -423,7 +425,10 @@ int main(int argc, char** argv)
         print.opmerking += Berichten(dialogen.Nieuw({QStringLiteral("Anzahl drucks"), QStringLiteral("Aantal afdrukken"),
                                                      QStringLiteral("Er is geen printer")}));
         const QString vloerpdf = QDir(map.path()).filePath(QStringLiteral("vloer.pdf"));
-        print.vloer = bank::Meet(teller, N, [&] { bank::VloerPrint(1, std::max(paginas, 1), vloerpdf); });
+        const bank::Printkop kop{QStringLiteral("0001  Project 1"), QStringLiteral("01    Deel 1"), QStringLiteral("Aannemer 1")};
+        print.vloer = bank::Meet(teller, N, [&] { bank::VloerPrint(1, vloerpdf, kop); });
+        const int vloerpaginas = Paginas(vloerpdf);
+        if (vloerpaginas != paginas) print.opmerking += QStringLiteral("the floor's PDF has %1 pages. ").arg(vloerpaginas);
     }
 
     SluitProgramma();
