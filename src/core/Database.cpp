@@ -80,11 +80,15 @@ QVariant LeesKolom(SQLHSTMT h, SQLUSMALLINT kolom, SQLSMALLINT type)
 DbVerbinding::DbVerbinding() = default;
 DbVerbinding::~DbVerbinding() { Close(); }
 
-void DbVerbinding::Open(const QString& verbindingstekst)
+namespace {
+quint64 verbindingsteller = 0;
+}
+
+void DbVerbinding::Open(const QString& tekst, const QStringList& begin)
 {
     Close();
     try {
-        soci::connection_parameters p(*soci::factory_odbc(), verbindingstekst.toStdString());
+        soci::connection_parameters p(*soci::factory_odbc(), tekst.toStdString());
         p.set_option(soci::odbc_option_driver_complete, "0");  // SQL_DRIVER_NOPROMPT
         auto s = std::make_unique<soci::session>();
         s->open(p);
@@ -92,13 +96,66 @@ void DbVerbinding::Open(const QString& verbindingstekst)
     } catch (const std::exception& e) {
         throw DbFout(QString::fromUtf8(e.what()), QString());
     }
+    verbindingstekst = tekst;
+    beginopdrachten = begin;
+    try {
+        for (const QString& o : begin) Uitvoeren(o);
+    } catch (...) {
+        Close();
+        throw;
+    }
 }
 
 void DbVerbinding::Close() noexcept
 {
+    nummer = ++verbindingsteller;
+    inTransactie = false;
     if (!sessie) return;
     try { sessie->close(); } catch (...) {}
     sessie.reset();
+}
+
+void DbVerbinding::BeginTransactie()
+{
+    if (inTransactie) throw DbFout(QStringLiteral("Er loopt al een transactie"), QStringLiteral("START TRANSACTION"));
+    Uitvoeren(QStringLiteral("START TRANSACTION"));
+    inTransactie = true;
+}
+
+void DbVerbinding::Commit()
+{
+    Uitvoeren(QStringLiteral("COMMIT"));
+    inTransactie = false;
+}
+
+void DbVerbinding::Rollback()
+{
+    inTransactie = false;
+    Uitvoeren(QStringLiteral("ROLLBACK"));
+}
+
+Transactie::Transactie(DbVerbinding& v) : verbinding(v)
+{
+    if (verbinding.InTransactie()) return;
+    verbinding.BeginTransactie();
+    eigen = true;
+}
+
+Transactie::~Transactie()
+{
+    if (!eigen || klaar) return;
+    try {
+        verbinding.Rollback();
+    } catch (...) {
+        // A lost connection has rolled back already.
+    }
+}
+
+void Transactie::Commit()
+{
+    if (!eigen || klaar) return;
+    verbinding.Commit();
+    klaar = true;
 }
 
 bool DbVerbinding::IsOpen() const { return bool(sessie); }

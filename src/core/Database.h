@@ -33,10 +33,21 @@ public:
     DbVerbinding(const DbVerbinding&) = delete;
     DbVerbinding& operator=(const DbVerbinding&) = delete;
 
-    // Opens with a full ODBC connect string; throws DbFout.
-    void Open(const QString& verbindingstekst);
+    // Opens with a full ODBC connect string and runs the statements that set up the session
+    // (they run again whenever the connection is made anew); throws DbFout.
+    void Open(const QString& verbindingstekst, const QStringList& beginopdrachten = {});
     void Close() noexcept;
     bool IsOpen() const;
+    // Changes with every opening, on any connection: what was read through an earlier one
+    // may belong to another database.
+    quint64 Verbindingsnummer() const { return nummer; }
+
+    // One transaction at a time: statements between begin and commit are all or nothing.
+    // Creating, altering or dropping a table ends it on the server (see Transactie).
+    void BeginTransactie();
+    void Commit();
+    void Rollback();
+    bool InTransactie() const { return inTransactie; }
 
     // Executes a statement that returns no rows; the count of affected rows.
     long long Uitvoeren(const QString& opdracht, const Parameters& params = {});
@@ -51,6 +62,26 @@ public:
 private:
     void* NieuweOpdracht(const QString& opdracht, const Parameters& params);
     std::unique_ptr<soci::session> sessie;
+    QString verbindingstekst;
+    QStringList beginopdrachten;
+    quint64 nummer = 0;
+    bool inTransactie = false;
+};
+
+// All or nothing for the statements of one action: begins a transaction on the connection and
+// rolls it back when it goes out of scope uncommitted (an exception, an early return). Inside
+// a transaction already open it joins that one: the outer guard commits or rolls back.
+class Transactie {
+public:
+    explicit Transactie(DbVerbinding& verbinding);
+    ~Transactie();
+    Transactie(const Transactie&) = delete;
+    Transactie& operator=(const Transactie&) = delete;
+    void Commit();
+private:
+    DbVerbinding& verbinding;
+    bool eigen = false;
+    bool klaar = false;
 };
 
 // The answer to one select: rows read forward, fields by position or by name.

@@ -3,6 +3,7 @@
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "core/Vertaal.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,13 @@ QString Verbindingstekst(const QString& login, const QString& wachtwoord, const 
     return ok ? t : QString();
 }
 
+QString Sessiemodus()
+{
+    // Saving relies on ID=0 taking the next key and on backslash escapes in literals.
+    return QStringLiteral(
+        "SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'");
+}
+
 bool Verbinden(bool open)
 {
     if (!open) {
@@ -49,10 +57,7 @@ bool Verbinden(bool open)
     try {
         if (tekst.isEmpty() || Databasenaam.isEmpty() || Servernaam.isEmpty())
             throw kk::DbFout(QStringLiteral("ongeldige instellingen"), QString());
-        Verbinding.Open(tekst);
-        // Saving relies on ID=0 taking the next key and on backslash escapes in literals.
-        Verbinding.Uitvoeren(QStringLiteral(
-            "SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"));
+        Verbinding.Open(tekst, {Sessiemodus()});
     } catch (const kk::DbFout&) {
         Verbinding.Close();
         kk::MsgBox(QStringLiteral("Verbinding kan niet worden gemaakt"));
@@ -63,6 +68,11 @@ bool Verbinden(bool open)
 
 long long Uitvoeren(const QString& opdracht, const kk::Parameters& params)
 {
+    // The kept screen texts follow what this program writes to TALEN.
+    if (opdracht.contains(QLatin1String("TALEN"), Qt::CaseInsensitive)) {
+        static const QRegularExpression talen(QStringLiteral("\\bTALEN\\b"), QRegularExpression::CaseInsensitiveOption);
+        if (talen.match(opdracht).hasMatch()) TekstenVernieuwen();
+    }
     return Verbinding.Uitvoeren(opdracht, params);
 }
 

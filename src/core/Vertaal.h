@@ -10,7 +10,12 @@ namespace modKnikkaarten {
 // language of Taalcode. A key TALEN does not hold yet is added with its Dutch text; that first
 // look-up, and any key without text in the language, gives "*--key--*". Keys count by their
 // first 50 characters, trimmed. Throws kk::DbFout when the look-up or the insert fails.
+// The texts of the language are read once and kept: after a change to TALEN outside
+// Uitvoeren (which notices one itself), TekstenVernieuwen makes the next look-up read them anew.
 QString Vertaal(const QString& basis, const QString& soort, const QString& nederlands);
+
+// Forgets the kept texts.
+void TekstenVernieuwen();
 
 // "*--" key "--*": what a text that is not there shows.
 QString Vertaalmarkering(const QString& basis);

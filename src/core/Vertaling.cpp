@@ -1,10 +1,12 @@
 // Translation of screen texts through TALEN, and the Dutch and German verloop remark.
 #include "core/Kindvenster.h"
+#include "core/Tekens.h"
 #include "core/Vertaal.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
 #include <QAction>
+#include <QHash>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -34,30 +36,84 @@ QString Taalkolom(const QString& taalcode)
     return QStringLiteral("DU");
 }
 
+namespace {
+
+// The texts of one language, read once: what the look-up would answer for a key and kind.
+// Keys compare as the server compares them (case and trailing blanks do not count); a key
+// the cache does not know is asked of the server, which may still know it under another
+// spelling its collation takes as equal.
+struct Tekstcache {
+    bool geladen = false;
+    QString kolom;
+    quint64 verbinding = 0;
+    QHash<QString, QString> teksten;
+};
+Tekstcache cache;
+
+QString Cachesleutel(const QString& basis, const QString& soort)
+{
+    auto vorm = [](QString t) {
+        while (t.endsWith(' ')) t.chop(1);
+        return t.toLower();
+    };
+    return vorm(basis) + QChar(0) + vorm(soort);
+}
+
+void LaadTeksten(const QString& kolom)
+{
+    cache = Tekstcache();
+    const auto a = Verbinding.Vraag("select BASIS, SOORT, " + kolom + " from TALEN order by ID");
+    cache.teksten.reserve(a.rijen.size());
+    for (const auto& rij : a.rijen) {
+        // A key or kind that is NULL never equals a looked-up one.
+        if (rij.value(0).isNull() || rij.value(1).isNull()) continue;
+        const QString sleutel = Cachesleutel(kk::VariantTekst(rij.value(0)), kk::VariantTekst(rij.value(1)));
+        // The first row of a key is the one the look-up reads.
+        if (!cache.teksten.contains(sleutel)) cache.teksten.insert(sleutel, kk::VariantTekst(rij.value(2)).trimmed());
+    }
+    cache.kolom = kolom;
+    cache.verbinding = Verbinding.Verbindingsnummer();
+    cache.geladen = true;
+}
+
+} // namespace
+
+void TekstenVernieuwen() { cache = Tekstcache(); }
+
 QString Vertaal(const QString& basis, const QString& soort, const QString& nederlands)
 {
-    QString uitkomst = Vertaalmarkering(basis);
-    const QString sleutel = basis.left(50).trimmed();
+    const QString sleutel = kk::KnipTekens(basis, 50).trimmed();
     // SOORT holds three characters; the same cut on reading and writing keeps one row per key.
-    const QString kind = soort.left(3);
+    const QString kind = kk::KnipTekens(soort, 3);
     if (waarnemer) waarnemer(sleutel, kind);
 
-    // A result set of its own: a window that is walking the shared one while it builds its
-    // captions keeps its place.
     const QString kolom = Taalkolom(Taalcode);
-    kk::Recordset r;
-    r.Open(Verbinding, "select " + kolom + " from TALEN where BASIS=? and SOORT=? order by ID" + Limiet,
-           {sleutel, kind});
-    if (!r.Eof()) {
-        r.MoveFirst();
-        QString tekst = r.Tekst(0).trimmed();
-        if (!tekst.isEmpty()) uitkomst = tekst;
-    } else {
-        // NE holds 50 characters; a longer design caption is kept by its first 50.
-        Uitvoeren(QStringLiteral("insert into TALEN (BASIS, SOORT, NE, EN, DU, TR) values (?, ?, ?, '', '', '')"),
-                  {sleutel, kind, nederlands.left(50)});
+    if (!cache.geladen || cache.kolom != kolom || cache.verbinding != Verbinding.Verbindingsnummer())
+        LaadTeksten(kolom);
+    const QString cachesleutel = Cachesleutel(sleutel, kind);
+    auto gevonden = cache.teksten.constFind(cachesleutel);
+    if (gevonden == cache.teksten.cend()) {
+        kk::Recordset r;
+        r.Open(Verbinding, "select " + kolom + " from TALEN where BASIS=? and SOORT=? order by ID" + Limiet,
+               {sleutel, kind});
+        QString tekst;
+        if (!r.Eof()) {
+            r.MoveFirst();
+            tekst = r.Tekst(0).trimmed();
+        } else {
+            // NE holds 50 characters; a longer design caption is kept by its first 50.
+            const QString ne = kk::KnipTekens(nederlands, 50);
+            Verbinding.Uitvoeren(
+                QStringLiteral("insert into TALEN (BASIS, SOORT, NE, EN, DU, TR) values (?, ?, ?, '', '', '')"),
+                {sleutel, kind, ne});
+            // This first look-up shows the marker; the next reads the row as it now stands.
+            if (kolom == QLatin1String("NE")) cache.teksten.insert(cachesleutel, ne.trimmed());
+            else cache.teksten.insert(cachesleutel, QString());
+            return Vertaalmarkering(basis);
+        }
+        gevonden = cache.teksten.insert(cachesleutel, tekst);
     }
-    return uitkomst;
+    return gevonden->isEmpty() ? Vertaalmarkering(basis) : *gevonden;
 }
 
 QString VerloopTekst(const QString& opmerking, qint16 duits)

@@ -156,9 +156,7 @@ bool frmLogin::groot()
     }
     if (gelukt) {
         try {
-            Verbinding.Open(tekst);
-            Verbinding.Uitvoeren(QStringLiteral(
-                "SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"));
+            Verbinding.Open(tekst, {Sessiemodus()});
         } catch (const kk::DbFout&) {
             Verbinding.Close();
             gelukt = false;

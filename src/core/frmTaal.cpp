@@ -76,6 +76,8 @@ void frmTaal::cmdOK_Click()
 {
     int gekozen = groep->checkedId();
     if (gekozen >= 0 && gekozen < Taalcodes.size()) modKnikkaarten::Taalcode = Taalcodes[gekozen];
+    // The texts of the chosen language are read at the next look-up.
+    modKnikkaarten::TekstenVernieuwen();
     const QString bestand = QDir(modAlgemeen::ProgrammaMap()).filePath(QStringLiteral("Taal.ini"));
     if (!modKnikkaarten::SchrijfTaalbestand(bestand, modKnikkaarten::Taalcode))
         kk::MsgBox(QStringLiteral("De taalkeuze kan niet worden bewaard in ") + bestand, kk::Knoppen::OK,

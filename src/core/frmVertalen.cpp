@@ -1,6 +1,7 @@
 #include "core/frmVertalen.h"
 
 #include "core/Globalen.h"
+#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/Vertaal.h"
 #include "core/modKnikkaarten.h"
@@ -85,7 +86,7 @@ frmVertalen::frmVertalen(QWidget* ouder)
     txtBewerken = new QLineEdit(Raam);
     txtBewerken->setObjectName(QStringLiteral("txtBewerken"));
     txtBewerken->setGeometry(Plaats(1680, 1200, 5895, 345));
-    txtBewerken->setMaxLength(50);  // the width of the language columns
+    kk::BeperkTekens(txtBewerken, 50);  // the width of the language columns
     cmdOK = new QPushButton(QStringLiteral("OK"), Raam);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(Plaats(4800, 1740, 1335, 375));
@@ -231,6 +232,7 @@ void frmVertalen::Grid_Click(int rij, int kolom)
             modKnikkaarten::MeldFout(f);
             return;
         }
+        modKnikkaarten::TekstenVernieuwen();
         for (int k = 1; k <= 3; ++k) ZetCel(Grid, rij, k, waarde);
         Grid->setCurrentCell(rij, 4);
     }
@@ -241,7 +243,7 @@ void frmVertalen::cmdOK_Click()
     // With the key cell clicked last there is no language to write into: the frame stays.
     if (Raam->isHidden() || Taalkolom < 1 || Taalkolom > 3) return;
     static const char* kolommen[] = {"NE", "EN", "DU"};
-    const QString tekst = txtBewerken->text().left(50);
+    const QString tekst = kk::KnipTekens(txtBewerken->text(), 50);
     try {
         modKnikkaarten::Uitvoeren(QStringLiteral("update TALEN set %1=? where ID=?")
                                       .arg(QString::fromLatin1(kolommen[Taalkolom - 1])),
@@ -251,6 +253,7 @@ void frmVertalen::cmdOK_Click()
         modKnikkaarten::MeldFout(f);
         return;
     }
+    modKnikkaarten::TekstenVernieuwen();
     if (TekstRij >= 0 && TekstRij < Grid->rowCount()) ZetCel(Grid, TekstRij, Taalkolom, tekst);
     cmdAnnuleren_Click();
 }

@@ -18,11 +18,14 @@ namespace modKnikkaarten {
 QString Verbindingstekst(const QString& login, const QString& wachtwoord, const QString& driver,
                          const QString& server, const QString& database, int poort,
                          const QString& socket);
+// The statement that sets up every session of the program's connection.
+QString Sessiemodus();
 // Opens (true) or closes (false) Verbinding. Opening shows "Verbinding kan niet worden
 // gemaakt" and returns false when it fails; the caller then ends the program.
 bool Verbinden(bool open);
 
-// Executes a statement on Verbinding; throws kk::DbFout.
+// Executes a statement on Verbinding; throws kk::DbFout. A statement that names TALEN makes
+// the screen texts be read anew.
 long long Uitvoeren(const QString& opdracht, const kk::Parameters& params = {});
 
 double NieuwID(const QString& tabel, bool eerstInvoegen);

@@ -48,6 +48,15 @@ void ZetRij(const QString& basis, const QString& soort, const QString& ne, const
 
 using Paren = QList<QPair<QString, QString>>;
 
+// The statements this connection has sent so far, the asking itself not counted.
+int Opdrachten()
+{
+    static int gevraagd = 0;
+    kk::Recordset r;
+    r.Open(Verbinding, "show session status like 'Questions'");
+    return int(r.Getal(1)) - ++gevraagd;
+}
+
 // A small window with one control of every kind the translation knows, and some it leaves alone.
 class Proefvenster : public kk::Kindvenster {
 public:
@@ -248,6 +257,57 @@ private slots:
         QCOMPARE(venster.findChild<QPushButton*>("cmdOK")->text(), "OK");
         QCOMPARE(venster.windowTitle(), "Proefscherm");
         QVERIFY(dialogen.berichten.isEmpty());
+    }
+
+    // The texts of a language are read once; looking a caption up again asks the server nothing.
+    void tekstenWordenEenmaalGelezen()
+    {
+        ZetRij("cmdOK", "cmd", "OK", "Okay", "Gut");
+        ZetRij("Naam", "lbl", "Naam", "Name", "Name");
+        ZetRij("Naam", "lbl", "Naam", "tweede", "zweite");  // the first row of a key counts
+        Taalcode = "EN";
+        QCOMPARE(Vertaal("cmdOK", "cmd", "OK"), "Okay");
+        const int voor = Opdrachten();
+        QStringList gezien;
+        for (int i = 0; i < 20; ++i) {
+            gezien << Vertaal("cmdOK", "cmd", "OK") << Vertaal("naam ", "LBL", "Naam") << Vertaal("Nieuw", "lbl", "Nieuw");
+        }
+        QCOMPARE(gezien.mid(0, 3), (QStringList{"Okay", "Name", "*--Nieuw--*"}));
+        QCOMPARE(gezien.mid(57, 3), (QStringList{"Okay", "Name", "*--Nieuw--*"}));
+        // The new key is looked up and added once; nothing else reaches the server.
+        QCOMPARE(Opdrachten() - voor, 2);
+        QCOMPARE(LeesRij("Nieuw", "lbl").aantal, 1);
+
+        // Another language is read once when it is first asked for.
+        Taalcode = "DU";
+        QCOMPARE(Vertaal("cmdOK", "cmd", "OK"), "Gut");
+        const int daarna = Opdrachten();
+        QCOMPARE(Vertaal("Naam", "lbl", "Naam"), "Name");
+        QCOMPARE(Vertaal("cmdOK", "cmd", "OK"), "Gut");
+        QCOMPARE(Opdrachten() - daarna, 0);
+    }
+
+    // What this program writes to TALEN shows at once; a change by another workstation from the
+    // next time the texts are read anew.
+    void tekstenVernieuwen()
+    {
+        ZetRij("cmdOK", "cmd", "OK", "Okay", "Gut");
+        Taalcode = "EN";
+        QCOMPARE(Vertaal("cmdOK", "cmd", "OK"), "Okay");
+        Uitvoeren("update TALEN set EN='Fine' where BASIS='cmdOK'");
+        QCOMPARE(Vertaal("cmdOK", "cmd", "OK"), "Fine");
+
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        ander.Uitvoeren("update TALEN set EN='  ' where BASIS='cmdOK'");
+        QCOMPARE(Vertaal("cmdOK", "cmd", "OK"), "Fine");
+        TekstenVernieuwen();
+        QCOMPARE(Vertaal("cmdOK", "cmd", "OK"), "*--cmdOK--*");
+
+        // A connection to another database keeps none of the texts of the one before.
+        ander.Uitvoeren("update TALEN set EN='Again' where BASIS='cmdOK'");
+        QVERIFY(Verbinden(true));
+        QCOMPARE(Vertaal("cmdOK", "cmd", "OK"), "Again");
     }
 
     void verloopTekst_data()

@@ -1,0 +1,30 @@
+#pragma once
+// Texts counted in characters as the user sees them. QString counts UTF-16 units, in which a
+// character outside the basic plane (an emoji, a rare CJK sign) takes two; limits and cuts by
+// units would split such a character and store half of it.
+
+#include <QString>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace kk {
+
+// The number of characters (code points) of the text; a surrogate pair counts once.
+int AantalTekens(const QString& tekst);
+
+// The first n characters of the text; a character is never cut in half.
+QString KnipTekens(const QString& tekst, int n);
+
+// Limits the box to n characters, whether typed, pasted or inserted by code. Replaces
+// QLineEdit::setMaxLength, which counts UTF-16 units.
+void BeperkTekens(QLineEdit* box, int n);
+// The limit BeperkTekens set on the box, or 0 when it has none.
+int TekenLimiet(const QLineEdit* box);
+
+// True when the key types text: a printable character pressed without Alt or Ctrl (Alt+O is a
+// shortcut, never the letter "o"). AltGr counts as text: platforms report it as Alt+Ctrl
+// together or as the group switch, and it composes "@", "€" and friends.
+bool IsTekstToets(const QKeyEvent* toets);
+
+} // namespace kk
