@@ -64,6 +64,40 @@ void VulVakken(QWidget* scherm, const kk::DbVerbinding::Antwoord& a)
         if (QLineEdit* e = vakken.value(QStringLiteral("Tekst_%1").arg(i))) e->setText(kk::VariantTekst(rij[i]));
 }
 
+// Lets a floor show the program's windows without their load: the main window's first
+// activation (which opens the editor) and the editor's first show (which reads its place,
+// translates it and loads the first project) do not reach them.
+class Zeef : public QObject {
+public:
+    explicit Zeef(QWidget* hoofd, QWidget* scherm) : hoofd(hoofd), scherm(scherm) { qApp->installEventFilter(this); }
+    ~Zeef() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == hoofd && (e->type() == QEvent::WindowActivate || e->type() == QEvent::ActivationChange)) return true;
+        return o == scherm && e->type() == QEvent::Show;
+    }
+
+private:
+    QWidget* hoofd;
+    QWidget* scherm;
+};
+
+// The editor shown in the main window's frame as the program shows it, without its load.
+void ToonZonderLaden(QWidget* hoofd, QWidget* scherm)
+{
+    Zeef zeef(hoofd, scherm);
+    if (auto* vlak = hoofd->findChild<QMdiArea*>()) {
+        QMdiSubWindow* sub = vlak->addSubWindow(scherm);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        scherm->show();
+        sub->show();
+    }
+    if (!hoofd->isVisible()) hoofd->show();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 void VloerVoorbereiden()
@@ -75,7 +109,8 @@ QWidget* VloerEditor()
 {
     auto* scherm = new frmAlgemeen;
     VulVakken(scherm, Verbinding.Vraag(QStringLiteral("select * from PROJECT order by NUMID limit 1")));
-    scherm->grab();
+    if (MDIKnikkaarten* hoofd = MDIKnikkaarten::Instantie()) ToonZonderLaden(hoofd, scherm);
+    else scherm->grab();
     return scherm;
 }
 
@@ -89,10 +124,7 @@ QWidget* VloerOpstart()
     auto* hoofd = new MDIKnikkaarten;
     auto* scherm = new frmAlgemeen;
     VulVakken(scherm, Verbinding.Vraag(QStringLiteral("select * from PROJECT order by NUMID limit 1")));
-    // Added to the frame but never shown: showing would load the window, texts and all.
-    if (auto* vlak = hoofd->findChild<QMdiArea*>()) vlak->addSubWindow(scherm);
-    hoofd->grab();
-    scherm->grab();
+    ToonZonderLaden(hoofd, scherm);
     return hoofd;
 }
 

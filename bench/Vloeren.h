@@ -9,9 +9,11 @@ class QWidget;
 namespace bank {
 
 // Connection, start-up values and the first project read in a few statements, the main window
-// and the editor built and drawn without their texts. Returns the main window.
+// and the editor in it built and shown without their load (no texts, no place, no browsing).
+// Returns the main window.
 QWidget* VloerOpstart();
-// The editor built and drawn with the first project's fields, without its texts.
+// The editor built with the first project's fields and shown in the main window without its
+// load. Returns the editor (its frame closes with it).
 QWidget* VloerEditor();
 // The schedule list of every project: one select with the waybill states joined, the lines in
 // order, a grid of them shown in the main window. Returns the grid.

@@ -9,6 +9,8 @@
 #include "app/Schermen.h"
 #include "core/Afdrukken.h"
 #include "core/Globalen.h"
+#include "core/Installatie.h"
+#include "core/Kindvenster.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -28,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -179,6 +182,7 @@ int main(int argc, char** argv)
         if (args[kind + 1] == QLatin1String("programma")) {
             const int rc = StartOp();
             if (rc == 0 && ToontProject1()) {
+                QCoreApplication::processEvents();  // drawn, as the floor's screen is
                 std::printf("klaar\n");
                 std::fflush(stdout);
                 std::_Exit(0);
@@ -227,6 +231,8 @@ int main(int argc, char** argv)
     }
 
     // The program's folder with its settings files: the bench database on the private server.
+    // The installation settings stay those found so far, also for the started processes.
+    qputenv("KNIKKAARTEN_INSTALLATIE", kk::Installatie::Bestand().toUtf8());
     QTemporaryDir map;
     modAlgemeen::ZetProgrammaMap(map.path());
     {
@@ -244,7 +250,6 @@ int main(int argc, char** argv)
     auto regel = [](const QString& actie) { return bank::Regel{actie, {}, {}, {}}; };
     const QLocale en(QLocale::English);
     const int N = 3;
-    std::unique_ptr<QWidget> vloerscherm;
 
     // ---- start-up -----------------------------------------------------------------------------
     bank::Regel opstart{QStringLiteral("Start-up to the editor showing project 1"), {}, {}, {}};
@@ -315,8 +320,13 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
         }, [&] { SluitVensters(QStringLiteral("frmAlgemeen")); });
         if (!ToontProject1()) editor.opmerking = QStringLiteral("the editor did not show project 0001. ");
-        editor.vloer = bank::Meet(teller, N, [&] { vloerscherm.reset(bank::VloerEditor()); }, [&] { vloerscherm.reset(); });
-        vloerscherm.reset();
+        QPointer<QWidget> vloereditor;
+        auto weg = [&] {
+            if (vloereditor) delete kk::Kindvenster::Kader(vloereditor);
+            Verwerk();
+        };
+        editor.vloer = bank::Meet(teller, N, [&] { vloereditor = bank::VloerEditor(); }, weg);
+        weg();
         editor.opmerking += Berichten(dialogen.Nieuw());
     }
 
