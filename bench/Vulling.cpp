@@ -45,7 +45,7 @@ QString Beugel(int zijde, int midden)
 void Tabel(const QString& naam)
 {
     QString n = naam;
-    TabelDefinitie(n, 0);
+    MaakTabel(n);
 }
 
 } // namespace

@@ -414,15 +414,16 @@ int main(int argc, char** argv)
     {
         Zeg(QStringLiteral("Print ..."));
         std::unique_ptr<frmKnikkaart> form;
+        Knikkaartcontext context;
+        context.wat = QStringLiteral("Project 0001 Project 1");
+        context.onderdeelID = 1;
+        context.posttabel = Posttabelnaam(1);
+        context.prnaam = QStringLiteral("0001  Project 1");
+        context.odnaam = QStringLiteral("01    Deel 1");
+        context.oanaam = QStringLiteral("Aannemer 1");
+        context.netto = QStringLiteral("N");
         print.programma = bank::Meet(teller, N, [&] { form->cmdOK->click(); }, [&] {
-            form = std::make_unique<frmKnikkaart>();
-            form->Wat = QStringLiteral("Project 0001 Project 1");
-            form->projekt = QStringLiteral(" 1");
-            form->Post = Posttabelnaam(1);
-            form->PRNAAM = QStringLiteral("0001  Project 1");
-            form->ODNAAM = QStringLiteral("01    Deel 1");
-            form->OANAAM = QStringLiteral("Aannemer 1");
-            form->NETTO = QStringLiteral("N");
+            form = std::make_unique<frmKnikkaart>(context);
             form->show();
             Verwerk();
             WisPdfs(afdrukmap);
