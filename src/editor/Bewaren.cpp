@@ -138,7 +138,7 @@ bool frmAlgemeen::OpslaanNiveau()
         Niveautabellen[4] = Posttabelnaam(HuidigID);
         try {
             QString naam = Niveautabellen[4];
-            TabelDefinitie(naam, 0);
+            MaakTabel(naam);
         } catch (const kk::DbFout& f) {
             MeldFout(f);
         }

@@ -228,7 +228,7 @@ void ZorgVoorPosttabel(const QString& posttabel)
             {posttabel});
     if (!rs.Eof() && rs.Getal(0) > 0) return;
     QString naam = posttabel;
-    modKnikkaarten::TabelDefinitie(naam, 0);
+    modKnikkaarten::MaakTabel(naam);
 }
 
 } // namespace kk::editor
