@@ -40,22 +40,22 @@ bool Verandertniets(QKeyEvent* k)
     }
 }
 
-kk::editor::Toetsstand StandVan(const frmAlgemeen& f)
+} // namespace
+
+kk::editor::Toetsstand frmAlgemeen::Toetsstand() const
 {
     kk::editor::Toetsstand s;
-    s.getypt = f.Getypt;
-    s.vergrendeld = f.Vergrendeld;
-    s.vrachtSlot = f.Vracht1label->text().endsWith('*');
-    s.prelas = f.Tekst(307)->text();
+    s.getypt = Getypt;
+    s.vergrendeld = Vergrendeld;
+    s.vrachtSlot = Vracht1label->text().endsWith('*');
+    s.prelas = Tekst(307)->text();
     return s;
 }
-
-} // namespace
 
 void frmAlgemeen::NeemToets(int index, const QString& teken)
 {
     QLineEdit* t = Tekst(index);
-    const kk::editor::Toetsuitkomst u = kk::editor::Toetsfilter(index, teken[0], StandVan(*this));
+    const kk::editor::Toetsuitkomst u = kk::editor::Toetsfilter(index, teken[0], Toetsstand());
     if (u.geweigerd) return;
     if (u.legen) t->clear();
     if (u.teken.unicode() == kk::editor::Terugtoets) t->backspace();
@@ -66,7 +66,7 @@ void frmAlgemeen::NeemToets(int index, const QString& teken)
 
 bool frmAlgemeen::Toets(int index, QKeyEvent* k)
 {
-    const kk::editor::Toetsstand stand = StandVan(*this);
+    const kk::editor::Toetsstand stand = Toetsstand();
     // A box that takes no keys, or only J and N, is changed by no other key either.
     const bool slot = kk::editor::NeemtGeenToetsen(index, stand) || kk::editor::IsJaNeeveld(index);
     if (k->matches(QKeySequence::Paste)) {
@@ -108,7 +108,7 @@ void frmAlgemeen::Contextmenu(int index, const QPoint& plaats)
 {
     QLineEdit* t = Tekst(index);
     QMenu* menu = t->createStandardContextMenu();
-    const bool slot = kk::editor::NeemtGeenToetsen(index, StandVan(*this)) || kk::editor::IsJaNeeveld(index);
+    const bool slot = kk::editor::NeemtGeenToetsen(index, Toetsstand()) || kk::editor::IsJaNeeveld(index);
     for (QAction* a : menu->actions()) {
         const QString naam = a->objectName();
         if (naam == QLatin1String("edit-paste")) {

@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/Kindvenster.h"
 #include "editor/Editorvelden.h"
+#include "editor/Invoerregels.h"
 #include "editor/Schets.h"
 
 #include <QFrame>
@@ -54,11 +55,48 @@ private:
 
 } // namespace kk::editor
 
+namespace kk::editor {
+
+// A copy of what one editor holds, to read: the editor's state itself is its own.
+struct Editorstand {
+    qint16 Niveau = 0;
+    double HuidigID = 0;
+    double ProjectID = 0, OnderdeelID = 0, KnikkaartID = 0;
+    QString HuidigNummer;
+    bool NieuwRecord = false;
+    qint16 HuidigVeld = 0;
+    bool Getypt = false;
+    std::array<QString, 10> Niveautabellen;
+    std::array<qint16, 5> AantalVelden{};
+    std::array<qint16, 1000> Veldlengte{};
+    std::array<QString, 1000> Veldformaat;
+    QString Vormfiguur;
+    QString PostSoort;
+    QString VeldMasker;
+    QString StaafMasker;
+    QString Bewerkingscode;
+    QString CodeTabel;
+    qint16 CelSoort = 0;
+    double Diametercorrectie = 0;
+    bool Vergrendeld = false;
+    bool Laden = false;
+    qint16 Fase = 0;
+    double OudGewicht = 0;
+    QString OudeLeverdatum;
+    qint16 VrachtStatus = 0;
+    qint16 DuitseUitvoer = 0;
+};
+
+} // namespace kk::editor
+
 class frmAlgemeen : public kk::Kindvenster {
     Q_OBJECT
 public:
     explicit frmAlgemeen(QWidget* ouder = nullptr);
 
+    kk::editor::Editorstand Stand() const;
+
+private:
     // ---- state of this editor ----
     qint16 Niveau = 0;
     double HuidigID = 0;
@@ -123,6 +161,7 @@ public:
     std::map<int, QLabel*> Labels;       // the labels the program addresses by index
     std::map<int, QLabel*> Veldlabels;   // the label beside each box, by box index
 
+public:
     // ---- operations ----
     void Richting_Click(int index);  // the record loader
     void cmdRegels_Click(int index);
@@ -212,6 +251,7 @@ private:
     int EnterDoel(int veld);
     int VolgendeInMasker(int positie) const;
     bool Toets(int index, QKeyEvent* k);
+    kk::editor::Toetsstand Toetsstand() const;
     void NeemToets(int index, const QString& teken);
     bool Staaftoets(int index, QChar teken);
     void Contextmenu(int index, const QPoint& plaats);

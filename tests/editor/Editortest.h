@@ -8,6 +8,7 @@
 #include "editor/frmAlgemeen.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace kk {
@@ -28,6 +29,19 @@ inline void ZetEditorbegin()
     Bewerkingskleuren = {16777215, 192 * 65536 + 192 * 256 + 192, 255};
     Klok::Zet(QDateTime(QDate(2024, 3, 12), QTime(10, 0)));
 }
+
+// A control of the editor by its object name: the name, and "_" and the index for a control
+// of an array.
+template <class W = QWidget>
+W* Deel(const QObject* scherm, const QString& naam, int index = -1)
+{
+    W* w = scherm->findChild<W*>(index < 0 ? naam : naam + '_' + QString::number(index));
+    if (!w) qWarning("no control %s %d", qPrintable(naam), index);
+    return w;
+}
+
+// The text box Tekst(index).
+inline QLineEdit* Tekstbox(const QObject* scherm, int index) { return Deel<QLineEdit>(scherm, QStringLiteral("Tekst"), index); }
 
 // A new editor, shown and active, as the main window opens it.
 inline frmAlgemeen* OpenEditor()

@@ -57,16 +57,16 @@ class TstEditorbewaren : public QObject {
     std::unique_ptr<kk::Testdatabase> db;
     QPointer<frmAlgemeen> scherm;
 
-    QString T(int i) const { return scherm->Tekst(i)->text(); }
-    void Ctrl(int veld, Qt::Key toets) { QTest::keyClick(scherm->Tekst(veld), toets, Qt::ControlModifier); }
+    QString T(int i) const { return kk::Tekstbox(scherm, i)->text(); }
+    void Ctrl(int veld, Qt::Key toets) { QTest::keyClick(kk::Tekstbox(scherm, veld), toets, Qt::ControlModifier); }
     void Typ(int veld, const QString& tekst)
     {
-        QLineEdit* t = scherm->Tekst(veld);
+        QLineEdit* t = kk::Tekstbox(scherm, veld);
         t->setFocus();
         t->selectAll();
         for (QChar c : tekst) QTest::sendKeyEvent(QTest::Click, t, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    void OK() { QTest::mouseClick(scherm->cmdOK, Qt::LeftButton); }
+    void OK() { QTest::mouseClick(kk::Deel<QPushButton>(scherm, "cmdOK"), Qt::LeftButton); }
     // From the first project to record 0002 (02 for parts) of the level.
     void NaarNiveau(int niveau)
     {
@@ -80,7 +80,7 @@ class TstEditorbewaren : public QObject {
             Ctrl(stappen[n + 1], Qt::Key_Home);
             ++n;
         }
-        QCOMPARE(int(scherm->Niveau), niveau);
+        QCOMPARE(int(scherm->Stand().Niveau), niveau);
         const int nummer = niveau * 100 + 1;
         Ctrl(nummer, Qt::Key_Home);
         Ctrl(nummer, Qt::Key_Right);
@@ -148,7 +148,7 @@ private slots:
         NaarNiveau(niveau);
         const Niveaudoel doel = Doel(niveau);
         const double id = Getal(doel.rij);
-        QCOMPARE(scherm->HuidigID, id);
+        QCOMPARE(scherm->Stand().HuidigID, id);
 
         kk::DbVerbinding ander;
         ander.Open(db->Verbindingstekst());
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(dialogen.berichten, QStringList{melding});
         QCOMPARE(T(veld), QString("XY"));
         QVERIFY(scherm->IsBewerken());
-        QCOMPARE(scherm->HuidigID, id);
+        QCOMPARE(scherm->Stand().HuidigID, id);
         QCOMPARE(Getal("select count(*) from LOGBOEK"), 0.0);
         QCOMPARE(Getal("select count(*) from " + doel.tabel + " where ID=" + QString::number(qlonglong(id))), 0.0);
     }
@@ -181,7 +181,7 @@ private slots:
         QFETCH(QString, insert);
         NaarNiveau(niveau);
         const QString tabel = Doel(niveau).tabel;
-        scherm->cmdNew[niveau]->click();
+        kk::Deel<QToolButton>(scherm, "cmdNew", niveau)->click();
         QCOMPARE(T(niveau * 100 + 1), nummer);
 
         kk::DbVerbinding ander;
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(T(niveau * 100 + 1), nummer);
         QCOMPARE(T(niveau * 100 + 2), QString("Nieuw"));
         QVERIFY(scherm->IsBewerken());
-        QVERIFY(scherm->NieuwRecord);
+        QVERIFY(scherm->Stand().NieuwRecord);
         QCOMPARE(Getal("select count(*) from " + tabel), rijen);
         QCOMPARE(Getal("select count(*) from LOGBOEK"), 0.0);
 
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(dialogen.berichten, QStringList{"Nummer reeds aanwezig"});
         QCOMPARE(Getal("select count(*) from ONDERDEEL where NUMID='02'"), 1.0);
         // Its own number is no obstacle to a change of another field.
-        QTest::keyClick(scherm->Tekst(101), Qt::Key_Escape);
+        QTest::keyClick(kk::Tekstbox(scherm, 101), Qt::Key_Escape);
         Typ(102, "Muren");
         OK();
         QCOMPARE(dialogen.berichten.size(), 1);
@@ -244,7 +244,7 @@ private slots:
         const QString tabel = Doel(niveau).tabel;
         const double rijen = Getal("select count(*) from " + tabel);
         const double volgende = Getal("select max(ID) + 1 from PROJECT");
-        scherm->cmdNew[niveau]->click();
+        kk::Deel<QToolButton>(scherm, "cmdNew", niveau)->click();
         Typ(niveau * 100 + 2, niveau == 4 ? "D" : "Nieuw");
         kk::editor::ZetOpslagonderbreking([stap](kk::editor::Opslagstap s) {
             if (int(s) != stap) return;
@@ -279,7 +279,7 @@ private slots:
         Ctrl(1, Qt::Key_End);
         QCOMPARE(T(1), QString("0007"));
         Ctrl(1, Qt::Key_Down);
-        QCOMPARE(scherm->Niveau, qint16(1));
+        QCOMPARE(scherm->Stand().Niveau, qint16(1));
         QVERIFY(TabelBestaat("P00000007"));
         QVERIFY(dialogen.berichten.isEmpty());
         Uitvoeren("drop table P00000007");
@@ -290,7 +290,7 @@ private slots:
     {
         NaarNiveau(0);
         const QString tekst = QString(49, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80");
-        QLineEdit* box = scherm->Tekst(2);
+        QLineEdit* box = kk::Tekstbox(scherm, 2);
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, QString(49, 'a'));
@@ -315,14 +315,14 @@ private slots:
         OK();
         QCOMPARE(dialogen.berichten.size(), 1);
         QVERIFY(dialogen.berichten[0].startsWith("De database weigert de opdracht:"));
-        QTest::keyClick(scherm->Tekst(2), Qt::Key_Escape);
+        QTest::keyClick(kk::Tekstbox(scherm, 2), Qt::Key_Escape);
         QCOMPARE(dialogen.berichten.size(), 2);
         QCOMPARE(T(1), QString("0002"));
         QCOMPARE(T(2), QString("Viaduct"));
         QVERIFY(scherm->IsBewerken());
-        QVERIFY(scherm->cmdOK->isEnabled());
+        QVERIFY(kk::Deel<QPushButton>(scherm, "cmdOK")->isEnabled());
         Uitvoeren("rename table PROJECT_WEG to PROJECT");
-        QTest::keyClick(scherm->Tekst(2), Qt::Key_Escape);
+        QTest::keyClick(kk::Tekstbox(scherm, 2), Qt::Key_Escape);
         QCOMPARE(dialogen.berichten.size(), 2);
         QCOMPARE(T(2), QString("Tunnel"));
         QVERIFY(!scherm->IsBewerken());

@@ -70,7 +70,7 @@ class TstEditorinvoer : public QObject {
         scherm = kk::OpenEditor();
         return scherm;
     }
-    QString T(int i) const { return scherm->Tekst(i)->text(); }
+    QString T(int i) const { return kk::Tekstbox(scherm, i)->text(); }
     QWidget* Focus() const { return QApplication::focusWidget(); }
     int Veld() const
     {
@@ -91,26 +91,26 @@ class TstEditorinvoer : public QObject {
     void AltO()
     {
         QTest::keyClick(Focus(), Qt::Key_O, Qt::AltModifier);
-        QVERIFY(scherm->cmdOK->isDown());
-        QTRY_VERIFY(!scherm->cmdOK->isDown());
+        QVERIFY(kk::Deel<QPushButton>(scherm, "cmdOK")->isDown());
+        QTRY_VERIFY(!kk::Deel<QPushButton>(scherm, "cmdOK")->isDown());
     }
     void Ctrl(Qt::Key k) { QTest::keyClick(Focus(), k, Qt::ControlModifier); }
     void NaarPosten()
     {
         Open();
-        scherm->Tekst(1)->setFocus();
+        kk::Tekstbox(scherm, 1)->setFocus();
         Ctrl(Qt::Key_Down);
         Ctrl(Qt::Key_Home);
         Ctrl(Qt::Key_Down);
         Ctrl(Qt::Key_Home);
         Ctrl(Qt::Key_Down);
-        QCOMPARE(scherm->Niveau, qint16(4));
+        QCOMPARE(scherm->Stand().Niveau, qint16(4));
     }
     void ZoekPost(const QString& nummer)
     {
-        scherm->cmdZoeken[4]->click();
-        QTest::keyClicks(scherm->txtZoeken[4], nummer);
-        QTest::keyClick(scherm->txtZoeken[4], Qt::Key_Return);
+        kk::Deel<QToolButton>(scherm, "cmdZoeken", 4)->click();
+        QTest::keyClicks(kk::Deel<QLineEdit>(scherm, "txtZoeken", 4), nummer);
+        QTest::keyClick(kk::Deel<QLineEdit>(scherm, "txtZoeken", 4), Qt::Key_Return);
     }
     QString Post(const QString& kolom, const QString& numid)
     {
@@ -154,8 +154,8 @@ private slots:
     void projectMetKeyboard()
     {
         Open();
-        QVERIFY(!scherm->Tekst(1)->isEnabled());
-        scherm->cmdNew[0]->click();
+        QVERIFY(!kk::Tekstbox(scherm, 1)->isEnabled());
+        kk::Deel<QToolButton>(scherm, "cmdNew", 0)->click();
         QCOMPARE(T(1), QString("0001"));
         QCOMPARE(Veld(), 2);
         // The double quote is refused; the apostrophe, the backslash and Ø are typed.
@@ -179,11 +179,11 @@ private slots:
         AltO();
         QVERIFY(dialogen.berichten.isEmpty());
         QVERIFY(!scherm->IsBewerken());
-        QVERIFY(!scherm->NieuwRecord);
+        QVERIFY(!scherm->Stand().NieuwRecord);
         QCOMPARE(Veld(), 1);
-        QVERIFY(scherm->ProjectID > 0);
-        posttabel = Posttabelnaam(scherm->ProjectID);
-        QCOMPARE(scherm->Niveautabellen[4], posttabel);
+        QVERIFY(scherm->Stand().ProjectID > 0);
+        posttabel = Posttabelnaam(scherm->Stand().ProjectID);
+        QCOMPARE(scherm->Stand().Niveautabellen[4], posttabel);
 
         kk::Recordset r;
         r.Open(Verbinding, "select NUMID, OMSCHRY, AANNEME, STARTPR, EINDEPR, GESCHGW, SOORTGW, NETTOJN from PROJECT");
@@ -209,10 +209,10 @@ private slots:
     void onderdeelEnKnikkaart()
     {
         Open();
-        scherm->Tekst(1)->setFocus();
+        kk::Tekstbox(scherm, 1)->setFocus();
         Ctrl(Qt::Key_Down);
-        QCOMPARE(scherm->Niveau, qint16(1));
-        scherm->cmdNew[1]->click();
+        QCOMPARE(scherm->Stand().Niveau, qint16(1));
+        kk::Deel<QToolButton>(scherm, "cmdNew", 1)->click();
         QCOMPARE(T(101), QString("01"));
         QCOMPARE(Veld(), 102);
         Invoer("Fundering\n7\n4\n1200");
@@ -220,11 +220,11 @@ private slots:
         QVERIFY(!scherm->IsBewerken());
         QCOMPARE(Tekst("select concat(NUMID, '|', OMSCHRIJVING, '|', AANVANG, '|', LOOPTIJD, '|', GESCHAT, '|', KOPID) "
                        "from ONDERDEEL"),
-                 QString("01|Fundering|2024-03-07|4|1200|%1").arg(qlonglong(scherm->ProjectID)));
+                 QString("01|Fundering|2024-03-07|4|1200|%1").arg(qlonglong(scherm->Stand().ProjectID)));
 
         Ctrl(Qt::Key_Down);
-        QCOMPARE(scherm->Niveau, qint16(3));
-        scherm->cmdNew[3]->click();
+        QCOMPARE(scherm->Stand().Niveau, qint16(3));
+        kk::Deel<QToolButton>(scherm, "cmdNew", 3)->click();
         QCOMPARE(T(301), QString("0001"));
         QCOMPARE(T(305), QString("12-03-24"));
         Invoer("Poeren\nT-1\njb\n\n20\nj\n2");
@@ -234,23 +234,23 @@ private slots:
         QVERIFY(!scherm->IsBewerken());
         QCOMPARE(Tekst("select concat(NUMID, '|', OMSCHRIJVING, '|', TEKENING, '|', CDATUM, '|', LDATUM, '|', PRELAS, "
                        "'|', AANTAL, '|', VOORSTEL, '|', ONDID) from KNIKKAART"),
-                 QString("0001|Poeren|T-1|12-03-24|20-03-24|J|2|0|%1").arg(qlonglong(scherm->OnderdeelID)));
+                 QString("0001|Poeren|T-1|12-03-24|20-03-24|J|2|0|%1").arg(qlonglong(scherm->Stand().OnderdeelID)));
         QCOMPARE(Getal("select count(*) from LOGBOEK"), 3.0);
     }
 
     void postenMetKeyboard()
     {
         NaarPosten();
-        scherm->cmdNew[4]->click();
+        kk::Deel<QToolButton>(scherm, "cmdNew", 4)->click();
         QCOMPARE(T(401), QString("0001"));
         QCOMPARE(Veld(), 402);
-        QVERIFY(scherm->Soorten->isVisible());
+        QVERIFY(kk::Deel<QListWidget>(scherm, "Soorten")->isVisible());
 
         // A shaped bar of shape 005, diameter 12, count 3*4, lengths 100 and 150 cm.
         Invoer("5\n");
-        QVERIFY(!scherm->Soorten->isVisible());
+        QVERIFY(!kk::Deel<QListWidget>(scherm, "Soorten")->isVisible());
         QCOMPARE(T(402), QString("005"));
-        QCOMPARE(scherm->PostSoort, QString("9"));
+        QCOMPARE(scherm->Stand().PostSoort, QString("9"));
         QCOMPARE(Veld(), 403);
         Invoer("12\n");
         QCOMPARE(Veld(), 405);
@@ -268,11 +268,11 @@ private slots:
         Invoer("\n");
         QCOMPARE(Veld(), 414);
         Invoer("rd\n\n\n\n");
-        QCOMPARE(Focus(), static_cast<QWidget*>(scherm->cmdOK));
+        QCOMPARE(Focus(), static_cast<QWidget*>(kk::Deel<QPushButton>(scherm, "cmdOK")));
         Invoer("\n");
         QVERIFY(dialogen.berichten.isEmpty());
         // The next new post begins at once.
-        QVERIFY(scherm->NieuwRecord);
+        QVERIFY(scherm->Stand().NieuwRecord);
         QCOMPARE(T(401), QString("0002"));
         QCOMPARE(T(414), QString("rd"));
         QCOMPARE(Veld(), 402);
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(r.RecordCount(), 1);
         QStringList v;
         for (int i = 0; i < 15; ++i) v << r.Tekst(i);
-        QCOMPARE(v.join('|'), QString("005|12|3*4|N|A|40|2500|2490|0|26.64|26.5|N|N|9|%1").arg(qlonglong(scherm->KnikkaartID)));
+        QCOMPARE(v.join('|'), QString("005|12|3*4|N|A|40|2500|2490|0|26.64|26.5|N|N|9|%1").arg(qlonglong(scherm->Stand().KnikkaartID)));
         const QString deel1 = r.Tekst(15);
         QCOMPARE(deel1.mid(42, 5), QString(" 1000"));
         QCOMPARE(deel1.mid(62, 5), Plus90);
@@ -313,7 +313,7 @@ private slots:
 
         // A support.
         Invoer("s\nh23\n");
-        QCOMPARE(scherm->lblLigger->text(), QString("SUPP:H23"));
+        QCOMPARE(kk::Deel<QLabel>(scherm, "lblLigger")->text(), QString("SUPP:H23"));
         Invoer("4\n");
         QCOMPARE(Veld(), 414);
         Invoer("\n\n\n\n\n");
@@ -337,7 +337,7 @@ private slots:
         QTest::keyClick(Focus(), Qt::Key_Escape);
         QCOMPARE(T(401), QString("0005"));
         Ctrl(Qt::Key_Up);
-        QCOMPARE(scherm->Niveau, qint16(3));
+        QCOMPARE(scherm->Stand().Niveau, qint16(3));
         const double som = 26.64 + 14.85 + 65 + 10 + 2.5;
         QCOMPARE(Getal("select GEWICHT from KNIKKAART"), som);
         QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"), som);
@@ -369,9 +369,9 @@ private slots:
         QFETCH(int, veld);
         QFETCH(QString, bericht);
         NaarPosten();
-        scherm->cmdNew[4]->click();
+        kk::Deel<QToolButton>(scherm, "cmdNew", 4)->click();
         Invoer(invoer);
-        QCOMPARE(scherm->PostSoort, soort);
+        QCOMPARE(scherm->Stand().PostSoort, soort);
         QCOMPARE(Veld(), veld);
         QCOMPARE(dialogen.berichten, bericht.isEmpty() ? QStringList() : QStringList{bericht});
         if (veld == 402) {
@@ -387,13 +387,13 @@ private slots:
     void afdrukkenVanDeKnikkaart()
     {
         Open();
-        scherm->Tekst(1)->setFocus();
+        kk::Tekstbox(scherm, 1)->setFocus();
         Ctrl(Qt::Key_Down);
         Ctrl(Qt::Key_Home);
         Ctrl(Qt::Key_Down);
-        QVERIFY(scherm->cmdPrint[4]->isEnabled());
-        for (int i : {0, 41, 5}) QVERIFY(!scherm->cmdPrint[i]->isEnabled());
-        QVERIFY(scherm->cmdPrint[5]->isHidden());
+        QVERIFY(kk::Deel<QToolButton>(scherm, "cmdPrint", 4)->isEnabled());
+        for (int i : {0, 41, 5}) QVERIFY(!kk::Deel<QToolButton>(scherm, "cmdPrint", i)->isEnabled());
+        QVERIFY(kk::Deel<QToolButton>(scherm, "cmdPrint", 5)->isHidden());
         auto dialogen = [] {
             QList<frmKnikkaart*> l;
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -401,15 +401,15 @@ private slots:
             return l;
         };
         const auto voor = dialogen();
-        scherm->cmdPrint[4]->click();
-        scherm->cmdPrint[4]->click();
+        kk::Deel<QToolButton>(scherm, "cmdPrint", 4)->click();
+        kk::Deel<QToolButton>(scherm, "cmdPrint", 4)->click();
         QList<frmKnikkaart*> nieuw;
         for (frmKnikkaart* f : dialogen())
             if (!voor.contains(f)) nieuw << f;
         QCOMPARE(nieuw.size(), 2);  // each click its own dialog
         frmKnikkaart* f = nieuw[0];
         QCOMPARE(f->Context().wat, scherm->windowTitle());
-        QCOMPARE(f->Context().onderdeelID, qint64(scherm->OnderdeelID));
+        QCOMPARE(f->Context().onderdeelID, qint64(scherm->Stand().OnderdeelID));
         QCOMPARE(f->Context().posttabel, posttabel);
         QCOMPARE(f->Context().prnaam, QString::fromUtf8("0001  Brug O'Neil x ab Ø"));
         QCOMPARE(f->Context().odnaam, QString("01    Fundering"));
@@ -458,10 +458,10 @@ private slots:
         QFETCH(QString, opgeslagen);
         NaarPosten();
         ZoekPost("1");
-        scherm->Tekst(cel)->setFocus();
+        kk::Tekstbox(scherm, cel)->setFocus();
         Invoer(getypt);
         QVERIFY(scherm->IsBewerken());
-        if (muis) QTest::mouseClick(scherm->cmdOK, Qt::LeftButton);
+        if (muis) QTest::mouseClick(kk::Deel<QPushButton>(scherm, "cmdOK"), Qt::LeftButton);
         else AltO();
         QVERIFY(!scherm->IsBewerken());
         QCOMPARE(Post("DEEL1", "0001").mid(plaats, 5), opgeslagen);
@@ -471,25 +471,25 @@ private slots:
     void plusEnSlash()
     {
         NaarPosten();
-        scherm->cmdNew[4]->click();
+        kk::Deel<QToolButton>(scherm, "cmdNew", 4)->click();
         Invoer("6\n12\n2\n");
         QCOMPARE(Veld(), 501);
         // "/" tapers the first segment and moves to its taper cell.
         Invoer("300/");
         QCOMPARE(Veld(), 502);
-        QVERIFY(scherm->Tekst(502)->isVisible());
-        QCOMPARE(scherm->Vormfiguur.mid(69, 1), QString("J"));
+        QVERIFY(kk::Tekstbox(scherm, 502)->isVisible());
+        QCOMPARE(scherm->Stand().Vormfiguur.mid(69, 1), QString("J"));
         // "+" on a segment that allows no auxiliary dimensions is text that drops out.
         Invoer("200+\n");
         QCOMPARE(Veld(), 505);
-        QCOMPARE(scherm->Vormfiguur.mid(42, 10), QString(" 3000 2000"));
+        QCOMPARE(scherm->Stand().Vormfiguur.mid(42, 10), QString(" 3000 2000"));
         // The second segment allows them: "+" opens the two cells, whose dimensions give its length.
         Invoer("+");
         QCOMPARE(Veld(), 507);
-        QCOMPARE(scherm->Vormfiguur.mid(70 + 67, 1), QString("j"));
+        QCOMPARE(scherm->Stand().Vormfiguur.mid(70 + 67, 1), QString("j"));
         Invoer("30\n40\n");
         QCOMPARE(T(505), QString("   50"));
-        QCOMPARE(scherm->Vormfiguur.mid(70 + 42, 20), QString("  500       300  400"));
+        QCOMPARE(scherm->Stand().Vormfiguur.mid(70 + 42, 20), QString("  500       300  400"));
         QCOMPARE(Veld(), 406);
         QCOMPARE(T(417), QString("Verloop = 100,0 cm in 1 stappen"));
         QTest::keyClick(Focus(), Qt::Key_Escape);
@@ -499,11 +499,11 @@ private slots:
     {
         NaarPosten();
         ZoekPost("1");
-        scherm->Tekst(405)->setFocus();
+        kk::Tekstbox(scherm, 405)->setFocus();
         QApplication::clipboard()->setText("3x\"4");
         QTest::keyClick(Focus(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(T(405), QString("3*4"));
-        scherm->Tekst(415)->setFocus();
+        kk::Tekstbox(scherm, 415)->setFocus();
         QApplication::clipboard()->setText("nja");
         QTest::keyClick(Focus(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(T(415), QString("J"));
@@ -521,22 +521,22 @@ private slots:
 
         // A new part the server refuses: reported, the screen as typed, no blank row.
         Open();
-        scherm->Tekst(1)->setFocus();
+        kk::Tekstbox(scherm, 1)->setFocus();
         Ctrl(Qt::Key_Down);
-        scherm->cmdNew[1]->click();
+        kk::Deel<QToolButton>(scherm, "cmdNew", 1)->click();
         Invoer("Fout\n");
         AltO();
         QCOMPARE(dialogen.berichten.size(), 1);
         QVERIFY(dialogen.berichten[0].startsWith("De database weigert de opdracht:"));
         QCOMPARE(T(101), QString("02"));
         QCOMPARE(T(102), QString("Fout"));
-        QVERIFY(scherm->NieuwRecord);
+        QVERIFY(scherm->Stand().NieuwRecord);
         QVERIFY(scherm->IsBewerken());
-        QCOMPARE(scherm->HuidigID, 0.0);
+        QCOMPARE(scherm->Stand().HuidigID, 0.0);
         QCOMPARE(Getal("select count(*) from ONDERDEEL"), 1.0);
         // Mended and saved again.
-        scherm->Tekst(102)->setFocus();
-        scherm->Tekst(102)->selectAll();
+        kk::Tekstbox(scherm, 102)->setFocus();
+        kk::Tekstbox(scherm, 102)->selectAll();
         Invoer("Wanden");
         AltO();
         QCOMPARE(dialogen.berichten.size(), 1);
@@ -545,22 +545,22 @@ private slots:
 
         // A new project: no row and no post table stay behind.
         const int tabellen = Posttabellen();
-        scherm->cmdTerug[0]->click();
-        scherm->cmdNew[0]->click();
+        kk::Deel<QToolButton>(scherm, "cmdTerug", 0)->click();
+        kk::Deel<QToolButton>(scherm, "cmdNew", 0)->click();
         Invoer("Fout");
         AltO();
         QCOMPARE(dialogen.berichten.size(), 2);
         QCOMPARE(Getal("select count(*) from PROJECT"), 1.0);
         QCOMPARE(Posttabellen(), tabellen);
         QCOMPARE(T(2), QString("Fout"));
-        QCOMPARE(scherm->Niveautabellen[4], posttabel);
+        QCOMPARE(scherm->Stand().Niveautabellen[4], posttabel);
         QTest::keyClick(Focus(), Qt::Key_Escape);
 
         // A changed post keeps what was typed; its row is unchanged.
         NaarPosten();
         ZoekPost("1");
-        scherm->Tekst(414)->setFocus();
-        scherm->Tekst(414)->selectAll();
+        kk::Tekstbox(scherm, 414)->setFocus();
+        kk::Tekstbox(scherm, 414)->selectAll();
         Invoer("XX");
         AltO();
         QCOMPARE(dialogen.berichten.size(), 3);
@@ -580,13 +580,13 @@ private slots:
     {
         NaarPosten();
         ZoekPost("1");
-        scherm->Tekst(416)->setFocus();
-        scherm->Tekst(416)->selectAll();
+        kk::Tekstbox(scherm, 416)->setFocus();
+        kk::Tekstbox(scherm, 416)->selectAll();
         Invoer("O'Neil \"a\\b Ø");
-        scherm->Tekst(414)->setFocus();
-        scherm->Tekst(414)->selectAll();
+        kk::Tekstbox(scherm, 414)->setFocus();
+        kk::Tekstbox(scherm, 414)->selectAll();
         Invoer("\\'");
-        scherm->Tekst(417)->setFocus();
+        kk::Tekstbox(scherm, 417)->setFocus();
         Invoer(QString(40, 'x'));
         QCOMPARE(T(417).size(), 35);  // the remark column holds 35 characters
         AltO();
@@ -599,40 +599,40 @@ private slots:
     void kopierenEnVerwijderen()
     {
         Open();
-        scherm->Tekst(1)->setFocus();
+        kk::Tekstbox(scherm, 1)->setFocus();
         Ctrl(Qt::Key_Down);
         Ctrl(Qt::Key_Home);
         Ctrl(Qt::Key_Down);
         QCOMPARE(T(301), QString("0001"));
         const double posten = Getal("select count(*) from " + posttabel);
-        scherm->cmdKopie[3]->click();
-        QVERIFY(scherm->Kopieer[3]->isVisible());
-        QVERIFY(!scherm->Tekst(301)->isEnabled());
+        kk::Deel<QToolButton>(scherm, "cmdKopie", 3)->click();
+        QVERIFY(kk::Deel<QFrame>(scherm, "Kopieer", 3)->isVisible());
+        QVERIFY(!kk::Tekstbox(scherm, 301)->isEnabled());
         Invoer("9\n");
         QVERIFY(dialogen.berichten.isEmpty());
-        QVERIFY(!scherm->Kopieer[3]->isVisible());
+        QVERIFY(!kk::Deel<QFrame>(scherm, "Kopieer", 3)->isVisible());
         QCOMPARE(T(301), QString("0009"));
         QCOMPARE(T(302), QString("Poeren"));
         QVERIFY(!scherm->IsBewerken());
-        const double kopie = scherm->KnikkaartID;
+        const double kopie = scherm->Stand().KnikkaartID;
         QCOMPARE(Getal("select count(*) from " + posttabel + " where KKID=" + QString::number(qlonglong(kopie))), posten);
         // A number that is taken is refused and the box stays open.
-        scherm->cmdKopie[3]->click();
+        kk::Deel<QToolButton>(scherm, "cmdKopie", 3)->click();
         Invoer("1\n");
         QCOMPARE(dialogen.berichten, QStringList{"Nummer reeds aanwezig"});
-        QVERIFY(scherm->Kopieer[3]->isVisible());
-        QCOMPARE(scherm->txtKopieer[3]->text(), QString());
+        QVERIFY(kk::Deel<QFrame>(scherm, "Kopieer", 3)->isVisible());
+        QCOMPARE(kk::Deel<QLineEdit>(scherm, "txtKopieer", 3)->text(), QString());
         QTest::keyClick(Focus(), Qt::Key_Escape);
-        QVERIFY(!scherm->Kopieer[3]->isVisible());
+        QVERIFY(!kk::Deel<QFrame>(scherm, "Kopieer", 3)->isVisible());
         QVERIFY(!scherm->IsBewerken());
 
         // A left click deletes nothing; a right click asks, and No deletes nothing either.
-        QTest::mouseClick(scherm->cmdDelete[3], Qt::LeftButton);
+        QTest::mouseClick(kk::Deel<QToolButton>(scherm, "cmdDelete", 3), Qt::LeftButton);
         dialogen.antwoorden.enqueue(kk::vbNee);
-        QTest::mousePress(scherm->cmdDelete[3], Qt::RightButton);
+        QTest::mousePress(kk::Deel<QToolButton>(scherm, "cmdDelete", 3), Qt::RightButton);
         QCOMPARE(Getal("select count(*) from KNIKKAART"), 2.0);
         dialogen.antwoorden.enqueue(kk::vbJa);
-        QTest::mousePress(scherm->cmdDelete[3], Qt::RightButton);
+        QTest::mousePress(kk::Deel<QToolButton>(scherm, "cmdDelete", 3), Qt::RightButton);
         QCOMPARE(Getal("select count(*) from KNIKKAART"), 1.0);
         QCOMPARE(Getal("select count(*) from " + posttabel), posten);
         QCOMPARE(T(301), QString("0001"));  // the next one, wrapping to the first
@@ -648,7 +648,7 @@ private slots:
         Open();
         QCOMPARE(T(17), QString("0,007850"));
         dialogen.antwoorden.enqueue(kk::vbJa);
-        QTest::mousePress(scherm->Labels[13], Qt::RightButton);
+        QTest::mousePress(kk::Deel<QLabel>(scherm, "Labels", 13), Qt::RightButton);
         QCOMPARE(dialogen.berichten, QStringList{"Herberekenen"});
         // The shaped bar from its stored lengths with the project's specific weight, 12 pieces.
         double s = 0.00785;
@@ -668,17 +668,17 @@ private slots:
         // The rebuild of the planned weights, and the level shown by the project number's label.
         Uitvoeren("update KNIKKAART set LDATUM=''");
         dialogen.antwoorden.enqueue(kk::vbJa);
-        QTest::mousePress(scherm->Labels[66], Qt::RightButton);
+        QTest::mousePress(kk::Deel<QLabel>(scherm, "Labels", 66), Qt::RightButton);
         QCOMPARE(Tekst("select LDATUM from KNIKKAART"), QString("12-03-24"));
         QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-12'"), som);
         QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"), 0.0);
-        QTest::mousePress(scherm->Labels[0], Qt::RightButton);
+        QTest::mousePress(kk::Deel<QLabel>(scherm, "Labels", 0), Qt::RightButton);
         QCOMPARE(dialogen.berichten.last(), QString("Waarde = 0"));
         // A left click does nothing; without planning the rebuild does not react.
         const int n = int(dialogen.berichten.size());
-        QTest::mousePress(scherm->Labels[13], Qt::LeftButton);
+        QTest::mousePress(kk::Deel<QLabel>(scherm, "Labels", 13), Qt::LeftButton);
         ParameterW1[11] = 0;
-        QTest::mousePress(scherm->Labels[66], Qt::RightButton);
+        QTest::mousePress(kk::Deel<QLabel>(scherm, "Labels", 66), Qt::RightButton);
         ParameterW1[11] = 1;
         QCOMPARE(dialogen.berichten.size(), n);
     }
@@ -689,12 +689,12 @@ private slots:
         QVERIFY(gewicht > 0);
         Uitvoeren("update WEKEN set GEWICHT=0");
         Open();
-        scherm->Tekst(1)->setFocus();
+        kk::Tekstbox(scherm, 1)->setFocus();
         Ctrl(Qt::Key_Down);
         Ctrl(Qt::Key_Home);
         Ctrl(Qt::Key_Down);
         QCOMPARE(T(306), QString("12-03-24"));
-        scherm->Tekst(306)->setFocus();
+        kk::Tekstbox(scherm, 306)->setFocus();
         Invoer("20");
         AltO();
         QCOMPARE(Tekst("select LDATUM from KNIKKAART"), QString("20-03-24"));
@@ -723,13 +723,13 @@ private slots:
         ParameterW1[6] = qint16(w6);
         Open();
         if (niveau == 3) {
-            scherm->Tekst(1)->setFocus();
+            kk::Tekstbox(scherm, 1)->setFocus();
             Ctrl(Qt::Key_Down);
             Ctrl(Qt::Key_End);  // part 02, without schedules
             QCOMPARE(T(101), QString("02"));
             Ctrl(Qt::Key_Down);
         }
-        scherm->cmdNew[niveau]->click();
+        kk::Deel<QToolButton>(scherm, "cmdNew", niveau)->click();
         QCOMPARE(T(niveau * 100 + 1), voorstel);
         QCOMPARE(Veld(), niveau * 100 + (voorstel == " " ? 1 : 2));
         QTest::keyClick(Focus(), Qt::Key_Escape);
@@ -741,20 +741,20 @@ private slots:
     {
         Open();
         QCOMPARE(T(1), QString("0001"));
-        const double bron = scherm->ProjectID;
+        const double bron = scherm->Stand().ProjectID;
         const double posten = Getal("select count(*) from " + posttabel);
         QVERIFY(posten > 0);
-        scherm->cmdKopie[0]->click();
+        kk::Deel<QToolButton>(scherm, "cmdKopie", 0)->click();
         Invoer("7\n");
         QCOMPARE(T(1), QString("0007"));
-        QVERIFY(scherm->ProjectID != bron);
-        const QString kopie = Posttabelnaam(scherm->ProjectID);
-        QCOMPARE(scherm->Niveautabellen[4], kopie);
+        QVERIFY(scherm->Stand().ProjectID != bron);
+        const QString kopie = Posttabelnaam(scherm->Stand().ProjectID);
+        QCOMPARE(scherm->Stand().Niveautabellen[4], kopie);
         QCOMPARE(Getal("select count(*) from " + kopie), posten);
         // Deleting the copy takes its parts, schedules and post table, and nothing of the source.
         const double onderdelen = Getal("select count(*) from ONDERDEEL");
         dialogen.antwoorden.enqueue(kk::vbJa);
-        QTest::mousePress(scherm->cmdDelete[0], Qt::RightButton);
+        QTest::mousePress(kk::Deel<QToolButton>(scherm, "cmdDelete", 0), Qt::RightButton);
         QCOMPARE(T(1), QString("0001"));
         QCOMPARE(Getal("select count(*) from PROJECT"), 1.0);
         QCOMPARE(Getal("select count(*) from ONDERDEEL") * 2, onderdelen);
@@ -769,8 +769,8 @@ private slots:
         Uitvoeren("insert into BON (NUMID) values ('B-1')");
         Uitvoeren("update KNIKKAART set BONNR=1");
         NaarPosten();
-        QVERIFY(scherm->Vergrendeld);
-        scherm->cmdNew[4]->click();
+        QVERIFY(scherm->Stand().Vergrendeld);
+        kk::Deel<QToolButton>(scherm, "cmdNew", 4)->click();
         Invoer("5");
         QCOMPARE(T(402), QString(" "));
         QApplication::clipboard()->setText("12");
@@ -784,8 +784,8 @@ private slots:
     void klikInEenNieuwVeld()
     {
         Open();
-        scherm->cmdNew[0]->click();
-        QLineEdit* aannemer = scherm->Tekst(3);
+        kk::Deel<QToolButton>(scherm, "cmdNew", 0)->click();
+        QLineEdit* aannemer = kk::Tekstbox(scherm, 3);
         QCOMPARE(aannemer->text(), QString(" "));
         QTest::mouseClick(aannemer, Qt::LeftButton, {}, QPoint(aannemer->width() - 4, aannemer->height() / 2));
         QCOMPARE(Focus(), static_cast<QWidget*>(aannemer));

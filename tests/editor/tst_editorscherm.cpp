@@ -63,10 +63,10 @@ class TstEditorscherm : public QObject {
         scherm = kk::OpenEditor();
         return scherm;
     }
-    QString T(int i) const { return scherm->Tekst(i)->text(); }
+    QString T(int i) const { return kk::Tekstbox(scherm, i)->text(); }
     void Toets(int veld, Qt::Key toets, Qt::KeyboardModifiers mod = Qt::ControlModifier)
     {
-        QTest::keyClick(scherm->Tekst(veld), toets, mod);
+        QTest::keyClick(kk::Tekstbox(scherm, veld), toets, mod);
     }
     // From the first project down to the posts of schedule 0001 of part 01.
     void NaarPosten()
@@ -76,13 +76,13 @@ class TstEditorscherm : public QObject {
         Toets(101, Qt::Key_Down);
         Toets(301, Qt::Key_Home);
         Toets(301, Qt::Key_Down);
-        QCOMPARE(scherm->Niveau, qint16(4));
+        QCOMPARE(scherm->Stand().Niveau, qint16(4));
     }
     void ZoekPost(const QString& nummer)
     {
-        scherm->cmdZoeken[4]->click();
-        QTest::keyClicks(scherm->txtZoeken[4], nummer);
-        QTest::keyClick(scherm->txtZoeken[4], Qt::Key_Return);
+        kk::Deel<QToolButton>(scherm, "cmdZoeken", 4)->click();
+        QTest::keyClicks(kk::Deel<QLineEdit>(scherm, "txtZoeken", 4), nummer);
+        QTest::keyClick(kk::Deel<QLineEdit>(scherm, "txtZoeken", 4), Qt::Key_Return);
     }
 
 private slots:
@@ -137,27 +137,27 @@ private slots:
     void opentOpEersteProject()
     {
         Open();
-        QCOMPARE(scherm->Niveau, qint16(0));
+        QCOMPARE(scherm->Stand().Niveau, qint16(0));
         QCOMPARE(T(1), QString("0001"));
         QCOMPARE(T(2), QString("Brug"));
         QCOMPARE(T(11), QString("01-02-2024"));
         QCOMPARE(T(17), QString("0,007850"));
         QCOMPARE(T(30), QString("      1234,50"));
         QCOMPARE(scherm->windowTitle(), QString("0001 Brug"));
-        QCOMPARE(scherm->ProjectID, 1.0);
-        QCOMPARE(scherm->Niveautabellen[4], QString("P00000001"));
+        QCOMPARE(scherm->Stand().ProjectID, 1.0);
+        QCOMPARE(scherm->Stand().Niveautabellen[4], QString("P00000001"));
         QVERIFY(!scherm->IsBewerken());
-        QVERIFY(!scherm->cmdOK->isEnabled());
-        QVERIFY(!scherm->cmdCancel->isEnabled());
-        QVERIFY(scherm->cmdRegels[1]->isEnabled());
-        QVERIFY(scherm->Tekst(23)->isHidden());
-        QVERIFY(scherm->Tekst(418)->isHidden());
-        QCOMPARE(scherm->AantalVelden[4], qint16(17));
-        QCOMPARE(scherm->Tekst(1)->width(), 40);  // 5 x 120 twips
-        QCOMPARE(scherm->Tekst(401)->objectName(), QString("Tekst_401"));
-        QCOMPARE(scherm->Richting[42]->objectName(), QString("Richting_42"));
-        QCOMPARE(scherm->Veldformaat[409], QString("#####0"));
-        QCOMPARE(scherm->Veldformaat[423], QString("##0.0"));
+        QVERIFY(!kk::Deel<QPushButton>(scherm, "cmdOK")->isEnabled());
+        QVERIFY(!kk::Deel<QPushButton>(scherm, "cmdCancel")->isEnabled());
+        QVERIFY(kk::Deel<QToolButton>(scherm, "cmdRegels", 1)->isEnabled());
+        QVERIFY(kk::Tekstbox(scherm, 23)->isHidden());
+        QVERIFY(kk::Tekstbox(scherm, 418)->isHidden());
+        QCOMPARE(scherm->Stand().AantalVelden[4], qint16(17));
+        QCOMPARE(kk::Tekstbox(scherm, 1)->width(), 40);  // 5 x 120 twips
+        QCOMPARE(kk::Tekstbox(scherm, 401)->objectName(), QString("Tekst_401"));
+        QCOMPARE(kk::Deel<QToolButton>(scherm, "Richting", 42)->objectName(), QString("Richting_42"));
+        QCOMPARE(scherm->Stand().Veldformaat[409], QString("#####0"));
+        QCOMPARE(scherm->Stand().Veldformaat[423], QString("##0.0"));
         QVERIFY(dialogen.berichten.isEmpty());
     }
 
@@ -179,53 +179,53 @@ private slots:
         Open();
         for (int t : toetsen) Toets(1, Qt::Key(t));
         QCOMPARE(T(1), nummer);
-        QCOMPARE(scherm->HuidigNummer, nummer);
-        QCOMPARE(scherm->Niveau, qint16(0));
-        QCOMPARE(scherm->ProjectID, double(nummer.toInt()));
+        QCOMPARE(scherm->Stand().HuidigNummer, nummer);
+        QCOMPARE(scherm->Stand().Niveau, qint16(0));
+        QCOMPARE(scherm->Stand().ProjectID, double(nummer.toInt()));
     }
 
     void niveausOmlaagEnOmhoog()
     {
         Open();
         Toets(1, Qt::Key_Down);
-        QCOMPARE(scherm->Niveau, qint16(1));
+        QCOMPARE(scherm->Stand().Niveau, qint16(1));
         QCOMPARE(T(101), QString("02"));  // going down shows the last child
-        QVERIFY(!scherm->Raam[1]->isHidden());
-        QVERIFY(!scherm->Tekst(1)->isEnabled());
+        QVERIFY(!kk::Deel<QFrame>(scherm, "Raam", 1)->isHidden());
+        QVERIFY(!kk::Tekstbox(scherm, 1)->isEnabled());
         Toets(101, Qt::Key_Right);
         QCOMPARE(T(101), QString("01"));
-        QCOMPARE(scherm->OnderdeelID, 1.0);
+        QCOMPARE(scherm->Stand().OnderdeelID, 1.0);
         Toets(101, Qt::Key_Down);
-        QCOMPARE(scherm->Niveau, qint16(3));
+        QCOMPARE(scherm->Stand().Niveau, qint16(3));
         QCOMPARE(T(301), QString("0002"));
         // A schedule with a voucher is locked; its waybill is reported ready.
-        QCOMPARE(scherm->Vrachtlabel->text(), QString("Uitvoerderbon: B-77"));
-        QCOMPARE(scherm->Vracht1label->text(), QString("Vrachtbrief: 2024030001*"));
-        QVERIFY(scherm->Vergrendeld);
-        QCOMPARE(scherm->VrachtStatus, qint16(1));
-        QCOMPARE(scherm->Tekst(301)->palette().color(QPalette::Base), QColor(192, 192, 192));
+        QCOMPARE(kk::Deel<QLabel>(scherm, "Vrachtlabel")->text(), QString("Uitvoerderbon: B-77"));
+        QCOMPARE(kk::Deel<QLabel>(scherm, "Vracht1label")->text(), QString("Vrachtbrief: 2024030001*"));
+        QVERIFY(scherm->Stand().Vergrendeld);
+        QCOMPARE(scherm->Stand().VrachtStatus, qint16(1));
+        QCOMPARE(kk::Tekstbox(scherm, 301)->palette().color(QPalette::Base), QColor(192, 192, 192));
         QCOMPARE(T(306), QString());  // stock bookings off: the empty delivery date stays
         Toets(301, Qt::Key_Left);
         QCOMPARE(T(301), QString("0001"));
-        QCOMPARE(scherm->Vrachtlabel->text(), QString());
-        QCOMPARE(scherm->Vracht1label->text(), QString(" "));
-        QVERIFY(!scherm->Vergrendeld);
-        QCOMPARE(scherm->OudeLeverdatum, QString("05-03-24"));
+        QCOMPARE(kk::Deel<QLabel>(scherm, "Vrachtlabel")->text(), QString());
+        QCOMPARE(kk::Deel<QLabel>(scherm, "Vracht1label")->text(), QString(" "));
+        QVERIFY(!scherm->Stand().Vergrendeld);
+        QCOMPARE(scherm->Stand().OudeLeverdatum, QString("05-03-24"));
         Toets(301, Qt::Key_Down);
-        QCOMPARE(scherm->Niveau, qint16(4));
+        QCOMPARE(scherm->Stand().Niveau, qint16(4));
         QCOMPARE(T(401), QString("0011"));
-        QCOMPARE(scherm->PostSoort, QString("9"));  // an empty kind shows as a shaped bar
+        QCOMPARE(scherm->Stand().PostSoort, QString("9"));  // an empty kind shows as a shaped bar
         Toets(401, Qt::Key_Down);  // nothing below the posts
-        QCOMPARE(scherm->Niveau, qint16(4));
+        QCOMPARE(scherm->Stand().Niveau, qint16(4));
         Toets(401, Qt::Key_Up);
-        QCOMPARE(scherm->Niveau, qint16(3));
+        QCOMPARE(scherm->Stand().Niveau, qint16(3));
         QCOMPARE(T(301), QString("0001"));
-        QVERIFY(scherm->Raam[4]->isHidden());
-        QVERIFY(scherm->Tekst(301)->isEnabled());
-        scherm->cmdTerug[1]->click();
+        QVERIFY(kk::Deel<QFrame>(scherm, "Raam", 4)->isHidden());
+        QVERIFY(kk::Tekstbox(scherm, 301)->isEnabled());
+        kk::Deel<QToolButton>(scherm, "cmdTerug", 1)->click();
         QCOMPARE(T(101), QString("01"));
-        scherm->cmdTerug[0]->click();
-        QCOMPARE(scherm->Niveau, qint16(0));
+        kk::Deel<QToolButton>(scherm, "cmdTerug", 0)->click();
+        QCOMPARE(scherm->Stand().Niveau, qint16(0));
         QCOMPARE(T(1), QString("0001"));
         QVERIFY(!scherm->IsBewerken());
     }
@@ -261,23 +261,23 @@ private slots:
         NaarPosten();
         ZoekPost(nummer.right(1) == "0" ? nummer.right(2) : nummer.right(1));
         QCOMPARE(T(401), nummer);
-        QCOMPARE(scherm->PostSoort, soort);
-        for (QWidget* w : {static_cast<QWidget*>(scherm->StaafFrame), static_cast<QWidget*>(scherm->Netframe),
-                           static_cast<QWidget*>(scherm->Ligframe), static_cast<QWidget*>(scherm->Hcircel),
-                           static_cast<QWidget*>(scherm->Helix), static_cast<QWidget*>(scherm->Kcircel)})
+        QCOMPARE(scherm->Stand().PostSoort, soort);
+        for (QWidget* w : {static_cast<QWidget*>(kk::Deel<kk::editor::Schetsraam>(scherm, "StaafFrame")), static_cast<QWidget*>(kk::Deel<QFrame>(scherm, "Netframe")),
+                           static_cast<QWidget*>(kk::Deel<QFrame>(scherm, "Ligframe")), static_cast<QWidget*>(kk::Deel<QFrame>(scherm, "Hcircel")),
+                           static_cast<QWidget*>(kk::Deel<QFrame>(scherm, "Helix")), static_cast<QWidget*>(kk::Deel<QFrame>(scherm, "Kcircel"))})
             QCOMPARE(!w->isHidden(), w->objectName() == raam);
         for (const QString& v : velden) {
             int box = v.section('=', 0, 0).toInt();
             QCOMPARE(T(box), v.section('=', 1));
         }
-        if (!vormfiguur.isEmpty()) QCOMPARE(scherm->Vormfiguur, vormfiguur);
+        if (!vormfiguur.isEmpty()) QCOMPARE(scherm->Stand().Vormfiguur, vormfiguur);
         // The open fields of the kind; the code field never.
         const QString masker = kk::editor::Weergavemasker(soort, false);
-        QCOMPARE(scherm->VeldMasker, masker);
+        QCOMPARE(scherm->Stand().VeldMasker, masker);
         for (int i = 1; i < masker.size(); ++i)
-            QCOMPARE(scherm->Tekst(400 + i)->isEnabled(), masker[i - 1] == '1');
-        if (soort == "S") QCOMPARE(scherm->lblLigger->text(), QString("SUPP:H23"));
-        if (soort == "C") QCOMPARE(scherm->lblLigger->text(), QString("CONS:H23"));
+            QCOMPARE(kk::Tekstbox(scherm, 400 + i)->isEnabled(), masker[i - 1] == '1');
+        if (soort == "S") QCOMPARE(kk::Deel<QLabel>(scherm, "lblLigger")->text(), QString("SUPP:H23"));
+        if (soort == "C") QCOMPARE(kk::Deel<QLabel>(scherm, "lblLigger")->text(), QString("CONS:H23"));
         QVERIFY(!scherm->IsBewerken());
     }
 
@@ -286,52 +286,52 @@ private slots:
         Open();
         NaarPosten();
         ZoekPost("1");
-        QLineEdit* lengte = scherm->Tekst(501);
+        QLineEdit* lengte = kk::Tekstbox(scherm, 501);
         QVERIFY(!lengte->isHidden());
         QCOMPARE(lengte->pos(), QPoint(7, 13));  // 100 and 200 twips
-        QVERIFY(scherm->Tekst(505)->isVisible());
-        QVERIFY(scherm->Tekst(541)->isVisible());
+        QVERIFY(kk::Tekstbox(scherm, 505)->isVisible());
+        QVERIFY(kk::Tekstbox(scherm, 541)->isVisible());
         QCOMPARE(T(541), Plus90);
-        QVERIFY(scherm->Tekst(542)->isHidden());  // no angle after the last segment
-        QVERIFY(scherm->Tekst(502)->isHidden());  // no taper
-        QVERIFY(scherm->Tekst(509)->isHidden());  // no third segment
-        QCOMPARE(scherm->StaafMasker, QString("1000") + "1000" + QString(42, '0') + "1");
-        QCOMPARE(scherm->StaafFrame->Getoond().aantal, 2);
+        QVERIFY(kk::Tekstbox(scherm, 542)->isHidden());  // no angle after the last segment
+        QVERIFY(kk::Tekstbox(scherm, 502)->isHidden());  // no taper
+        QVERIFY(kk::Tekstbox(scherm, 509)->isHidden());  // no third segment
+        QCOMPARE(scherm->Stand().StaafMasker, QString("1000") + "1000" + QString(42, '0') + "1");
+        QCOMPARE(kk::Deel<kk::editor::Schetsraam>(scherm, "StaafFrame")->Getoond().aantal, 2);
         // The computation of the shown post.
         scherm->BepalenWaardes();
         QCOMPARE(T(409), QString("   200"));
         QCOMPARE(T(410), QString("   199"));
         QCOMPARE(T(411), QString("     0"));
         QCOMPARE(T(412), QString("      1,23"));
-        QCOMPARE(scherm->Diametercorrectie, 10.0);
-        QCOMPARE(scherm->Bewerkingscode, QString("JA40 Staal 10  "));
+        QCOMPARE(scherm->Stand().Diametercorrectie, 10.0);
+        QCOMPARE(scherm->Stand().Bewerkingscode, QString("JA40 Staal 10  "));
     }
 
     void zoekenZonderUitkomst()
     {
         Open();
-        scherm->cmdZoeken[0]->click();
+        kk::Deel<QToolButton>(scherm, "cmdZoeken", 0)->click();
         QVERIFY(scherm->IsBewerken());
-        QTest::keyClicks(scherm->txtZoeken[0], "77");
-        QTest::keyClick(scherm->txtZoeken[0], Qt::Key_Return);
+        QTest::keyClicks(kk::Deel<QLineEdit>(scherm, "txtZoeken", 0), "77");
+        QTest::keyClick(kk::Deel<QLineEdit>(scherm, "txtZoeken", 0), Qt::Key_Return);
         QCOMPARE(T(1), QString("0000"));
         QCOMPARE(T(2), QString());
-        QVERIFY(!scherm->Tekst(1)->isEnabled());
-        QVERIFY(!scherm->cmdRegels[1]->isEnabled());
-        QCOMPARE(scherm->HuidigNummer, QString());
-        QCOMPARE(scherm->ProjectID, 0.0);
+        QVERIFY(!kk::Tekstbox(scherm, 1)->isEnabled());
+        QVERIFY(!kk::Deel<QToolButton>(scherm, "cmdRegels", 1)->isEnabled());
+        QCOMPARE(scherm->Stand().HuidigNummer, QString());
+        QCOMPARE(scherm->Stand().ProjectID, 0.0);
         QCOMPARE(T(30), QString("0"));
         // Escape leaves a search without looking anything up.
-        scherm->cmdZoeken[0]->click();
-        QTest::keyClick(scherm->txtZoeken[0], Qt::Key_Escape);
-        QVERIFY(scherm->Zoeken[0]->isHidden());
+        kk::Deel<QToolButton>(scherm, "cmdZoeken", 0)->click();
+        QTest::keyClick(kk::Deel<QLineEdit>(scherm, "txtZoeken", 0), Qt::Key_Escape);
+        QVERIFY(kk::Deel<QFrame>(scherm, "Zoeken", 0)->isHidden());
         QVERIFY(!scherm->IsBewerken());
         QCOMPARE(T(1), QString("0001"));
-        scherm->cmdZoeken[0]->click();
-        QTest::keyClicks(scherm->txtZoeken[0], "77");
-        QTest::keyClick(scherm->txtZoeken[0], Qt::Key_Return);
+        kk::Deel<QToolButton>(scherm, "cmdZoeken", 0)->click();
+        QTest::keyClicks(kk::Deel<QLineEdit>(scherm, "txtZoeken", 0), "77");
+        QTest::keyClick(kk::Deel<QLineEdit>(scherm, "txtZoeken", 0), Qt::Key_Return);
         // With nothing shown, the arrows all lead to the first project.
-        scherm->Richting[2]->click();
+        kk::Deel<QToolButton>(scherm, "Richting", 2)->click();
         QCOMPARE(T(1), QString("0001"));
         QVERIFY(!scherm->IsBewerken());
     }
@@ -341,20 +341,20 @@ private slots:
     void leegProjectniveauZonderGeleverdGewicht()
     {
         Open();
-        QVERIFY(scherm->Tekst(30)->isEnabled());
-        scherm->cmdZoeken[0]->click();
-        QTest::keyClicks(scherm->txtZoeken[0], "77");
-        QTest::keyClick(scherm->txtZoeken[0], Qt::Key_Return);
-        QCOMPARE(scherm->HuidigID, 0.0);
-        QVERIFY(!scherm->Tekst(30)->isEnabled());
-        QVERIFY(!scherm->Tekst(30)->hasFocus());
+        QVERIFY(kk::Tekstbox(scherm, 30)->isEnabled());
+        kk::Deel<QToolButton>(scherm, "cmdZoeken", 0)->click();
+        QTest::keyClicks(kk::Deel<QLineEdit>(scherm, "txtZoeken", 0), "77");
+        QTest::keyClick(kk::Deel<QLineEdit>(scherm, "txtZoeken", 0), Qt::Key_Return);
+        QCOMPARE(scherm->Stand().HuidigID, 0.0);
+        QVERIFY(!kk::Tekstbox(scherm, 30)->isEnabled());
+        QVERIFY(!kk::Tekstbox(scherm, 30)->hasFocus());
         // A new project may carry a delivered weight again; so does a project shown.
-        scherm->cmdNew[0]->click();
-        QVERIFY(scherm->Tekst(30)->isEnabled());
-        scherm->cmdCancel->click();
-        scherm->Richting[0]->click();
+        kk::Deel<QToolButton>(scherm, "cmdNew", 0)->click();
+        QVERIFY(kk::Tekstbox(scherm, 30)->isEnabled());
+        kk::Deel<QPushButton>(scherm, "cmdCancel")->click();
+        kk::Deel<QToolButton>(scherm, "Richting", 0)->click();
         QCOMPARE(T(1), QString("0001"));
-        QVERIFY(scherm->Tekst(30)->isEnabled());
+        QVERIFY(kk::Tekstbox(scherm, 30)->isEnabled());
     }
 
     // A key held with Alt or Ctrl is a command: in a box whose first key replaces its text it
@@ -378,14 +378,14 @@ private slots:
         QFETCH(QString, tekst);
         Open();
         QCOMPARE(T(veld), tekst);
-        QLineEdit* t = scherm->Tekst(veld);
+        QLineEdit* t = kk::Tekstbox(scherm, veld);
         t->setFocus();
         const QString letter = QString(QChar(toets)).toLower();
         QTest::keyClick(t, Qt::Key(toets), Qt::KeyboardModifiers(mod), 0);
         QTest::sendKeyEvent(QTest::Click, t, Qt::Key(toets), letter, Qt::KeyboardModifiers(mod));
         QCOMPARE(T(veld), tekst);
         QVERIFY(!scherm->IsBewerken());
-        QVERIFY(!scherm->cmdOK->isEnabled());
+        QVERIFY(!kk::Deel<QPushButton>(scherm, "cmdOK")->isEnabled());
     }
 
     // The mesh type shows whole and the mesh sketch is no bar.
@@ -394,10 +394,10 @@ private slots:
         Open();
         NaarPosten();
         ZoekPost("5");
-        QLineEdit* type = scherm->Tekst(420);
+        QLineEdit* type = kk::Tekstbox(scherm, 420);
         QCOMPARE(type->text(), QString("Q188A     "));
         QVERIFY(type->width() >= type->fontMetrics().horizontalAdvance(type->text()) + 8);
-        auto* schets = scherm->Netframe->findChild<QWidget*>("Netschets");
+        auto* schets = kk::Deel<QFrame>(scherm, "Netframe")->findChild<QWidget*>("Netschets");
         QVERIFY(schets);
         QVERIFY(schets->width() <= 2 * schets->height());
     }
@@ -409,12 +409,12 @@ private slots:
         NaarPosten();
         ZoekPost("2");
         QCOMPARE(T(704).trimmed(), QString("12"));
-        scherm->Tekst(701)->setFocus();
-        QTest::keyClick(scherm->Tekst(701), Qt::Key_Return);
-        QVERIFY(scherm->Tekst(704)->hasFocus());
-        QTest::keyClicks(scherm->Tekst(704), "15");
+        kk::Tekstbox(scherm, 701)->setFocus();
+        QTest::keyClick(kk::Tekstbox(scherm, 701), Qt::Key_Return);
+        QVERIFY(kk::Tekstbox(scherm, 704)->hasFocus());
+        QTest::keyClicks(kk::Tekstbox(scherm, 704), "15");
         QCOMPARE(T(704), QString("15"));
-        QTest::keyClick(scherm->Tekst(704), Qt::Key_Escape);
+        QTest::keyClick(kk::Tekstbox(scherm, 704), Qt::Key_Escape);
     }
 
     // The list of post kinds goes with the code field, also when Annuleren follows a code that
@@ -424,15 +424,15 @@ private slots:
         Open();
         NaarPosten();
         Toets(401, Qt::Key_N);
-        QVERIFY(scherm->Tekst(402)->hasFocus());
-        QVERIFY(scherm->Soorten->isVisible());
-        QTest::keyClicks(scherm->Tekst(402), "7");
-        QTest::keyClick(scherm->Tekst(402), Qt::Key_Return);
+        QVERIFY(kk::Tekstbox(scherm, 402)->hasFocus());
+        QVERIFY(kk::Deel<QListWidget>(scherm, "Soorten")->isVisible());
+        QTest::keyClicks(kk::Tekstbox(scherm, 402), "7");
+        QTest::keyClick(kk::Tekstbox(scherm, 402), Qt::Key_Return);
         QCOMPARE(dialogen.berichten, QStringList{"007 is niet aanwezig!"});
-        QVERIFY(scherm->Soorten->isVisible());
-        QTest::keyClick(scherm->Tekst(402), Qt::Key_Escape);
+        QVERIFY(kk::Deel<QListWidget>(scherm, "Soorten")->isVisible());
+        QTest::keyClick(kk::Tekstbox(scherm, 402), Qt::Key_Escape);
         QVERIFY(!scherm->IsBewerken());
-        QVERIFY(scherm->Soorten->isHidden());
+        QVERIFY(kk::Deel<QListWidget>(scherm, "Soorten")->isHidden());
     }
 
     // Every tool button shows a picture and says what it does; no text stands in for a picture.
@@ -454,21 +454,21 @@ private slots:
         Open();
         Toets(1, Qt::Key_End);
         Toets(1, Qt::Key_N);
-        QVERIFY(scherm->NieuwRecord);
+        QVERIFY(scherm->Stand().NieuwRecord);
         QVERIFY(scherm->IsBewerken());
-        QVERIFY(scherm->cmdOK->isEnabled());
+        QVERIFY(kk::Deel<QPushButton>(scherm, "cmdOK")->isEnabled());
         QCOMPARE(T(1), QString("0004"));
         QCOMPARE(T(2), QString(" "));
-        QCOMPARE(scherm->HuidigID, 0.0);
-        QCOMPARE(scherm->HuidigNummer, QString("0003"));
+        QCOMPARE(scherm->Stand().HuidigID, 0.0);
+        QCOMPARE(scherm->Stand().HuidigNummer, QString("0003"));
         // An edit refuses the close.
         QVERIFY(!scherm->close());
         QVERIFY(scherm);
-        QTest::keyClick(scherm->Tekst(2), Qt::Key_Escape);
+        QTest::keyClick(kk::Tekstbox(scherm, 2), Qt::Key_Escape);
         QVERIFY(!scherm->IsBewerken());
         QCOMPARE(T(1), QString("0003"));
         QCOMPARE(T(2), QString("Dijk"));
-        QVERIFY(!scherm->NieuwRecord);
+        QVERIFY(!scherm->Stand().NieuwRecord);
         QVERIFY(scherm->close());
         QTRY_VERIFY(!scherm);
     }
@@ -483,11 +483,11 @@ private slots:
         QCOMPARE(T(414), QString("RD"));
         QCOMPARE(T(416), QString("Kelder"));
         QCOMPARE(T(417), QString(" "));
-        QCOMPARE(scherm->PostSoort, QString());
-        QCOMPARE(scherm->Vormfiguur, QString());
-        QVERIFY(scherm->Netframe->isHidden());
-        QVERIFY(scherm->Tekst(402)->hasFocus());
-        QTest::keyClick(scherm->Tekst(402), Qt::Key_Escape);
+        QCOMPARE(scherm->Stand().PostSoort, QString());
+        QCOMPARE(scherm->Stand().Vormfiguur, QString());
+        QVERIFY(kk::Deel<QFrame>(scherm, "Netframe")->isHidden());
+        QVERIFY(kk::Tekstbox(scherm, 402)->hasFocus());
+        QTest::keyClick(kk::Tekstbox(scherm, 402), Qt::Key_Escape);
         QCOMPARE(T(401), QString("0005"));
     }
 
@@ -496,7 +496,7 @@ private slots:
         Open();
         Toets(1, Qt::Key_N);
         QVERIFY(scherm->IsBewerken());
-        QTest::mouseClick(scherm->Label1, Qt::LeftButton);
+        QTest::mouseClick(kk::Deel<QLabel>(scherm, "Label1"), Qt::LeftButton);
         QTRY_VERIFY(!scherm);
     }
 
@@ -506,22 +506,22 @@ private slots:
         QPointer<frmAlgemeen> eerste = scherm;
         Toets(1, Qt::Key_Down);
         frmAlgemeen* tweede = Open();
-        QCOMPARE(tweede->Niveau, qint16(0));
-        QCOMPARE(eerste->Niveau, qint16(1));
-        QCOMPARE(eerste->Tekst(101)->text(), QString("02"));
+        QCOMPARE(tweede->Stand().Niveau, qint16(0));
+        QCOMPARE(eerste->Stand().Niveau, qint16(1));
+        QCOMPARE(kk::Tekstbox(eerste, 101)->text(), QString("02"));
         delete eerste;
     }
 
     void enterGaatDoorDeVelden()
     {
         Open();
-        scherm->Tekst(1)->setFocus();
-        QTest::keyClick(scherm->Tekst(1), Qt::Key_Return);
-        QCOMPARE(scherm->HuidigVeld, qint16(2));
-        QVERIFY(scherm->Tekst(2)->hasFocus());
-        scherm->Tekst(22)->setFocus();
-        QTest::keyClick(scherm->Tekst(22), Qt::Key_Return);
-        QCOMPARE(scherm->HuidigVeld, qint16(1));  // after the last counted field, the first
+        kk::Tekstbox(scherm, 1)->setFocus();
+        QTest::keyClick(kk::Tekstbox(scherm, 1), Qt::Key_Return);
+        QCOMPARE(scherm->Stand().HuidigVeld, qint16(2));
+        QVERIFY(kk::Tekstbox(scherm, 2)->hasFocus());
+        kk::Tekstbox(scherm, 22)->setFocus();
+        QTest::keyClick(kk::Tekstbox(scherm, 22), Qt::Key_Return);
+        QCOMPARE(scherm->Stand().HuidigVeld, qint16(1));  // after the last counted field, the first
         QVERIFY(!scherm->IsBewerken());           // Enter saves nothing and changes nothing
     }
 
@@ -530,11 +530,11 @@ private slots:
         Open();
         NaarPosten();
         ZoekPost("1");
-        scherm->Tekst(401)->setFocus();
+        kk::Tekstbox(scherm, 401)->setFocus();
         QList<int> bezocht;
         for (int i = 0; i < 11; ++i) {
-            scherm->cmdDummy->click();
-            bezocht << scherm->HuidigVeld;
+            kk::Deel<QPushButton>(scherm, "cmdDummy")->click();
+            bezocht << scherm->Stand().HuidigVeld;
         }
         // A stored shaped bar's display mask opens the bend code too.
         QCOMPARE(bezocht, (QList<int>{403, 405, 501, 505, 406, 407, 414, 415, 416, 417, 401}));
@@ -545,11 +545,11 @@ private slots:
     {
         MetLassen = true;
         Open();
-        QCOMPARE(scherm->AantalVelden[4], qint16(18));
-        QVERIFY(!scherm->Tekst(418)->isHidden());
+        QCOMPARE(scherm->Stand().AantalVelden[4], qint16(18));
+        QVERIFY(!kk::Tekstbox(scherm, 418)->isHidden());
         NaarPosten();
-        QCOMPARE(scherm->VeldMasker.size(), 18);
-        QCOMPARE(scherm->VeldMasker.back(), QChar('1'));
+        QCOMPARE(scherm->Stand().VeldMasker.size(), 18);
+        QCOMPARE(scherm->Stand().VeldMasker.back(), QChar('1'));
         QCOMPARE(T(418), QString());  // the welding column, not the record that stands at column 18
         MetLassen = false;
     }
@@ -563,7 +563,7 @@ private slots:
         QTRY_VERIFY(hoofd.IsGeactiveerd());
         QPointer<frmAlgemeen> editor = hoofd.findChild<frmAlgemeen*>();
         QVERIFY(editor);
-        QCOMPARE(editor->Tekst(1)->text(), QString("0001"));
+        QCOMPARE(kk::Tekstbox(editor, 1)->text(), QString("0001"));
         QVERIFY(hoofd.OpenScherm("frmAlgemeen"));
         QCOMPARE(hoofd.findChildren<frmAlgemeen*>().size(), 2);
         QVERIFY(hoofd.SluitKinderen());
@@ -583,7 +583,7 @@ private slots:
         QCOMPARE(Getal("select GEWICHT from WEKEN"), 100 + som);
         QVERIFY(!scherm->close());  // a second refusal books nothing more
         QCOMPARE(Getal("select GEWICHT from WEKEN"), 100 + som);
-        QTest::keyClick(scherm->Tekst(416), Qt::Key_Escape);
+        QTest::keyClick(kk::Tekstbox(scherm, 416), Qt::Key_Escape);
         Toets(401, Qt::Key_Up);  // leaving the posts sums once more: nothing changed
         QCOMPARE(Getal("select GEWICHT from WEKEN"), 100 + som);
         QVERIFY(scherm->close());
@@ -616,17 +616,17 @@ private slots:
         QCOMPARE(T(401), QString("0012"));
         QCOMPARE(T(301), QString("0003"));
         QCOMPARE(T(302), QString("Poeren"));
-        QVERIFY(scherm->KnikkaartID > 2);
+        QVERIFY(scherm->Stand().KnikkaartID > 2);
         Resultaat.Open(Verbinding, "select NUMID, OMSCHRIJVING, LDATUM, ONDID, GEWICHT from KNIKKAART where ID="
-                                       + QString::number(qlonglong(scherm->KnikkaartID)));
+                                       + QString::number(qlonglong(scherm->Stand().KnikkaartID)));
         QCOMPARE(Resultaat.Tekst(0), QString("0003"));
         QCOMPARE(Resultaat.Tekst(1), QString("Poeren"));
         QCOMPARE(Resultaat.Tekst(2), QString("05-03-24"));
         QCOMPARE(Resultaat.Getal(3), 1.0);
         QCOMPARE(Resultaat.Getal(4), 0.0);
         Resultaat.Close();
-        QCOMPARE(scherm->OudGewicht, 0.0);
-        QTest::keyClick(scherm->Tekst(402), Qt::Key_Escape);
+        QCOMPARE(scherm->Stand().OudGewicht, 0.0);
+        QTest::keyClick(kk::Tekstbox(scherm, 402), Qt::Key_Escape);
     }
 };
 
