@@ -3,11 +3,11 @@
 #include "core/Register.h"
 #include "printing/frmKnikkaart.h"
 
-namespace kk::afdrukken {
+namespace kk::drukwerk {
 
 void Registreer()
 {
     kk::Register::ZetScherm(QStringLiteral("frmKnikkaart"), [] { return new frmKnikkaart; });
 }
 
-} // namespace kk::afdrukken
+} // namespace kk::drukwerk
