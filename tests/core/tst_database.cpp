@@ -105,7 +105,7 @@ private slots:
     void nieuwID()
     {
         QString naam = "diameter";
-        TabelDefinitie(naam, 0);
+        MaakTabel(naam);
         QCOMPARE(NieuwID("DIAMETER", true), 1.0);
         QCOMPARE(NieuwID("DIAMETER", true), 2.0);
         QCOMPARE(NieuwID("DIAMETER", false), 2.0);
