@@ -15,7 +15,7 @@ void RegistreerSchermen()
     kern::Registreer();
     schema::Registreer();
     vormen::Registreer();
-    afdrukken::Registreer();
+    drukwerk::Registreer();
     editor::Registreer();
     vrachtbrieven::Registreer();
     stamtabellen::Registreer();

@@ -12,7 +12,7 @@
 
 namespace kk {
 
-// The state a print sets before it draws, like the properties of a classic printer object.
+// The state a print sets before it draws: font, pen, colours and the current position.
 struct Lettertype {
     QString naam = QStringLiteral("Courier New");
     double grootte = 11;  // points

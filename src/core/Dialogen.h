@@ -12,7 +12,7 @@ namespace kk {
 
 enum class Knoppen { OK, OKAnnuleren, JaNee, JaNeeAnnuleren };
 enum class Pictogram { Geen, Informatie, Vraag, Waarschuwing, Fout };
-// The answers keep the classic numbers, so code can compare with them.
+// Each answer has a fixed number, so that callers may compare and pass them as numbers.
 enum Antwoord { vbOK = 1, vbAnnuleren = 2, vbJa = 6, vbNee = 7 };
 
 class Dialogen {

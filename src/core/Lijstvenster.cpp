@@ -163,14 +163,6 @@ int Lijstvenster::Kolombreedte(int kolom) const
     return kolom >= 0 && kolom < Grid->columnCount() ? VanPixels(Grid->columnWidth(kolom)) : 0;
 }
 
-void Lijstvenster::ZetKolombreedte(int kolom, int twips)
-{
-    if (kolom < 0 || kolom >= Grid->columnCount()) return;
-    while (breedtes.size() <= kolom) breedtes << VanPixels(Grid->columnWidth(int(breedtes.size())));
-    breedtes[kolom] = twips;
-    ZetPixelbreedte(kolom, twips);
-}
-
 void Lijstvenster::ZetPixelbreedte(int kolom, int twips)
 {
     int nodig = 0;
@@ -215,15 +207,6 @@ void Lijstvenster::KolommenAanpassen()
 }
 
 int Lijstvenster::Kolomuitlijning(int kolom) const { return uitlijningen.value(kolom, 1); }
-
-void Lijstvenster::ZetKolomuitlijning(int kolom, int uitlijning)
-{
-    if (kolom < 0 || kolom >= Grid->columnCount()) return;
-    while (uitlijningen.size() <= kolom) uitlijningen << 1;
-    uitlijningen[kolom] = uitlijning;
-    KoppenBijwerken();
-    Grid->viewport()->update();
-}
 
 void Lijstvenster::ZetAantalRijen(int rijen)
 {

@@ -19,7 +19,7 @@ class QTableWidget;
 
 namespace kk {
 
-// A colour as the classic colour number: red + green * 256 + blue * 65536.
+// A colour as the program stores colour numbers: red + green * 256 + blue * 65536.
 QColor VbKleur(double waarde);
 
 class Lijstvenster : public Kindvenster {
@@ -51,11 +51,9 @@ public:
     // its caption and its longest text in the font they are drawn with; the description's
     // width is what the list print uses.
     int Kolombreedte(int kolom) const;  // twips
-    void ZetKolombreedte(int kolom, int twips);
     // Fits every column anew to its description and its texts, after a change of font.
     void KolommenAanpassen();
     int Kolomuitlijning(int kolom) const;  // 1 or 7
-    void ZetKolomuitlijning(int kolom, int uitlijning);
 
     // ---- rows and cells ---------------------------------------------------------------------
     // The number of rows, row 0 included; new rows are empty, row 0 stays.

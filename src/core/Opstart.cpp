@@ -90,7 +90,7 @@ void ZetTestbestand(const QString& pad)
 bool Testmodus()
 {
     if (testmodus < 0) {
-        // The name is matched without regard to case, as on the system the marker comes from.
+        // The name is matched without regard to case: the marker is placed by hand.
         QString pad = Testbestand();
         QFileInfo info(pad);
         QString gevonden;

@@ -153,7 +153,7 @@ void Printervlak::Cirkel(double x, double y, double straal, double beginhoek, do
 {
     if (!Start()) return;
     Richt();
-    // The radius is the larger half-axis of an ellipse, as on the classic printer object.
+    // The radius is the larger half-axis of an ellipse, as every print drawing it expects.
     double rx = straal, ry = straal * aspect;
     if (aspect > 1) {
         ry = straal;

@@ -34,9 +34,6 @@ public:
     double PaginaBreedte() const override;
     double PaginaHoogte() const override;
 
-    // The file the running job writes, when it goes to PDF; empty otherwise.
-    QString Pdfbestand() const { return pdfbestand; }
-
 private:
     bool Start();  // false when the device cannot be opened: the drawing is skipped
     void Richt();  // font, pen and brush of the painter from the drawing state

@@ -1,5 +1,9 @@
 #include "printing/Registratie.h"
 
+#include "core/Register.h"
+#include "printing/frmKnikkaart.h"
+
+namespace kk::drukwerk {
 namespace kk::afdrukken {
 
 void Registreer()
@@ -8,4 +12,4 @@ void Registreer()
     // folder opens without its context.
 }
 
-} // namespace kk::afdrukken
+} // namespace kk::drukwerk

@@ -1,5 +1,5 @@
 #pragma once
-namespace kk::afdrukken {
+namespace kk::drukwerk {
 // Registers this folder's screens and services with the core's registry.
 void Registreer();
 }

@@ -32,7 +32,7 @@ private slots:
     void initTestCase()
     {
         modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-lijst-geen-check.it"));
-        db = std::make_unique<kk::Testdatabase>("afdruk_lijstvenster", QStringList{"WAARDES", "TALEN"});
+        db = std::make_unique<kk::Testdatabase>("kern_lijstvenster", QStringList{"WAARDES", "TALEN"});
         QVERIFY(db->ok());
     }
     void cleanupTestCase() { db.reset(); }

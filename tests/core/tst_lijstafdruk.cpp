@@ -40,7 +40,7 @@ private slots:
     void initTestCase()
     {
         modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-lijstafdruk-geen-check.it"));
-        db = std::make_unique<kk::Testdatabase>("afdruk_lijstafdruk", QStringList{"WAARDES", "TALEN"});
+        db = std::make_unique<kk::Testdatabase>("kern_lijstafdruk", QStringList{"WAARDES", "TALEN"});
         QVERIFY(db->ok());
         modKnikkaarten::Taalcode = "NE";
         for (const char* w : {"Datum", "Blad", "Breedte te groot voor de printer.", "Aanpassen J/N"})

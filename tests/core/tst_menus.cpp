@@ -79,7 +79,7 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         modAlgemeen::ZetTestbestand(map.filePath("check.it"));
-        db = std::make_unique<kk::Testdatabase>("afdruk_menus", QStringList{"WAARDES", "TALEN"});
+        db = std::make_unique<kk::Testdatabase>("kern_menus", QStringList{"WAARDES", "TALEN"});
         QVERIFY(db->ok());
         modKnikkaarten::Taalcode = "NE";
         kk::kern::Registreer();

@@ -43,7 +43,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         Instellingen().remove(QStringLiteral("Printers"));
         modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-afdruk-geen-check.it"));
-        db = std::make_unique<kk::Testdatabase>("afdruk_printers", QStringList{"WAARDES", "TALEN"});
+        db = std::make_unique<kk::Testdatabase>("kern_printers", QStringList{"WAARDES", "TALEN"});
         QVERIFY(db->ok());
         modKnikkaarten::OpmaakZQW = true;
     }
