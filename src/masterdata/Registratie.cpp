@@ -2,7 +2,7 @@
 
 #include "core/Register.h"
 #include "masterdata/Bereikvenster.h"
-#include "masterdata/Lijstvensters.h"
+#include "masterdata/frmLijsten.h"
 #include "masterdata/Onderhoudsscherm.h"
 #include "masterdata/frmZoeken.h"
 #include "masterdata/frmZoekproject.h"
