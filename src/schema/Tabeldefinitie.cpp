@@ -292,10 +292,11 @@ QString MaakTabel(QString& naam)
         kk::Recordset r;
         r.Open(Verbinding, QStringLiteral("show tables like 'P000%'"));
         QStringList posttabellen;
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) posttabellen << r.Tekst(0);
+        for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+            if (IsPosttabel(r.Tekst(0))) posttabellen << r.Tekst(0);
         r.Close();
-        for (const QString& t : posttabellen)
-            if (IsPosttabel(t)) Uitvoeren("drop table " + t);
+        // Every project's post table goes with the projects, in one statement.
+        if (!posttabellen.isEmpty()) Uitvoeren("drop table " + posttabellen.join(','));
     }
     // The look-up indexes go in with the columns, so a table never exists without them.
     QString opdracht = definitie;
