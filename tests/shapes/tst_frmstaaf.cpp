@@ -6,6 +6,7 @@
 #include "core/modKnikkaarten.h"
 #include "core/Pictogrammen.h"
 #include "shapes/Staafcanvas.h"
+#include "shapes/Staafcatalogus.h"
 #include "shapes/frmStaaf.h"
 
 #include <QCheckBox>
@@ -78,6 +79,46 @@ private slots:
         QVERIFY(db->ok());
     }
     void cleanupTestCase() { db.reset(); }
+
+    // The catalogue's steps apart from the form: 001, 003 and 005 stored.
+    void zoekStaaf_data()
+    {
+        QTest::addColumn<int>("richting");
+        QTest::addColumn<QString>("huidig");
+        QTest::addColumn<QString>("vorig");
+        QTest::addColumn<QString>("gevonden");  // "-": none, the empty state
+        QTest::newRow("eerste") << 0 << "003" << "" << "001";
+        QTest::newRow("vorige") << 1 << "003" << "" << "001";
+        QTest::newRow("vorige van de eerste") << 1 << "001" << "" << "005";
+        QTest::newRow("vorige onder alle") << 1 << "000" << "" << "005";
+        QTest::newRow("volgende van de laatste") << 2 << "005" << "" << "001";
+        QTest::newRow("volgende van verdwenen") << 2 << "004" << "" << "005";
+        QTest::newRow("laatste") << 3 << "001" << "" << "005";
+        QTest::newRow("exact") << 4 << "003" << "001" << "003";
+        QTest::newRow("exact ontbreekt: terug") << 4 << "004" << "001" << "001";
+        QTest::newRow("exact en vorige ontbreken") << 4 << "004" << "002" << "-";
+        QTest::newRow("exact zonder vorige") << 4 << "004" << "" << "-";
+        QTest::newRow("niets getoond: eerste") << 0 << "" << "" << "001";
+        QTest::newRow("niets getoond: vorige") << 1 << "" << "" << "001";
+        QTest::newRow("niets getoond: volgende") << 2 << "" << "" << "005";
+        QTest::newRow("niets getoond: exact") << 4 << "" << "003" << "005";
+    }
+    void zoekStaaf()
+    {
+        QFETCH(int, richting);
+        QFETCH(QString, huidig);
+        QFETCH(QString, vorig);
+        QFETCH(QString, gevonden);
+        Vul({"001", "003", "005"});
+        const auto rij = ZoekStaaf(Verbinding, Staafrichting(richting), huidig, vorig);
+        QCOMPARE(rij ? rij->nummer : QStringLiteral("-"), gevonden);
+        if (rij) QCOMPARE(rij->figuur.Tekst(), Rij(gevonden));
+    }
+    void zoekStaafLeeg()
+    {
+        Vul({});
+        for (int r = 0; r <= 4; ++r) QVERIFY(!ZoekStaaf(Verbinding, Staafrichting(r), "003", "001"));
+    }
 
     void navigatie()
     {
