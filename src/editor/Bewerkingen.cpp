@@ -7,9 +7,9 @@
 #include "core/MDIKnikkaarten.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
+#include "editor/Herberekening.h"
 #include "editor/Kopieren.h"
 #include "editor/Opslaan.h"
-#include "editor/Postrecords.h"
 #include "editor/Verwijderen.h"
 #include "editor/Weekgewicht.h"
 #include "printing/frmKnikkaart.h"
@@ -41,51 +41,14 @@ QString Nummernaam(const QString& nummer, int breedte, const QString& naam)
 
 void frmAlgemeen::Herberekenen(double& soortgewicht)
 {
-    const QString posttabel = Niveautabellen[4];
-    if (ProjectID == 0 || !IsPosttabel(posttabel)) return;
-    const bool netto = T(18) == QLatin1String("J");
-    const bool planning = ParameterW1[11] == 1;
-    const QString figuur = Vormfiguur;
+    if (ProjectID == 0) return;
     Zandloper z;
     try {
-        kk::Recordset delen;
-        delen.Open(Verbinding, QStringLiteral("select ID from ONDERDEEL where KOPID=") + kk::editor::Blankgetal(ProjectID));
-        for (delen.MoveFirst(); !delen.Eof(); delen.MoveNext()) {
-            kk::Recordset staten;
-            staten.Open(Verbinding, QStringLiteral("select ID,GEWICHT,LDATUM from KNIKKAART where ONDID=")
-                                        + kk::editor::Blankgetal(delen.Getal(0)));
-            for (staten.MoveFirst(); !staten.Eof(); staten.MoveNext()) {
-                const double kkid = staten.Getal(0);
-                kk::Recordset posten;
-                posten.Open(Verbinding, QStringLiteral("select ID,DIAMETER,AANTAL,LENGTE,KLENGTE,SOORT,EGEWICHT,KLENGTE2 from ")
-                                            + posttabel + QStringLiteral(" where KKID=") + kk::editor::Blankgetal(kkid));
-                for (posten.MoveFirst(); !posten.Eof(); posten.MoveNext()) {
-                    kk::editor::Herberekenpost p;
-                    // A stored post without a kind is a shaped bar, as the editor shows it.
-                    p.soort = kk::editor::GetoondeSoort(posten.Tekst(5));
-                    p.diameter = posten.Tekst(1);
-                    p.aantal = posten.Tekst(2);
-                    p.lengte = posten.Getal(3);
-                    p.klengte = posten.Getal(4);
-                    p.egewicht = posten.Getal(6);
-                    p.klengte2 = posten.Getal(7);
-                    std::optional<QString> record;
-                    const QString tabel = kk::editor::Codetabel(p.soort);
-                    if (p.soort != QLatin1String("9") && !tabel.isEmpty() && IfAanwezig(tabel, p.diameter.trimmed()))
-                        record = Vormfiguur;
-                    const QString toewijzingen = kk::editor::Herberekentoewijzingen(p, soortgewicht, record, Aanhaling);
-                    if (toewijzingen.isEmpty()) continue;
-                    Uitvoeren(QStringLiteral("update ") + posttabel + QStringLiteral(" set ") + toewijzingen
-                              + QStringLiteral(" where ID=") + kk::editor::Blankgetal(posten.Getal(0)));
-                }
-                kk::editor::BewaarKnikkaartgewicht(posttabel, kkid, netto, staten.Getal(1), staten.Tekst(2).trimmed(),
-                                                   planning);
-            }
-        }
+        kk::editor::HerberekenProject(Verbinding, ProjectID, Niveautabellen[4], T(18) == QLatin1String("J"),
+                                      ParameterW1[11] == 1, soortgewicht);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
     }
-    Vormfiguur = figuur;
 }
 
 void frmAlgemeen::Herberekenp()

@@ -5,6 +5,7 @@
 #include "core/Klok.h"
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
+#include "editor/Transactieblok.h"
 #include "schema/Tabeldefinitie.h"
 
 #include <QRegularExpression>
@@ -27,6 +28,12 @@ void ControleerTabel(const QString& naam)
     throw kk::DbFout(QStringLiteral("Ongeldige tabelnaam: ") + naam, QString());
 }
 
+void ControleerPosttabel(const QString& posttabel)
+{
+    if (!modKnikkaarten::IsPosttabel(posttabel))
+        throw kk::DbFout(QStringLiteral("Ongeldige posttabel: ") + posttabel, QString());
+}
+
 // Column names come from the server's own answer; still, nothing but a plain name goes into
 // the statement.
 QString Kolomnaam(const QString& naam)
@@ -37,135 +44,204 @@ QString Kolomnaam(const QString& naam)
     return '`' + naam + '`';
 }
 
-// Read whole before the copies go into the same table; a local answer, since the copy of a
-// project nests three such lists.
-QList<qlonglong> LeesIDs(const QString& opdracht, double ouder)
-{
-    kk::DbVerbinding::Antwoord a = Verbinding.Vraag(opdracht, {qlonglong(ouder)});
-    QList<qlonglong> ids;
-    ids.reserve(a.rijen.size());
-    for (const auto& rij : a.rijen) ids << rij.value(0).toLongLong();
-    return ids;
-}
-
-// Rolls back unless confirmed.
-class Transactie {
-public:
-    Transactie() { Uitvoeren(QStringLiteral("START TRANSACTION")); }
-    ~Transactie()
-    {
-        if (klaar) return;
-        try {
-            Uitvoeren(QStringLiteral("ROLLBACK"));
-        } catch (...) {
-            // A lost connection has rolled back already.
-        }
-    }
-    void Bevestig()
-    {
-        Uitvoeren(QStringLiteral("COMMIT"));
-        klaar = true;
-    }
-    Transactie(const Transactie&) = delete;
-    Transactie& operator=(const Transactie&) = delete;
-private:
-    bool klaar = false;
+// A column of a copy that takes another value than the source's: an SQL expression over the
+// source row b (and what is joined to it) with the parameters of its '?'.
+struct Vervanging {
+    QString kolom;
+    QString uitdrukking;
+    kk::Parameters params;
 };
 
-// A schedule into the part nieuwOnderdeel with its delivery and progress reset, and its posts
-// from bronpost into doelpost. Without a number the copy keeps the source's.
-double KopieerStaat(double knikkaartID, double nieuwOnderdeel, const QString* nummer,
-                    const QString& bronpost, const QString& doelpost)
+Vervanging Waarde(const QString& kolom, const QVariant& waarde) { return {kolom, QStringLiteral("?"), {waarde}}; }
+
+QList<Vervanging> Waarden(const Vervangingen& v)
 {
-    Vervangingen v{
-        {QStringLiteral("ONDID"), qlonglong(nieuwOnderdeel)},
-        {QStringLiteral("CDATUM"), kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"))},
-        {QStringLiteral("VRNR"), QString()},
-        {QStringLiteral("BONNR"), qlonglong(0)},
-        {QStringLiteral("VOORSTEL"), qlonglong(0)},
-        {QStringLiteral("VRACHT"), qlonglong(0)},
-    };
-    if (nummer) v.prepend({QStringLiteral("NUMID"), *nummer});
-    const double nieuw = KopieerF(knikkaartID, QStringLiteral("KNIKKAART"), QString(), v);
-    if (nieuw == 0) return 0;
-    const QList<qlonglong> posten = LeesIDs("select ID from " + bronpost + " where KKID=? order by ID", knikkaartID);
-    for (qlonglong p : posten)
-        KopieerF(double(p), bronpost, doelpost, {{QStringLiteral("KKID"), qlonglong(nieuw)}});
-    return nieuw;
+    QList<Vervanging> w;
+    for (const auto& [kolom, waarde] : v) w << Waarde(kolom, waarde);
+    return w;
 }
 
-void ControleerPosttabel(const QString& posttabel)
+// A copy of rows that the server makes itself in one statement, "insert into doel (...)
+// select ... from bron b ... order by ...": every column keeps the source's value but the ID
+// (the server's next one, unless id says otherwise) and the replaced columns. The new rows get
+// their IDs in the order of volgorde. Returns the number of rows copied.
+struct Setkopie {
+    QString bron, doel;  // doel empty: the source table
+    QList<Vervanging> vervangingen;
+    QString van;          // what follows "from <bron> b": joins
+    QString waar;         // the condition
+    kk::Parameters params;  // for the '?' of van and waar
+    QString volgorde;     // the order of the new IDs
+    QString id = QStringLiteral("0");
+};
+
+long long Kopieer(const Setkopie& s)
 {
-    if (!modKnikkaarten::IsPosttabel(posttabel))
-        throw kk::DbFout(QStringLiteral("Ongeldige posttabel: ") + posttabel, QString());
+    const QString doel = s.doel.isEmpty() ? s.bron : s.doel;
+    ControleerTabel(s.bron);
+    ControleerTabel(doel);
+    // The server names the columns, named column by named column, so no value is written out
+    // as text and the target may even order its columns otherwise.
+    const QStringList namen = Verbinding.Vraag("select * from " + s.bron + " limit 0").namen;
+    QStringList kolommen, waarden;
+    kk::Parameters params;
+    QList<bool> gebruikt(s.vervangingen.size(), false);
+    for (const QString& naam : namen) {
+        kolommen << Kolomnaam(naam);
+        if (naam.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) {
+            waarden << s.id;
+            continue;
+        }
+        qsizetype gevonden = -1;
+        for (qsizetype i = 0; i < s.vervangingen.size(); ++i)
+            if (s.vervangingen[i].kolom.compare(naam, Qt::CaseInsensitive) == 0) gevonden = i;
+        if (gevonden < 0) {
+            waarden << QStringLiteral("b.") + Kolomnaam(naam);
+        } else {
+            waarden << s.vervangingen[gevonden].uitdrukking;
+            params << s.vervangingen[gevonden].params;
+            gebruikt[gevonden] = true;
+        }
+    }
+    for (qsizetype i = 0; i < s.vervangingen.size(); ++i)
+        if (!gebruikt[i]) throw kk::DbFout("Kolom " + s.vervangingen[i].kolom + " ontbreekt in " + s.bron, QString());
+    params << s.params;
+    return Uitvoeren("insert into " + doel + " (" + kolommen.join(',') + ") select " + waarden.join(',') + " from "
+                         + s.bron + " b " + s.van + " where " + s.waar
+                         + (s.volgorde.isEmpty() ? QString() : " order by " + s.volgorde),
+                     params);
+}
+
+// What a copied schedule takes instead of its delivery and progress; ondid: its new part.
+QList<Vervanging> Staatreset(const Vervanging& ondid)
+{
+    return {ondid,
+            Waarde(QStringLiteral("CDATUM"), kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"))),
+            Waarde(QStringLiteral("VRNR"), QString()),
+            Waarde(QStringLiteral("BONNR"), qlonglong(0)),
+            Waarde(QStringLiteral("VOORSTEL"), qlonglong(0)),
+            Waarde(QStringLiteral("VRACHT"), qlonglong(0))};
+}
+
+// The copies of parts and schedules need their parents' new IDs. Temporary tables of this
+// connection (creating one does not end a transaction) pair them: OUDDEEL and OUDKAART number
+// the source parts and schedules in the order in which they are copied (VOLG), NIEUWDEEL and
+// NIEUWKAART number the copies by rising ID. The new IDs rise in the order of the copy, so the
+// n-th copy belongs to the n-th source, whatever IDs other workstations take in between. The
+// copies are told apart from all other rows by their new parent, which no other workstation
+// can see before the copy commits.
+//
+// A copy reads without locks (it need not wait for the open transactions of others), so a
+// source row could be deleted elsewhere between its numbering and its copy: then the counts
+// differ and the copy is undone rather than paired wrongly.
+void ZelfdeAantal(long long kopieen, long long bronnen)
+{
+    if (kopieen != bronnen)
+        throw kk::DbFout(QStringLiteral("Tijdens het kopieren elders gewijzigd; probeer het opnieuw"), QString());
+}
+
+void NieuweKoppelingen()
+{
+    Uitvoeren(QStringLiteral("drop temporary table if exists OUDDEEL, NIEUWDEEL, OUDKAART, NIEUWKAART"));
+    for (const char* naam : {"OUDDEEL", "NIEUWDEEL", "OUDKAART", "NIEUWKAART"})
+        Uitvoeren(QStringLiteral("create temporary table ") + QLatin1String(naam)
+                  + QStringLiteral(" (VOLG int not null auto_increment primary key, ID int not null, key (ID))"));
+}
+
+void Opruimen()
+{
+    try {
+        Uitvoeren(QStringLiteral("drop temporary table if exists OUDDEEL, NIEUWDEEL, OUDKAART, NIEUWKAART"));
+    } catch (const kk::DbFout&) {
+    }
+}
+
+// The schedules numbered in OUDKAART (so many) into the copies of their parts, reset, then
+// their posts into doelpost, each pointing to the copy of its schedule: by schedule in the
+// order copied, within it by ID.
+void KopieerStaten(long long staten, const QString& bronpost, const QString& doelpost)
+{
+    Setkopie k;
+    k.bron = QStringLiteral("KNIKKAART");
+    k.vervangingen = Staatreset({QStringLiteral("ONDID"), QStringLiteral("n.ID"), {}});
+    k.van = QStringLiteral("join OUDKAART m on m.ID=b.ID join OUDDEEL d on d.ID=b.ONDID join NIEUWDEEL n on n.VOLG=d.VOLG");
+    k.waar = QStringLiteral("1=1");
+    k.volgorde = QStringLiteral("m.VOLG");
+    ZelfdeAantal(Kopieer(k), staten);
+    ZelfdeAantal(Uitvoeren(QStringLiteral("insert into NIEUWKAART (ID) select ID from KNIKKAART "
+                                          "where ONDID in (select ID from NIEUWDEEL) order by ID")),
+                 staten);
+    Setkopie p;
+    p.bron = bronpost;
+    p.doel = doelpost;
+    p.vervangingen = {{QStringLiteral("KKID"), QStringLiteral("n.ID"), {}}};
+    p.van = QStringLiteral("join OUDKAART m on m.ID=b.KKID join NIEUWKAART n on n.VOLG=m.VOLG");
+    p.waar = QStringLiteral("1=1");
+    p.volgorde = QStringLiteral("m.VOLG, b.ID");
+    Kopieer(p);
 }
 
 } // namespace
 
 double KopieerF(double id, const QString& brontabel, const QString& doeltabel, const Vervangingen& vervangingen)
 {
-    const QString bron = brontabel;
-    const QString doel = doeltabel.isEmpty() ? brontabel : doeltabel;
-    ControleerTabel(bron);
-    ControleerTabel(doel);
-
-    kk::DbVerbinding::Antwoord rij = Verbinding.Vraag("select * from " + bron + " where ID=?", {qlonglong(id)});
-    if (rij.rijen.isEmpty()) return 0;
-
-    // The server copies the row itself, named column by named column, so no value is written
-    // out as text and the target may even order its columns otherwise.
-    QStringList kolommen, waarden;
-    kk::Parameters params;
-    QList<bool> gebruikt(vervangingen.size(), false);
-    for (const QString& naam : rij.namen) {
-        kolommen << Kolomnaam(naam);
-        if (naam.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) {
-            waarden << QStringLiteral("0");
-            continue;
-        }
-        qsizetype gevonden = -1;
-        for (qsizetype i = 0; i < vervangingen.size(); ++i)
-            if (vervangingen[i].first.compare(naam, Qt::CaseInsensitive) == 0) gevonden = i;
-        if (gevonden < 0) {
-            waarden << Kolomnaam(naam);
-        } else {
-            waarden << QStringLiteral("?");
-            params << vervangingen[gevonden].second;
-            gebruikt[gevonden] = true;
-        }
-    }
-    for (qsizetype i = 0; i < vervangingen.size(); ++i)
-        if (!gebruikt[i])
-            throw kk::DbFout("Kolom " + vervangingen[i].first + " ontbreekt in " + bron, QString());
-    params << qlonglong(id);
-
-    const long long ingevoegd = Uitvoeren("insert into " + doel + " (" + kolommen.join(',') + ") select "
-                                              + waarden.join(',') + " from " + bron + " where ID=?",
-                                          params);
-    if (ingevoegd == 0) return 0;  // deleted in the meantime
-    return modKnikkaarten::NieuwID(doel, false);
+    Setkopie s;
+    s.bron = brontabel;
+    s.doel = doeltabel;
+    s.vervangingen = Waarden(vervangingen);
+    s.waar = QStringLiteral("b.ID=?");
+    s.params = {qlonglong(id)};
+    if (Kopieer(s) == 0) return 0;  // not there, or deleted in the meantime
+    return modKnikkaarten::NieuwID(s.doel.isEmpty() ? s.bron : s.doel, false);
 }
 
 double KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, const QString& posttabel)
 {
     ControleerPosttabel(posttabel);
-    Transactie t;
-    const double nieuw = KopieerStaat(knikkaartID, onderdeelID, &nummer, posttabel, posttabel);
-    t.Bevestig();
+    kk::editor::Transactieblok t(Verbinding, kk::editor::Transactieblok::Lezen::Vastgelegd);
+    QList<Vervanging> v = Staatreset(Waarde(QStringLiteral("ONDID"), qlonglong(onderdeelID)));
+    v.prepend(Waarde(QStringLiteral("NUMID"), nummer));
+    Setkopie k;
+    k.bron = QStringLiteral("KNIKKAART");
+    k.vervangingen = v;
+    k.waar = QStringLiteral("b.ID=?");
+    k.params = {qlonglong(knikkaartID)};
+    if (Kopieer(k) == 0) return 0;
+    const double nieuw = modKnikkaarten::NieuwID(QStringLiteral("KNIKKAART"), false);
+    Setkopie p;
+    p.bron = posttabel;
+    p.vervangingen = {Waarde(QStringLiteral("KKID"), qlonglong(nieuw))};
+    p.waar = QStringLiteral("b.KKID=?");
+    p.params = {qlonglong(knikkaartID)};
+    p.volgorde = QStringLiteral("b.ID");
+    Kopieer(p);
+    t.Commit();
     return nieuw;
 }
 
 double KopieerOD(double onderdeelID, const QString& nummer, const QString& posttabel)
 {
     ControleerPosttabel(posttabel);
-    Transactie t;
-    const double nieuw = KopieerF(onderdeelID, QStringLiteral("ONDERDEEL"), QString(),
-                                  {{QStringLiteral("NUMID"), nummer}, {QStringLiteral("GELEVERD"), qlonglong(0)}});
-    if (nieuw != 0) {
-        const QList<qlonglong> staten = LeesIDs(QStringLiteral("select ID from KNIKKAART where ONDID=? order by ID"), onderdeelID);
-        for (qlonglong k : staten) KopieerStaat(double(k), nieuw, nullptr, posttabel, posttabel);
+    NieuweKoppelingen();
+    double nieuw = 0;
+    try {
+        kk::editor::Transactieblok t(Verbinding, kk::editor::Transactieblok::Lezen::Vastgelegd);
+        nieuw = KopieerF(onderdeelID, QStringLiteral("ONDERDEEL"), QString(),
+                         {{QStringLiteral("NUMID"), nummer}, {QStringLiteral("GELEVERD"), qlonglong(0)}});
+        if (nieuw != 0) {
+            Uitvoeren(QStringLiteral("insert into OUDDEEL (ID) values (?)"), {qlonglong(onderdeelID)});
+            Uitvoeren(QStringLiteral("insert into NIEUWDEEL (ID) values (?)"), {qlonglong(nieuw)});
+            const long long staten = Uitvoeren(
+                QStringLiteral("insert into OUDKAART (ID) select ID from KNIKKAART where ONDID=? order by ID"),
+                {qlonglong(onderdeelID)});
+            KopieerStaten(staten, posttabel, posttabel);
+        }
+        t.Commit();
+    } catch (...) {
+        Opruimen();
+        throw;
     }
-    t.Bevestig();
+    Opruimen();
     return nieuw;
 }
 
@@ -173,33 +249,65 @@ double KopieerPR(double projectID, const QString& nummer)
 {
     const QString bronpost = modKnikkaarten::Posttabelnaam(projectID);
     ControleerPosttabel(bronpost);
-    const double nieuw = KopieerF(projectID, QStringLiteral("PROJECT"), QString(),
-                                  {{QStringLiteral("NUMID"), nummer}, {QStringLiteral("GELEV_GW"), qlonglong(0)}});
-    if (nieuw == 0) return 0;
+    if (Verbinding.Vraag(QStringLiteral("select ID from PROJECT where ID=?"), {qlonglong(projectID)}).rijen.isEmpty())
+        return 0;
+    // The new post table must stand before the rows that need it, and creating it ends a
+    // transaction: so the project's ID is taken first by an insert that is rolled back (an
+    // ID once handed out is not handed out again), its table is made, and then the project
+    // with all below it goes in under that ID in one transaction. A copy broken off on the
+    // way leaves at most an empty table that no project refers to.
+    double nieuw = 0;
+    {
+        kk::editor::Transactieblok t(Verbinding);
+        Uitvoeren(QStringLiteral("insert into PROJECT set ID=0"));
+        nieuw = modKnikkaarten::NieuwID(QStringLiteral("PROJECT"), false);
+    }
     const QString doelpost = modKnikkaarten::Posttabelnaam(nieuw);
+    ControleerPosttabel(doelpost);
+    bool gekopieerd = false;
     try {
-        ControleerPosttabel(doelpost);
         QString naam = doelpost;
-        modKnikkaarten::TabelDefinitie(naam, 0);
-        Transactie t;
-        const QList<qlonglong> delen = LeesIDs(QStringLiteral("select ID from ONDERDEEL where KOPID=? order by ID"), projectID);
-        for (qlonglong o : delen) {
-            const double nieuwDeel = KopieerF(double(o), QStringLiteral("ONDERDEEL"), QString(),
-                                              {{QStringLiteral("KOPID"), qlonglong(nieuw)}});
-            if (nieuwDeel == 0) continue;
-            const QList<qlonglong> staten = LeesIDs(QStringLiteral("select ID from KNIKKAART where ONDID=? order by ID"), double(o));
-            for (qlonglong k : staten) KopieerStaat(double(k), nieuwDeel, nullptr, bronpost, doelpost);
+        modKnikkaarten::MaakTabel(naam);
+        NieuweKoppelingen();
+        kk::editor::Transactieblok t(Verbinding, kk::editor::Transactieblok::Lezen::Vastgelegd);
+        Setkopie p;
+        p.bron = QStringLiteral("PROJECT");
+        p.vervangingen = Waarden({{QStringLiteral("NUMID"), nummer}, {QStringLiteral("GELEV_GW"), qlonglong(0)}});
+        p.waar = QStringLiteral("b.ID=?");
+        p.params = {qlonglong(projectID)};
+        p.id = QString::number(qlonglong(nieuw));
+        gekopieerd = Kopieer(p) != 0;  // else deleted in the meantime
+        if (gekopieerd) {
+            const long long delen = Uitvoeren(
+                QStringLiteral("insert into OUDDEEL (ID) select ID from ONDERDEEL where KOPID=? order by ID"),
+                {qlonglong(projectID)});
+            Setkopie d;
+            d.bron = QStringLiteral("ONDERDEEL");
+            d.vervangingen = {Waarde(QStringLiteral("KOPID"), qlonglong(nieuw))};
+            d.van = QStringLiteral("join OUDDEEL m on m.ID=b.ID");
+            d.waar = QStringLiteral("1=1");
+            d.volgorde = QStringLiteral("m.VOLG");
+            ZelfdeAantal(Kopieer(d), delen);
+            ZelfdeAantal(Uitvoeren(QStringLiteral("insert into NIEUWDEEL (ID) select ID from ONDERDEEL where KOPID=? order by ID"),
+                                   {qlonglong(nieuw)}),
+                         delen);
+            const long long staten = Uitvoeren(QStringLiteral("insert into OUDKAART (ID) select k.ID from OUDDEEL d "
+                                                              "join KNIKKAART k on k.ONDID=d.ID order by d.VOLG, k.ID"));
+            KopieerStaten(staten, bronpost, doelpost);
         }
-        t.Bevestig();
-    } catch (const kk::DbFout&) {
-        // The children are rolled back by now; the project row and its table went in before
-        // the transaction, so they are taken out by hand.
+        t.Commit();
+    } catch (...) {
+        Opruimen();
         try {
-            Uitvoeren(QStringLiteral("delete from PROJECT where ID=?"), {qlonglong(nieuw)});
-            if (modKnikkaarten::IsPosttabel(doelpost)) Uitvoeren("Drop TABLE IF EXISTS " + doelpost);
+            Uitvoeren("Drop TABLE IF EXISTS " + doelpost);
         } catch (...) {
         }
         throw;
+    }
+    Opruimen();
+    if (!gekopieerd) {
+        Uitvoeren("Drop TABLE IF EXISTS " + doelpost);
+        return 0;
     }
     return nieuw;
 }

@@ -15,14 +15,15 @@
 //   post                    KKID = the new schedule
 // Drawings are not copied; nothing is written to the change log or the planned weights.
 //
-// Values never pass through the program: each row is copied by the server from its source row
-// in one insert, the new values bound as parameters. The lists of rows to copy are read whole
-// before the first copy goes into the same table.
+// Values never pass through the program: the server copies the rows of each table in one
+// insert from their source rows, the new values bound as parameters, whatever the number of
+// rows. The copies get their IDs in the order of a copy row by row: parts by ID, the schedules
+// of each part by ID, the posts of each schedule by ID.
 //
-// A schedule or part copy is one transaction: when a statement fails, no part of the copy
-// stays. A project copy creates its post table between the project row and its children (the
-// creation of a table ends a transaction on this server); when a later step fails, the new
-// project row and post table are removed again.
+// A copy is one transaction: when a statement fails, no part of the copy stays. A project copy
+// creates its post table before the rows (the creation of a table ends a transaction on this
+// server) under the ID the project will have; broken off at any point it leaves either the
+// whole copy or no project at all.
 
 #include <QList>
 #include <QPair>

@@ -4,9 +4,10 @@
 // whole post table. Nothing else is touched: drawings, waybills, vouchers, planned weights and
 // the change log stay as they are.
 //
-// The rows go one by one, children before their parent, without a transaction: a statement
-// that fails stops the cascade and what was deleted until then stays deleted. Every list of
-// child IDs is read whole before the first of them is deleted.
+// Each level's rows go in one statement per table, children before their parent, and the
+// whole deletion is one transaction: a statement that fails leaves everything as it was. A
+// project's posts go with its post table, which is dropped after the rows are gone (dropping
+// a table ends a transaction on this server).
 
 #include <QString>
 
@@ -17,15 +18,16 @@ namespace modVerwijderen {
 void Verwijder_Post(double id, const QString& posttabel);
 void Verwijder_Knikkaart(double id, const QString& posttabel);
 void Verwijder_Onderdeel(double id, const QString& posttabel);
-// The project's own post table ("P" and its ID in eight digits) is emptied and dropped last;
-// a project whose post table is already gone is deleted all the same.
+// The project's own post table ("P" and its ID in eight digits) is dropped last; a project
+// whose post table is already gone is deleted all the same.
 void Verwijder_Project(double id);
 
 enum class Verwijderuitkomst {
     Niets,       // no record shown (ID 0, also a new record not yet saved) or a level without deletion
     Geweigerd,   // the user answered anything but Yes: nothing deleted
     Verwijderd,  // the record and everything below it are gone
-    Fout         // a statement failed and was reported; part of the cascade may be gone
+    Fout         // a statement failed and was reported; no row was deleted (a project's post
+                 // table may stay behind when it could not be dropped)
 };
 
 // What the right mouse button on a delete button does once it is known to be the right button:

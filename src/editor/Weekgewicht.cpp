@@ -5,9 +5,11 @@
 #include "editor/Getallen.h"
 #include "editor/Opslaan.h"
 #include "editor/Postberekening.h"
+#include "editor/Transactieblok.h"
 #include "core/Opmaak.h"
 #include "core/Vertaal.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -21,18 +23,20 @@ QString Weeksleutel(const QString& datum)
     return modAlgemeen::DraaiDatum(lang);
 }
 
-void BoekWeekgewicht(const QString& datum, double wijziging)
+void BoekWeekgewicht(const QString& datum, double wijziging) { BoekWeekgewicht(Verbinding, datum, wijziging); }
+
+void BoekWeekgewicht(kk::DbVerbinding& verbinding, const QString& datum, double wijziging)
 {
     const QString sleutel = Weeksleutel(datum);
     if (sleutel.isEmpty()) return;
     kk::Recordset rs;
-    rs.Open(Verbinding, QStringLiteral("select * from WEKEN where NUMID=?"), {sleutel});
+    rs.Open(verbinding, QStringLiteral("select * from WEKEN where NUMID=?"), {sleutel});
     if (rs.Eof()) return;
     rs.MoveFirst();
     const QString id = QString::number(qlonglong(rs.Getal(0)));
     rs.Close();
-    Uitvoeren(QStringLiteral("update WEKEN set GEWICHT=GEWICHT+(") + kk::editor::Puntgetal(wijziging)
-              + QStringLiteral(") where ID=") + id);
+    verbinding.Uitvoeren(QStringLiteral("update WEKEN set GEWICHT=GEWICHT+(") + kk::editor::Puntgetal(wijziging)
+                         + QStringLiteral(") where ID=") + id);
 }
 
 } // namespace modKnikkaarten
@@ -55,6 +59,9 @@ double BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool
             nieuw = rs.Getal(0);  // no posts: an empty sum, 0
         }
     }
+    // The booking and the schedule's weight stand or fall together; a failed statement does
+    // not end the transaction, so the other still goes in.
+    Transactieblok t(Verbinding);
     try {
         if (planning) BoekWeekgewicht(leverdatum, nieuw - oudGewicht);
     } catch (const kk::DbFout&) {
@@ -63,35 +70,56 @@ double BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool
         Uitvoeren(QStringLiteral("Update KNIKKAART set GEWICHT=") + Blankgetal(nieuw) + QStringLiteral(" where ID= ") + id);
     } catch (const kk::DbFout&) {
     }
+    t.Commit();
     return nieuw;
 }
 
 void HerberekenPlanning()
 {
+    Transactieblok t(Verbinding);
     Uitvoeren(QStringLiteral("update WEKEN set GEWICHT=0"));
     kk::Recordset rs;
     rs.Open(Verbinding, QStringLiteral("select ID,LDATUM,GEWICHT from KNIKKAART"));
-    if (rs.Eof()) return;
     const QString vandaag = kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"));
+    QStringList zonderDatum;
+    // Every planned weight starts from 0, so the schedules of one date add up to one booking.
+    QMap<QString, QPair<QString, double>> boekingen;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         QString datum = rs.Tekst(1).trimmed();
         if (datum.isEmpty()) {
-            Uitvoeren(QStringLiteral("update KNIKKAART set LDATUM='") + vandaag + QStringLiteral("' where ID=")
-                      + Blankgetal(rs.Getal(0)));
+            zonderDatum << QString::number(qlonglong(rs.Getal(0)));
             datum = vandaag;
         }
-        BoekWeekgewicht(datum, rs.Getal(2));
+        const QString sleutel = Weeksleutel(datum);
+        if (sleutel.isEmpty()) continue;
+        auto& b = boekingen[sleutel];
+        b.first = datum;
+        b.second += rs.Getal(2);
     }
+    if (!zonderDatum.isEmpty())
+        Uitvoeren(QStringLiteral("update KNIKKAART set LDATUM='") + vandaag + QStringLiteral("' where ID in (")
+                  + zonderDatum.join(',') + ')');
+    for (const auto& [datum, gewicht] : boekingen)
+        if (gewicht != 0) BoekWeekgewicht(datum, gewicht);
+    t.Commit();
 }
 
 QString Herberekentoewijzingen(const Herberekenpost& p, double& s, const std::optional<QString>& record,
                                const QString& aanhaling)
 {
-    const int n = AantalWaarde(p.aantal);
     QStringList z;
+    for (const auto& [kolom, waarde] : Herberekenwaarden(p, s, record, aanhaling)) z << kolom + '=' + waarde;
+    return z.join(QStringLiteral(", "));
+}
+
+QList<QPair<QString, QString>> Herberekenwaarden(const Herberekenpost& p, double& s, const std::optional<QString>& record,
+                                                 const QString& aanhaling)
+{
+    const int n = AantalWaarde(p.aantal);
+    QList<QPair<QString, QString>> z;
     auto gewichten = [&](double v) {
         const QString g = Blankgetal(modAlgemeen::Afronden(n * v, 2));
-        z << QStringLiteral("BGEWICHT=") + g << QStringLiteral("NGEWICHT=") + g;
+        z << qMakePair(QStringLiteral("BGEWICHT"), g) << qMakePair(QStringLiteral("NGEWICHT"), g);
     };
     auto veld = [](const QString& r, int van, int lengte) {
         return Waarde(WisselDecimaalteken(r.mid(van - 1, lengte)));
@@ -100,30 +128,31 @@ QString Herberekentoewijzingen(const Herberekenpost& p, double& s, const std::op
         const int d = qint16(std::lround(Waarde(p.diameter)));
         // A tapered bar is weighed by its mean cut length, as the editor weighs it.
         const double snij = p.klengte2 != 0 ? (p.klengte + p.klengte2) / 2 : p.klengte;
-        z << QStringLiteral("BGEWICHT=") + Blankgetal(BerekenGewicht(d, p.lengte / 10, s, n))
-          << QStringLiteral("NGEWICHT=") + Blankgetal(BerekenGewicht(d, snij / 10, s, n));
+        z << qMakePair(QStringLiteral("BGEWICHT"), Blankgetal(BerekenGewicht(d, p.lengte / 10, s, n)))
+          << qMakePair(QStringLiteral("NGEWICHT"), Blankgetal(BerekenGewicht(d, snij / 10, s, n)));
     } else if (p.soort == QLatin1String("N")) {
         double v = p.egewicht;
         if (record) {
             v = veld(*record, 53, 6);
-            z << QStringLiteral("EGEWICHT=") + Blankgetal(v)
-              << QStringLiteral("DEEL1=") + TekstWaarde(*record, 210, aanhaling);
+            z << qMakePair(QStringLiteral("EGEWICHT"), Blankgetal(v))
+              << qMakePair(QStringLiteral("DEEL1"), TekstWaarde(*record, 210, aanhaling));
         }
         gewichten(v);
     } else if (p.soort == QLatin1String("S") || p.soort == QLatin1String("C")) {
         double v = p.egewicht;
         if (record) {
             v = veld(*record, 9, 4);
-            z << QStringLiteral("EGEWICHT=") + Blankgetal(v) << QStringLiteral("LENGTE=") + Blankgetal(veld(*record, 5, 4))
-              << QStringLiteral("DEEL1=") + TekstWaarde(*record, 210, aanhaling);
+            z << qMakePair(QStringLiteral("EGEWICHT"), Blankgetal(v))
+              << qMakePair(QStringLiteral("LENGTE"), Blankgetal(veld(*record, 5, 4)))
+              << qMakePair(QStringLiteral("DEEL1"), TekstWaarde(*record, 210, aanhaling));
         }
         gewichten(v);
     } else if (p.soort == QLatin1String("0") || p.soort == QLatin1String("H") || p.soort == QLatin1String("K")) {
-        return QString();
+        return {};
     } else {
         gewichten(p.egewicht);
     }
-    return z.join(QStringLiteral(", "));
+    return z;
 }
 
 } // namespace kk::editor

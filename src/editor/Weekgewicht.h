@@ -1,6 +1,10 @@
 #pragma once
 // Schedule weights and the planned weight per delivery date (WEKEN).
 
+#include "core/Database.h"
+
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -12,19 +16,22 @@ QString Weeksleutel(const QString& datum);
 // books nothing. The addition happens in the statement, so bookings of several workstations
 // on one date add up.
 void BoekWeekgewicht(const QString& datum, double wijziging);
+// The same on a given connection.
+void BoekWeekgewicht(kk::DbVerbinding& verbinding, const QString& datum, double wijziging);
 }
 
 namespace kk::editor {
 
 // Sums the net (netto) or gross weights of a schedule's posts into KNIKKAART.GEWICHT and, with
-// planning on, books the change from oudGewicht on the delivery date. Returns the new weight.
-// Throws kk::DbFout only when the sum cannot be read (nothing is then written); a failed
-// booking or update is passed over.
+// planning on, books the change from oudGewicht on the delivery date, both in one transaction.
+// Returns the new weight. Throws kk::DbFout only when the sum cannot be read (nothing is then
+// written) or the transaction cannot be committed; a failed booking or update is passed over.
 double BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool netto, double oudGewicht,
                               const QString& leverdatum, bool planning);
 
 // Rebuilds every planned weight from the schedules: WEKEN to 0, a schedule without delivery
-// date gets today's, each schedule's weight booked on its date. Throws kk::DbFout.
+// date gets today's, each schedule's weight booked on its date; one transaction. Throws
+// kk::DbFout.
 void HerberekenPlanning();
 
 // One post as the recalculation of a project reads it.
@@ -37,5 +44,8 @@ struct Herberekenpost {
 // mesh, support or construction record rebuilt from its master table, when the type is there.
 QString Herberekentoewijzingen(const Herberekenpost& post, double& soortgewicht,
                                const std::optional<QString>& record, const QString& aanhaling);
+// The same assignments as column and value, in that order.
+QList<QPair<QString, QString>> Herberekenwaarden(const Herberekenpost& post, double& soortgewicht,
+                                                 const std::optional<QString>& record, const QString& aanhaling);
 
 } // namespace kk::editor

@@ -1,4 +1,5 @@
 #include "NepDialogen.h"
+#include "Tabelstand.h"
 #include "Testdatabase.h"
 #include "core/Klok.h"
 #include "core/modKnikkaarten.h"
@@ -27,7 +28,7 @@ void Vul()
     for (QString t : {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"),
                       QStringLiteral("TEKENING"), QStringLiteral("LOGBOEK"), QStringLiteral("P00000001"),
                       QStringLiteral("P00000002")})
-        TabelDefinitie(t, 0);
+        MaakTabel(t);
     kk::DbVerbinding::Antwoord oud = Verbinding.Vraag("show tables like 'p%'");
     for (const auto& r : oud.rijen) {
         const QString t = r.value(0).toString();
@@ -118,6 +119,34 @@ QString PostenGekopieerd(const QString& bronpost, qlonglong bronKK, const QStrin
         if (!v.isEmpty()) return v;
     }
     return QString();
+}
+
+// Project 1 gets a part "00" whose schedules and posts were entered out of number order, so
+// that the new IDs show the order in which the rows are copied.
+void VulVolgorde()
+{
+    Uitvoeren("insert into ONDERDEEL (ID,NUMID,KOPID) values (14,'00',1)");
+    Uitvoeren("insert into KNIKKAART (ID,NUMID,ONDID) values (107,'0003',14),(106,'0001',14)");
+    Uitvoeren("insert into P00000001 (ID,NUMID,KKID) values (9,'003',107),(5,'001',107),(8,'001',106),(7,'002',107)");
+}
+
+// k more posts in each of the schedules 101 and 103.
+void VulPosten(int k)
+{
+    QStringList rijen;
+    for (int i = 0; i < k; ++i)
+        for (int kk : {101, 103}) rijen << QString("('%1',%2)").arg(i + 10, 3, 10, QChar('0')).arg(kk);
+    Uitvoeren("insert into P00000001 (NUMID,KKID) values " + rijen.join(','));
+}
+
+// ID, number and parent of the rows of a table above an ID, one "TABLE:ID:NUMID:parent" each.
+QStringList NieuweRijen(const QString& tabel, const QString& ouder, qlonglong boven)
+{
+    QStringList r;
+    for (const auto& rij : Verbinding.Vraag("select ID,NUMID," + ouder + " from " + tabel + " where ID>? order by ID",
+                                            {boven}).rijen)
+        r << tabel + ':' + rij.value(0).toString() + ':' + rij.value(1).toString() + ':' + rij.value(2).toString();
+    return r;
 }
 
 } // namespace
@@ -306,7 +335,7 @@ private slots:
     {
         const double volgende = Verbinding.Vraag("select max(ID)+1 from PROJECT").rijen.value(0).value(0).toDouble();
         QString oud = Posttabelnaam(volgende);
-        TabelDefinitie(oud, 0);
+        MaakTabel(oud);
         Uitvoeren("insert into " + oud + " (NUMID,KKID) values ('999',1)");
         auto r = modKopieren::KopieerNaar(0, "7", 2, 0, 0, "P00000002");
         QCOMPARE(r.id, volgende);
@@ -380,6 +409,124 @@ private slots:
         QCOMPARE(Aantal("ONDERDEEL"), 2);
         QCOMPARE(Aantal("KNIKKAART"), 3);
         QCOMPARE(Aantal("P00000001"), 4);
+    }
+
+    // The copies get their IDs in the order in which the rows were copied one by one: parts by
+    // ID, each schedule by ID within its part, each post by ID right after its schedule.
+    void nieuweIDs_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QStringList>("rijen");
+        QTest::newRow("schedule") << 3 << "9"
+            << QStringList{"KNIKKAART:108:0009:14", "P00000001:10:001:108", "P00000001:11:002:108",
+                           "P00000001:12:003:108"};
+        QTest::newRow("part") << 1 << "5"
+            << QStringList{"ONDERDEEL:15:05:1", "KNIKKAART:108:0001:15", "KNIKKAART:109:0003:15",
+                           "P00000001:10:001:108", "P00000001:11:001:109", "P00000001:12:002:109",
+                           "P00000001:13:003:109"};
+        QTest::newRow("project") << 0 << "5"
+            << QStringList{"PROJECT:3:0005:0", "ONDERDEEL:15:01:3", "ONDERDEEL:16:02:3", "ONDERDEEL:17:00:3",
+                           "KNIKKAART:108:0001:15", "KNIKKAART:109:0002:15", "KNIKKAART:110:0001:16",
+                           "KNIKKAART:111:0001:17", "KNIKKAART:112:0003:17", "P00000003:1:001:108",
+                           "P00000003:2:002:108", "P00000003:3:002A:108", "P00000003:4:001:110",
+                           "P00000003:5:001:111", "P00000003:6:001:112", "P00000003:7:002:112",
+                           "P00000003:8:003:112"};
+    }
+    void nieuweIDs()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QString, getypt);
+        QFETCH(QStringList, rijen);
+        VulVolgorde();
+        kk::NepDialogen d;
+        auto r = modKopieren::KopieerNaar(niveau, getypt, 1, 14, 107, "P00000001");
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
+        const QStringList nieuw = NieuweRijen("PROJECT", "0", 2) + NieuweRijen("ONDERDEEL", "KOPID", 14)
+                                  + NieuweRijen("KNIKKAART", "ONDID", 107) + NieuweRijen("P00000001", "KKID", 9)
+                                  + (niveau == 0 ? NieuweRijen(r.posttabel, "KKID", 0) : QStringList());
+        QCOMPARE(nieuw, rijen);
+    }
+
+    // The statements of a copy do not grow with the posts it copies.
+    void opdrachtenGroeienNiet_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::newRow("schedule") << 3;
+        QTest::newRow("part") << 1;
+        QTest::newRow("project") << 0;
+    }
+    void opdrachtenGroeienNiet()
+    {
+        QFETCH(int, niveau);
+        QList<qlonglong> opdrachten;
+        for (int k : {3, 30}) {
+            Vul();
+            VulPosten(k);
+            kk::NepDialogen d;
+            const qlonglong begin = kk::test::Opdrachten();
+            auto r = modKopieren::KopieerNaar(niveau, "8", 1, 11, 101, "P00000001");
+            opdrachten << kk::test::Opdrachten() - begin;
+            QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
+            const QString doel = niveau == 0 ? r.posttabel : QStringLiteral("P00000001");
+            // The project copy holds every post; the others add the 3 + k posts of schedule 101.
+            QCOMPARE(Aantal(doel), niveau == 0 ? 4 + 2 * k : 7 + 3 * k);
+        }
+        QCOMPARE(opdrachten[0], opdrachten[1]);
+    }
+
+    // Another workstation inserting rows at the same time takes IDs among those of the copy;
+    // each copy still points to its own new parent, and the copy does not wait for the other's
+    // open transaction.
+    void tegelijkMetEenAndere_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::newRow("schedule") << 3;
+        QTest::newRow("part") << 1;
+        QTest::newRow("project") << 0;
+    }
+    void tegelijkMetEenAndere()
+    {
+        QFETCH(int, niveau);
+        // Project 2 gets a part with a schedule and a post; the other workstation adds one of
+        // each beside them and has not committed when the copy runs.
+        Uitvoeren("insert into ONDERDEEL (ID,NUMID,KOPID) values (20,'01',2)");
+        Uitvoeren("insert into KNIKKAART (ID,NUMID,ONDID) values (120,'0001',20)");
+        Uitvoeren("insert into P00000001 (ID,NUMID,KKID) values (20,'001',120)");
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        ander.Uitvoeren("start transaction");
+        ander.Uitvoeren("insert into ONDERDEEL (NUMID,KOPID) values ('09',2)");
+        ander.Uitvoeren("insert into KNIKKAART (NUMID,ONDID) values ('0009',20)");
+        ander.Uitvoeren("insert into P00000001 (NUMID,KKID) values ('009',120)");
+        kk::NepDialogen d;
+        auto r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
+        ander.Uitvoeren("commit");
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
+        QCOMPARE(d.berichten, QStringList());
+        // The other's rows took the first free IDs.
+        QCOMPARE(IDs("select ID from ONDERDEEL where NUMID='09'"), QList<qlonglong>{21});
+        QCOMPARE(IDs("select ID from KNIKKAART where NUMID='0009'"), QList<qlonglong>{121});
+        QCOMPARE(IDs("select ID from P00000001 where NUMID='009'"), QList<qlonglong>{21});
+        const QString doelpost = niveau == 0 ? r.posttabel : QStringLiteral("P00000001");
+        if (niveau == 3) {
+            const QString v = PostenGekopieerd("P00000001", 101, doelpost, qlonglong(r.id));
+            QVERIFY2(v.isEmpty(), qPrintable(v));
+            return;
+        }
+        const auto delen = niveau == 0 ? IDs("select ID from ONDERDEEL where KOPID=? order by ID", {qlonglong(r.id)})
+                                       : QList<qlonglong>{qlonglong(r.id)};
+        const auto bronDelen = niveau == 0 ? QList<qlonglong>{11, 12} : QList<qlonglong>{11};
+        QCOMPARE(delen.size(), bronDelen.size());
+        for (int i = 0; i < delen.size(); ++i) {
+            const auto bron = IDs("select ID from KNIKKAART where ONDID=? order by ID", {bronDelen[i]});
+            const auto kopie = IDs("select ID from KNIKKAART where ONDID=? order by ID", {delen[i]});
+            QCOMPARE(kopie.size(), bron.size());
+            for (int k = 0; k < kopie.size(); ++k) {
+                const QString v = PostenGekopieerd("P00000001", bron[k], doelpost, kopie[k]);
+                QVERIFY2(v.isEmpty(), qPrintable(v));
+            }
+        }
     }
 };
 

@@ -1,4 +1,5 @@
 #include "NepDialogen.h"
+#include "Tabelstand.h"
 #include "Testdatabase.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Verwijderen.h"
@@ -25,7 +26,7 @@ void Vul()
     for (QString t : {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"),
                       QStringLiteral("TEKENING"), QStringLiteral("LOGBOEK"), QStringLiteral("P00000001"),
                       QStringLiteral("P00000010")})
-        TabelDefinitie(t, 0);
+        MaakTabel(t);
     Uitvoeren("insert into PROJECT (ID,NUMID) values (1,'0001'),(10,'0010')");
     Uitvoeren("insert into ONDERDEEL (ID,NUMID,KOPID) values (11,'01',1),(12,'02',1),(13,'01',10)");
     Uitvoeren("insert into KNIKKAART (ID,NUMID,ONDID,VRNR,BONNR,LDATUM,GEWICHT) values "
@@ -58,6 +59,16 @@ QString Stand()
 {
     return QStringList{IDs("PROJECT"), IDs("ONDERDEEL"), IDs("KNIKKAART"), IDs("P00000001"),
                        IDs("P00000010"), Aantal("TEKENING"), Aantal("LOGBOEK")}.join(' ');
+}
+
+// k more posts in schedule 101 of project 1, and as many with the same IDs in project 10's
+// post table.
+void VulPosten(int k)
+{
+    QStringList rijen;
+    for (int i = 0; i < k; ++i) rijen << QString("(%1,'%2',%3)").arg(100 + i).arg(i, 3, 10, QChar('0'));
+    Uitvoeren("insert into P00000001 (ID,NUMID,KKID) values " + rijen.join(',').replace("%3", "101"));
+    Uitvoeren("insert into P00000010 (ID,NUMID,KKID) values " + rijen.join(',').replace("%3", "104"));
 }
 
 } // namespace
@@ -172,6 +183,69 @@ private slots:
                  Verwijderuitkomst::Fout);
         QCOMPARE(d.berichten.size(), 2);
         QVERIFY2(d.berichten.last().contains("Ongeldige posttabel"), qPrintable(d.berichten.last()));
+        QCOMPARE(Stand(), QString(Beginstand));
+    }
+
+    // The cascade deletes its rows and nothing else, not a cell of another row, and the
+    // statements it sends do not grow with the posts below the record.
+    void alleenDeCascade_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<double>("id");
+        QTest::addColumn<int>("rijen");  // the rows gone besides the k extra posts
+        QTest::newRow("schedule") << 3 << 101.0 << 3;
+        QTest::newRow("part") << 1 << 11.0 << 6;
+        QTest::newRow("project") << 0 << 1.0 << 10;
+    }
+    void alleenDeCascade()
+    {
+        QFETCH(int, niveau);
+        QFETCH(double, id);
+        QFETCH(int, rijen);
+        const QStringList tabellen{"PROJECT", "ONDERDEEL", "KNIKKAART", "P00000001", "P00000010", "TEKENING", "LOGBOEK"};
+        QList<qlonglong> opdrachten;
+        for (int k : {3, 30}) {
+            Vul();
+            VulPosten(k);
+            const auto voor = kk::test::LeesTabellen(tabellen);
+            kk::NepDialogen d;
+            d.antwoorden << kk::vbJa;
+            const qlonglong begin = kk::test::Opdrachten();
+            QCOMPARE(modVerwijderen::Verwijderen(niveau, id, "P00000001", "x"), Verwijderuitkomst::Verwijderd);
+            opdrachten << kk::test::Opdrachten() - begin;
+            const QStringList weg = kk::test::Wijzigingen(voor, kk::test::LeesTabellen(tabellen));
+            QCOMPARE(weg.filter(QRegularExpression(":-$")), weg);
+            QCOMPARE(weg.size(), rijen + k);
+            for (const char* ander : {"PROJECT:10:", "ONDERDEEL:13:", "KNIKKAART:104:", "P00000010:"})
+                QCOMPARE(weg.filter(ander), QStringList());
+        }
+        QCOMPARE(opdrachten[0], opdrachten[1]);
+    }
+
+    // A statement that fails leaves every row as it was: the deletion is all or nothing.
+    void mislukt_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<double>("id");
+        QTest::addColumn<QString>("tabel");
+        QTest::newRow("schedule") << 3 << 101.0 << "KNIKKAART";
+        QTest::newRow("part") << 1 << 11.0 << "ONDERDEEL";
+        QTest::newRow("project") << 0 << 1.0 << "PROJECT";
+    }
+    void mislukt()
+    {
+        QFETCH(int, niveau);
+        QFETCH(double, id);
+        QFETCH(QString, tabel);
+        Uitvoeren("create trigger WEIGER before delete on " + tabel
+                  + " for each row signal sqlstate '45000' set message_text = 'geweigerd'");
+        kk::NepDialogen d;
+        d.antwoorden << kk::vbJa;
+        const auto uitkomst = modVerwijderen::Verwijderen(niveau, id, "P00000001", "x");
+        Uitvoeren("drop trigger WEIGER");
+        QCOMPARE(uitkomst, Verwijderuitkomst::Fout);
+        QCOMPARE(d.berichten.size(), 2);
+        QVERIFY2(d.berichten.last().contains("geweigerd"), qPrintable(d.berichten.last()));
         QCOMPARE(Stand(), QString(Beginstand));
     }
 };

@@ -1,0 +1,174 @@
+#include "editor/Herberekening.h"
+
+#include "core/Globalen.h"
+#include "core/modKnikkaarten.h"
+#include "editor/Opslaan.h"
+#include "editor/Postrecords.h"
+#include "editor/Transactieblok.h"
+#include "editor/Weekgewicht.h"
+
+#include <QHash>
+#include <QMap>
+#include <QStringList>
+#include <optional>
+
+namespace kk::editor {
+
+namespace {
+
+// Rows written per statement: a shop's project takes a handful of statements, each well
+// below the server's packet size.
+constexpr int Partij = 2000;
+
+// The record that the master table of a mesh, support or construction type rebuilds; none
+// when the type is gone.
+std::optional<QString> Stamrecord(kk::DbVerbinding& verbinding, const QString& tabel, const QString& sleutel)
+{
+    kk::Recordset rs;
+    rs.Open(verbinding, QStringLiteral("select * from ") + tabel + QStringLiteral(" where NUMID=?") + modKnikkaarten::Limiet,
+            {sleutel});
+    if (rs.Eof()) return std::nullopt;
+    rs.MoveFirst();
+    if (tabel == QLatin1String("NET")) {
+        const int eenheid = modKnikkaarten::ParameterW1[9] == 0 ? 1 : modKnikkaarten::ParameterW1[9];
+        return Netrecord(rs.Tekst(1), rs.Tekst(3), rs.Tekst(4), rs.Getal(5), rs.Getal(6), rs.Getal(7), eenheid);
+    }
+    return Supportrecord(rs.Tekst(1), rs.Getal(2), rs.Getal(3));
+}
+
+// New column values by row ID, written a batch of rows per statement: the rows that set the
+// same columns are joined to a table of their values ("update ... join (values ...)"). The
+// values are the literals a single row's update would carry, and pass through the joined
+// table as decimals and texts unchanged, so the stored results are the same.
+class Rijwaarden {
+public:
+    void Zet(qlonglong id, const QList<QPair<QString, QString>>& waarden)
+    {
+        if (waarden.isEmpty()) return;
+        QStringList kolommen, rij{QString::number(id)};
+        for (const auto& [kolom, waarde] : waarden) {
+            kolommen << kolom;
+            rij << waarde;
+        }
+        const QString sleutel = kolommen.join(',');
+        if (!groepen.contains(sleutel)) volgorde << sleutel;
+        groepen[sleutel] << '(' + rij.join(',') + ')';
+    }
+    void Schrijf(kk::DbVerbinding& verbinding, const QString& tabel) const
+    {
+        for (const QString& sleutel : volgorde) {
+            const QStringList kolommen = sleutel.split(',');
+            // A first row of NULLs names the columns; it joins no row.
+            QStringList namen{QStringLiteral("null as ID")}, toewijzingen;
+            for (const QString& k : kolommen) {
+                namen << QStringLiteral("null as ") + k;
+                toewijzingen << QStringLiteral("t.") + k + QStringLiteral("=v.") + k;
+            }
+            const QStringList& rijen = groepen[sleutel];
+            for (qsizetype begin = 0; begin < rijen.size(); begin += Partij)
+                verbinding.Uitvoeren(QStringLiteral("update ") + tabel + QStringLiteral(" t join (select ") + namen.join(',')
+                                     + QStringLiteral(" union all values ") + rijen.mid(begin, Partij).join(',')
+                                     + QStringLiteral(") v on v.ID=t.ID set ") + toewijzingen.join(','));
+        }
+    }
+
+private:
+    QStringList volgorde;
+    QHash<QString, QStringList> groepen;
+};
+
+} // namespace
+
+void HerberekenProject(kk::DbVerbinding& verbinding, double projectID, const QString& posttabel, bool netto,
+                       bool planning, double& soortgewicht)
+{
+    if (projectID == 0 || !modKnikkaarten::IsPosttabel(posttabel)) return;
+    const QString aanhaling = modKnikkaarten::Aanhaling.isEmpty() ? QStringLiteral("\"") : modKnikkaarten::Aanhaling;
+    const qlonglong project = qlonglong(projectID);
+    const QString vanProject = QStringLiteral(" join KNIKKAART k on k.ID=p.KKID join ONDERDEEL o on o.ID=k.ONDID where o.KOPID=?");
+
+    kk::editor::Transactieblok t(verbinding);
+    kk::Recordset staten;
+    staten.Open(verbinding,
+                QStringLiteral("select k.ID,k.GEWICHT,k.LDATUM from ONDERDEEL o join KNIKKAART k on k.ONDID=o.ID where o.KOPID=? "
+                               "order by o.ID,k.ID"),
+                {project});
+    if (staten.Eof()) {
+        t.Commit();
+        return;
+    }
+
+    // The posts of all the project's schedules at once, computed here as the editor computes
+    // them; each master row is looked up once, however many posts use it.
+    kk::Recordset posten;
+    posten.Open(verbinding, QStringLiteral("select p.ID,p.DIAMETER,p.AANTAL,p.LENGTE,p.KLENGTE,p.SOORT,p.EGEWICHT,p.KLENGTE2 from ")
+                                + posttabel + QStringLiteral(" p") + vanProject + QStringLiteral(" order by o.ID,k.ID,p.ID"),
+                {project});
+    QHash<QString, std::optional<QString>> stamrecords;
+    Rijwaarden postwaarden;
+    for (posten.MoveFirst(); !posten.Eof(); posten.MoveNext()) {
+        Herberekenpost p;
+        // A stored post without a kind is a shaped bar, as the editor shows it.
+        p.soort = GetoondeSoort(posten.Tekst(5));
+        p.diameter = posten.Tekst(1);
+        p.aantal = posten.Tekst(2);
+        p.lengte = posten.Getal(3);
+        p.klengte = posten.Getal(4);
+        p.egewicht = posten.Getal(6);
+        p.klengte2 = posten.Getal(7);
+        std::optional<QString> record;
+        const QString tabel = Codetabel(p.soort);
+        if (p.soort != QLatin1String("9") && !tabel.isEmpty()) {
+            const QString sleutel = p.diameter.trimmed();
+            const QString naam = tabel + '\n' + sleutel;
+            auto gevonden = stamrecords.constFind(naam);
+            if (gevonden == stamrecords.cend()) gevonden = stamrecords.insert(naam, Stamrecord(verbinding, tabel, sleutel));
+            record = *gevonden;
+        }
+        postwaarden.Zet(qlonglong(posten.Getal(0)), Herberekenwaarden(p, soortgewicht, record, aanhaling));
+    }
+    postwaarden.Schrijf(verbinding, posttabel);
+
+    // Every schedule's new weight, from the sums of all schedules in one answer; a schedule
+    // without posts weighs 0.
+    QHash<qlonglong, double> sommen;
+    {
+        kk::Recordset rs;
+        rs.Open(verbinding, QStringLiteral("select p.KKID,sum(p.") + (netto ? QStringLiteral("N") : QStringLiteral("B"))
+                                + QStringLiteral("GEWICHT) from ") + posttabel + QStringLiteral(" p") + vanProject
+                                + QStringLiteral(" group by p.KKID"),
+                {project});
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) sommen[qlonglong(rs.Getal(0))] = rs.Getal(1);
+    }
+    Rijwaarden gewichten;
+    // The bookings of the schedules on one delivery date add up to one booking of that date.
+    QMap<QString, QPair<QString, double>> boekingen;
+    for (staten.MoveFirst(); !staten.Eof(); staten.MoveNext()) {
+        const qlonglong id = qlonglong(staten.Getal(0));
+        const double nieuw = sommen.value(id, 0);
+        gewichten.Zet(id, {{QStringLiteral("GEWICHT"), Blankgetal(nieuw)}});
+        if (!planning) continue;
+        const QString datum = staten.Tekst(2).trimmed();
+        const QString sleutel = modKnikkaarten::Weeksleutel(datum);
+        if (sleutel.isEmpty()) continue;
+        auto& b = boekingen[sleutel];
+        b.first = datum;
+        b.second += nieuw - staten.Getal(1);
+    }
+    // Once the sums are read, a failed booking or weight is passed over, as for a single
+    // schedule; a failed statement does not end the transaction.
+    for (const auto& [datum, wijziging] : boekingen) {
+        if (wijziging == 0) continue;
+        try {
+            modKnikkaarten::BoekWeekgewicht(verbinding, datum, wijziging);
+        } catch (const kk::DbFout&) {
+        }
+    }
+    try {
+        gewichten.Schrijf(verbinding, QStringLiteral("KNIKKAART"));
+    } catch (const kk::DbFout&) {
+    }
+    t.Commit();
+}
+
+} // namespace kk::editor

@@ -1,0 +1,201 @@
+#include "Tabelstand.h"
+#include "Testdatabase.h"
+#include "core/modKnikkaarten.h"
+#include "editor/Herberekening.h"
+#include "schema/Tabeldefinitie.h"
+
+#include <QtTest>
+
+using namespace modKnikkaarten;
+
+namespace {
+
+const QStringList Tabellen{"KNIKKAART", "P00000001", "P00000002", "WEKEN", "NET", "SUPPORT", "CONSTRUCTIE"};
+
+// Project 1: part 11 (schedule 101 with posts 1 to 6, schedule 102 with posts 7 to 12), part 12
+// (schedule 103 with post 14, schedule 104 without posts). Project 2: part 13 with schedule 105,
+// whose posts live in P00000002; a post of project 1's table that belongs to schedule 105 and
+// one of no schedule at all are none of project 1's. Every post kind, a type whose master row
+// is gone, a type stored with a blank in front and one the master table writes in lower case.
+// WEKEN holds the first delivery date twice: only its first row is booked.
+void Vul()
+{
+    for (QString t : {QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"), QStringLiteral("NET"),
+                      QStringLiteral("SUPPORT"), QStringLiteral("P00000001"), QStringLiteral("P00000002")})
+        TabelDefinitie(t, 0);
+    Uitvoeren("drop table if exists CONSTRUCTIE");
+    Uitvoeren("create table CONSTRUCTIE like SUPPORT");
+    Uitvoeren("drop table if exists WEKEN");
+    Uitvoeren("create table WEKEN (ID int auto_increment primary key, NUMID char(10) default '', "
+              "OMSCH char(10) default '', GEWICHT decimal(12,2) default 0)");
+    Uitvoeren("insert into WEKEN (ID, NUMID, GEWICHT) values (1,'2024-03-05',100),(2,'2024-03-20',0),"
+              "(3,'2024-03-05',50),(4,'2024-04-01',10)");
+    Uitvoeren("insert into NET (NUMID, HOOFD, VERDEEL, LENGTE, BREED, GEWICHT) values "
+              "('Q188A','8-150','8-150',5000,2150,32.5),('q257a','9-150','7-200',6000,2150,41.15)");
+    Uitvoeren("insert into SUPPORT (NUMID, LENGTE, GEWICHT) values ('H23',600,2.5)");
+    Uitvoeren("insert into CONSTRUCTIE (NUMID, LENGTE, GEWICHT) values ('K1',1200,12.25)");
+    Uitvoeren("insert into ONDERDEEL (ID,NUMID,KOPID) values (11,'01',1),(12,'02',1),(13,'01',2)");
+    Uitvoeren("insert into KNIKKAART (ID,NUMID,ONDID,GEWICHT,LDATUM) values "
+              "(101,'0001',11,5,'05-03-24'),(102,'0002',11,0,'20-03-24'),(103,'0001',12,99.99,''),"
+              "(104,'0002',12,7.5,'01-04-24'),(105,'0001',13,1,'05-03-24')");
+    Uitvoeren("insert into P00000001 (ID,NUMID,DIAMETER,EGEWICHT,AANTAL,LENGTE,KLENGTE,KLENGTE2,BGEWICHT,NGEWICHT,"
+              "DEEL1,SOORT,KKID) values "
+              "(1,'001','12',0.89,'2*5',4000,3985,0,1,1,'','9',101),"
+              "(2,'002','10',0.62,'3',2000,2500,1500,0,0,'','',101),"
+              "(3,'003',' Q188A',30,'2',0,0,0,0,0,'oud','N',101),"
+              "(4,'004','X999',4.25,'4',0,0,0,0,0,'weg','N',101),"
+              "(5,'005','H23',1,'3',100,100,0,0,0,'','S',101),"
+              "(6,'006','K1',0,'1',0,0,0,0,0,'','C',101),"
+              "(7,'001','10',0,'1',11310,0,0,11.11,11.11,'S spiraal','0',102),"
+              "(8,'002','10',0,'1',785,0,0,2.22,2.22,'H','H',102),"
+              "(9,'003','10',0,'1',500,0,0,3.33,3.33,'K','K',102),"
+              "(10,'004','',1.25,'3',0,0,0,0,0,'','D',102),"
+              "(11,'005','Q188A',2.5,'2',0,0,0,0,0,'P pas','P',102),"
+              "(12,'006','Q257A',0,'1',0,0,0,0,0,'','N',102),"
+              "(13,'001','12',0.89,'1',1000,1000,0,7,7,'','9',105),"
+              "(14,'001','8',0.4,'10',1500,1490,0,0,0,'','9',103),"
+              "(15,'001','12',0.89,'1',1000,1000,0,8,8,'','9',0)");
+    Uitvoeren("insert into P00000002 (ID,NUMID,DIAMETER,EGEWICHT,AANTAL,LENGTE,KLENGTE,BGEWICHT,NGEWICHT,SOORT,KKID) "
+              "values (1,'001','12',0.89,'1',1000,1000,9,9,'9',105)");
+}
+
+// What the recalculation writes into the posts whose weights depend neither on the specific
+// weight nor on net or gross: meshes, supports and construction items from their master rows
+// (a mesh type that is gone keeps its weight of one piece), sundry items and fitted meshes.
+// Spirals, half and quarter circles keep their weights.
+const QStringList Vast{
+    "P00000001:3:BGEWICHT=65",
+    "P00000001:3:DEEL1=N         Q188A     8-150     8-150      500,0 215,0 32,50",
+    "P00000001:3:EGEWICHT=32.5",
+    "P00000001:3:NGEWICHT=65",
+    "P00000001:4:BGEWICHT=17",
+    "P00000001:4:NGEWICHT=17",
+    "P00000001:5:BGEWICHT=7.5",
+    "P00000001:5:DEEL1= H23 6002,50",
+    "P00000001:5:EGEWICHT=2.5",
+    "P00000001:5:LENGTE=600",
+    "P00000001:5:NGEWICHT=7.5",
+    "P00000001:6:BGEWICHT=2.25",
+    "P00000001:6:DEEL1=  K112002,25",
+    "P00000001:6:EGEWICHT=2.25",
+    "P00000001:6:LENGTE=1200",
+    "P00000001:6:NGEWICHT=2.25",
+    "P00000001:10:BGEWICHT=3.75",
+    "P00000001:10:NGEWICHT=3.75",
+    "P00000001:11:BGEWICHT=5",
+    "P00000001:11:NGEWICHT=5",
+    "P00000001:12:BGEWICHT=41.15",
+    "P00000001:12:DEEL1=N         q257a     9-150     7-200      600,0 215,0 41,15",
+    "P00000001:12:EGEWICHT=41.15",
+    "P00000001:12:NGEWICHT=41.15"};
+
+} // namespace
+
+class TstHerberekening : public QObject {
+    Q_OBJECT
+    std::unique_ptr<kk::Testdatabase> db;
+
+private slots:
+    void initTestCase()
+    {
+        db = std::make_unique<kk::Testdatabase>("herberekening");
+        QVERIFY(db->ok());
+        ParameterW1[9] = 10;
+    }
+    void cleanupTestCase() { db.reset(); }
+    void init() { Vul(); }
+
+    // Every cell that the recalculation of project 1 changes, in every table it could touch.
+    void project_data()
+    {
+        QTest::addColumn<double>("soortgewicht");
+        QTest::addColumn<bool>("netto");
+        QTest::addColumn<bool>("planning");
+        QTest::addColumn<QStringList>("wijzigingen");
+        // The first WEKEN row of a date takes the change of its schedules; a schedule without
+        // posts weighs 0, and one without delivery date books nothing.
+        QTest::newRow("net weights, planning on") << 0.00785 << true << true
+            << QStringList{"KNIKKAART:101:GEWICHT=130.84",
+                   "KNIKKAART:102:GEWICHT=66.56",
+                   "KNIKKAART:103:GEWICHT=5.89",
+                   "KNIKKAART:104:GEWICHT=0",
+                   "P00000001:1:BGEWICHT=35.52",
+                   "P00000001:1:NGEWICHT=35.39",
+                   "P00000001:2:BGEWICHT=3.7",
+                   "P00000001:2:NGEWICHT=3.7"}
+               + Vast
+               + QStringList{"P00000001:14:BGEWICHT=5.93",
+                   "P00000001:14:NGEWICHT=5.89",
+                   "WEKEN:1:GEWICHT=225.84",
+                   "WEKEN:2:GEWICHT=66.56",
+                   "WEKEN:4:GEWICHT=2.5"};
+        QTest::newRow("gross weights, no specific weight, planning off") << 0.0 << false << false
+            << QStringList{"KNIKKAART:101:GEWICHT=131.72",
+                   "KNIKKAART:102:GEWICHT=66.56",
+                   "KNIKKAART:103:GEWICHT=6.03",
+                   "KNIKKAART:104:GEWICHT=0",
+                   "P00000001:1:BGEWICHT=36.2",
+                   "P00000001:1:NGEWICHT=36.06",
+                   "P00000001:2:BGEWICHT=3.77",
+                   "P00000001:2:NGEWICHT=3.77"}
+               + Vast
+               + QStringList{"P00000001:14:BGEWICHT=6.03",
+                   "P00000001:14:NGEWICHT=5.99"};
+    }
+    void project()
+    {
+        QFETCH(double, soortgewicht);
+        QFETCH(bool, netto);
+        QFETCH(bool, planning);
+        QFETCH(QStringList, wijzigingen);
+        const auto voor = kk::test::LeesTabellen(Tabellen);
+        double s = soortgewicht;
+        kk::editor::HerberekenProject(Verbinding, 1, "P00000001", netto, planning, s);
+        QCOMPARE(s, soortgewicht == 0 ? 0.008 : soortgewicht);
+        QCOMPARE(kk::test::Wijzigingen(voor, kk::test::LeesTabellen(Tabellen)), wijzigingen);
+    }
+
+    // Once all is recalculated, a second run changes nothing and books nothing.
+    void tweedeKeer()
+    {
+        double s = 0.00785;
+        kk::editor::HerberekenProject(Verbinding, 1, "P00000001", true, true, s);
+        const auto voor = kk::test::LeesTabellen(Tabellen);
+        kk::editor::HerberekenProject(Verbinding, 1, "P00000001", true, true, s);
+        QCOMPARE(kk::test::Wijzigingen(voor, kk::test::LeesTabellen(Tabellen)), QStringList());
+    }
+
+    // A post that cannot be written leaves the whole project as it was.
+    void mislukt()
+    {
+        Uitvoeren("alter table P00000001 add constraint WEIGER check (NUMID <> '004' or KKID <> 102 or BGEWICHT = 0)");
+        const auto voor = kk::test::LeesTabellen(Tabellen);
+        double s = 0.00785;
+        QVERIFY_THROWS_EXCEPTION(kk::DbFout, kk::editor::HerberekenProject(Verbinding, 1, "P00000001", true, true, s));
+        QCOMPARE(kk::test::Wijzigingen(voor, kk::test::LeesTabellen(Tabellen)), QStringList());
+    }
+
+    // The statements of a recalculation do not grow with the posts: k more shaped bars and
+    // meshes of a type already there.
+    void opdrachtenGroeienNiet()
+    {
+        QList<qlonglong> opdrachten;
+        for (int k : {3, 30}) {
+            Vul();
+            QStringList rijen;
+            for (int i = 0; i < k; ++i)
+                rijen << QString("('1%1','12','3',1000,990,'9',101),('2%1','Q188A','2',0,0,'N',103)").arg(i, 3, 10, QChar('0'));
+            Uitvoeren("insert into P00000001 (NUMID,DIAMETER,AANTAL,LENGTE,KLENGTE,SOORT,KKID) values " + rijen.join(','));
+            double s = 0.00785;
+            const qlonglong begin = kk::test::Opdrachten();
+            kk::editor::HerberekenProject(Verbinding, 1, "P00000001", true, true, s);
+            opdrachten << kk::test::Opdrachten() - begin;
+            QCOMPARE(Verbinding.Vraag("select count(*) from P00000001 where KKID in (101,103) and BGEWICHT=0").rijen.value(0)
+                         .value(0).toLongLong(), 0);
+        }
+        QCOMPARE(opdrachten[0], opdrachten[1]);
+    }
+};
+
+QTEST_MAIN(TstHerberekening)
+#include "tst_herberekening.moc"
