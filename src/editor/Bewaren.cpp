@@ -1,12 +1,14 @@
-// Saving the record of the current level: a new record's blank row and ID, the one UPDATE of
-// the level through the change log, and what follows.
+// Saving the record of the current level (the OK button): the level's boxes normalised, the
+// record written as one whole, and what follows.
 #include "editor/frmAlgemeen.h"
 
+#include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Opmaak.h"
+#include "core/Vertaal.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
-#include "editor/Opslaan.h"
+#include "editor/Recordopslag.h"
 #include "editor/Weekgewicht.h"
 #include "schema/Tabeldefinitie.h"
 
@@ -21,50 +23,33 @@ namespace {
 int Eenheid() { return ParameterW1[9] == 0 ? 1 : ParameterW1[9]; }
 }
 
-void frmAlgemeen::VerwijderNieuw(int niveau, double id, const QString& vorigePosttabel)
+namespace {
+
+QString Niveaunaam(int niveau)
 {
-    // The blank row of a save that failed goes again, and with a new project its post table.
-    try {
-        if (id > 0) Uitvoeren(QStringLiteral("delete from ") + Niveautabellen[niveau] + QStringLiteral(" where ID=")
-                              + QString::number(qlonglong(id)));
-        if (niveau == 0 && id > 0) {
-            const QString tabel = Posttabelnaam(id);
-            if (IsPosttabel(tabel)) Uitvoeren(QStringLiteral("Drop TABLE IF EXISTS ") + tabel);
-        }
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-    }
-    if (niveau == 0) Niveautabellen[4] = vorigePosttabel;
+    static const char* namen[] = {"Project", "Onderdeel", "Tekening", "Knikkaart", "Post"};
+    return QString::fromLatin1(namen[std::clamp(niveau, 0, 4)]);
 }
+
+// A message of the save in the user's language; in Dutch where the texts cannot be read.
+QString Melding(const QString& nederlands)
+{
+    try {
+        return Vertaal(nederlands, QStringLiteral("txt"), nederlands);
+    } catch (const kk::DbFout&) {
+        return nederlands;
+    }
+}
+
+} // namespace
 
 bool frmAlgemeen::OpslaanNiveau()
 {
     const int n = Niveau;
     const QString tabel = Niveautabellen[n];
     if (n == 4 && !IsPosttabel(tabel)) return false;
-    const QString vorigePosttabel = Niveautabellen[4];
-    double id = HuidigID;
 
-    // 1. A new record gets its blank row and ID; a new project its post table.
-    if (NieuwRecord) {
-        id = 0;
-        try {
-            id = NieuwID(tabel, true);
-            if (n == 0) {
-                Niveautabellen[4] = Posttabelnaam(id);
-                QString naam = Niveautabellen[4];
-                MaakTabel(naam);
-            }
-        } catch (const kk::DbFout& f) {
-            MeldFout(f);
-            VerwijderNieuw(n, id, vorigePosttabel);
-            return false;
-        }
-    }
-
-    // 2. The level's boxes are normalised and its statement built.
-    QString opdracht;
-    const auto tekst = [this](int i) { return T(i); };
+    // The level's boxes are normalised as the statement will write them.
     switch (n) {
     case 0:
         for (int i : {11, 12}) ZetTekst(i, modAlgemeen::ControleerDatum(T(i), false));
@@ -73,21 +58,16 @@ bool frmAlgemeen::OpslaanNiveau()
             ZetTekst(17, QStringLiteral("0,007850"));
         if (T(18).trimmed().isEmpty()) ZetTekst(18, QStringLiteral("N"));
         if (modAlgemeen::AlleenCijfers(T(30)).isEmpty()) ZetTekst(30, QStringLiteral("0,00"));
-        opdracht = kk::editor::Projectopdracht(tekst, id, Aanhaling);
         break;
     case 1:
         for (int i : {103, 104, 105}) Tonen(i);
-        opdracht = kk::editor::Onderdeelopdracht(tekst, id, NieuwRecord ? ProjectID : 0, Aanhaling);
         break;
     case 2:
         for (int i : {204, 205}) ZetTekst(i, modAlgemeen::ControleerDatum(T(i), false));
-        opdracht = kk::editor::Tekeningopdracht(tekst, id, NieuwRecord ? ProjectID : 0, Aanhaling);
         break;
     case 3:
         ZetTekst(307, T(307).toUpper() == QLatin1String("J") ? QStringLiteral("J") : QStringLiteral("N"));
         if (kk::editor::Waarde(WisselDecimaalteken(T(308))) == 0) ZetTekst(308, QStringLiteral("1"));
-        opdracht = kk::editor::Knikkaartopdracht(tekst, cmbVoorstel->currentIndex(), id, NieuwRecord ? OnderdeelID : 0,
-                                                 Aanhaling);
         break;
     case 4:
         if (PostSoort == QLatin1String("P")) Nettenp();
@@ -95,27 +75,77 @@ bool frmAlgemeen::OpslaanNiveau()
         if (T(415) != QLatin1String("J")) ZetTekst(415, QStringLiteral("N"));
         ZetTekst(418, MetLassen && T(418).toUpper() == QLatin1String("J") ? QStringLiteral("J") : QStringLiteral("N"));
         Vormfiguur = Vormfiguur.leftJustified(700, ' ', true);
-        opdracht = kk::editor::Postopdracht(tekst, Vormfiguur, PostSoort, tabel, id, NieuwRecord ? KnikkaartID : 0,
-                                            Eenheid(), Aanhaling);
         break;
     default:
         return false;
     }
 
-    // 3 and 4. The change log, then the statement; a failure leaves the screen as typed and
-    // no blank row behind.
+    // The statement of the level for the record's ID; a new record names its parent.
+    const auto tekst = [this](int i) { return T(i); };
+    const bool nieuw = NieuwRecord;
+    const int fase = cmbVoorstel->currentIndex();
+    auto opdracht = [=, this](double id) {
+        switch (n) {
+        case 0: return kk::editor::Projectopdracht(tekst, id, Aanhaling);
+        case 1: return kk::editor::Onderdeelopdracht(tekst, id, nieuw ? ProjectID : 0, Aanhaling);
+        case 2: return kk::editor::Tekeningopdracht(tekst, id, nieuw ? ProjectID : 0, Aanhaling);
+        case 3: return kk::editor::Knikkaartopdracht(tekst, fase, id, nieuw ? OnderdeelID : 0, Aanhaling);
+        default:
+            return kk::editor::Postopdracht(tekst, Vormfiguur, PostSoort, tabel, id, nieuw ? KnikkaartID : 0, Eenheid(),
+                                            Aanhaling);
+        }
+    };
+
+    kk::editor::Recordopslag record;
+    record.tabel = tabel;
+    record.id = nieuw ? 0 : HuidigID;
+    record.nieuw = nieuw;
+    record.nummer = kk::editor::Nummerwaarde(n, T(n * 100 + 1));
+    record.oudNummer = nieuw ? QString() : HuidigNummer;
+    // Numbers count within the parent; schedule numbers over the whole project where they run on.
+    const QString project = QString::number(qlonglong(ProjectID));
+    if (n == 1 || n == 2) record.nummerbereik = QStringLiteral("KOPID=") + project;
+    else if (n == 3 && ParameterW1[6] == 1)
+        record.nummerbereik = QStringLiteral("ONDID in (select ID from ONDERDEEL where KOPID=") + project + ')';
+    else if (n == 3) record.nummerbereik = QStringLiteral("ONDID=") + QString::number(qlonglong(OnderdeelID));
+    record.nummerControle = n <= 3;
+    record.opdracht = opdracht;
+    record.wie = QStringLiteral("frmAlgemeen");
+
+    kk::editor::Opslagantwoord antwoord;
     try {
-        UitvoerenMetLog(QStringLiteral("frmAlgemeen"), opdracht);
+        antwoord = kk::editor::BewaarRecord(record);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
-        if (NieuwRecord) VerwijderNieuw(n, id, vorigePosttabel);
         return false;
     }
-    HuidigID = id;
+    // Nothing was written: the record stays on screen as typed.
+    if (antwoord.uitkomst == kk::editor::Opslaguitkomst::NummerBezet) {
+        kk::MsgBox(Melding(QStringLiteral("Nummer reeds aanwezig")), kk::Knoppen::OK, kk::Pictogram::Geen, windowTitle());
+        return false;
+    }
+    if (antwoord.uitkomst == kk::editor::Opslaguitkomst::Verdwenen) {
+        kk::MsgBox(Melding(Niveaunaam(n) + QStringLiteral(" bestaat niet meer")), kk::Knoppen::OK, kk::Pictogram::Geen,
+                   windowTitle());
+        return false;
+    }
+    HuidigID = antwoord.id;
     HuidigNummer = T(n * 100 + 1);
 
+    // A new project's post table follows its row; should that fail, the project gets it when
+    // its parts are next opened.
+    if (n == 0 && nieuw) {
+        Niveautabellen[4] = Posttabelnaam(HuidigID);
+        try {
+            QString naam = Niveautabellen[4];
+            MaakTabel(naam);
+        } catch (const kk::DbFout& f) {
+            MeldFout(f);
+        }
+    }
+
     // A schedule that moves to another delivery date takes its planned weight along.
-    if (n == 3 && !NieuwRecord && ParameterW1[11] == 1 && T(306) != OudeLeverdatum) {
+    if (n == 3 && !nieuw && ParameterW1[11] == 1 && T(306) != OudeLeverdatum) {
         try {
             BoekWeekgewicht(OudeLeverdatum, -OudGewicht);
             BoekWeekgewicht(T(306), OudGewicht);

@@ -2,7 +2,7 @@
 
 #include "core/Globalen.h"
 #include "core/modKnikkaarten.h"
-#include "editor/Opslaan.h"
+#include "editor/Recordopslag.h"
 #include "editor/Postrecords.h"
 #include "editor/Transactieblok.h"
 #include "editor/Weekgewicht.h"

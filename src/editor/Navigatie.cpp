@@ -1,13 +1,16 @@
 // Moving through the records and levels of the editor: the one record loader and its callers.
 #include "editor/frmAlgemeen.h"
 
+#include "core/Bladeren.h"
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/Tekens.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
 #include "editor/Postrecords.h"
+#include "editor/Recordopslag.h"
 #include "core/Opmaak.h"
 #include "core/Vertaal.h"
 
@@ -35,9 +38,10 @@ QString Ouderfilter(int niveau)
     return QString();
 }
 
-QColor Kleur(double vbKleur)
+// A stored colour holds red in its low byte and blue in its high byte.
+QColor Kleur(double kleurwaarde)
 {
-    const auto v = static_cast<unsigned long>(vbKleur);
+    const auto v = static_cast<unsigned long>(kleurwaarde);
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
@@ -45,7 +49,7 @@ QColor Kleur(double vbKleur)
 
 void frmAlgemeen::Richting_Click(int index) { Laad(index); }
 
-void frmAlgemeen::Laad(int index)
+bool frmAlgemeen::Laad(int index)
 {
     Laden = true;
     const int niveau = index / 10;
@@ -54,50 +58,27 @@ void frmAlgemeen::Laad(int index)
     const QString tabel = Niveautabellen[niveau];
     const double ouderID = niveau == 1 || niveau == 2 ? ProjectID : niveau == 3 ? OnderdeelID : KnikkaartID;
 
-    kk::Recordset rs;
-    bool gevonden = false;
+    std::optional<kk::Rij> rij;
     // Only a post table of the right form reaches a statement.
     if (niveau != 4 || IsPosttabel(tabel)) {
-        QString opdracht = QStringLiteral("select * from ") + tabel;
-        QStringList voorwaarden;
-        kk::Parameters params;
-        if (!Ouderfilter(niveau).isEmpty())
-            voorwaarden << Ouderfilter(niveau) + '=' + QString::number(qlonglong(ouderID));
-        QString volgorde = QStringLiteral(" order by NUMID");
-        switch (k) {
-        case 1:
-            voorwaarden << QStringLiteral("NUMID<?");
-            params << HuidigNummer;
-            volgorde += QStringLiteral(" desc");
-            break;
-        case 2:
-            voorwaarden << QStringLiteral("NUMID>?");
-            params << HuidigNummer;
-            break;
-        case 3:
-            volgorde += QStringLiteral(" desc");
-            break;
-        case 4:
-            voorwaarden << QStringLiteral("NUMID=?");
-            params << HuidigNummer;
-            break;
-        default:
-            break;
+        kk::Bladervraag vraag;
+        vraag.tabel = tabel;
+        if (!Ouderfilter(niveau).isEmpty()) {
+            vraag.filterKolom = Ouderfilter(niveau);
+            vraag.filterWaarde = qlonglong(ouderID);
         }
-        if (!voorwaarden.isEmpty()) opdracht += QStringLiteral(" where ") + voorwaarden.join(QStringLiteral(" and "));
-        opdracht += volgorde + Limiet;
+        static constexpr kk::Richting richtingen[] = {kk::Richting::Eerste, kk::Richting::Vorige, kk::Richting::Volgende,
+                                                      kk::Richting::Laatste, kk::Richting::Exact};
         try {
-            rs.Open(Verbinding, opdracht, params);
-            gevonden = !rs.Eof();
+            rij = kk::Bladeren(Verbinding, vraag, richtingen[std::clamp(k, 0, 4)], HuidigNummer);
         } catch (const kk::DbFout& f) {
+            // What is on screen stays, also a record being typed: nothing was read to replace it.
             MeldFout(f);
-        }
-        if (!gevonden && (k == 1 || k == 2)) {
-            // Previous and next wrap around at both ends.
-            Laad(niveau * 10 + (k == 1 ? 3 : 0));
-            return;
+            Laden = false;
+            return false;
         }
     }
+    const bool gevonden = rij.has_value();
 
     const int eerste = niveau * 100 + 1;
     const int laatste = niveau * 100 + AantalVelden[niveau];
@@ -125,11 +106,12 @@ void frmAlgemeen::Laad(int index)
         HuidigNummer.clear();
         HuidigID = 0;
     } else {
-        rs.MoveFirst();
+        const kk::Rij& rs = *rij;
         HuidigID = rs.Getal(0);
-        for (int i = eerste; i <= laatste; ++i) {
-            ZetTekst(i, SqlTekst(rs.Tekst(i - niveau * 100), false));
-            Tekst(i)->setEnabled(true);
+        for (const kk::editor::Veldbeschrijving& v : kk::editor::Niveauvelden(niveau, Instellingen())) {
+            if (!v.geteld) continue;
+            ZetTekst(v.box, SqlTekst(rs.Tekst(QString::fromLatin1(v.kolom)), false));
+            Tekst(v.box)->setEnabled(true);
         }
         if (niveau == 0) {
             EigenProject(rs);
@@ -169,15 +151,16 @@ void frmAlgemeen::Laad(int index)
     Koers[niveau]->setVisible(true);
     cmdOK->setEnabled(false);
     cmdCancel->setEnabled(false);
+    return true;
 }
 
-void frmAlgemeen::EigenProject(kk::Recordset& rs)
+void frmAlgemeen::EigenProject(const kk::Rij& rs)
 {
-    ZetTekst(30, SqlTekst(rs.Tekst(30), false));
+    ZetTekst(30, SqlTekst(rs.Tekst(QStringLiteral("GELEV_GW")), false));
     Tonen(30);
 }
 
-void frmAlgemeen::EigenKnikkaart(kk::Recordset& rs)
+void frmAlgemeen::EigenKnikkaart(const kk::Rij& rs)
 {
     Fase = qint16(rs.Getal(9));
     cmbVoorstel->setCurrentIndex(std::clamp<int>(Fase, 0, 3));
@@ -239,7 +222,7 @@ void frmAlgemeen::KleurKnikkaart()
     }
 }
 
-void frmAlgemeen::EigenPost(kk::Recordset& rs)
+void frmAlgemeen::EigenPost(const kk::Rij& rs)
 {
     const double u = ParameterW1[9] == 0 ? 1 : ParameterW1[9];
     for (int i : {409, 410, 411}) {
@@ -247,7 +230,7 @@ void frmAlgemeen::EigenPost(kk::Recordset& rs)
         if (v != 0) ZetTekst(i, modAlgemeen::Opmaken(kk::editor::Puntgetal(v / u), QStringLiteral("####0")));
     }
     ZetTekst(417, VerloopTekst(T(417), DuitseUitvoer));
-    ZetTekst(418, SqlTekst(rs.Tekst(23), false));
+    ZetTekst(418, SqlTekst(rs.Tekst(QStringLiteral("LAS")), false));
     Vormfiguur = (rs.Tekst(18) + rs.Tekst(19) + rs.Tekst(20) + rs.Tekst(21)).trimmed();
     PostSoort = kk::editor::GetoondeSoort(rs.Tekst(22));
     Bewerkingscode = T(406).left(1).leftJustified(1, ' ') + T(407).left(1).leftJustified(1, ' ')
@@ -271,6 +254,14 @@ void frmAlgemeen::cmdRegels_Click(int index)
     if (index == 4 && T(306).trimmed().isEmpty() && ParameterW1[10] == 1) {
         kk::MsgBox(QStringLiteral("Leverdatum is niet gevuld"));
         return;
+    }
+    if (index == 1 && ProjectID > 0) {
+        // A project whose save was cut short after its row gets its post table here.
+        try {
+            kk::editor::ZorgVoorPosttabel(Niveautabellen[4]);
+        } catch (const kk::DbFout& f) {
+            MeldFout(f);
+        }
     }
     Koers[Niveau]->setVisible(false);
     for (int i = Niveau * 100 + 1; i <= Niveau * 100 + AantalVelden[Niveau]; ++i) Tekst(i)->setEnabled(false);
@@ -324,14 +315,23 @@ void frmAlgemeen::cmdCancel_Click()
         Zoek();
         return;
     }
+    const QString soort = PostSoort;
     if (Niveau == 4) {
         PostSoort = QStringLiteral(".");
         Weergave();
     }
     if (Zoeken[Niveau]) Zoeken[Niveau]->setVisible(false);
     if (Niveau != 2 && Niveau < 4 && Kopieer[Niveau]) Kopieer[Niveau]->setVisible(false);
+    const bool bewerken = IsBewerken();
+    if (!Laad(Niveau * 10 + 4)) {
+        // The record could not be read again: the typed record stays, and so does the edit.
+        if (Niveau == 4) {
+            PostSoort = soort;
+            Weergave();
+        }
+        if (bewerken) return;
+    }
     Koers[Niveau]->setEnabled(true);
-    Laad(Niveau * 10 + 4);
     Koers[Niveau]->setVisible(true);
 }
 
@@ -430,6 +430,8 @@ bool frmAlgemeen::eventFilter(QObject* o, QEvent* e)
             Soorten->setVisible(true);
             Soorten->raise();
         }
+        // The turns stand selected, so that what is typed takes the place of the number shown.
+        if (index == 704) veld->selectAll();
         break;
     }
     case QEvent::FocusOut: {
@@ -470,7 +472,7 @@ void frmAlgemeen::Tonen(int index)
     if (!t) return;
     QString tekst = t->text();
     if (index >= 0 && index < 1000) {
-        if (Veldlengte[index] > 0 && tekst.size() > Veldlengte[index]) tekst = tekst.left(Veldlengte[index]);
+        if (Veldlengte[index] > 0) tekst = kk::KnipTekens(tekst, Veldlengte[index]);
         if (!Veldformaat[index].isEmpty()) tekst = modAlgemeen::Opmaken(tekst, Veldformaat[index]);
     }
     switch (index) {

@@ -3,6 +3,7 @@
 
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
 #include "editor/Postrecords.h"
@@ -59,12 +60,14 @@ qint16 frmAlgemeen::TellenPosten()
 
 void frmAlgemeen::AanmakenVervolgstaat()
 {
-    const double id = NieuwID(QStringLiteral("KNIKKAART"), true);
     const double vorige = KnikkaartID;
     const QString vorigNummer = T(301);
+    // Its blank row and its header are written together: no blank schedule stays behind.
+    kk::Transactie transactie(Verbinding);
+    const double id = NieuwID(QStringLiteral("KNIKKAART"), true);
     KnikkaartID = id;
     // Each text no longer than its column.
-    auto tekst = [this](int box, int lengte) { return T(box).left(lengte); };
+    auto tekst = [this](int box, int lengte) { return kk::KnipTekens(T(box), lengte); };
     try {
         ZetTekst(301, QString::number(BepalenVolgnummer()));
         Tonen(301);
@@ -76,12 +79,9 @@ void frmAlgemeen::AanmakenVervolgstaat()
                       + QString::number(qlonglong(OnderdeelID)) + QStringLiteral(", BONNR=0 where ID=")
                       + QString::number(qlonglong(id)),
                   {tekst(301, 5), tekst(302, 50), tekst(303, 14), tekst(304, 2), tekst(305, 8), tekst(306, 8), tekst(307, 1)});
+        transactie.Commit();
     } catch (const kk::DbFout&) {
-        // No blank schedule stays behind; the screen stays on the full schedule.
-        try {
-            Uitvoeren(QStringLiteral("delete from KNIKKAART where ID=") + QString::number(qlonglong(id)));
-        } catch (const kk::DbFout&) {
-        }
+        // The screen stays on the full schedule.
         KnikkaartID = vorige;
         ZetTekst(301, vorigNummer);
         throw;

@@ -132,34 +132,31 @@ bool frmAlgemeen::IfAanwezig(const QString& tabel, const QString& sleutel)
     static const QStringList tabellen{QStringLiteral("STAAF"), QStringLiteral("DIAMETER"), QStringLiteral("NET"),
                                       QStringLiteral("SUPPORT"), QStringLiteral("CONSTRUCTIE")};
     if (!tabellen.contains(tabel)) return false;
-    Opdracht = QStringLiteral("select * from ") + tabel + QStringLiteral(" where NUMID=?") + Limiet;
+    kk::Recordset rs;
     try {
-        Resultaat.Open(Verbinding, Opdracht, {sleutel});
+        rs.Open(Verbinding, QStringLiteral("select * from ") + tabel + QStringLiteral(" where NUMID=?") + Limiet, {sleutel});
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return false;
     }
-    if (Resultaat.Eof()) {
-        Resultaat.Close();
+    if (rs.Eof()) {
         if (Niveau == 4)
             kk::MsgBox(sleutel + QStringLiteral(" is niet aanwezig!"), kk::Knoppen::OK, kk::Pictogram::Geen, windowTitle());
         return false;
     }
-    Resultaat.MoveFirst();
-    auto tekst = [](int i) { return Resultaat.Tekst(i); };
+    rs.MoveFirst();
+    auto tekst = [&rs](int i) { return rs.Tekst(i); };
     if (tabel == QLatin1String("STAAF")) {
         Vormfiguur = (tekst(2) + tekst(3) + tekst(4) + tekst(5)).trimmed();
     } else if (tabel == QLatin1String("DIAMETER")) {
         Bewerkingscode = QStringLiteral("J") + kk::editor::Links(tekst(3), 1) + kk::editor::Links(tekst(4), 3)
                          + kk::editor::Links(tekst(6), 10);
-        Diametercorrectie = Resultaat.Getal(5);
+        Diametercorrectie = rs.Getal(5);
     } else if (tabel == QLatin1String("NET")) {
-        Vormfiguur = kk::editor::Netrecord(tekst(1), tekst(3), tekst(4), Resultaat.Getal(5), Resultaat.Getal(6),
-                                           Resultaat.Getal(7), Eenheid());
+        Vormfiguur = kk::editor::Netrecord(tekst(1), tekst(3), tekst(4), rs.Getal(5), rs.Getal(6), rs.Getal(7), Eenheid());
     } else {
-        Vormfiguur = kk::editor::Supportrecord(tekst(1), Resultaat.Getal(2), Resultaat.Getal(3));
+        Vormfiguur = kk::editor::Supportrecord(tekst(1), rs.Getal(2), rs.Getal(3));
     }
-    Resultaat.Close();
     return true;
 }
 

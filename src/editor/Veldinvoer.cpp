@@ -4,9 +4,10 @@
 
 #include "core/Globalen.h"
 #include "core/Opmaak.h"
+#include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
-#include "editor/Invoer.h"
+#include "editor/Invoerregels.h"
 #include "editor/Postrecords.h"
 
 #include <QAction>
@@ -51,14 +52,15 @@ kk::editor::Toetsstand StandVan(const frmAlgemeen& f)
 
 } // namespace
 
-void frmAlgemeen::NeemToets(int index, QChar teken)
+void frmAlgemeen::NeemToets(int index, const QString& teken)
 {
     QLineEdit* t = Tekst(index);
-    const kk::editor::Toetsuitkomst u = kk::editor::Toetsfilter(index, teken, StandVan(*this));
+    const kk::editor::Toetsuitkomst u = kk::editor::Toetsfilter(index, teken[0], StandVan(*this));
     if (u.geweigerd) return;
     if (u.legen) t->clear();
     if (u.teken.unicode() == kk::editor::Terugtoets) t->backspace();
-    else t->insert(QString(u.teken));
+    // A character outside the basic plane is two units and no rule of the filter changes it.
+    else t->insert(teken.size() == 1 ? QString(u.teken) : teken);
     Getypt = u.getypt;
 }
 
@@ -72,15 +74,18 @@ bool frmAlgemeen::Toets(int index, QKeyEvent* k)
         return true;
     }
     const QString tekst = k->text();
-    const bool teken = tekst.size() == 1 && (tekst[0].unicode() >= 32 || tekst[0].unicode() == kk::editor::Terugtoets)
-                       && tekst[0].unicode() != 127 && !(k->modifiers() & Qt::ControlModifier);
+    const bool enkel = kk::AantalTekens(tekst) == 1;
+    const bool teken = enkel && (tekst[0].unicode() >= 32 || tekst[0].unicode() == kk::editor::Terugtoets)
+                       && tekst[0].unicode() != 127 && kk::IsTekstToets(k);
     if (k->key() == Qt::Key_Backspace && k->modifiers() == Qt::NoModifier) {
-        NeemToets(index, QChar(kk::editor::Terugtoets));
+        NeemToets(index, QString(QChar(kk::editor::Terugtoets)));
         return true;
     }
+    // A command key the form has no use for still puts no letter into the box.
+    if (!tekst.isEmpty() && !kk::IsTekstToets(k) && (k->modifiers() & Qt::AltModifier)) return true;
     if (teken) {
         if (index >= 501 && index <= 540 && CelSoort == 1 && Staaftoets(index, tekst[0])) return true;
-        NeemToets(index, tekst[0]);
+        NeemToets(index, tekst);
         return true;
     }
     if (slot && !Verandertniets(k)) return true;
@@ -89,9 +94,13 @@ bool frmAlgemeen::Toets(int index, QKeyEvent* k)
 
 void frmAlgemeen::Plakken(int index, const QString& tekst)
 {
-    for (QChar c : tekst) {
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst[i];
         if (c.unicode() < 32 || c.unicode() == 127) continue;
-        NeemToets(index, c);
+        // A surrogate pair goes in as the one character it is.
+        const bool paar = c.isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate();
+        NeemToets(index, tekst.mid(i, paar ? 2 : 1));
+        if (paar) ++i;
     }
 }
 
@@ -143,13 +152,13 @@ bool frmAlgemeen::Staaftoets(int index, QChar teken)
 
 void frmAlgemeen::Verlaten(int index)
 {
+    // The list of post kinds belongs to the code field's focus, also when a load takes it away.
+    if (index == 402) Soorten->setVisible(false);
     if (Laden) return;  // the box belongs to the record being replaced
     Tonen(index);
     const int u = Eenheid();
     if (index == 307) {
         if (T(307) == QLatin1String("N")) ZetTekst(308, QStringLiteral("  1"));
-    } else if (index == 402) {
-        Soorten->setVisible(false);
     } else if (index >= 501 && index <= 540) {
         const int k = kk::editor::CelSegment(index), r = kk::editor::CelRij(index);
         Vormfiguur = kk::editor::ZetFiguurveld(Vormfiguur, k, 38 + 5 * r, kk::editor::CelMillimeters(T(index), u));

@@ -3,7 +3,7 @@
 #include "core/Klok.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
-#include "editor/Opslaan.h"
+#include "editor/Recordopslag.h"
 #include "editor/Postberekening.h"
 #include "editor/Transactieblok.h"
 #include "core/Opmaak.h"

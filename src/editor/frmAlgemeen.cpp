@@ -3,9 +3,12 @@
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
+#include "core/Pictogrammen.h"
+#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "editor/Editorvelden.h"
 #include "editor/Postberekening.h"
 #include "editor/Postrecords.h"
 #include "shapes/Vormfiguur.h"
@@ -133,7 +136,17 @@ QString frmAlgemeen::T(int index) const
 void frmAlgemeen::ZetTekst(int index, const QString& tekst)
 {
     QLineEdit* t = Tekst(index);
-    if (t && t->text() != tekst) t->setText(tekst);
+    if (!t || t->text() == tekst) return;
+    t->setText(tekst);
+    // A value the program puts in a box shows from its beginning, and the box is at least as
+    // wide as the value in its own font (a mesh type "Q188A" showed as ")188A"). The cells of
+    // the shape grid keep the places and sizes the sketch gives them.
+    if (t->hasFocus()) return;
+    t->setCursorPosition(0);
+    if (index >= 501 && index <= 550) return;
+    const QMargins m = t->textMargins() + t->contentsMargins();
+    const int nodig = t->fontMetrics().horizontalAdvance(tekst) + m.left() + m.right() + 8;
+    if (t->width() < nodig) t->resize(nodig, t->height());
 }
 
 QLineEdit* frmAlgemeen::MaakTekst(int index, QWidget* ouder, int links, int boven, int breedte, const QString& label,
@@ -170,48 +183,49 @@ void frmAlgemeen::BouwKoers(int niveau, QWidget* ouder, int links, int boven)
     k->setAutoFillBackground(false);
     Plaats(k, links, boven, 3900, 450);
     Koers[niveau] = k;
-    auto knop = [&](const QString& naam, int idx, int x, const QString& tekst, const QString& tip) {
+    using kk::Knopbeeld;
+    auto knop = [&](const QString& naam, int idx, int x, Knopbeeld beeld, const QString& tip) {
         auto* b = new QToolButton(k);
         b->setObjectName(QStringLiteral("%1_%2").arg(naam).arg(idx));
-        b->setText(tekst);
-        b->setToolTip(tip);
+        kk::ZetKnopbeeld(b, beeld, tip);
         b->setFocusPolicy(Qt::NoFocus);
         Plaats(b, x, 120, 300, 300);
         return b;
     };
-    const char* pijl[4] = {"|<", "<", ">", ">|"};
+    const Knopbeeld pijl[4] = {Knopbeeld::Eerste, Knopbeeld::Vorige, Knopbeeld::Volgende, Knopbeeld::Laatste};
     const char* tip[4] = {"Naar de eerste", "Naar de vorige", "Naar de volgende", "Naar de laatste"};
     for (int k2 = 0; k2 < 4; ++k2) {
         int idx = niveau * 10 + k2;
-        Richting[idx] = knop(QStringLiteral("Richting"), idx, 60 + 300 * k2, QString::fromLatin1(pijl[k2]),
-                             QString::fromLatin1(tip[k2]));
+        Richting[idx] = knop(QStringLiteral("Richting"), idx, 60 + 300 * k2, pijl[k2], QString::fromLatin1(tip[k2]));
         connect(Richting[idx], &QToolButton::clicked, this, [this, idx] { Richting_Click(idx); });
     }
-    cmdNew[niveau] = knop(QStringLiteral("cmdNew"), niveau, 1290, QStringLiteral("*"), QStringLiteral("Nieuwe aanmaken"));
+    cmdNew[niveau] = knop(QStringLiteral("cmdNew"), niveau, 1290, Knopbeeld::Nieuw, QStringLiteral("Nieuwe aanmaken"));
     connect(cmdNew[niveau], &QToolButton::clicked, this, [this, niveau] { cmdNew_Click(niveau); });
-    cmdDelete[niveau] = knop(QStringLiteral("cmdDelete"), niveau, niveau == 1 ? 1560 : 1590, QStringLiteral("X"),
+    cmdDelete[niveau] = knop(QStringLiteral("cmdDelete"), niveau, niveau == 1 ? 1560 : 1590, Knopbeeld::Verwijderen,
                              QStringLiteral("Verwijderen"));
     // The delete buttons act on the right mouse button only.
     cmdDelete[niveau]->installEventFilter(this);
-    cmdZoeken[niveau] = knop(QStringLiteral("cmdZoeken"), niveau, 1890, QStringLiteral("?"), QStringLiteral("Opzoeken"));
+    cmdZoeken[niveau] = knop(QStringLiteral("cmdZoeken"), niveau, 1890, Knopbeeld::Zoeken, QStringLiteral("Opzoeken"));
     if (niveau == 2) cmdZoeken[niveau]->setEnabled(false);
     else connect(cmdZoeken[niveau], &QToolButton::clicked, this, [this, niveau] { cmdZoeken_Click(niveau); });
     auto omlaag = [&](int idx, int x, const char* t) {
-        cmdRegels[idx] = knop(QStringLiteral("cmdRegels"), idx, x, QStringLiteral("v"), QString::fromLatin1(t));
+        cmdRegels[idx] = knop(QStringLiteral("cmdRegels"), idx, x, Knopbeeld::Omlaag, QString::fromLatin1(t));
         connect(cmdRegels[idx], &QToolButton::clicked, this, [this, idx] { cmdRegels_Click(idx); });
     };
     auto omhoog = [&](int idx, const char* t) {
-        cmdTerug[idx] = knop(QStringLiteral("cmdTerug"), idx, 2520, QStringLiteral("^"), QString::fromLatin1(t));
+        cmdTerug[idx] = knop(QStringLiteral("cmdTerug"), idx, 2520, Knopbeeld::Omhoog, QString::fromLatin1(t));
         connect(cmdTerug[idx], &QToolButton::clicked, this, [this, idx] { cmdTerug_Click(idx); });
     };
     auto uit = [&](std::array<QToolButton*, 42>& rij, const char* naam, int idx, int x, const char* t) {
-        rij[idx] = knop(QString::fromLatin1(naam), idx, x, QStringLiteral("P"), QString::fromLatin1(t));
+        rij[idx] = knop(QString::fromLatin1(naam), idx, x, idx == 41 ? Knopbeeld::Etiketten : Knopbeeld::Afdrukken,
+                        QString::fromLatin1(t));
         connect(rij[idx], &QToolButton::clicked, this, [this, idx] { cmdPrint_Click(idx); });
         // The schedule print is there; the totals lists, the labels and the draft print follow.
         rij[idx]->setEnabled(idx == 4);
     };
     auto kopie = [&](int idx, int x, const char* t) {
-        cmdKopie[idx] = knop(QStringLiteral("cmdKopie"), idx, x, QStringLiteral("C"), QString::fromLatin1(t));
+        cmdKopie[idx] = knop(QStringLiteral("cmdKopie"), idx, x, idx == 11 ? Knopbeeld::Machinebestand : Knopbeeld::Kopieren,
+                             QString::fromLatin1(t));
         connect(cmdKopie[idx], &QToolButton::clicked, this, [this, idx] { cmdKopie_Click(idx); });
     };
     switch (niveau) {
@@ -278,38 +292,23 @@ void frmAlgemeen::BouwKoers(int niveau, QWidget* ouder, int links, int boven)
     }
 }
 
+kk::editor::Veldinstellingen frmAlgemeen::Instellingen() const
+{
+    return {ParameterW1[0], ParameterW1[9], MetLassen};
+}
+
+void frmAlgemeen::BouwVelden(int niveau, QWidget* ouder)
+{
+    for (const kk::editor::Veldbeschrijving& v : kk::editor::Niveauvelden(niveau, Instellingen())) {
+        QLineEdit* t = MaakTekst(v.box, ouder, v.links, v.boven, v.breedte,
+                                 v.label ? QString::fromUtf8(v.label) : QString(), v.labelLinks, v.labelBreedte);
+        if (v.rechts) t->setAlignment(Qt::AlignRight);
+    }
+}
+
 void frmAlgemeen::BouwProjectvelden()
 {
-    struct Veld { int box; int links, boven, breedte; const char* label; };
-    const int w0 = std::max<int>(ParameterW1[0], 1) * 120;
-    const Veld velden[] = {
-        {1, 1920, 120, w0, "Projektnummer"}, {2, 1920, 480, 3855, "Omschrijving"}, {3, 1920, 840, 3885, "Aannemer"},
-        {4, 1920, 1200, 1605, "Telefoon aannemer"}, {5, 1920, 1560, 1575, "Fax aannemer"},
-        {6, 1920, 1920, 3975, "Contact persoon aann."}, {7, 1920, 2280, 3975, "Uitvoerder"},
-        {8, 1920, 2640, 1575, "Telefoon uitvoerder"}, {9, 1920, 3000, 3975, "Constructeur"},
-        {10, 1920, 3360, 1575, "Telefoon constructeur"}, {11, 1920, 3720, 1575, "Startdatum"},
-        {12, 1920, 4080, 1575, "Einddatum"}, {13, 1920, 4440, 3975, "Afleveradres"},
-        {14, 1920, 4800, 855, "- postkode"}, {15, 2880, 4800, 3015, nullptr},
-        {16, 7680, 1200, 1575, "Geschat gewicht"}, {17, 7680, 1560, 1575, "Soort.gewicht"},
-        {18, 7680, 1920, 375, "Netto J/N"}, {19, 7680, 2280, 375, "Knikkaartenmaker"},
-        {20, 7680, 2640, 1575, "Referentie klant"}, {21, 7680, 3000, 3855, "Vrije tekst 1"},
-        {22, 7680, 3360, 3855, "Vrije tekst 2"}, {23, 7680, 3720, 1575, "KG - prijs"},
-        {24, 7680, 4080, 1575, "Ton - prijs"}, {25, 7680, 4440, 1575, "Totaal prijs"}, {26, 7680, 4800, 1575, "Klant"},
-        {27, 7680, 5160, 375, "Kode BTW"}, {28, 7680, 5520, 1575, "Percentage"},
-        {29, 7680, 5880, 1575, "Deel loonkosten"}, {30, 7680, 840, 1575, "Geleverd gewicht"},
-    };
-    for (const Veld& v : velden) {
-        int labelLinks = v.links >= 7680 ? 5880 : 120;
-        int labelBreedte = 1695;
-        if (v.box == 13) {
-            labelLinks = 600;
-            labelBreedte = 1095;
-        }
-        MaakTekst(v.box, this, v.links, v.boven, v.breedte, v.label ? QString::fromUtf8(v.label) : QString(),
-                  labelLinks, labelBreedte);
-    }
-    Tekst(2)->setMaxLength(50);
-    for (int i : {16, 17, 30}) Tekst(i)->setAlignment(Qt::AlignRight);
+    BouwVelden(0, this);
     // The labels the program addresses by index.
     Labels[0] = Veldlabels[1];
     Labels[13] = Veldlabels[17];
@@ -328,15 +327,7 @@ void frmAlgemeen::BouwProjectvelden()
 
 void frmAlgemeen::BouwOnderdeelvelden()
 {
-    QFrame* r = Raam[1];
-    MaakTekst(101, r, 1920, 60, 615, QStringLiteral("Onderdeelnummer"), 0);
-    MaakTekst(102, r, 1920, 420, 3855, QStringLiteral("Omschrijving"), 0)->setMaxLength(35);
-    MaakTekst(103, r, 1920, 780, 1575, QStringLiteral("Startdatum"), 0);
-    MaakTekst(104, r, 1920, 1140, 375, QStringLiteral("Looptijd"), 0);
-    MaakTekst(105, r, 1920, 1500, 1575, QStringLiteral("Geschat gewicht"), 0);
-    MaakTekst(106, r, 1920, 1920, 1300, QStringLiteral("KG - prijs"), 0);
-    MaakTekst(107, r, 1920, 2280, 1300, QStringLiteral("Ton - prijs"), 0);
-    MaakTekst(108, r, 1920, 2640, 1300, QStringLiteral("Totaal prijs"), 0);
+    BouwVelden(1, Raam[1]);
     Labels[57] = Veldlabels[106];
     Labels[56] = Veldlabels[107];
     Labels[55] = Veldlabels[108];
@@ -345,25 +336,13 @@ void frmAlgemeen::BouwOnderdeelvelden()
 
 void frmAlgemeen::BouwTekeningvelden()
 {
-    QFrame* r = Raam[2];
-    MaakTekst(201, r, 1920, 60, 1575, QStringLiteral("Tekening"), 0);
-    MaakTekst(202, r, 1920, 420, 375, QStringLiteral("Revisie"), 0);
-    MaakTekst(203, r, 1920, 780, 3000, QStringLiteral("Omschrijving"), 0);
-    MaakTekst(204, r, 1920, 1140, 1575, QStringLiteral("Datum binnen"), 0);
-    MaakTekst(205, r, 1920, 1500, 1575, QStringLiteral("Datum tekening"), 0);
+    BouwVelden(2, Raam[2]);
 }
 
 void frmAlgemeen::BouwKnikkaartvelden()
 {
     QFrame* r = Raam[3];
-    MaakTekst(301, r, 1920, 60, 615, QStringLiteral("Knikkaartnummer"), 0);
-    MaakTekst(302, r, 1920, 420, 3855, QStringLiteral("Omschrijving"), 0)->setMaxLength(35);
-    MaakTekst(303, r, 1920, 780, 1575, QStringLiteral("Tekening"), 0);
-    MaakTekst(304, r, 1920, 1140, 375, QStringLiteral("Knikkaartenmaker"), 0);
-    MaakTekst(305, r, 1920, 1440, 1095, QStringLiteral("Aanmaakdatum"), 0);
-    MaakTekst(306, r, 1920, 1860, 1095, QStringLiteral("Leverdatum"), 0);
-    MaakTekst(307, r, 1920, 2220, 255, QStringLiteral("Prelas"), 0);
-    MaakTekst(308, r, 1920, 2580, 615, QStringLiteral("Aantal"), 0);
+    BouwVelden(3, r);
     cmbVoorstel = new QComboBox(r);
     cmbVoorstel->setObjectName(QStringLiteral("cmbVoorstel"));
     Plaats(cmbVoorstel, 1920, 3240, 2055, 300);
@@ -389,26 +368,8 @@ void frmAlgemeen::BouwKnikkaartvelden()
 void frmAlgemeen::BouwPostvelden()
 {
     QFrame* r = Raam[4];
-    struct Veld { int box; int links, boven, breedte; const char* label; };
-    const Veld velden[] = {
-        {401, 1920, 60, 615, "Postnummer"}, {402, 1920, 480, 375, "Vormfiguur"},
-        {403, 8160, 240, 615, "Dia/Net/Sup/Con"}, {404, 8160, 600, 975, "Gewicht"}, {405, 8160, 960, 855, "Aantal"},
-        {406, 8160, 1320, 375, "Knipbewerking"}, {407, 8160, 1680, 375, "Buigbewerking"},
-        {408, 8160, 2040, 975, "Buigdoorn"}, {409, 10560, 600, 975, "Lengte"}, {410, 10560, 960, 975, "Kniplengte"},
-        {411, 10560, 1320, 975, "Kniplengte"}, {412, 10560, 1680, 975, "Bruto gewicht"},
-        {413, 10560, 2040, 975, "Netto gewicht"}, {414, 8160, 2520, 495, "Kleur"},
-        {415, 8160, 2880, 375, "Hulpwapening"}, {416, 8160, 3240, 3500, "Bestemming"},
-        {417, 8160, 3600, 3500, "Opmerking"}, {418, 8160, 3960, 375, "Lasbewerking"},
-    };
-    for (const Veld& v : velden) {
-        int labelLinks = v.links == 1920 ? 0 : v.links == 8160 ? 6360 : 8760;
-        QLineEdit* t = MaakTekst(v.box, r, v.links, v.boven, v.breedte, QString::fromLatin1(v.label), labelLinks);
-        if (v.box != 401) t->setEnabled(false);
-        if ((v.box >= 404 && v.box <= 405) || (v.box >= 409 && v.box <= 413)) t->setAlignment(Qt::AlignRight);
-    }
-    // The destination and remark columns hold 35 characters.
-    Tekst(416)->setMaxLength(35);
-    Tekst(417)->setMaxLength(35);
+    BouwVelden(4, r);
+    for (int i = 402; i <= 418; ++i) Tekst(i)->setEnabled(false);
 
     // The shape grid: one column per segment, the angles below.
     StaafFrame = new kk::editor::Schetsraam(r);
@@ -438,8 +399,10 @@ void frmAlgemeen::BouwPostvelden()
     MaakTekst(422, Netframe, 3600, 840, 1335, QStringLiteral(".VW"), 2880, 700);
     MaakTekst(423, Netframe, 1320, 1200, 615, QStringLiteral(".Lengte"), 0, 1200);
     MaakTekst(424, Netframe, 3600, 1200, 735, QStringLiteral(".Breedte"), 2880, 700);
+    // Beside the mesh boxes, with room for the mesh to look like one.
     auto* netschets = new kk::editor::Plaatje(kk::editor::Plaatje::Netschets, Netframe);
-    Plaats(netschets, 1320, 1560, 2000, 400);
+    netschets->setObjectName(QStringLiteral("Netschets"));
+    Plaats(netschets, 5040, 480, 900, 1020);
 
     Ligframe = Raamwerk(r, QStringLiteral("Ligframe"), true);
     Plaats(Ligframe, 1560, 1920, 3860, 800);
@@ -597,72 +560,28 @@ void frmAlgemeen::VulTabellen()
 
     Niveautabellen = {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("TEKENING"),
                       QStringLiteral("KNIKKAART"), QStringLiteral("POST")};
-    AantalVelden = {22, 5, 5, 8, qint16(MetLassen ? 18 : 17)};
-
+    // The per-field tables come from the field descriptions of the levels.
     Veldlengte.fill(0);
-    Veldlengte[1] = ParameterW1[0];
-    for (int i : {2, 3, 6, 7, 9, 13, 15}) Veldlengte[i] = 50;
-    for (int i : {4, 5, 8, 10}) Veldlengte[i] = 20;
-    Veldlengte[14] = 15;
-    Veldlengte[18] = 1;
-    Veldlengte[19] = 2;
-    Veldlengte[20] = 9;
-    Veldlengte[21] = Veldlengte[22] = 60;
-    Veldlengte[27] = 1;
-    Veldlengte[102] = 50;
-    Veldlengte[201] = 12;
-    Veldlengte[202] = 1;
-    Veldlengte[203] = 20;
-    Veldlengte[301] = 5;
-    Veldlengte[302] = 50;
-    Veldlengte[303] = 14;
-    Veldlengte[304] = 2;
-    Veldlengte[305] = Veldlengte[306] = 8;
-    Veldlengte[307] = 1;
-    Veldlengte[401] = 5;
-    Veldlengte[402] = 3;
-    Veldlengte[403] = 5;
-    Veldlengte[405] = 8;
-    Veldlengte[406] = Veldlengte[407] = 1;
-    Veldlengte[408] = 3;
-    Veldlengte[414] = 3;
-    Veldlengte[415] = 1;
-    Veldlengte[416] = qint16(Tekst(416)->maxLength());
-    Veldlengte[417] = qint16(Tekst(417)->maxLength());
-    Veldlengte[418] = 1;
-    // No box takes more characters than it keeps.
-    for (auto& [index, t] : Teksten)
-        if (index > 0 && index < 1000 && Veldlengte[index] > 0) t->setMaxLength(Veldlengte[index]);
-
     for (QString& f : Veldformaat) f.clear();
-    Veldformaat[16] = QStringLiteral("####0");
-    Veldformaat[17] = QStringLiteral("0.000000");
-    Veldformaat[23] = QStringLiteral("###0.00");
-    Veldformaat[24] = Veldformaat[25] = QStringLiteral("#######0.00");
-    Veldformaat[26] = QStringLiteral("0000");
-    Veldformaat[28] = Veldformaat[29] = QStringLiteral("#0.00");
-    Veldformaat[30] = QStringLiteral("#########0.00");
-    Veldformaat[101] = QStringLiteral("00");
-    Veldformaat[104] = QStringLiteral("#0");
-    Veldformaat[105] = QStringLiteral("####0");
-    Veldformaat[106] = QStringLiteral("###0.00");
-    Veldformaat[107] = Veldformaat[108] = QStringLiteral("#######0.00");
-    Veldformaat[308] = QStringLiteral("##0");
-    Veldformaat[404] = QStringLiteral("######0.00");
-    for (int i : {409, 410, 411}) Veldformaat[i] = kk::editor::Lengtemasker(ParameterW1[9]);
-    Veldformaat[412] = Veldformaat[413] = QStringLiteral("######0.00");
+    for (int n = 0; n <= 4; ++n) {
+        qint16 geteld = 0;
+        for (const kk::editor::Veldbeschrijving& v : kk::editor::Niveauvelden(n, Instellingen())) {
+            Veldlengte[v.box] = qint16(v.lengte);
+            Veldformaat[v.box] = v.masker;
+            if (v.geteld) ++geteld;
+            if (v.verborgen) {
+                Tekst(v.box)->clear();
+                Tekst(v.box)->setVisible(false);
+                Veldlabels[v.box]->setVisible(false);
+            }
+        }
+        AantalVelden[n] = geteld;
+    }
     Veldformaat[423] = Veldformaat[424] = kk::editor::Netmasker(ParameterW1[9]);
+    // No box takes more characters than it keeps, counted as the user counts them.
+    for (auto& [index, t] : Teksten)
+        if (index > 0 && index < 1000 && Veldlengte[index] > 0) kk::BeperkTekens(t, Veldlengte[index]);
 
-    for (int i = 23; i <= 29; ++i) {
-        Tekst(i)->clear();
-        Tekst(i)->setVisible(false);
-        Veldlabels[i]->setVisible(false);
-    }
-    for (int i = 106; i <= 108; ++i) {
-        Tekst(i)->clear();
-        Tekst(i)->setVisible(false);
-        Veldlabels[i]->setVisible(false);
-    }
     Tekst(418)->setVisible(MetLassen);
     Veldlabels[418]->setVisible(MetLassen);
     Tekst(17)->setEnabled(false);

@@ -4,12 +4,15 @@
 
 #include "core/Database.h"
 #include "core/Kindvenster.h"
+#include "editor/Editorvelden.h"
 #include "editor/Schets.h"
 
 #include <QFrame>
 #include <QString>
 #include <array>
 #include <map>
+
+namespace kk { class Rij; }
 
 class QComboBox;
 class QKeyEvent;
@@ -184,6 +187,8 @@ protected:
 
 private:
     void Opbouwen();
+    kk::editor::Veldinstellingen Instellingen() const;
+    void BouwVelden(int niveau, QWidget* ouder);
     void BouwProjectvelden();
     void BouwOnderdeelvelden();
     void BouwTekeningvelden();
@@ -197,21 +202,20 @@ private:
     void ZetTekst(int index, const QString& tekst);
     QString T(int index) const;
     void Focus(QWidget* w);
-    void Laad(int index);
-    void EigenProject(kk::Recordset& rs);
-    void EigenKnikkaart(kk::Recordset& rs);
-    void EigenPost(kk::Recordset& rs);
+    bool Laad(int index);  // false when the record could not be read; the screen then stays
+    void EigenProject(const kk::Rij& rs);
+    void EigenKnikkaart(const kk::Rij& rs);
+    void EigenPost(const kk::Rij& rs);
     void KleurKnikkaart();
     bool Sneltoets(int index, int toets, Qt::KeyboardModifiers mod);
     void VolgendVeld(int index);
     int EnterDoel(int veld);
     int VolgendeInMasker(int positie) const;
     bool Toets(int index, QKeyEvent* k);
-    void NeemToets(int index, QChar teken);
+    void NeemToets(int index, const QString& teken);
     bool Staaftoets(int index, QChar teken);
     void Contextmenu(int index, const QPoint& plaats);
     bool OpslaanNiveau();
-    void VerwijderNieuw(int niveau, double id, const QString& vorigePosttabel);
     bool veldVeranderd = false;  // the focused box's text changed since it got the focus
     bool stilTonen = false;      // leaving an unchanged box only lays out its value
     bool eersteActivering = true;

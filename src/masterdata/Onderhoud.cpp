@@ -217,9 +217,12 @@ bool NummerBezet(const QString& tabel, const QString& nummer, double id)
 Bewaring Bewaar(const Stamtabel& t, const QStringList& teksten, double id, bool nieuw, bool controleren,
                 kk::DbVerbinding& verbinding)
 {
-    Nummerreservering reservering(t.tabel, verbinding);
-    if (controleren && NummerBezetOp(verbinding, t.tabel, teksten.value(0), nieuw ? 0 : id))
-        return {Bewaaruitkomst::Bezet, id};
+    // A record that keeps its number needs no check, and so no reservation.
+    std::optional<Nummerreservering> reservering;
+    if (controleren) {
+        reservering.emplace(t.tabel, verbinding);
+        if (NummerBezetOp(verbinding, t.tabel, teksten.value(0), nieuw ? 0 : id)) return {Bewaaruitkomst::Bezet, id};
+    }
     kk::Transactie transactie(verbinding);
     if (nieuw) {
         verbinding.Uitvoeren("insert into " + t.tabel + " set ID=0");

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -354,6 +355,98 @@ private slots:
         scherm->Richting[0]->click();
         QCOMPARE(T(1), QString("0001"));
         QVERIFY(scherm->Tekst(30)->isEnabled());
+    }
+
+    // A key held with Alt or Ctrl is a command: in a box whose first key replaces its text it
+    // must not type its letter (Alt+O while OK is still off emptied the description).
+    void altOfCtrlTyptNiets_data()
+    {
+        QTest::addColumn<int>("veld");
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<int>("mod");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("Alt+O in the description") << 2 << int(Qt::Key_O) << int(Qt::AltModifier) << "Brug";
+        QTest::newRow("Alt+C in the contractor") << 3 << int(Qt::Key_C) << int(Qt::AltModifier) << "";
+        QTest::newRow("Alt+Shift+O in the net flag") << 18 << int(Qt::Key_O) << int(Qt::AltModifier | Qt::ShiftModifier) << "J";
+        QTest::newRow("Ctrl+O in the description") << 2 << int(Qt::Key_O) << int(Qt::ControlModifier) << "Brug";
+    }
+    void altOfCtrlTyptNiets()
+    {
+        QFETCH(int, veld);
+        QFETCH(int, toets);
+        QFETCH(int, mod);
+        QFETCH(QString, tekst);
+        Open();
+        QCOMPARE(T(veld), tekst);
+        QLineEdit* t = scherm->Tekst(veld);
+        t->setFocus();
+        const QString letter = QString(QChar(toets)).toLower();
+        QTest::keyClick(t, Qt::Key(toets), Qt::KeyboardModifiers(mod), 0);
+        QTest::sendKeyEvent(QTest::Click, t, Qt::Key(toets), letter, Qt::KeyboardModifiers(mod));
+        QCOMPARE(T(veld), tekst);
+        QVERIFY(!scherm->IsBewerken());
+        QVERIFY(!scherm->cmdOK->isEnabled());
+    }
+
+    // The mesh type shows whole and the mesh sketch is no bar.
+    void netboxenBreedGenoeg()
+    {
+        Open();
+        NaarPosten();
+        ZoekPost("5");
+        QLineEdit* type = scherm->Tekst(420);
+        QCOMPARE(type->text(), QString("Q188A     "));
+        QVERIFY(type->width() >= type->fontMetrics().horizontalAdvance(type->text()) + 8);
+        auto* schets = scherm->Netframe->findChild<QWidget*>("Netschets");
+        QVERIFY(schets);
+        QVERIFY(schets->width() <= 2 * schets->height());
+    }
+
+    // The turns are typed over, like the spiral's other numbers: 15 over 12 gives 15.
+    void wendingenOvertypen()
+    {
+        Open();
+        NaarPosten();
+        ZoekPost("2");
+        QCOMPARE(T(704).trimmed(), QString("12"));
+        scherm->Tekst(701)->setFocus();
+        QTest::keyClick(scherm->Tekst(701), Qt::Key_Return);
+        QVERIFY(scherm->Tekst(704)->hasFocus());
+        QTest::keyClicks(scherm->Tekst(704), "15");
+        QCOMPARE(T(704), QString("15"));
+        QTest::keyClick(scherm->Tekst(704), Qt::Key_Escape);
+    }
+
+    // The list of post kinds goes with the code field, also when Annuleren follows a code that
+    // is not there.
+    void soortenlijstNaNietAanwezig()
+    {
+        Open();
+        NaarPosten();
+        Toets(401, Qt::Key_N);
+        QVERIFY(scherm->Tekst(402)->hasFocus());
+        QVERIFY(scherm->Soorten->isVisible());
+        QTest::keyClicks(scherm->Tekst(402), "7");
+        QTest::keyClick(scherm->Tekst(402), Qt::Key_Return);
+        QCOMPARE(dialogen.berichten, QStringList{"007 is niet aanwezig!"});
+        QVERIFY(scherm->Soorten->isVisible());
+        QTest::keyClick(scherm->Tekst(402), Qt::Key_Escape);
+        QVERIFY(!scherm->IsBewerken());
+        QVERIFY(scherm->Soorten->isHidden());
+    }
+
+    // Every tool button shows a picture and says what it does; no text stands in for a picture.
+    void knoppenMetPlaatjes()
+    {
+        Open();
+        const auto knoppen = scherm->findChildren<QToolButton*>();
+        QVERIFY(knoppen.size() > 20);
+        for (QToolButton* b : knoppen) {
+            QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+            QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
+            QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName() + ": " + b->text()));
+        }
+        QCOMPARE(scherm->findChild<QToolButton*>("Richting_0")->toolTip(), QString("Naar de eerste"));
     }
 
     void nieuwEnAnnuleren()

@@ -365,6 +365,22 @@ private slots:
             if (t->objectName() == "frmLijstKnikkaarten") delete t;
     }
 
+    // A letter held with Alt or Ctrl is no typing: the field keeps its value.
+    void bereikvensterAltToetsTyptNiets()
+    {
+        frmProjectenlijst w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QLineEdit* van = w.Veld(1);
+        QCOMPARE(QApplication::focusWidget(), van);
+        QTest::keyClick(van, Qt::Key_X, Qt::AltModifier);
+        QTest::keyClick(van, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(van->text(), QString("0000"));
+        QTest::keyClicks(van, "7");
+        QCOMPARE(van->text(), QString("7"));
+    }
+
     void bereikvensterInHoofdvensterLaatGeenLeegKader()
     {
         // Inside the main window the dialog's OK must take its frame along, not leave it empty.

@@ -108,6 +108,22 @@ private slots:
         QVERIFY(dialogen.berichten.isEmpty());
     }
 
+    void altToetsTyptNietInZoektekst()
+    {
+        frmZoekproject w;
+        w.show();
+        auto* t = w.findChild<QLineEdit*>("Text1");
+        t->setText("12");
+        QTest::keyClick(t, Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(t->text(), QString("12"));
+        frmZoeken z("KNIKKAART");
+        z.show();
+        auto* zt = z.findChild<QLineEdit*>("zoekTekst");
+        zt->setText("ab");
+        QTest::keyClick(zt, Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(zt->text(), QString("ab"));
+    }
+
     void lijstBinnenHetVenster()
     {
         frmZoekproject w;

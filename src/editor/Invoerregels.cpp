@@ -1,4 +1,4 @@
-#include "editor/Invoer.h"
+#include "editor/Invoerregels.h"
 
 #include "core/Opmaak.h"
 #include "editor/Getallen.h"

@@ -1,8 +1,8 @@
 // Field entry and saving apart from the screen: key filters, the shape grid's writes, the
 // automatic codes, the value forms of the save and the recalculation of a post.
 #include "core/Globalen.h"
-#include "editor/Invoer.h"
-#include "editor/Opslaan.h"
+#include "editor/Invoerregels.h"
+#include "editor/Recordopslag.h"
 #include "editor/Weekgewicht.h"
 
 #include <QtTest>
@@ -181,6 +181,26 @@ private slots:
         QCOMPARE(DatumWaarde("05-03-2024", q), QString("\"2024-03-05\""));
     }
 
+    // Cuts count characters: one outside the basic plane is kept whole or left out whole.
+    void tekenbuitenHetBasisvlak_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("lengte");
+        QTest::addColumn<QString>("bewaard");
+        const QString lach = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("49 a and an emoji in 50") << QString(49, 'a') + lach << 50 << QString(49, 'a') + lach;
+        QTest::newRow("50 a and an emoji in 50") << QString(50, 'a') + lach << 50 << QString(50, 'a');
+        QTest::newRow("emoji at the cut of 5") << "bar " + lach + " end" << 5 << "bar " + lach;
+    }
+    void tekenbuitenHetBasisvlak()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(int, lengte);
+        QFETCH(QString, bewaard);
+        QCOMPARE(TekstWaarde(tekst, lengte, "\""), "\"" + bewaard + "\"");
+        QCOMPARE(VrijeTekstWaarde(tekst, lengte, "\""), "\"" + bewaard + "\"");
+    }
+
     void opdrachten()
     {
         QHash<int, QString> v;
@@ -268,4 +288,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TstInvoer)
-#include "tst_invoer.moc"
+#include "tst_invoerregels.moc"

@@ -1,0 +1,234 @@
+#include "editor/Recordopslag.h"
+
+#include "core/Opmaak.h"
+#include "core/Tekens.h"
+#include "core/modKnikkaarten.h"
+#include "editor/Editorvelden.h"
+#include "editor/Getallen.h"
+#include "schema/Tabeldefinitie.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+
+namespace kk::editor {
+
+namespace {
+
+QString Id(double id) { return QString::number(qlonglong(id)); }
+
+// Assignments joined by "," in the order they are added.
+class Toewijzingen {
+public:
+    void Zet(const QString& kolom, const QString& waarde) { delen << kolom + '=' + waarde; }
+    void ZetDeel(const QString& kolom, const QString& waarde) { delen << kolom + QStringLiteral(" =") + waarde; }
+    QString Opdracht(const QString& tabel, double id, const QString& ouder, double ouderID) const
+    {
+        QString s = QStringLiteral("Update ") + tabel + QStringLiteral(" set ") + delen.join(',');
+        if (ouderID > 0) s += ',' + ouder + '=' + Id(ouderID);
+        return s + QStringLiteral(" where ID=") + Id(id);
+    }
+private:
+    QStringList delen;
+};
+
+} // namespace
+
+QString Blankgetal(double waarde) { return (waarde < 0 ? QString() : QStringLiteral(" ")) + Puntgetal(waarde); }
+
+QString TekstWaarde(const QString& tekst, int lengte, const QString& aanhaling)
+{
+    return aanhaling + modKnikkaarten::Letterlijk(kk::KnipTekens(tekst, lengte)) + aanhaling;
+}
+
+QString VrijeTekstWaarde(const QString& tekst, int lengte, const QString& aanhaling)
+{
+    return TekstWaarde(modKnikkaarten::SqlTekst(tekst, false), lengte, aanhaling);
+}
+
+QString DatumWaarde(const QString& datum, const QString& aanhaling)
+{
+    return aanhaling + modKnikkaarten::Letterlijk(modAlgemeen::DraaiDatum(datum)) + aanhaling;
+}
+
+QString GetalWaarde(const QString& getoond)
+{
+    // A plain number keeps its written form (a specific weight of 0.007850 stays so); anything
+    // else is written as the number it begins with.
+    static const QRegularExpression getal(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    const QString t = modKnikkaarten::WisselDecimaalteken(getoond).trimmed();
+    if (getal.match(t).hasMatch()) return t;
+    return Puntgetal(Waarde(t));
+}
+
+QString LengteWaarde(const QString& getoond, int eenheid)
+{
+    return QStringLiteral(" ") + Puntgetal(Waarde(modKnikkaarten::WisselDecimaalteken(getoond)) * (eenheid == 0 ? 1 : eenheid));
+}
+
+QString Nummerwaarde(int niveau, const QString& getoond)
+{
+    for (const Veldbeschrijving& v : Niveauvelden(niveau, {}))
+        if (v.box == niveau * 100 + 1) return kk::KnipTekens(getoond, v.kolomlengte);
+    return getoond;
+}
+
+namespace {
+
+// The assignments of a level's fields in the order of its table.
+void ZetVelden(Toewijzingen& z, int niveau, const Veldtekst& t, int eenheid, const QString& q)
+{
+    for (const Veldbeschrijving& v : Niveauvelden(niveau, {})) {
+        const QString kolom = QString::fromLatin1(v.kolom);
+        const QString tekst = t(v.box);
+        switch (v.vorm) {
+        case Waardevorm::Geen: break;
+        case Waardevorm::Tekst: z.Zet(kolom, TekstWaarde(tekst, v.kolomlengte, q)); break;
+        case Waardevorm::VrijeTekst: z.Zet(kolom, VrijeTekstWaarde(tekst, v.kolomlengte, q)); break;
+        case Waardevorm::Datum: z.Zet(kolom, DatumWaarde(tekst, q)); break;
+        case Waardevorm::Getal: z.Zet(kolom, GetalWaarde(tekst)); break;
+        case Waardevorm::Lengte: z.Zet(kolom, LengteWaarde(tekst, eenheid)); break;
+        }
+    }
+}
+
+} // namespace
+
+QString Projectopdracht(const Veldtekst& t, double id, const QString& q)
+{
+    Toewijzingen z;
+    ZetVelden(z, 0, t, 1, q);
+    return z.Opdracht(QStringLiteral("PROJECT"), id, QString(), 0);
+}
+
+QString Onderdeelopdracht(const Veldtekst& t, double id, double projectID, const QString& q)
+{
+    Toewijzingen z;
+    ZetVelden(z, 1, t, 1, q);
+    return z.Opdracht(QStringLiteral("ONDERDEEL"), id, QStringLiteral("KOPID"), projectID);
+}
+
+QString Tekeningopdracht(const Veldtekst& t, double id, double projectID, const QString& q)
+{
+    Toewijzingen z;
+    ZetVelden(z, 2, t, 1, q);
+    return z.Opdracht(QStringLiteral("TEKENING"), id, QStringLiteral("KOPID"), projectID);
+}
+
+QString Knikkaartopdracht(const Veldtekst& t, int fase, double id, double onderdeelID, const QString& q)
+{
+    Toewijzingen z;
+    ZetVelden(z, 3, t, 1, q);
+    z.Zet(QStringLiteral("VOORSTEL"), QStringLiteral(" ") + QString::number(fase));
+    return z.Opdracht(QStringLiteral("KNIKKAART"), id, QStringLiteral("ONDID"), onderdeelID);
+}
+
+QString Postopdracht(const Veldtekst& t, const QString& vormfiguur, const QString& soort, const QString& posttabel,
+                     double id, double knikkaartID, int eenheid, const QString& q)
+{
+    Toewijzingen z;
+    ZetVelden(z, 4, t, eenheid, q);
+    const QString figuur = vormfiguur.leftJustified(700, ' ', true);
+    z.ZetDeel(QStringLiteral("DEEL1"), TekstWaarde(figuur.mid(0, 210), 210, q));
+    z.ZetDeel(QStringLiteral("DEEL2"), TekstWaarde(figuur.mid(210, 210), 210, q));
+    z.ZetDeel(QStringLiteral("DEEL3"), TekstWaarde(figuur.mid(420, 210), 210, q));
+    z.ZetDeel(QStringLiteral("DEEL4"), TekstWaarde(figuur.mid(630, 70), 70, q));
+    z.Zet(QStringLiteral("SOORT"), TekstWaarde(soort, 1, q));
+    return z.Opdracht(posttabel, id, QStringLiteral("KKID"), knikkaartID);
+}
+
+using modKnikkaarten::Limiet;
+using modKnikkaarten::Verbinding;
+
+namespace {
+
+std::function<void(Opslagstap)>& Onderbreking()
+{
+    static std::function<void(Opslagstap)> onderbreking;
+    return onderbreking;
+}
+
+void Punt(Opslagstap stap)
+{
+    if (Onderbreking()) Onderbreking()(stap);
+}
+
+// True when another row at the record's level already carries its number.
+bool NummerBezet(const Recordopslag& r)
+{
+    QString opdracht = QStringLiteral("select ID from ") + r.tabel + QStringLiteral(" where NUMID=? and ID<>") + Id(r.id);
+    if (!r.nummerbereik.isEmpty()) opdracht += QStringLiteral(" and ") + r.nummerbereik;
+    kk::Recordset rs;
+    rs.Open(Verbinding, opdracht + Limiet, {r.nummer});
+    return !rs.Eof();
+}
+
+} // namespace
+
+void ZetOpslagonderbreking(std::function<void(Opslagstap)> onderbreking) { Onderbreking() = std::move(onderbreking); }
+
+Opslagantwoord BewaarRecord(const Recordopslag& r)
+{
+    Opslagantwoord antwoord;
+    antwoord.id = r.id;
+    // The number is checked and the record written while no other workstation can do the same
+    // at this table: a number taken between the two would otherwise be given twice.
+    std::optional<modKnikkaarten::Nummerreservering> reservering;
+    const bool nummerNieuw = r.nieuw || r.nummer != r.oudNummer;
+    if (r.nummerControle && nummerNieuw) {
+        reservering.emplace(r.tabel);
+        if (NummerBezet(r)) {
+            antwoord.uitkomst = Opslaguitkomst::NummerBezet;
+            return antwoord;
+        }
+    }
+
+    // The blank row, the UPDATE and the log line are one transaction: an end at any point
+    // between them (a lost connection, a killed program) leaves none of them.
+    std::optional<kk::Transactie> transactie;
+    transactie.emplace(Verbinding);
+    if (r.nieuw) {
+        antwoord.id = modKnikkaarten::NieuwID(r.tabel, true);
+        Punt(Opslagstap::Ingevoegd);
+    }
+    const QString opdracht = r.opdracht(antwoord.id);
+    long long rijen = 0;
+    try {
+        rijen = modKnikkaarten::Uitvoeren(opdracht);
+    } catch (const kk::DbFout&) {
+        // What the server refused is logged as tried, as every save statement is.
+        transactie.reset();
+        try {
+            modKnikkaarten::Logboek(r.wie, opdracht);
+        } catch (const kk::DbFout&) {
+        }
+        throw;
+    }
+    Punt(Opslagstap::Bijgewerkt);
+    // The connection counts the rows a statement matched, so none means the row is gone.
+    if (rijen == 0) {
+        transactie.reset();
+        antwoord.uitkomst = Opslaguitkomst::Verdwenen;
+        antwoord.id = r.id;
+        return antwoord;
+    }
+    modKnikkaarten::Logboek(r.wie, opdracht);
+    Punt(Opslagstap::Gelogd);
+    transactie->Commit();
+    return antwoord;
+}
+
+void ZorgVoorPosttabel(const QString& posttabel)
+{
+    if (!modKnikkaarten::IsPosttabel(posttabel)) return;
+    kk::Recordset rs;
+    rs.Open(Verbinding, QStringLiteral("select count(*) from information_schema.tables where table_schema=database() "
+                                       "and table_name=?"),
+            {posttabel});
+    if (!rs.Eof() && rs.Getal(0) > 0) return;
+    QString naam = posttabel;
+    modKnikkaarten::MaakTabel(naam);
+}
+
+} // namespace kk::editor

@@ -1,0 +1,333 @@
+// Saving from the editor when the database is not as the screen last saw it: a record another
+// workstation deleted, a number another workstation took, a save cut short between its steps,
+// and a record that could not be read back after a failure.
+#include "Editortest.h"
+#include "NepDialogen.h"
+#include "Testdatabase.h"
+#include "core/modKnikkaarten.h"
+#include "editor/Recordopslag.h"
+#include "editor/frmAlgemeen.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace modKnikkaarten;
+
+namespace {
+
+double Getal(const QString& opdracht, const kk::Parameters& p = {})
+{
+    kk::Recordset r;
+    r.Open(Verbinding, opdracht, p);
+    return r.Eof() ? -1 : r.Getal(0);
+}
+
+bool TabelBestaat(const QString& naam)
+{
+    return Getal("select count(*) from information_schema.tables where table_schema=database() and table_name=?",
+                 {naam})
+           > 0;
+}
+
+// The level's table and the statement that gives the ID of the record the test works on.
+struct Niveaudoel {
+    QString tabel;
+    QString rij;
+};
+
+Niveaudoel Doel(int niveau)
+{
+    switch (niveau) {
+    case 0: return {"PROJECT", "select ID from PROJECT where NUMID='0002'"};
+    case 1: return {"ONDERDEEL", "select ID from ONDERDEEL where KOPID=1 and NUMID='02'"};
+    case 3: return {"KNIKKAART", "select ID from KNIKKAART where ONDID=1 and NUMID='0002'"};
+    default: return {"P00000001", "select ID from P00000001 where KKID=1 and NUMID='0002'"};
+    }
+}
+
+} // namespace
+
+class TstEditorbewaren : public QObject {
+    Q_OBJECT
+    kk::NepDialogen dialogen;
+    std::unique_ptr<kk::Testdatabase> db;
+    QPointer<frmAlgemeen> scherm;
+
+    QString T(int i) const { return scherm->Tekst(i)->text(); }
+    void Ctrl(int veld, Qt::Key toets) { QTest::keyClick(scherm->Tekst(veld), toets, Qt::ControlModifier); }
+    void Typ(int veld, const QString& tekst)
+    {
+        QLineEdit* t = scherm->Tekst(veld);
+        t->setFocus();
+        t->selectAll();
+        for (QChar c : tekst) QTest::sendKeyEvent(QTest::Click, t, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    void OK() { QTest::mouseClick(scherm->cmdOK, Qt::LeftButton); }
+    // From the first project to record 0002 (02 for parts) of the level.
+    void NaarNiveau(int niveau)
+    {
+        delete scherm;
+        scherm = kk::OpenEditor();
+        const int stappen[] = {1, 101, 301, 401};
+        int n = 0;
+        for (int doel : {0, 1, 3, 4}) {
+            if (doel == niveau) break;
+            Ctrl(stappen[n], Qt::Key_Down);
+            Ctrl(stappen[n + 1], Qt::Key_Home);
+            ++n;
+        }
+        QCOMPARE(int(scherm->Niveau), niveau);
+        const int nummer = niveau * 100 + 1;
+        Ctrl(nummer, Qt::Key_Home);
+        Ctrl(nummer, Qt::Key_Right);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        kk::ZetEditorbegin();
+        db = std::make_unique<kk::Testdatabase>(
+            "editor_bewaren", QStringList{"WAARDES", "LOGBOEK", "PROJECT", "ONDERDEEL", "KNIKKAART", "DIAMETER", "NET",
+                                          "SUPPORT", "STAAF", "VRACHTBRIEF", "P00000001"});
+        QVERIFY(db->ok());
+        Uitvoeren("create table BON (ID int auto_increment primary key, NUMID char(10) default '')");
+        Uitvoeren("create table WEKEN (ID int auto_increment primary key, NUMID char(10) default '', "
+                  "OMSCH char(10) default '', GEWICHT decimal(12,2) default 0)");
+        Uitvoeren("insert into DIAMETER (NUMID, BEUGEL, DOORN, KORR, OMSCH) values ('10', 'A', '40', 10, 'Staal 10')");
+    }
+    void init()
+    {
+        // Every test begins on the same records: project 1 with two parts, part 1 with two
+        // schedules, schedule 1 with two posts.
+        for (const char* t : {"PROJECT", "ONDERDEEL", "KNIKKAART", "P00000001", "LOGBOEK"}) {
+            Uitvoeren(QString("delete from ") + t);
+            Uitvoeren(QString("alter table ") + t + " auto_increment=1");
+        }
+        Uitvoeren("insert into PROJECT (ID, NUMID, OMSCHRY, STARTPR) values (1, '0001', 'Brug', '2024-02-01'), "
+                  "(2, '0002', 'Tunnel', '2024-02-01')");
+        Uitvoeren("insert into ONDERDEEL (NUMID, OMSCHRIJVING, KOPID) values ('01', 'Fundering', 1), ('02', 'Wanden', 1)");
+        Uitvoeren("insert into KNIKKAART (NUMID, OMSCHRIJVING, CDATUM, LDATUM, ONDID) values "
+                  "('0001', 'Poeren', '01-03-24', '05-03-24', 1), ('0002', 'Balken', '01-03-24', '05-03-24', 1)");
+        Uitvoeren("insert into P00000001 (NUMID, NUMMER, DIAMETER, AANTAL, SOORT, KKID) values "
+                  "('0001', 'D', '', '1', 'D', 1), ('0002', 'D', '', '1', 'D', 1)");
+        dialogen.berichten.clear();
+    }
+    void cleanup()
+    {
+        kk::editor::ZetOpslagonderbreking({});
+        delete scherm;
+    }
+    void cleanupTestCase()
+    {
+        delete scherm;
+        db.reset();
+        kk::Klok::Terug();
+    }
+
+    // Another workstation deleted the record while it was shown: the save says so, keeps what
+    // was typed and logs no change, at every level.
+    void verwijderdDoorEenAnder_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<int>("veld");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("project") << 0 << 2 << "Project bestaat niet meer";
+        QTest::newRow("part") << 1 << 102 << "Onderdeel bestaat niet meer";
+        QTest::newRow("schedule") << 3 << 302 << "Knikkaart bestaat niet meer";
+        QTest::newRow("post") << 4 << 414 << "Post bestaat niet meer";
+    }
+    void verwijderdDoorEenAnder()
+    {
+        QFETCH(int, niveau);
+        QFETCH(int, veld);
+        QFETCH(QString, melding);
+        NaarNiveau(niveau);
+        const Niveaudoel doel = Doel(niveau);
+        const double id = Getal(doel.rij);
+        QCOMPARE(scherm->HuidigID, id);
+
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        ander.Uitvoeren("delete from " + doel.tabel + " where ID=" + QString::number(qlonglong(id)));
+
+        Typ(veld, "XY");
+        OK();
+        QCOMPARE(dialogen.berichten, QStringList{melding});
+        QCOMPARE(T(veld), QString("XY"));
+        QVERIFY(scherm->IsBewerken());
+        QCOMPARE(scherm->HuidigID, id);
+        QCOMPARE(Getal("select count(*) from LOGBOEK"), 0.0);
+        QCOMPARE(Getal("select count(*) from " + doel.tabel + " where ID=" + QString::number(qlonglong(id))), 0.0);
+    }
+
+    // Both workstations press New and get the same number; the second save is refused.
+    void nummerIntussenGenomen_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<QString>("insert");  // what the other workstation saved meanwhile
+        QTest::newRow("project") << 0 << "0003" << "insert into PROJECT (NUMID) values ('0003')";
+        QTest::newRow("part") << 1 << "03" << "insert into ONDERDEEL (NUMID, KOPID) values ('03', 1)";
+        QTest::newRow("schedule") << 3 << "0003" << "insert into KNIKKAART (NUMID, ONDID) values ('0003', 1)";
+    }
+    void nummerIntussenGenomen()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QString, nummer);
+        QFETCH(QString, insert);
+        NaarNiveau(niveau);
+        const QString tabel = Doel(niveau).tabel;
+        scherm->cmdNew[niveau]->click();
+        QCOMPARE(T(niveau * 100 + 1), nummer);
+
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        ander.Uitvoeren(insert);
+        const double rijen = Getal("select count(*) from " + tabel);
+
+        Typ(niveau * 100 + 2, "Nieuw");
+        OK();
+        QCOMPARE(dialogen.berichten, QStringList{"Nummer reeds aanwezig"});
+        QCOMPARE(T(niveau * 100 + 1), nummer);
+        QCOMPARE(T(niveau * 100 + 2), QString("Nieuw"));
+        QVERIFY(scherm->IsBewerken());
+        QVERIFY(scherm->NieuwRecord);
+        QCOMPARE(Getal("select count(*) from " + tabel), rijen);
+        QCOMPARE(Getal("select count(*) from LOGBOEK"), 0.0);
+
+        // Under a number of its own the record is saved.
+        Typ(niveau * 100 + 1, "9");
+        OK();
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QCOMPARE(Getal("select count(*) from " + tabel), rijen + 1);
+        QVERIFY(!scherm->IsBewerken());
+        QCOMPARE(T(niveau * 100 + 2), QString("Nieuw"));
+    }
+
+    // A shown record renumbered to a number another record at its level carries.
+    void hernummerdNaarEenBezetNummer()
+    {
+        NaarNiveau(1);
+        QCOMPARE(T(101), QString("02"));
+        Typ(101, "1");
+        OK();
+        QCOMPARE(dialogen.berichten, QStringList{"Nummer reeds aanwezig"});
+        QCOMPARE(Getal("select count(*) from ONDERDEEL where NUMID='02'"), 1.0);
+        // Its own number is no obstacle to a change of another field.
+        QTest::keyClick(scherm->Tekst(101), Qt::Key_Escape);
+        Typ(102, "Muren");
+        OK();
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QCOMPARE(Getal("select count(*) from ONDERDEEL where NUMID='02' and OMSCHRIJVING='Muren'"), 1.0);
+    }
+
+    // The connection is lost at each point between the steps of a new record's save: nothing of
+    // it stays, neither a row, nor a line in the log, nor a post table.
+    void onderbrokenOpslag_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<int>("stap");
+        const char* stappen[] = {"after the blank row", "after the update", "after the log line"};
+        for (int niveau : {0, 1, 4})
+            for (int stap = 0; stap < 3; ++stap)
+                QTest::addRow("level %d, %s", niveau, stappen[stap]) << niveau << stap;
+    }
+    void onderbrokenOpslag()
+    {
+        QFETCH(int, niveau);
+        QFETCH(int, stap);
+        NaarNiveau(niveau);
+        const QString tabel = Doel(niveau).tabel;
+        const double rijen = Getal("select count(*) from " + tabel);
+        const double volgende = Getal("select max(ID) + 1 from PROJECT");
+        scherm->cmdNew[niveau]->click();
+        Typ(niveau * 100 + 2, niveau == 4 ? "D" : "Nieuw");
+        kk::editor::ZetOpslagonderbreking([stap](kk::editor::Opslagstap s) {
+            if (int(s) != stap) return;
+            Verbinding.Close();
+            throw kk::DbFout("Connection not open", QString());
+        });
+        OK();
+        kk::editor::ZetOpslagonderbreking({});
+        QVERIFY(Verbinden(true));
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QCOMPARE(Getal("select count(*) from " + tabel), rijen);
+        QCOMPARE(Getal("select count(*) from LOGBOEK"), 0.0);
+        QVERIFY(!TabelBestaat(Posttabelnaam(volgende)));
+        // The typed record is still there and saves once the connection is back.
+        QVERIFY(scherm->IsBewerken());
+        QCOMPARE(T(niveau * 100 + 2), niveau == 4 ? QString("D") : QString("Nieuw"));
+        OK();
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QCOMPARE(Getal("select count(*) from " + tabel), rijen + 1);
+        QCOMPARE(Getal("select count(*) from LOGBOEK"), 1.0);
+        if (niveau == 0) QVERIFY(TabelBestaat(Posttabelnaam(Getal("select max(ID) from PROJECT"))));
+    }
+
+    // A project whose row was committed but whose post table was never made gets it when its
+    // parts are opened.
+    void ontbrekendePosttabel()
+    {
+        Uitvoeren("insert into PROJECT (ID, NUMID, OMSCHRY) values (7, '0007', 'Half')");
+        QVERIFY(!TabelBestaat("P00000007"));
+        delete scherm;
+        scherm = kk::OpenEditor();
+        Ctrl(1, Qt::Key_End);
+        QCOMPARE(T(1), QString("0007"));
+        Ctrl(1, Qt::Key_Down);
+        QCOMPARE(scherm->Niveau, qint16(1));
+        QVERIFY(TabelBestaat("P00000007"));
+        QVERIFY(dialogen.berichten.isEmpty());
+        Uitvoeren("drop table P00000007");
+    }
+
+    // A box of 50 characters takes 49 and an emoji whole, and the save stores them so.
+    void tekenbuitenHetBasisvlak()
+    {
+        NaarNiveau(0);
+        const QString tekst = QString(49, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80");
+        QLineEdit* box = scherm->Tekst(2);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString(49, 'a'));
+        // The emoji arrives as one key, as an input method sends it.
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, tekst.right(2), Qt::NoModifier);
+        QCOMPARE(T(2), tekst);
+        OK();
+        QVERIFY(dialogen.berichten.isEmpty());
+        kk::Recordset r;
+        r.Open(Verbinding, "select OMSCHRY from PROJECT where NUMID='0002'");
+        QCOMPARE(r.Tekst(0), tekst);
+        QCOMPARE(T(2), tekst);
+    }
+
+    // After a failed save the record cannot be read back either: Annuleren keeps what was typed
+    // and the edit goes on, until the record can be read again.
+    void annulerenNaEenMislukking()
+    {
+        NaarNiveau(0);
+        Typ(2, "Viaduct");
+        Uitvoeren("rename table PROJECT to PROJECT_WEG");
+        OK();
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY(dialogen.berichten[0].startsWith("De database weigert de opdracht:"));
+        QTest::keyClick(scherm->Tekst(2), Qt::Key_Escape);
+        QCOMPARE(dialogen.berichten.size(), 2);
+        QCOMPARE(T(1), QString("0002"));
+        QCOMPARE(T(2), QString("Viaduct"));
+        QVERIFY(scherm->IsBewerken());
+        QVERIFY(scherm->cmdOK->isEnabled());
+        Uitvoeren("rename table PROJECT_WEG to PROJECT");
+        QTest::keyClick(scherm->Tekst(2), Qt::Key_Escape);
+        QCOMPARE(dialogen.berichten.size(), 2);
+        QCOMPARE(T(2), QString("Tunnel"));
+        QVERIFY(!scherm->IsBewerken());
+    }
+};
+
+QTEST_MAIN(TstEditorbewaren)
+#include "tst_editorbewaren.moc"
