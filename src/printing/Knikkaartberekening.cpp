@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "core/Opmaak.h"
+#include "core/Tekens.h"
 #include "shapes/Vormfiguur.h"
 #include "shapes/Vormtekening.h"
 
@@ -67,6 +68,13 @@ Teksten MaakTeksten(bool duits)
 QString Masker(double waarde, const QString& masker)
 {
     return modAlgemeen::Opmaken(modAlgemeen::GetalTekst(waarde), masker);
+}
+
+// The first n characters of the text, padded with blanks to n.
+QString Links(const QString& tekst, int n)
+{
+    const QString kort = kk::KnipTekens(tekst, n);
+    return kort + QString(std::max(0, n - kk::AantalTekens(kort)), u' ');
 }
 
 // Characters van .. van+lengte-1 (from 1); past the end an empty text.
@@ -213,7 +221,7 @@ QList<Plaatstekst> Rijteksten(const Post& post, int y, bool metLassen, int eenhe
 {
     const int ty = y + 70;
     QList<Plaatstekst> t;
-    t << Plaatstekst{550, ty, post.bestemming.left(35), 8};
+    t << Plaatstekst{550, ty, kk::KnipTekens(post.bestemming, 35), 8};
     auto voeg = [&](int x, const QString& tekst) {
         if (!tekst.isEmpty()) t << Plaatstekst{x, ty, tekst, 0};
     };
@@ -242,7 +250,7 @@ QList<Plaatstekst> Kopteksten(const Kopgegevens& kop, const Kaart& kaart, bool d
     t << Plaatstekst{550, 1600, w.onderdeel + kop.odnaam, 0};
     if (kop.bladmodus == QLatin1String("N"))
         t << Plaatstekst{550, 1800,
-                         w.knikkaartEen + kaart.numid.leftJustified(6, QLatin1Char(' '), true) + kaart.omschrijving, 0};
+                         w.knikkaartEen + Links(kaart.numid, 6) + kaart.omschrijving, 0};
     else
         t << Plaatstekst{550, 1800, w.knikkaartReeks + kop.van + QStringLiteral(" t/m ") + kop.tm, 0};
     t << Plaatstekst{550, 2000, w.aannemer + kop.oanaam, 0};

@@ -2,6 +2,7 @@
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
+#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "printing/Knikkaartdruk.h"
 
@@ -266,6 +267,8 @@ bool frmKnikkaart::eventFilter(QObject* object, QEvent* event)
             if (toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab || toets->key() == Qt::Key_Delete)
                 return false;
             if (toets->text().isEmpty()) return false;
+            // Alt or Ctrl with a key is a command, never a typed character.
+            if (!kk::IsTekstToets(toets)) return true;
             return Tekst_KeyPress(i, toets->text());
         }
         default: break;

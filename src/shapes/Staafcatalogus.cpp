@@ -1,5 +1,7 @@
 #include "shapes/Staafcatalogus.h"
 
+#include "core/Bladeren.h"
+
 namespace kk::vormen {
 
 namespace {
@@ -16,45 +18,19 @@ Staafrij UitRij(const QList<QVariant>& r)
     return s;
 }
 
-std::optional<Staafrij> EersteRij(DbVerbinding& v, const QString& opdracht, const Parameters& p = {})
+std::optional<Staafrij> Stap(DbVerbinding& v, Staafrichting richting, const QString& huidig)
 {
-    const auto antwoord = v.Vraag(opdracht + QStringLiteral(" limit 1"), p);
-    if (antwoord.rijen.isEmpty()) return std::nullopt;
-    return UitRij(antwoord.rijen.first());
-}
-
-std::optional<Staafrij> Stap(DbVerbinding& v, Staafrichting richting, const QString& huidig, const QString& vorig,
-                             bool terugGeprobeerd)
-{
-    using R = Staafrichting;
-    if (huidig.isEmpty()) richting = richting == R::Eerste || richting == R::Vorige ? R::Eerste : R::Laatste;
-    const QString oplopend = QStringLiteral("select ") + Kolommen + QStringLiteral(" from STAAF order by NUMID");
-    const QString aflopend = oplopend + QStringLiteral(" DESC");
-    if (richting == R::Vorige || richting == R::Volgende) {
-        // Previous from the first and next from the last wrap around.
-        const auto rand = EersteRij(v, richting == R::Vorige ? oplopend : aflopend);
-        if (!rand) return std::nullopt;
-        if (rand->nummer == huidig) richting = richting == R::Vorige ? R::Laatste : R::Eerste;
-    }
-    std::optional<Staafrij> rij;
-    const QString basis = QStringLiteral("select ") + Kolommen + QStringLiteral(" from STAAF where NUMID ");
-    switch (richting) {
-    case R::Eerste: rij = EersteRij(v, oplopend); break;
-    case R::Vorige: rij = EersteRij(v, basis + QStringLiteral("< ? order by NUMID DESC"), {huidig}); break;
-    case R::Volgende: rij = EersteRij(v, basis + QStringLiteral("> ? order by NUMID"), {huidig}); break;
-    case R::Laatste: rij = EersteRij(v, aflopend); break;
-    case R::Exact: rij = EersteRij(v, basis + QStringLiteral("= ? order by NUMID"), {huidig}); break;
-    }
-    if (rij) return rij;
-    switch (richting) {
-    // The current number lies below or above every stored number.
-    case R::Vorige: return Stap(v, R::Laatste, huidig, vorig, terugGeprobeerd);
-    case R::Volgende: return Stap(v, R::Eerste, huidig, vorig, terugGeprobeerd);
-    case R::Exact:
-        if (!terugGeprobeerd && !vorig.isEmpty()) return Stap(v, R::Exact, vorig, QString(), true);
-        return std::nullopt;
-    default: return std::nullopt;
-    }
+    static const Richting richtingen[] = {Richting::Eerste, Richting::Vorige, Richting::Volgende, Richting::Laatste,
+                                          Richting::Exact};
+    Richting r = richtingen[int(richting)];
+    // With nothing shown the arrows towards the end, and the look-up, start at the last shape.
+    if (huidig.isEmpty()) r = r == Richting::Eerste || r == Richting::Vorige ? Richting::Eerste : Richting::Laatste;
+    Bladervraag vraag;
+    vraag.tabel = QStringLiteral("STAAF");
+    vraag.kolommen = Kolommen;
+    const auto rij = Bladeren(v, vraag, r, huidig);
+    if (!rij) return std::nullopt;
+    return UitRij(rij->Waarden());
 }
 
 } // namespace
@@ -62,7 +38,11 @@ std::optional<Staafrij> Stap(DbVerbinding& v, Staafrichting richting, const QStr
 std::optional<Staafrij> ZoekStaaf(DbVerbinding& verbinding, Staafrichting richting, const QString& huidig,
                                   const QString& vorig)
 {
-    return Stap(verbinding, richting, huidig, vorig, false);
+    auto rij = Stap(verbinding, richting, huidig);
+    // A number that is not there: back to the one shown before, trying it once.
+    if (!rij && richting == Staafrichting::Exact && !huidig.isEmpty() && !vorig.isEmpty())
+        rij = Stap(verbinding, Staafrichting::Exact, vorig);
+    return rij;
 }
 
 Staafopslagresultaat SlaStaafOp(DbVerbinding& verbinding, const QString& nummer, const Vormfiguur& figuur,

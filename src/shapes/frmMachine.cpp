@@ -2,6 +2,7 @@
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
+#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -33,7 +34,11 @@ QLabel* Label(QWidget* ouder, const QString& naam, int links, int boven, int bre
     return l;
 }
 
-QString Links(const QString& tekst, int breedte) { return tekst.left(breedte).leftJustified(breedte, u' '); }
+QString Links(const QString& tekst, int breedte)
+{
+    const QString kort = kk::KnipTekens(tekst, breedte);
+    return kort + QString(std::max(0, breedte - kk::AantalTekens(kort)), u' ');
+}
 
 } // namespace
 

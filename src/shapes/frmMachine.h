@@ -34,7 +34,7 @@ public:
     QPushButton* cmdOpbouwen;
 
     void VulGrid();
-    // A press on the grid: row -1 is the header row.
+    // A press on the grid: row 0 is the header row, post rows count from 1.
     void GridMuisKlik(int rij, int kolom, Qt::MouseButton knop);
     bool IsGeselecteerd(int rij) const;  // rij counts from 1, as the grid's post rows
     int AantalRijen() const;             // post rows

@@ -3,6 +3,8 @@
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Opmaak.h"
+#include "core/Pictogrammen.h"
+#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/modKnikkaarten.h"
 #include "shapes/Staafcanvas.h"
@@ -17,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyle>
 
 using namespace modKnikkaarten;
 using namespace kk::vormen;
@@ -39,12 +40,11 @@ T* Maak(QWidget* ouder, const QString& naam, QRect plaats)
     return w;
 }
 
-// A picture button: an icon and a tool tip, no caption.
-QPushButton* Knop(QWidget* ouder, const QString& naam, int links, const QString& tip, QStyle::StandardPixmap beeld)
+// A picture button of the program's one set: an icon and a tool tip, no caption.
+QPushButton* Knop(QWidget* ouder, const QString& naam, int links, const QString& tip, kk::Knopbeeld beeld)
 {
     auto* b = Maak<QPushButton>(ouder, naam, Plaats(links, 120, 300, 300));
-    b->setToolTip(tip);
-    b->setIcon(ouder->style()->standardIcon(beeld));
+    kk::ZetKnopbeeld(b, beeld, tip);
     b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
@@ -68,19 +68,19 @@ frmStaaf::frmStaaf(QWidget* ouder) : Kindvenster(QStringLiteral("frmStaaf"), QSt
     lblFiguur = Maak<QLabel>(this, QStringLiteral("lblFiguur"), Plaats(240, 120, 900, 285));
     lblFiguur->setText(QStringLiteral("Vormfiguur"));
     txtFiguur = Maak<QLineEdit>(this, QStringLiteral("txtFiguur"), Plaats(1200, 120, 615, 285));
-    txtFiguur->setMaxLength(12);  // the width of STAAF.NUMID
-    cmdNew = Knop(this, QStringLiteral("cmdNew"), 2160, QStringLiteral("Nieuw vormfiguur"), QStyle::SP_FileIcon);
+    kk::BeperkTekens(txtFiguur, 12);  // the width of STAAF.NUMID
+    cmdNew = Knop(this, QStringLiteral("cmdNew"), 2160, QStringLiteral("Nieuw vormfiguur"), kk::Knopbeeld::Nieuw);
     cmdNew->hide();
-    cmdOpslaan = Knop(this, QStringLiteral("cmdOpslaan"), 2520, QStringLiteral("Opslaan"), QStyle::SP_DialogSaveButton);
-    cmdZoeken = Knop(this, QStringLiteral("cmdZoeken"), 2880, QStringLiteral("Nummer opzoeken"), QStyle::SP_FileDialogContentsView);
+    cmdOpslaan = Knop(this, QStringLiteral("cmdOpslaan"), 2520, QStringLiteral("Opslaan"), kk::Knopbeeld::Opslaan);
+    cmdZoeken = Knop(this, QStringLiteral("cmdZoeken"), 2880, QStringLiteral("Nummer opzoeken"), kk::Knopbeeld::Zoeken);
     const QString tips[] = {QStringLiteral("Eerste"), QStringLiteral("Vorige"), QStringLiteral("Volgende"), QStringLiteral("Laatste")};
-    const QStyle::StandardPixmap tekens[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
-                                             QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
+    const kk::Knopbeeld tekens[] = {kk::Knopbeeld::Eerste, kk::Knopbeeld::Vorige, kk::Knopbeeld::Volgende,
+                                    kk::Knopbeeld::Laatste};
     for (int i = 0; i < 4; ++i) {
         Richting[i] = Knop(this, QStringLiteral("Richting_%1").arg(i), 3240 + 360 * i, tips[i], tekens[i]);
         connect(Richting[i], &QPushButton::clicked, this, [this, i] { Richting_Click(i); });
     }
-    cmdVerwijderen = Knop(this, QStringLiteral("cmdVerwijderen"), 4680, QStringLiteral("Nummer verwijderen"), QStyle::SP_TrashIcon);
+    cmdVerwijderen = Knop(this, QStringLiteral("cmdVerwijderen"), 4680, QStringLiteral("Nummer verwijderen"), kk::Knopbeeld::Verwijderen);
 
     Zoeken = Maak<QFrame>(this, QStringLiteral("Zoeken"), Plaats(0, 0, 6060, 450));
     Zoeken->setAutoFillBackground(true);
@@ -186,9 +186,12 @@ bool frmStaaf::eventFilter(QObject* o, QEvent* e)
         } else if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             // The first key typed after the field got the focus replaces its text.
-            if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+            if (kk::IsTekstToets(k)) {
                 if (veld == txtFiguur && std::exchange(figuurGewapend, false)) txtFiguur->clear();
                 if (hoek && std::exchange(hoekGewapend[veld], false)) veld->clear();
+            } else if ((k->modifiers() & Qt::AltModifier) && !k->text().isEmpty()) {
+                // The box would type the letter of Alt and a key; it is a command, never text.
+                return true;
             }
         } else if (e->type() == QEvent::FocusOut) {
             if (veld == txtFiguur) {
@@ -275,14 +278,14 @@ void frmStaaf::Richting_Click(int richting)
 void frmStaaf::VerlaatFiguur()
 {
     figuurGewapend = false;
-    txtFiguur->setText(modAlgemeen::MaskerTekst(modAlgemeen::Val(txtFiguur->text()), QStringLiteral("000")).left(12));
+    txtFiguur->setText(kk::KnipTekens(modAlgemeen::MaskerTekst(modAlgemeen::Val(txtFiguur->text()), QStringLiteral("000")), 12));
 }
 
 void frmStaaf::cmdOpslaan_Click()
 {
     // A click does not take the focus from the number box, so it has not been left yet.
     if (txtFiguur->isModified()) VerlaatFiguur();
-    const QString nummer = txtFiguur->text().left(12);
+    const QString nummer = kk::KnipTekens(txtFiguur->text(), 12);
     figuur = model.Opslaan();
     try {
         const auto uitkomst = SlaStaafOp(Verbinding, nummer, figuur, {qint64(getoondID), huidig, {}});

@@ -1,5 +1,6 @@
 #include "shapes/frmStaaflijst.h"
 
+#include "core/Tekens.h"
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
@@ -80,7 +81,7 @@ bool frmStaaflijst::eventFilter(QObject* o, QEvent* e)
         }
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
         const QString t = k->text();
-        if (t.size() != 1 || t[0] < u'0' || t[0] > u'9') return true;  // digits only
+        if (!kk::IsTekstToets(k) || t.size() != 1 || t[0] < u'0' || t[0] > u'9') return true;  // digits only
         if (!std::exchange(getypt, true)) Tekst[veld]->clear();
     }
     return Kindvenster::eventFilter(o, e);

@@ -167,6 +167,7 @@ private slots:
     void dialoogToetsen();
     void dialoogVanGroterDanTm();
     void dialoogPrint();
+    void altOfCtrlIsGeenTekst();
     void bereikvakkenBreedGenoeg_data();
     void bereikvakkenBreedGenoeg();
     void pdf();
@@ -513,6 +514,21 @@ void TstKnikkaartprint::dialoogPrint()
     // Net flag "N": the entry of 12 holds gross weights.
     QVERIFY(rec->Tekstregels().contains("1050,14200:     17,76"));
     delete f;
+}
+
+// Alt or Ctrl with a digit is a command: it neither replaces the bound nor types.
+void TstKnikkaartprint::altOfCtrlIsGeenTekst()
+{
+    frmKnikkaart f({});
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTRY_COMPARE(QApplication::focusWidget(), f.Tekst[1]);
+    QTest::keyClick(f.Tekst[1], Qt::Key_1, Qt::AltModifier);
+    QTest::keyClick(f.Tekst[1], Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(f.Tekst[1]->text(), QString("0001"));
+    QTest::keyClicks(f.Tekst[1], "3");
+    QCOMPARE(f.Tekst[1]->text(), QString("3"));
 }
 
 void TstKnikkaartprint::bereikvakkenBreedGenoeg_data()

@@ -4,7 +4,9 @@
 #include "core/Globalen.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "core/Pictogrammen.h"
 #include "shapes/Staafcanvas.h"
+#include "shapes/Staafcatalogus.h"
 #include "shapes/frmStaaf.h"
 
 #include <QCheckBox>
@@ -77,6 +79,46 @@ private slots:
         QVERIFY(db->ok());
     }
     void cleanupTestCase() { db.reset(); }
+
+    // The catalogue's steps apart from the form: 001, 003 and 005 stored.
+    void zoekStaaf_data()
+    {
+        QTest::addColumn<int>("richting");
+        QTest::addColumn<QString>("huidig");
+        QTest::addColumn<QString>("vorig");
+        QTest::addColumn<QString>("gevonden");  // "-": none, the empty state
+        QTest::newRow("eerste") << 0 << "003" << "" << "001";
+        QTest::newRow("vorige") << 1 << "003" << "" << "001";
+        QTest::newRow("vorige van de eerste") << 1 << "001" << "" << "005";
+        QTest::newRow("vorige onder alle") << 1 << "000" << "" << "005";
+        QTest::newRow("volgende van de laatste") << 2 << "005" << "" << "001";
+        QTest::newRow("volgende van verdwenen") << 2 << "004" << "" << "005";
+        QTest::newRow("laatste") << 3 << "001" << "" << "005";
+        QTest::newRow("exact") << 4 << "003" << "001" << "003";
+        QTest::newRow("exact ontbreekt: terug") << 4 << "004" << "001" << "001";
+        QTest::newRow("exact en vorige ontbreken") << 4 << "004" << "002" << "-";
+        QTest::newRow("exact zonder vorige") << 4 << "004" << "" << "-";
+        QTest::newRow("niets getoond: eerste") << 0 << "" << "" << "001";
+        QTest::newRow("niets getoond: vorige") << 1 << "" << "" << "001";
+        QTest::newRow("niets getoond: volgende") << 2 << "" << "" << "005";
+        QTest::newRow("niets getoond: exact") << 4 << "" << "003" << "005";
+    }
+    void zoekStaaf()
+    {
+        QFETCH(int, richting);
+        QFETCH(QString, huidig);
+        QFETCH(QString, vorig);
+        QFETCH(QString, gevonden);
+        Vul({"001", "003", "005"});
+        const auto rij = ZoekStaaf(Verbinding, Staafrichting(richting), huidig, vorig);
+        QCOMPARE(rij ? rij->nummer : QStringLiteral("-"), gevonden);
+        if (rij) QCOMPARE(rij->figuur.Tekst(), Rij(gevonden));
+    }
+    void zoekStaafLeeg()
+    {
+        Vul({});
+        for (int r = 0; r <= 4; ++r) QVERIFY(!ZoekStaaf(Verbinding, Staafrichting(r), "003", "001"));
+    }
 
     void navigatie()
     {
@@ -222,6 +264,56 @@ private slots:
         QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
         QCOMPARE(dialogen.berichten.size(), 1);
         QCOMPARE(Rij("005").left(6), QStringLiteral("122210"));
+        f->close();
+    }
+
+    // In the boxes whose first key replaces the text, Alt or Ctrl with a key is a command.
+    void altOfCtrlIsGeenTekst_data()
+    {
+        QTest::addColumn<QString>("vak");
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<int>("toetsen");
+        QTest::newRow("nummer Alt+O") << "txtFiguur" << int(Qt::Key_O) << int(Qt::AltModifier);
+        QTest::newRow("nummer Ctrl+A") << "txtFiguur" << int(Qt::Key_A) << int(Qt::ControlModifier);
+        QTest::newRow("hoek Alt+1") << "Tekst_51" << int(Qt::Key_1) << int(Qt::AltModifier);
+    }
+    void altOfCtrlIsGeenTekst()
+    {
+        QFETCH(QString, vak);
+        QFETCH(int, toets);
+        QFETCH(int, toetsen);
+        Vul({"005"});
+        frmStaaf* f = Open();
+        f->VScroll1->setValue(2);  // two segments: the first has its angle box
+        auto* box = f->findChild<QLineEdit*>(vak);
+        QVERIFY(box);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        const QString voor = box->text();
+        QVERIFY(!voor.isEmpty());
+        QTest::keyClick(box, Qt::Key(toets), Qt::KeyboardModifiers(toetsen));
+        QCOMPARE(box->text(), voor);
+        QTest::keyClicks(box, "7");  // the first typed key still replaces the text
+        QCOMPARE(box->text(), QStringLiteral("7"));
+        f->close();
+    }
+
+    // Every tool button shows the program's picture of its action and a tool tip.
+    void knopbeelden()
+    {
+        Vul({});
+        frmStaaf* f = Open();
+        const QList<std::pair<QAbstractButton*, Knopbeeld>> knoppen{
+            {f->cmdNew, Knopbeeld::Nieuw},           {f->cmdOpslaan, Knopbeeld::Opslaan},
+            {f->cmdZoeken, Knopbeeld::Zoeken},       {f->Richting[0], Knopbeeld::Eerste},
+            {f->Richting[1], Knopbeeld::Vorige},     {f->Richting[2], Knopbeeld::Volgende},
+            {f->Richting[3], Knopbeeld::Laatste},    {f->cmdVerwijderen, Knopbeeld::Verwijderen}};
+        for (auto [knop, beeld] : knoppen) {
+            QVERIFY2(!knop->icon().isNull(), qPrintable(knop->objectName()));
+            QCOMPARE(knop->icon().pixmap(16).toImage(), Knoppictogram(beeld).pixmap(16).toImage());
+            QVERIFY2(!knop->toolTip().isEmpty(), qPrintable(knop->objectName()));
+            QVERIFY(knop->text().isEmpty());
+        }
         f->close();
     }
 

@@ -192,6 +192,27 @@ private slots:
         QCOMPARE(afdruk, QStringList({"einde"}));
     }
 
+    // Alt or Ctrl with a digit is a command: it neither empties the field nor types.
+    void altOfCtrlIsGeenTekst_data()
+    {
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<int>("toetsen");
+        QTest::newRow("Alt+1") << int(Qt::Key_1) << int(Qt::AltModifier);
+        QTest::newRow("Ctrl+2") << int(Qt::Key_2) << int(Qt::ControlModifier);
+    }
+    void altOfCtrlIsGeenTekst()
+    {
+        QFETCH(int, toets);
+        QFETCH(int, toetsen);
+        frmStaaflijst* f = Open();
+        QVERIFY(f->Tekst[1]->hasFocus());
+        QTest::keyClick(f->Tekst[1], Qt::Key(toets), Qt::KeyboardModifiers(toetsen));
+        QCOMPARE(f->Tekst[1]->text(), QStringLiteral("001"));
+        QTest::keyClicks(f->Tekst[1], "4");  // still the first typed digit: it replaces the text
+        QCOMPARE(f->Tekst[1]->text(), QStringLiteral("4"));
+        f->close();
+    }
+
     void inHoofdvensterSluitMetKader()
     {
         // Printed from inside the main window, the dialog goes with its frame: no empty frame stays.
