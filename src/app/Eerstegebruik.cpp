@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <cstdio>
 
 namespace kk {
@@ -103,17 +104,21 @@ int Eerstegebruik(const Eerstegebruikopties& o)
         VulTabelnamen();
         int gemaakt = 0;
         bool talenNieuw = false;
+        QSet<QString> bestaand;
+        for (const auto& rij : v.Vraag(QStringLiteral("select upper(TABLE_NAME) from information_schema.TABLES "
+                                                      "where TABLE_SCHEMA=?"),
+                                       {o.database}).rijen)
+            bestaand.insert(rij.value(0).toString());
         for (int i = 1; i <= 15; ++i) {
             QString naam = Tabelnamen[i].toUpper();
-            bool bestaat = !v.Vraag(QStringLiteral("select TABLE_NAME from information_schema.TABLES "
-                                                   "where TABLE_SCHEMA=? and upper(TABLE_NAME)=?"),
-                                    {o.database, naam}).rijen.isEmpty();
-            if (bestaat) continue;
-            TabelDefinitie(naam, 0);
+            if (bestaand.contains(naam)) continue;
+            MaakTabel(naam);
             talenNieuw |= naam == QLatin1String("TALEN");
             ++gemaakt;
         }
         if (gemaakt) Zeg(QStringLiteral("%1 tabellen aangemaakt").arg(gemaakt));
+        // Tables made by an earlier version lack the look-up indexes.
+        if (int indexen = IndexenAanvullen()) Zeg(QStringLiteral("%1 indexen toegevoegd").arg(indexen));
         // The program's own texts go into a new text table only; one in use stays as it is.
         if (talenNieuw && !o.teksten.isEmpty()) {
             bool ok = false;

@@ -1,5 +1,6 @@
 // knikkaarten-init: the first-use step of run.sh and test.sh.
 #include "app/Eerstegebruik.h"
+#include "schema/Begintekst.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,7 +25,8 @@ int main(int argc, char** argv)
     // One account per database, so a second installation never changes another one's password.
     o.gebruiker = o.database;
     o.testrechten = p.isSet("testrechten");
-    o.teksten = p.value("teksten");
+    // Without a file named, the texts the build put beside the tool.
+    o.teksten = p.isSet("teksten") ? p.value("teksten") : modKnikkaarten::Begintekstbestand();
     if (o.programmamap.isEmpty() || o.socket.isEmpty() || o.poort <= 0) {
         p.showHelp(2);
     }

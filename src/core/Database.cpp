@@ -13,11 +13,26 @@ namespace kk {
 DbFout::DbFout(const QString& m, const QString& o)
     : std::runtime_error(m.toStdString()), melding(m), opdracht(o) {}
 
+bool IsVerbindingVerloren(const QString& sqlstate, int foutnummer, const QString& melding)
+{
+    // Communication link failure, connection not open; the server's own numbers for a server
+    // gone away or a connection lost during a query.
+    if (sqlstate == QLatin1String("08S01") || sqlstate == QLatin1String("08003")) return true;
+    if (foutnummer == 2006 || foutnummer == 2013) return true;
+    for (const char* teken : {"server has gone away", "Lost connection", "Connection not open"})
+        if (melding.contains(QLatin1String(teken), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 namespace {
 
-QString Diagnose(SQLSMALLINT soort, SQLHANDLE handle)
+// The driver's and server's messages of a failed call, with the first record's state and
+// server error number.
+DbFout Fout(SQLSMALLINT soort, SQLHANDLE handle, const QString& opdracht)
 {
     QStringList delen;
+    QString eersteStaat;
+    int eersteNummer = 0;
     SQLCHAR staat[6], tekst[2048];
     SQLINTEGER eigen = 0;
     SQLSMALLINT lengte = 0;
@@ -25,8 +40,16 @@ QString Diagnose(SQLSMALLINT soort, SQLHANDLE handle)
         SQLRETURN r = SQLGetDiagRecA(soort, handle, i, staat, &eigen, tekst, sizeof tekst, &lengte);
         if (!SQL_SUCCEEDED(r)) break;
         delen << QString::fromUtf8(reinterpret_cast<char*>(tekst));
+        if (i == 1) {
+            eersteStaat = QString::fromLatin1(reinterpret_cast<char*>(staat), 5);
+            eersteNummer = int(eigen);
+        }
     }
-    return delen.isEmpty() ? QStringLiteral("Onbekende fout van de database") : delen.join('\n');
+    DbFout f(delen.isEmpty() ? QStringLiteral("Onbekende fout van de database") : delen.join('\n'), opdracht);
+    f.sqlstate = eersteStaat;
+    f.foutnummer = eersteNummer;
+    f.verbindingVerloren = IsVerbindingVerloren(f.sqlstate, f.foutnummer, f.melding);
+    return f;
 }
 
 struct Opdrachthandle {
@@ -48,7 +71,7 @@ QVariant LeesKolom(SQLHSTMT h, SQLUSMALLINT kolom, SQLSMALLINT type)
     for (;;) {
         SQLRETURN r = SQLGetData(h, kolom, SQL_C_CHAR, buf, sizeof buf, &ind);
         if (r == SQL_NO_DATA) break;
-        if (!SQL_SUCCEEDED(r)) throw DbFout(Diagnose(SQL_HANDLE_STMT, h), QString());
+        if (!SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h, QString());
         if (ind == SQL_NULL_DATA) return QVariant();
         if (r == SQL_SUCCESS_WITH_INFO && (ind == SQL_NO_TOTAL || ind >= SQLLEN(sizeof buf))) {
             bytes.append(buf, sizeof buf - 1);  // a part; the driver keeps the rest
@@ -99,7 +122,7 @@ void DbVerbinding::Open(const QString& tekst, const QStringList& begin)
     verbindingstekst = tekst;
     beginopdrachten = begin;
     try {
-        for (const QString& o : begin) Uitvoeren(o);
+        for (const QString& o : begin) Opdrachthandle{static_cast<SQLHSTMT>(Eenmaal(o, {}))};
     } catch (...) {
         Close();
         throw;
@@ -110,6 +133,9 @@ void DbVerbinding::Close() noexcept
 {
     nummer = ++verbindingsteller;
     inTransactie = false;
+    verloren = false;
+    verbindingstekst.clear();
+    beginopdrachten.clear();
     if (!sessie) return;
     try { sessie->close(); } catch (...) {}
     sessie.reset();
@@ -119,13 +145,11 @@ void DbVerbinding::BeginTransactie()
 {
     if (inTransactie) throw DbFout(QStringLiteral("Er loopt al een transactie"), QStringLiteral("START TRANSACTION"));
     Uitvoeren(QStringLiteral("START TRANSACTION"));
-    inTransactie = true;
 }
 
 void DbVerbinding::Commit()
 {
     Uitvoeren(QStringLiteral("COMMIT"));
-    inTransactie = false;
 }
 
 void DbVerbinding::Rollback()
@@ -162,10 +186,62 @@ bool DbVerbinding::IsOpen() const { return bool(sessie); }
 
 void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& params)
 {
-    if (!sessie) throw DbFout(QStringLiteral("Er is geen verbinding met de database"), opdracht);
+    if (!sessie) {
+        if (!verloren) throw DbFout(QStringLiteral("Er is geen verbinding met de database"), opdracht);
+        Herstel(opdracht);
+    }
+    try {
+        void* h = Eenmaal(opdracht, params);
+        Transactiestand(opdracht);
+        return h;
+    } catch (const DbFout& f) {
+        if (!f.verbindingVerloren) throw;
+        // The server has rolled back what the transaction did: the statement cannot go on
+        // alone, so the action fails; the connection is mended for the next one.
+        const bool transactieVerloren = inTransactie;
+        Herstel(opdracht);
+        if (transactieVerloren) throw;
+    }
+    void* h = Eenmaal(opdracht, params);
+    Transactiestand(opdracht);
+    return h;
+}
+
+void DbVerbinding::Transactiestand(const QString& opdracht)
+{
+    // A transaction begun or ended by a statement of its own, outside BeginTransactie.
+    const QString o = opdracht.trimmed();
+    if (o.size() > 17) return;
+    if (o.compare(QLatin1String("START TRANSACTION"), Qt::CaseInsensitive) == 0
+        || o.compare(QLatin1String("BEGIN"), Qt::CaseInsensitive) == 0)
+        inTransactie = true;
+    else if (o.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0
+             || o.compare(QLatin1String("ROLLBACK"), Qt::CaseInsensitive) == 0)
+        inTransactie = false;
+}
+
+void DbVerbinding::Herstel(const QString& opdracht)
+{
+    const QString tekst = verbindingstekst;
+    const QStringList begin = beginopdrachten;
+    try {
+        Open(tekst, begin);
+    } catch (const DbFout&) {
+        Close();
+        verbindingstekst = tekst;
+        beginopdrachten = begin;
+        verloren = true;
+        DbFout f(QStringLiteral("Geen verbinding met de database"), opdracht);
+        f.geenVerbinding = true;
+        throw f;
+    }
+}
+
+void* DbVerbinding::Eenmaal(const QString& opdracht, const Parameters& params)
+{
     SQLHSTMT h = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, Handle(sessie.get()), &h)))
-        throw DbFout(Diagnose(SQL_HANDLE_DBC, Handle(sessie.get())), opdracht);
+        throw Fout(SQL_HANDLE_DBC, Handle(sessie.get()), opdracht);
     Opdrachthandle bewaker{h};
     QByteArray tekst = opdracht.toUtf8();
     SQLRETURN r;
@@ -173,7 +249,7 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
         r = SQLExecDirectA(h, reinterpret_cast<SQLCHAR*>(tekst.data()), SQLINTEGER(tekst.size()));
     } else {
         r = SQLPrepareA(h, reinterpret_cast<SQLCHAR*>(tekst.data()), SQLINTEGER(tekst.size()));
-        if (!SQL_SUCCEEDED(r)) throw DbFout(Diagnose(SQL_HANDLE_STMT, h), opdracht);
+        if (!SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h, opdracht);
         // The buffers must outlive SQLExecute.
         QList<QByteArray> teksten(params.size());
         QList<double> getallen(params.size());
@@ -202,14 +278,14 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
                                      SQLULEN(std::max<qsizetype>(1, teksten[i].size())), 0,
                                      teksten[i].data(), teksten[i].size(), &lengtes[i]);
             }
-            if (!SQL_SUCCEEDED(r)) throw DbFout(Diagnose(SQL_HANDLE_STMT, h), opdracht);
+            if (!SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h, opdracht);
         }
         r = SQLExecute(h);
-        if (r != SQL_NO_DATA && !SQL_SUCCEEDED(r)) throw DbFout(Diagnose(SQL_HANDLE_STMT, h), opdracht);
+        if (r != SQL_NO_DATA && !SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h, opdracht);
         bewaker.h = SQL_NULL_HSTMT;
         return h;
     }
-    if (r != SQL_NO_DATA && !SQL_SUCCEEDED(r)) throw DbFout(Diagnose(SQL_HANDLE_STMT, h), opdracht);
+    if (r != SQL_NO_DATA && !SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h, opdracht);
     bewaker.h = SQL_NULL_HSTMT;
     return h;
 }
@@ -243,7 +319,7 @@ DbVerbinding::Antwoord DbVerbinding::Vraag(const QString& opdracht, const Parame
     for (;;) {
         SQLRETURN r = SQLFetch(h.h);
         if (r == SQL_NO_DATA) break;
-        if (!SQL_SUCCEEDED(r)) throw DbFout(Diagnose(SQL_HANDLE_STMT, h.h), opdracht);
+        if (!SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h.h, opdracht);
         QList<QVariant> rij;
         rij.reserve(n);
         for (SQLSMALLINT i = 1; i <= n; ++i) {

@@ -22,7 +22,15 @@ public:
     DbFout(const QString& melding, const QString& opdracht);
     QString melding;   // the driver's and server's message
     QString opdracht;  // the statement that failed
+    QString sqlstate;  // of the driver's first message
+    int foutnummer = 0;
+    bool verbindingVerloren = false;  // the connection broke: see IsVerbindingVerloren
+    bool geenVerbinding = false;      // a lost connection could not be made anew
 };
+
+// True for the errors of a connection that broke (server restarted, connection killed or timed
+// out): SQLSTATE 08S01 or 08003, server errors 2006 and 2013, or their texts.
+bool IsVerbindingVerloren(const QString& sqlstate, int foutnummer, const QString& melding);
 
 using Parameters = QList<QVariant>;
 
@@ -33,8 +41,13 @@ public:
     DbVerbinding(const DbVerbinding&) = delete;
     DbVerbinding& operator=(const DbVerbinding&) = delete;
 
-    // Opens with a full ODBC connect string and runs the statements that set up the session
-    // (they run again whenever the connection is made anew); throws DbFout.
+    // Opens with a full ODBC connect string and runs the statements that set up the session;
+    // throws DbFout.
+    // A connection that breaks is made anew, with the same string and statements, by the next
+    // statement; that statement is then sent again, unless a transaction was open: its work is
+    // lost, and the statement fails with the server's message. When the connection cannot be
+    // made, the statement fails with "Geen verbinding met de database" (geenVerbinding), and
+    // the statement after it tries again.
     void Open(const QString& verbindingstekst, const QStringList& beginopdrachten = {});
     void Close() noexcept;
     bool IsOpen() const;
@@ -61,6 +74,10 @@ public:
 
 private:
     void* NieuweOpdracht(const QString& opdracht, const Parameters& params);
+    void* Eenmaal(const QString& opdracht, const Parameters& params);
+    void Herstel(const QString& opdracht);
+    void Transactiestand(const QString& opdracht);
+    bool verloren = false;
     std::unique_ptr<soci::session> sessie;
     QString verbindingstekst;
     QStringList beginopdrachten;

@@ -87,8 +87,10 @@ Lijstvenster::Lijstvenster(const QString& naam, const QString& titel, QWidget* o
     Grid->move(0, 0);
     Grid->raise();  // the label lies under the grid
 
-    connect(Grid->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& van, const QModelIndex&) {
+    connect(Grid->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& van, const QModelIndex& tot) {
         if (van.row() == 0) KoppenBijwerken();
+        for (int r = van.row(); r <= tot.row(); ++r)
+            for (int k = van.column(); k <= tot.column(); ++k) Verbreed(k, Celbreedte(r, k, Grid->columnWidth(k)));
     });
     // Row 0 stays hidden however the rows are made: through this class or on the grid itself.
     connect(Grid->model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int eerste, int) {
@@ -171,9 +173,45 @@ void Lijstvenster::ZetKolombreedte(int kolom, int twips)
 
 void Lijstvenster::ZetPixelbreedte(int kolom, int twips)
 {
+    int nodig = 0;
+    for (int r = 0; r < Grid->rowCount(); ++r) nodig = std::max(nodig, Celbreedte(r, kolom));
     breedteZetten = true;
-    Grid->setColumnWidth(kolom, NaarPixels(twips));
+    Grid->setColumnWidth(kolom, std::max(NaarPixels(twips), nodig));
     breedteZetten = false;
+}
+
+int Lijstvenster::Celbreedte(int rij, int kolom, int past) const
+{
+    const QTableWidgetItem* item = Grid->item(rij, kolom);
+    if (!item || item->text().isEmpty()) return 0;
+    // Most texts are far shorter than their column: those need no measuring.
+    if (rij > 0 && !item->data(Qt::FontRole).isValid()
+        && item->text().size() * QFontMetrics(Grid->font()).maxWidth() + 10 <= past)
+        return 0;
+    const bool fontEigen = item->data(Qt::FontRole).isValid();
+    if (rij == 0) {
+        // The caption shows in the header, in the header's font unless the cell has its own.
+        const QFont f = fontEigen ? item->font() : Grid->horizontalHeader()->font();
+        const int marge = Grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, Grid->horizontalHeader());
+        return QFontMetrics(f).horizontalAdvance(item->text()) + 2 * marge + 2;
+    }
+    if (Grid->isRowHidden(rij)) return 0;
+    const QFont f = fontEigen ? item->font() : Grid->font();
+    const int marge = Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1;
+    return QFontMetrics(f).horizontalAdvance(item->text()) + 2 * marge + 1;
+}
+
+void Lijstvenster::Verbreed(int kolom, int pixels)
+{
+    if (kolom < 0 || kolom >= Grid->columnCount() || Grid->columnWidth(kolom) >= pixels) return;
+    breedteZetten = true;
+    Grid->setColumnWidth(kolom, pixels);
+    breedteZetten = false;
+}
+
+void Lijstvenster::KolommenAanpassen()
+{
+    for (int k = 0; k < Grid->columnCount(); ++k) ZetPixelbreedte(k, Kolombreedte(k));
 }
 
 int Lijstvenster::Kolomuitlijning(int kolom) const { return uitlijningen.value(kolom, 1); }
@@ -382,6 +420,7 @@ bool ZetLettergrootte(QWidget* venster, int grootte)
     f.setPointSize(grootte);
     grid->setFont(f);
     grid->resizeRowsToContents();
+    if (auto* lijst = qobject_cast<Lijstvenster*>(venster)) lijst->KolommenAanpassen();
     if (grid->rowCount() > 0 && grid->columnCount() > 0)
         grid->setCurrentCell(grid->rowCount() - 1, grid->columnCount() - 1);
     return true;

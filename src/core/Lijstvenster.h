@@ -47,8 +47,13 @@ public:
     // failed look-up keeps the caption.
     void ZetVertaaldeKolommen(const QStringList& beschrijvingen);
 
+    // The width of a column as described, in twips. On screen a column is at least as wide as
+    // its caption and its longest text in the font they are drawn with; the description's
+    // width is what the list print uses.
     int Kolombreedte(int kolom) const;  // twips
     void ZetKolombreedte(int kolom, int twips);
+    // Fits every column anew to its description and its texts, after a change of font.
+    void KolommenAanpassen();
     int Kolomuitlijning(int kolom) const;  // 1 or 7
     void ZetKolomuitlijning(int kolom, int uitlijning);
 
@@ -99,6 +104,9 @@ private:
     bool bijwerken = false;
     bool breedteZetten = false;
     void ZetPixelbreedte(int kolom, int twips);
+    // The pixels the cell's text needs; 0 when it plainly fits in past pixels.
+    int Celbreedte(int rij, int kolom, int past = 0) const;
+    void Verbreed(int kolom, int pixels);
 };
 
 // Sets the font size of a list window: `Letter` shows it and every cell of `Grid`, row 0

@@ -44,6 +44,8 @@ MDIKnikkaarten::~MDIKnikkaarten()
 
 MDIKnikkaarten* MDIKnikkaarten::Instantie() { return instantie; }
 
+void MDIKnikkaarten::Scherm1() {}
+
 bool MDIKnikkaarten::Laden()
 {
     modKnikkaarten::LeesPrinternamen();

@@ -49,6 +49,10 @@ public:
     // Enables each item that opens a screen when the screen is registered.
     void WerkMenusBij();
 
+public slots:
+    // Part of the main window's public face; it does nothing, and nothing calls it.
+    void Scherm1();
+
 signals:
     void EersteActivering();
 

@@ -109,8 +109,8 @@ void MDIKnikkaarten::BouwMenus()
     scherm(Item(lijsten, QStringLiteral("mnuLijstVrachtbrieven"), QStringLiteral("&Vrachtbrieven"), false),
            QStringLiteral("frmVrachtbrieflijst"));
     QAction* streep = lijsten->addSeparator();
+    // A plain line: some styles draw the text of a separator on it.
     streep->setObjectName(QStringLiteral("menuDummylijst"));
-    streep->setText(QStringLiteral("-"));
     QMenu* letter = Submenu(lijsten, QStringLiteral("menuLetter"), QStringLiteral("Letter&grootte"));
     for (int grootte : {8, 9, 10, 11, 12, 14}) {
         QAction* a = Item(letter, QStringLiteral("mnuGrootte_%1").arg(grootte), QString::number(grootte));

@@ -147,30 +147,28 @@ QString LeesDatabaseVersie()
 {
     QString versie = QStringLiteral("0.0.0");
     try {
-        Opdracht2 = QStringLiteral("select VERSIE from VERSIE limit 1");
-        Resultaat2.Open(Verbinding, Opdracht2);
-        if (!Resultaat2.Eof()) {
-            Resultaat2.MoveFirst();
-            QVariant v = Resultaat2.Veld(0);
+        kk::Recordset r;
+        r.Open(Verbinding, QStringLiteral("select VERSIE from VERSIE limit 1"));
+        if (!r.Eof()) {
+            QVariant v = r.Veld(0);
             if (v.typeId() == QMetaType::QString) versie = v.toString();
         }
     } catch (const kk::DbFout&) {
         // an unreadable version reads as 0.0.0
     }
-    Resultaat2.Close();
     return versie;
 }
 
 void LeesParameters()
 {
-    Resultaat.Open(Verbinding, QStringLiteral("select * from PARAMETER"));
-    for (Resultaat.MoveFirst(); !Resultaat.Eof(); Resultaat.MoveNext()) {
-        int nr = int(Resultaat.Tekst(1).trimmed().toDouble());
+    kk::Recordset r;
+    r.Open(Verbinding, QStringLiteral("select * from PARAMETER"));
+    for (; !r.Eof(); r.MoveNext()) {
+        int nr = int(r.Tekst(1).trimmed().toDouble());
         if (nr < 0 || nr > 99) continue;  // the arrays hold entries 0 to 99 only
-        ParameterW1[nr] = qint16(std::clamp(Resultaat.Getal(2), -32768.0, 32767.0));
-        ParameterW2[nr] = Resultaat.Getal(3);
+        ParameterW1[nr] = qint16(std::clamp(r.Getal(2), -32768.0, 32767.0));
+        ParameterW2[nr] = r.Getal(3);
     }
-    Resultaat.Close();
 }
 
 bool LeesFirmagegevens()
@@ -180,20 +178,17 @@ bool LeesFirmagegevens()
     Firmaplaats.clear();
     Firmanummer.clear();
     try {
-        Opdracht = QStringLiteral("select * from BEDRIJFSNAAM");
-        Resultaat.Open(Verbinding, Opdracht);
-        if (!Resultaat.Eof()) {
-            Resultaat.MoveFirst();
-            Firmanaam = Resultaat.Tekst(0);
-            Firmaadres = Resultaat.Tekst(1);
-            Firmaplaats = Resultaat.Tekst(2);
-            Firmatelefoon = Resultaat.Tekst(3);
-            Firmafax = Resultaat.Tekst(4);
-            Firmanummer = Resultaat.Tekst(5);
+        kk::Recordset r;
+        r.Open(Verbinding, QStringLiteral("select * from BEDRIJFSNAAM"));
+        if (!r.Eof()) {
+            Firmanaam = r.Tekst(0);
+            Firmaadres = r.Tekst(1);
+            Firmaplaats = r.Tekst(2);
+            Firmatelefoon = r.Tekst(3);
+            Firmafax = r.Tekst(4);
+            Firmanummer = r.Tekst(5);
         }
-        Resultaat.Close();
     } catch (const kk::DbFout&) {
-        Resultaat.Close();
         return false;
     }
     Firmaregel = Firmanaam.trimmed() + " - " + Firmaadres.trimmed() + " - " + Firmaplaats.trimmed();

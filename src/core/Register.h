@@ -22,5 +22,8 @@ QStringList Schermnamen();                 // every registered form name, sorted
 inline std::function<void()> VulTabelnamen;
 // Opens the set-up form as a window of its own; false when the set-up mode is not there.
 inline std::function<bool()> OpenSetup;
+// Lets the user pick a key of a table ("TALEN": a text, shown in the language vertaaltaal:
+// 1 EN, 2 DU, 3 TR); empty when nothing was picked.
+inline std::function<QString(const QString& tabel, int vertaaltaal, QWidget* ouder)> KiesSleutel;
 
 } // namespace kk::Register

@@ -1,3 +1,4 @@
+#include "core/Bladeren.h"
 #include "core/Dialogen.h"
 #include "core/Installatie.h"
 #include "core/Klok.h"
@@ -78,46 +79,46 @@ long long Uitvoeren(const QString& opdracht, const kk::Parameters& params)
 
 double NieuwID(const QString& tabel, bool eerstInvoegen)
 {
+    if (!kk::IsNaam(tabel)) throw kk::DbFout(QStringLiteral("Ongeldige tabelnaam: ") + tabel, QString());
     if (eerstInvoegen) Uitvoeren("insert into " + tabel + " set ID=0");
-    double id = 0;
-    Resultaat.Open(Verbinding, QStringLiteral("select last_insert_id()"));
-    if (!Resultaat.Eof()) {
-        Resultaat.MoveFirst();
-        id = Resultaat.Getal(0);
-    }
-    Resultaat.Close();
-    return id;
+    kk::Recordset r;
+    r.Open(Verbinding, QStringLiteral("select last_insert_id()"));
+    return r.Eof() ? 0 : r.Getal(0);
 }
 
-namespace {
-QString VolgendNummerOp(kk::DbVerbinding& verbinding, kk::Recordset& rs, QString& opdracht, const QString& tabel)
+QList<qlonglong> LeesIDs(const QString& opdracht, const kk::Parameters& params)
 {
-    QString jaarmaand = kk::Klok::Vandaag().toString(QStringLiteral("yyyyMM"));
-    opdracht = "select NUMID from " + tabel + " where LEFT(NUMID,6)='" + jaarmaand
-               + "' order by NUMID DESC" + Limiet;
-    rs.Open(verbinding, opdracht);
-    QString nummer;
-    if (rs.Eof()) {
-        nummer = jaarmaand + "0001";
-    } else {
-        rs.MoveFirst();
-        qlonglong n = rs.Tekst(0).trimmed().toLongLong() + 1;
-        nummer = QStringLiteral("%1").arg(n, 10, 10, QChar('0'));
-    }
-    rs.Close();
-    return nummer;
+    const kk::DbVerbinding::Antwoord a = Verbinding.Vraag(opdracht, params);
+    QList<qlonglong> ids;
+    ids.reserve(a.rijen.size());
+    for (const auto& rij : a.rijen) ids << rij.value(0).toLongLong();
+    return ids;
+}
+
+QList<qlonglong> LeesIDs(const QString& opdracht, double ouder) { return LeesIDs(opdracht, kk::Parameters{qlonglong(ouder)}); }
+
+namespace {
+QString VolgendNummerOp(kk::DbVerbinding& verbinding, const QString& tabel)
+{
+    if (!kk::IsNaam(tabel)) throw kk::DbFout(QStringLiteral("Ongeldige tabelnaam: ") + tabel, QString());
+    const QString jaarmaand = kk::Klok::Vandaag().toString(QStringLiteral("yyyyMM"));
+    kk::Recordset rs;
+    rs.Open(verbinding, "select NUMID from " + tabel + " where LEFT(NUMID,6)=? order by NUMID DESC limit 1",
+            {jaarmaand});
+    if (rs.Eof()) return jaarmaand + "0001";
+    const qlonglong n = rs.Tekst(0).trimmed().toLongLong() + 1;
+    return QStringLiteral("%1").arg(n, 10, 10, QChar('0'));
 }
 }
 
 QString VolgendNummer(const QString& tabel)
 {
-    return VolgendNummerOp(Verbinding, Resultaat, Opdracht, tabel);
+    return VolgendNummerOp(Verbinding, tabel);
 }
 
 Nummerreservering::Nummerreservering(const QString& tabel, kk::DbVerbinding& v) : verbinding(v)
 {
-    static const QRegularExpression naam(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
-    if (!naam.match(tabel).hasMatch())
+    if (!kk::IsNaam(tabel))
         throw kk::DbFout(QStringLiteral("Ongeldige tabelnaam: ") + tabel, QString());
     // One lock per database and table: workstations on other databases do not wait.
     slot = QStringLiteral("knikkaarten.") + tabel.toUpper();
@@ -127,9 +128,7 @@ Nummerreservering::Nummerreservering(const QString& tabel, kk::DbVerbinding& v) 
         throw kk::DbFout(QStringLiteral("Het volgnummer is bezet; probeer het opnieuw."), QString());
     vast = true;
     try {
-        kk::Recordset rs;
-        QString opdracht;
-        nummer = VolgendNummerOp(verbinding, rs, opdracht, tabel);
+        nummer = VolgendNummerOp(verbinding, tabel);
     } catch (...) {
         Vrijgeven();
         throw;
@@ -203,6 +202,10 @@ void SchrijfLogbestand(const QString& tekst)
 
 void MeldFout(const kk::DbFout& fout)
 {
+    if (fout.geenVerbinding) {
+        kk::MsgBox(fout.melding, kk::Knoppen::OK, kk::Pictogram::Fout);
+        return;
+    }
     kk::MsgBox(QStringLiteral("De database weigert de opdracht:\n") + fout.melding,
                kk::Knoppen::OK, kk::Pictogram::Fout);
 }

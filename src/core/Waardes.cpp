@@ -1,5 +1,6 @@
 // The settings store in WAARDES, child-window positions and the main window's placement.
 #include "core/Kindvenster.h"
+#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -11,7 +12,12 @@
 namespace modKnikkaarten {
 
 namespace {
-QString Vast(const QString& t, int breedte) { return t.left(breedte).leftJustified(breedte, ' '); }
+// Cut and padded to a width in characters: SCHERM counts characters, not UTF-16 units.
+QString Vast(const QString& t, int breedte)
+{
+    const QString kort = kk::KnipTekens(t, breedte);
+    return kort + QString(breedte - kk::AantalTekens(kort), ' ');
+}
 
 // Positions of child windows and parts of the placement: five characters at most.
 int Begrens(int waarde) { return std::clamp(waarde, 0, 99999); }
@@ -25,38 +31,23 @@ QString Sleutelvorm(const QString& sleutel)
 
 QString LeesWaarde(const QString& sleutel)
 {
-    Opdracht = QStringLiteral("Select * from WAARDES where SCHERM=?");
-    Resultaat.Open(Verbinding, Opdracht, {Sleutelvorm(sleutel)});
-    QString waarde;
-    if (!Resultaat.Eof()) {
-        Resultaat.MoveFirst();
-        waarde = Resultaat.Tekst(2);
-    }
-    Resultaat.Close();
-    return waarde;
+    kk::Recordset r;
+    r.Open(Verbinding, QStringLiteral("Select * from WAARDES where SCHERM=?"), {Sleutelvorm(sleutel)});
+    return r.Eof() ? QString() : r.Tekst(2);
 }
 
 void BewaarWaarde(const QString& sleutel, const QString& waarde)
 {
     if (modAlgemeen::Testmodus()) return;
-    QString vorm = Sleutelvorm(sleutel);
-    Resultaat.Open(Verbinding, QStringLiteral("Select * from WAARDES where SCHERM=?"), {vorm});
-    bool nieuw = Resultaat.Eof();
-    double id = 0;
-    if (!nieuw) {
-        Resultaat.MoveFirst();
-        id = Resultaat.Getal(0);
-    }
-    Resultaat.Close();
-    if (nieuw) id = NieuwID(QStringLiteral("WAARDES"), true);
+    const QString vorm = Sleutelvorm(sleutel);
     // INHOUD holds 50 characters; a longer value is cut rather than refused by the server.
-    QString inhoud = waarde.left(50);
-    QString idTekst = QString::number(qlonglong(id));
-    if (nieuw)
-        Uitvoeren("Update WAARDES set inhoud ='" + Letterlijk(inhoud) + "', SCHERM='" + Letterlijk(vorm)
-                  + "' where ID=" + idTekst);
+    const QString inhoud = kk::KnipTekens(waarde, 50);
+    kk::Recordset r;
+    r.Open(Verbinding, QStringLiteral("Select ID from WAARDES where SCHERM=?"), {vorm});
+    if (r.Eof())
+        Uitvoeren(QStringLiteral("insert into WAARDES (ID, SCHERM, INHOUD) values (0, ?, ?)"), {vorm, inhoud});
     else
-        Uitvoeren("Update WAARDES set inhoud ='" + Letterlijk(inhoud) + "' where ID=" + idTekst);
+        Uitvoeren(QStringLiteral("Update WAARDES set INHOUD=? where ID=?"), {inhoud, qlonglong(r.Getal(0))});
 }
 
 void SchermOpenen(QWidget* venster)

@@ -1,5 +1,7 @@
-// Look-ups of one value by NUMID or ID. Table and column names come from the program's own
-// code; values are bound.
+// Look-ups of one value by NUMID or ID. Each reads through an answer of its own, so that a
+// caller walking another answer keeps its place; table and column names are checked, values
+// are bound.
+#include "core/Bladeren.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
@@ -8,68 +10,61 @@ using namespace modKnikkaarten;
 namespace modAlgemeen {
 
 namespace {
-QString EersteTekst(kk::Recordset& rs, const QString& opdracht, const kk::Parameters& p)
+
+const QString& Naam(const QString& naam)
 {
-    rs.Open(Verbinding, opdracht, p);
-    QString t;
-    if (!rs.Eof()) {
-        rs.MoveFirst();
-        t = rs.Tekst(0);
+    if (!kk::IsNaam(naam)) throw kk::DbFout(QStringLiteral("Ongeldige naam: ") + naam, QString());
+    return naam;
+}
+
+QVariant EersteWaarde(const QString& opdracht, const kk::Parameters& p, int kolom)
+{
+    const auto a = Verbinding.Vraag(opdracht, p);
+    return a.rijen.isEmpty() ? QVariant() : a.rijen.first().value(kolom);
+}
+
+double Getal(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const double d = v.toString().trimmed().toDouble(&ok);
+        return ok ? d : 0;
     }
-    rs.Close();
-    return t;
+    return v.toDouble();
 }
-}
+
+} // namespace
 
 double ZoekID(const QString& tabel, const QString& kolom, const QString& waarde)
 {
-    Opdracht = "select * from " + tabel + " where " + kolom + "=?";
-    Resultaat.Open(Verbinding, Opdracht, {waarde});
-    if (Resultaat.Eof()) return 0;
-    Resultaat.MoveFirst();
-    return Resultaat.Getal(0);  // the answer stays open in Resultaat
+    return Getal(EersteWaarde("select * from " + Naam(tabel) + " where " + Naam(kolom) + "=? limit 1", {waarde}, 0));
 }
 
 double ZoekIDopNummer(const QString& tabel, const QString& numid)
 {
-    Resultaat4.Open(Verbinding, "select * from " + tabel + " where NUMID=? " + Limiet, {numid});
-    double id = 0;
-    if (!Resultaat4.Eof()) {
-        Resultaat4.MoveFirst();
-        id = Resultaat4.Getal(0);
-    }
-    Resultaat4.Close();
-    return id;
+    return Getal(EersteWaarde("select * from " + Naam(tabel) + " where NUMID=? limit 1", {numid}, 0));
 }
 
 QString NummerVanID(const QString& tabel, double id)
 {
-    Resultaat4.Open(Verbinding, "select * from " + tabel + " where ID=" + QString::number(qlonglong(id))
-                                    + " " + Limiet);
-    QString t;
-    if (!Resultaat4.Eof()) {
-        Resultaat4.MoveFirst();
-        t = Resultaat4.Tekst(1);
-    }
-    Resultaat4.Close();
-    return t;
+    return kk::VariantTekst(EersteWaarde("select * from " + Naam(tabel) + " where ID=? limit 1", {qlonglong(id)}, 1));
 }
 
 QString LeesVeld(const QString& tabel, const QString& kolom, const QString& numid)
 {
-    return EersteTekst(Resultaat2, "select " + kolom + " from " + tabel + " where NUMID=?", {numid});
+    return kk::VariantTekst(EersteWaarde("select " + Naam(kolom) + " from " + Naam(tabel) + " where NUMID=? limit 1", {numid}, 0));
 }
 
 QString KlantNaam(const QString& numid)
 {
-    return EersteTekst(Resultaat2, QStringLiteral("select REGEL1 from KLANT where NUMID=?"), {numid});
+    return kk::VariantTekst(EersteWaarde(QStringLiteral("select REGEL1 from KLANT where NUMID=? limit 1"), {numid}, 0));
 }
 
 QString ProjectNaam(const QString& numid)
 {
-    return EersteTekst(Resultaat2, QStringLiteral("select OMSCHRY from PROJECT where NUMID=?"), {numid});
+    return kk::VariantTekst(EersteWaarde(QStringLiteral("select OMSCHRY from PROJECT where NUMID=? limit 1"), {numid}, 0));
 }
 
-QString EersteVeld(const QString& opdracht) { return EersteTekst(Resultaat2, opdracht, {}); }
+QString EersteVeld(const QString& opdracht) { return kk::VariantTekst(EersteWaarde(opdracht, {}, 0)); }
 
 } // namespace modAlgemeen

@@ -24,6 +24,8 @@ QRect Plaats(int links, int boven, int breedte, int hoogte)
 frmTaal::frmTaal(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmTaal"), QStringLiteral("Taal selecteren"), ouder)
 {
     setFixedSize(NaarPixels(3960), NaarPixels(1860));
+    // A dialog of a fixed size: its frame offers neither minimise nor maximise.
+    setProperty("kkVasteRand", true);
     groep = new QButtonGroup(this);
     const char* namen[] = {"Nederlands", "Engels", "Duits"};
     for (int i = 0; i < 3; ++i) {

@@ -29,6 +29,10 @@ bool Verbinden(bool open);
 long long Uitvoeren(const QString& opdracht, const kk::Parameters& params = {});
 
 double NieuwID(const QString& tabel, bool eerstInvoegen);
+// The first column of every row of a select, as whole numbers, read whole: the caller may
+// change the same tables while it walks them. The second form binds one parent ID.
+QList<qlonglong> LeesIDs(const QString& opdracht, const kk::Parameters& params);
+QList<qlonglong> LeesIDs(const QString& opdracht, double ouder);
 QString VolgendNummer(const QString& tabel);
 
 // Holds the document numbers of a table for this workstation until released: take the number

@@ -53,7 +53,7 @@ bool frmAlgemeen::OpslaanNiveau()
             if (n == 0) {
                 Niveautabellen[4] = Posttabelnaam(id);
                 QString naam = Niveautabellen[4];
-                TabelDefinitie(naam, 0);
+                MaakTabel(naam);
             }
         } catch (const kk::DbFout& f) {
             MeldFout(f);

@@ -93,13 +93,9 @@ void frmAlgemeen::cmdKopie_Click(int index)
 {
     if (index == 11) {
         // The machine file of the part; its button is never shown.
-        auto* m = new frmMachine;
+        auto* m = new frmMachine({qint64(ProjectID), qint64(OnderdeelID), Niveautabellen[4], Nummernaam(T(1), 6, T(2)),
+                                  Nummernaam(T(101), 6, T(102))});
         m->setWindowIcon(windowIcon());
-        m->Project->setText(QStringLiteral(" ") + QString::number(qlonglong(ProjectID)));
-        m->Onderdeel->setText(QStringLiteral(" ") + QString::number(qlonglong(OnderdeelID)));
-        m->Post->setText(Niveautabellen[4]);
-        m->PRNAAM->setText(Nummernaam(T(1), 6, T(2)));
-        m->ODNAAM->setText(Nummernaam(T(101), 6, T(102)));
         if (MDIKnikkaarten* hoofd = MDIKnikkaarten::Instantie()) hoofd->ToonKind(m);
         else m->show();
         return;
@@ -144,15 +140,9 @@ void frmAlgemeen::cmdPrint_Click(int index)
 {
     // Each click opens a print dialog of its own with the context of this moment.
     if (index != 4) return;
-    auto* f = new frmKnikkaart;
-    f->Wat = windowTitle();
+    auto* f = new frmKnikkaart({windowTitle(), qint64(OnderdeelID), Niveautabellen[4], Nummernaam(T(1), 6, T(2)),
+                                Nummernaam(T(101), 6, T(102)), T(3), T(18)});
     f->setWindowIcon(windowIcon());
-    f->projekt = QStringLiteral(" ") + QString::number(qlonglong(OnderdeelID));
-    f->Post = Niveautabellen[4];
-    f->PRNAAM = Nummernaam(T(1), 6, T(2));
-    f->ODNAAM = Nummernaam(T(101), 6, T(102));
-    f->OANAAM = T(3);
-    f->NETTO = T(18);
     if (MDIKnikkaarten* hoofd = MDIKnikkaarten::Instantie()) hoofd->ToonKind(f);
     else f->show();
 }

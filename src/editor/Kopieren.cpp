@@ -284,7 +284,7 @@ double KopieerPR(double projectID, const QString& nummer)
     bool gekopieerd = false;
     try {
         QString naam = doelpost;
-        modKnikkaarten::TabelDefinitie(naam, 0);
+        modKnikkaarten::MaakTabel(naam);
         NieuweKoppelingen();
         LeesVastgelegd();
         kk::Transactie t(Verbinding);

@@ -130,8 +130,8 @@ bool Bereikvenster::eventFilter(QObject* o, QEvent* e)
             cmdCancel->click();
             return true;
         }
-        QString tx = ke->text();
-        bool teken = ke->key() == Qt::Key_Backspace || (!tx.isEmpty() && tx[0] >= ' ' && tx[0] != QChar(127));
+        if (IsLosseAlttoets(ke)) return true;
+        const bool teken = IsTypToets(ke);
         if (teken && !getypt) Tekst[k]->clear();
         if (teken) getypt = true;
         break;

@@ -19,7 +19,14 @@ QString Gemaskeerd(const QList<QVariant>& rij, int k, const QString& masker)
     return OpmakenHeel(Tekst(rij, k), masker);
 }
 
-QString Vak(const QString& tekst, int breedte) { return tekst.leftJustified(breedte, ' ', true); }
+// The line keeps its fields at fixed places: a field is cut and filled in UTF-16 units, but a
+// character that would be cut in half becomes a blank.
+QString Vak(const QString& tekst, int breedte)
+{
+    QString vak = tekst.leftJustified(breedte, ' ', true);
+    if (!vak.isEmpty() && vak.back().isHighSurrogate()) vak.back() = ' ';
+    return vak;
+}
 
 QString Bedrag(double w) { return modAlgemeen::Opmaken(kk::VariantTekst(w), QStringLiteral("########0.00")); }
 
@@ -73,11 +80,35 @@ QStringList Netcellen(const QList<QVariant>& rij)
     return c.mid(0, AantalNetkolommen());
 }
 
+namespace {
+template <class Cellen> QList<QStringList> Tabelrijen(const QString& opdracht, Cellen cellen)
+{
+    QList<QStringList> rijen;
+    for (const QList<QVariant>& rij : Verbinding.Vraag(opdracht).rijen) rijen << cellen(rij);
+    return rijen;
+}
+} // namespace
+
+QList<QStringList> Diameterrijen()
+{
+    return Tabelrijen(QStringLiteral("select * from DIAMETER order by NUMID"), Diametercellen);
+}
+
+QList<QStringList> Netrijen() { return Tabelrijen(QStringLiteral("select * from NET order by NUMID"), Netcellen); }
+
 QStringList Projectkolommen() { return {"11000Project", "14000Omschrijving", "14000Aannemer"}; }
 
 QString Projectenopdracht()
 {
     return QStringLiteral("select ID,NUMID,OMSCHRY,AANNEME,KLANT from PROJECT where NUMID >=? and NUMID <=? order by NUMID");
+}
+
+QList<QStringList> Projectrijen(const QString& van, const QString& tm)
+{
+    QList<QStringList> rijen;
+    for (const QList<QVariant>& rij : Verbinding.Vraag(Projectenopdracht(), {van, tm}).rijen)
+        rijen << QStringList{Tekst(rij, 1), Tekst(rij, 2), Tekst(rij, 3)};
+    return rijen;
 }
 
 QStringList Knikkaartkolommen()
@@ -88,12 +119,16 @@ QStringList Knikkaartkolommen()
 
 QString Knikkaartenopdracht()
 {
+    // The state of a schedule's waybill comes along in the same select: the first waybill that
+    // carries the number, as a look-up by number would find it; none (or no number) reads 0.
     return QStringLiteral(
         "select t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID,t2.OMSCHRIJVING,t3.NUMID,t3.OMSCHRY,"
-        "t1.VRACHT,t1.NOTA,t1.BONNR,t1.VRNR "
-        "from KNIKKAART as t1,ONDERDEEL as t2,PROJECT as t3 "
-        "where t1.ONDID=t2.ID and t2.KOPID=t3.ID "
-        "and t3.NUMID>=? and t3.NUMID<=? ");
+        "t1.VRACHT,t1.NOTA,t1.BONNR,t1.VRNR,t4.BEWERKING "
+        "from KNIKKAART as t1 join ONDERDEEL as t2 on t1.ONDID=t2.ID join PROJECT as t3 on t2.KOPID=t3.ID "
+        "left join (select v.NUMID,v.BEWERKING from VRACHTBRIEF as v "
+        "join (select min(ID) as ID from VRACHTBRIEF group by NUMID) as e on e.ID=v.ID) as t4 "
+        "on t1.VRNR<>'' and t4.NUMID=t1.VRNR "
+        "where t3.NUMID>=? and t3.NUMID<=? ");
 }
 
 QString Knikkaartregel(const Knikkaartgegevens& k)
@@ -112,6 +147,28 @@ void SorteerRegels(QStringList& regels)
         int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
+}
+
+QStringList Knikkaartregels(const QString& van, const QString& tm)
+{
+    QStringList regels;
+    for (const QList<QVariant>& rij : Verbinding.Vraag(Knikkaartenopdracht(), {van, tm}).rijen) {
+        Knikkaartgegevens k;
+        k.knikkaart = Tekst(rij, 0);
+        k.knikkaartnaam = Tekst(rij, 1);
+        k.gewicht = rij.value(2).toDouble();
+        k.onderdeel = Tekst(rij, 3);
+        k.onderdeelnaam = Tekst(rij, 4);
+        k.project = Tekst(rij, 5);
+        k.projectnaam = Tekst(rij, 6);
+        k.nota = rij.value(8).toDouble();
+        k.bon = rij.value(9).toDouble();
+        k.vrachtbrief = Tekst(rij, 10);
+        k.status = int(modAlgemeen::Val(Tekst(rij, 11)));
+        regels << Knikkaartregel(k);
+    }
+    SorteerRegels(regels);
+    return regels;
 }
 
 QList<Knikkaartrij> Knikkaartrijen(const QStringList& gesorteerd)

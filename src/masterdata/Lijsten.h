@@ -23,16 +23,22 @@ QString Netlengtemasker();
 // The shown cells of one row of DIAMETER or NET read by "select *", in column order.
 QStringList Diametercellen(const QList<QVariant>& rij);
 QStringList Netcellen(const QList<QVariant>& rij);
+// The shown cells of every row of DIAMETER or NET in NUMID order. Throw kk::DbFout.
+QList<QStringList> Diameterrijen();
+QList<QStringList> Netrijen();
 
 // ---- projects ------------------------------------------------------------------------------
 QStringList Projectkolommen();
 // The statement of the projects list; its two parameters are the from- and to-number.
 QString Projectenopdracht();
+// NUMID, OMSCHRY and AANNEME of the projects of the range, in number order. Throws kk::DbFout.
+QList<QStringList> Projectrijen(const QString& van, const QString& tm);
 
 // ---- schedules -----------------------------------------------------------------------------
 // The eight specs; the list shows the first four.
 QStringList Knikkaartkolommen();
-// The statement of the schedule list; its two parameters are the from- and to-project.
+// The statement of the schedule list; its two parameters are the from- and to-project. Its
+// last column is the state of the schedule's waybill.
 QString Knikkaartenopdracht();
 
 struct Knikkaartgegevens {
@@ -47,6 +53,9 @@ struct Knikkaartgegevens {
 QString Knikkaartregel(const Knikkaartgegevens& k);
 // Lines in ascending text order, as the list keeps them.
 void SorteerRegels(QStringList& regels);
+// The sorted lines of the schedules of the projects from van to tm, in one select.
+// Throws kk::DbFout.
+QStringList Knikkaartregels(const QString& van, const QString& tm);
 
 struct Knikkaartrij {
     QString project, onderdeel, knikkaart, gewicht;

@@ -1,8 +1,11 @@
 #include "masterdata/Onderhoud.h"
 
+#include "core/Bladeren.h"
 #include "core/Globalen.h"
 #include "core/modKnikkaarten.h"
 #include "core/Opmaak.h"
+#include "core/Tekens.h"
+#include "masterdata/Rooster.h"
 
 #include <cmath>
 
@@ -58,6 +61,7 @@ Stamtabel Diameters()
     t.breedte = 5235;
     t.hoogte = 3570;
     t.voorraadHoogte = 600;
+    t.verdwenen = QStringLiteral("Diameter bestaat niet meer");
     Veld numid = Tekstveld("NUMID", "Diameter", 2, true, false, 435);
     numid.rechtsIn = 2;
     Veld doorn = Tekstveld("DOORN", "Buigdoorn", 3, false, true, 555);
@@ -83,6 +87,7 @@ Stamtabel Netten()
     t.hoogte = 3855;
     t.voorraadHoogte = 300;
     t.focusNaLaden = true;
+    t.verdwenen = QStringLiteral("Net bestaat niet meer");
     Veld hoofd = Tekstveld("HOOFD", "Hoofdwapening", 8, false, false, 1200);
     hoofd.maas = true;
     Veld verdeel = Tekstveld("VERDEEL", "Verdeelwapening", 8, false, false, 1200);
@@ -113,6 +118,7 @@ Stamtabel Supporten()
     t.hoogte = 2370;
     t.voorraadHoogte = 300;
     t.weigertSluiten = true;
+    t.verdwenen = QStringLiteral("Support bestaat niet meer");
     t.velden = {Tekstveld("NUMID", "Type", 4, true, true, 735),
                 Getalveld("LENGTE", "Netlengte", "###0", 0),
                 Getalveld("GEWICHT", "Gewicht", "0.00", 2),
@@ -123,8 +129,8 @@ Stamtabel Supporten()
 QString NaVerlaten(const Veld& veld, const QString& tekst)
 {
     QString t = tekst;
-    if (veld.rechtsIn > 0) t = (QString(veld.rechtsIn, ' ') + t.trimmed()).right(veld.rechtsIn);
-    if (veld.lengte > 0 && t.size() > veld.lengte) t = t.left(veld.lengte);
+    if (veld.rechtsIn > 0) t = LaatsteTekens(QString(veld.rechtsIn, ' ') + t.trimmed(), veld.rechtsIn);
+    if (veld.lengte > 0) t = kk::KnipTekens(t, veld.lengte);
     if (veld.IsGetal()) t = OpmakenHeel(t, veld.masker);
     if (veld.maas) t = MaasTekst(t);
     return t;
@@ -164,57 +170,15 @@ QVariant Schrijfwaarde(const Veld& veld, const QString& tekst)
     return std::round(w * f) / f;
 }
 
-QString Navigatieopdracht(const QString& tabel, int richting)
+std::optional<QList<QVariant>> Navigeer(const QString& tabel, kk::Richting richting, const QString& huidigNummer)
 {
-    QString basis = "select * from " + tabel;
-    switch (richting) {
-    case Eerste: return basis + " order by NUMID" + Limiet;
-    case Laatste: return basis + " order by NUMID desc" + Limiet;
-    case Vorige: return basis + " where NUMID<? order by NUMID desc" + Limiet;
-    case Volgende: return basis + " where NUMID>? order by NUMID" + Limiet;
-    default: return basis + " where NUMID=? order by NUMID" + Limiet;
-    }
-}
-
-namespace {
-
-std::optional<QList<QVariant>> LeesRij(const QString& tabel, int richting, const QString& nummer)
-{
-    kk::Parameters p;
-    if (richting != Eerste && richting != Laatste) p << nummer;
-    Opdracht = Navigatieopdracht(tabel, richting);
-    Resultaat.Open(Verbinding, Opdracht, p);
-    std::optional<QList<QVariant>> rij;
-    if (!Resultaat.Eof()) {
-        Resultaat.MoveFirst();
-        QList<QVariant> r;
-        for (int k = 0; k < Resultaat.Kolommen(); ++k) r << Resultaat.Veld(k);
-        rij = r;
-    }
-    Resultaat.Close();
-    return rij;
-}
-
-} // namespace
-
-std::optional<QList<QVariant>> Navigeer(const QString& tabel, int richting, const QString& huidigNummer)
-{
-    if (huidigNummer.isEmpty()) richting = Eerste;
-    if (richting == Vorige) {
-        auto eerste = LeesRij(tabel, Eerste, {});
-        if (!eerste) return std::nullopt;
-        if (kk::VariantTekst(eerste->value(1)) == huidigNummer) return LeesRij(tabel, Laatste, {});
-        auto rij = LeesRij(tabel, Vorige, huidigNummer);
-        return rij ? rij : LeesRij(tabel, Laatste, {});
-    }
-    if (richting == Volgende) {
-        auto laatste = LeesRij(tabel, Laatste, {});
-        if (!laatste) return std::nullopt;
-        if (kk::VariantTekst(laatste->value(1)) == huidigNummer) return LeesRij(tabel, Eerste, {});
-        auto rij = LeesRij(tabel, Volgende, huidigNummer);
-        return rij ? rij : LeesRij(tabel, Eerste, {});
-    }
-    return LeesRij(tabel, richting, huidigNummer);
+    // From the empty screen every direction, the last too, starts at the first record.
+    if (huidigNummer.isEmpty()) richting = kk::Richting::Eerste;
+    kk::Bladervraag vraag;
+    vraag.tabel = tabel;
+    auto rij = kk::Bladeren(Verbinding, vraag, richting, huidigNummer);
+    if (!rij) return std::nullopt;
+    return rij->Waarden();
 }
 
 QString Bewaaropdracht(const Stamtabel& t)
@@ -230,6 +194,43 @@ kk::Parameters Bewaarwaarden(const Stamtabel& t, const QStringList& teksten, dou
     for (int i = 0; i < t.velden.size(); ++i) p << Schrijfwaarde(t.velden[i], teksten.value(i));
     p << qlonglong(id);
     return p;
+}
+
+namespace {
+bool NummerBezetOp(kk::DbVerbinding& verbinding, const QString& tabel, const QString& nummer, double id)
+{
+    return !verbinding.Vraag("select ID from " + tabel + " where NUMID=? and ID<>?" + Limiet, {nummer, qlonglong(id)})
+                .rijen.isEmpty();
+}
+} // namespace
+
+void Verwijder(const QString& tabel, double id)
+{
+    Verbinding.Uitvoeren("delete from " + tabel + " where ID=?", {qlonglong(id)});
+}
+
+bool NummerBezet(const QString& tabel, const QString& nummer, double id)
+{
+    return NummerBezetOp(Verbinding, tabel, nummer, id);
+}
+
+Bewaring Bewaar(const Stamtabel& t, const QStringList& teksten, double id, bool nieuw, bool controleren,
+                kk::DbVerbinding& verbinding)
+{
+    Nummerreservering reservering(t.tabel, verbinding);
+    if (controleren && NummerBezetOp(verbinding, t.tabel, teksten.value(0), nieuw ? 0 : id))
+        return {Bewaaruitkomst::Bezet, id};
+    kk::Transactie transactie(verbinding);
+    if (nieuw) {
+        verbinding.Uitvoeren("insert into " + t.tabel + " set ID=0");
+        auto nieuwID = verbinding.Vraag(QStringLiteral("select last_insert_id()"));
+        id = nieuwID.rijen.isEmpty() ? 0 : nieuwID.rijen[0].value(0).toDouble();
+    }
+    // The connection counts matched rows: none means the row is gone.
+    if (verbinding.Uitvoeren(Bewaaropdracht(t), Bewaarwaarden(t, teksten, id)) == 0)
+        return {Bewaaruitkomst::Verdwenen, id};
+    transactie.Commit();
+    return {Bewaaruitkomst::Bewaard, id};
 }
 
 } // namespace kk::stamtabellen

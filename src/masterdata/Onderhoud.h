@@ -3,6 +3,7 @@
 // them is described here, together with the rules that need no window: how a box's text is
 // completed when it is left, which row a navigation reads, and what a save writes.
 
+#include "core/Bladeren.h"
 #include "core/Database.h"
 
 #include <QList>
@@ -39,6 +40,7 @@ struct Stamtabel {
     int voorraadHoogte = 0;   // taken off when stock is off
     bool focusNaLaden = false;
     bool weigertSluiten = false;
+    QString verdwenen;        // the message when the row on screen was deleted elsewhere
     QList<Veld> velden;       // velden[k-1] is Tekst(k)
 };
 
@@ -66,18 +68,35 @@ QString Toonwaarde(const Veld& veld, const QVariant& waarde);
 // The value a box's text writes.
 QVariant Schrijfwaarde(const Veld& veld, const QString& tekst);
 
-enum Richting { Eerste = 0, Vorige = 1, Volgende = 2, Laatste = 3, Exact = 4 };
-
-// The statement that reads one row of the table for a direction; a NUMID compared is its one
-// bound parameter.
-QString Navigatieopdracht(const QString& tabel, int richting);
-// Reads the row a navigation from huidigNummer lands on, wrapping previous and next around;
-// nullopt for the empty screen. Throws kk::DbFout.
-std::optional<QList<QVariant>> Navigeer(const QString& tabel, int richting, const QString& huidigNummer);
+// The row a navigation from huidigNummer lands on (previous and next wrap around); nullopt for
+// the empty screen. Throws kk::DbFout.
+std::optional<QList<QVariant>> Navigeer(const QString& tabel, kk::Richting richting, const QString& huidigNummer);
 
 // "update <table> set <shown columns>=? ... where ID=?"
 QString Bewaaropdracht(const Stamtabel& t);
 // The bound values of the save, in statement order, the ID last.
 kk::Parameters Bewaarwaarden(const Stamtabel& t, const QStringList& teksten, double id);
+
+// Deletes the row with that ID, and nothing else. Throws kk::DbFout.
+void Verwijder(const QString& tabel, double id);
+
+// True when a row other than the one with ID id has the number. Throws kk::DbFout.
+bool NummerBezet(const QString& tabel, const QString& nummer, double id);
+
+enum class Bewaaruitkomst {
+    Bewaard,    // the row holds the typed values
+    Bezet,      // another row has the number: nothing written
+    Verdwenen,  // the row was deleted elsewhere: nothing written
+};
+struct Bewaring {
+    Bewaaruitkomst uitkomst = Bewaaruitkomst::Bewaard;
+    double id = 0;  // the row's ID; a new row's when saved
+};
+// Saves the record with ID id (a new one when nieuw): the number check (when controleren) and
+// the write run under the table's number reservation, so that another workstation cannot take
+// the number between them; a new row's insert and its update are one transaction. Throws
+// kk::DbFout with nothing written.
+Bewaring Bewaar(const Stamtabel& t, const QStringList& teksten, double id, bool nieuw, bool controleren,
+                kk::DbVerbinding& verbinding);
 
 } // namespace kk::stamtabellen

@@ -2,9 +2,12 @@
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
+#include "core/Pictogrammen.h"
+#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "masterdata/Rooster.h"
 #include "core/modKnikkaarten.h"
+#include "core/Vertaal.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -13,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 using kk::Twips::NaarPixels;
@@ -28,10 +30,14 @@ QRect Twipsvlak(int x, int y, int b, int h)
     return QRect(NaarPixels(x), NaarPixels(y), NaarPixels(b), NaarPixels(h));
 }
 
-QString ZonderStaartblanks(QString s)
+// A message in the user's language; its Dutch key when the texts cannot be read.
+QString Schermtekst(const QString& sleutel)
 {
-    while (s.endsWith(' ')) s.chop(1);
-    return s;
+    try {
+        return Vertaal(sleutel, QStringLiteral("txt"), sleutel);
+    } catch (const kk::DbFout&) {
+        return sleutel;
+    }
 }
 
 constexpr int Boxlinks = 1920;
@@ -69,20 +75,18 @@ Onderhoudsscherm::Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder
     Koers->setObjectName(QStringLiteral("Koers"));
     const QRect koersvlak = Twipsvlak(breedte - 2340 - 60, 0, 2340, 450);
     Koers->setGeometry(koersvlak);
-    const QStyle::StandardPixmap plaatjes[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
-                                               QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward,
-                                               QStyle::SP_FileIcon, QStyle::SP_TrashIcon,
-                                               QStyle::SP_FileDialogContentsView};
+    const kk::Knopbeeld beelden[] = {kk::Knopbeeld::Eerste, kk::Knopbeeld::Vorige, kk::Knopbeeld::Volgende,
+                                     kk::Knopbeeld::Laatste, kk::Knopbeeld::Nieuw, kk::Knopbeeld::Verwijderen,
+                                     kk::Knopbeeld::Zoeken};
     const char* tips[] = {"Eerste", "Vorige", "Volgende", "Laatste", "Nieuw", "Verwijderen", "Zoeken"};
     for (int i = 0; i < 7; ++i) {
         auto* knop = new QToolButton(Koers);
-        knop->setIcon(style()->standardIcon(plaatjes[i]));
-        knop->setToolTip(QString::fromLatin1(tips[i]));
+        kk::ZetKnopbeeld(knop, beelden[i], QString::fromLatin1(tips[i]));
         knop->setFocusPolicy(Qt::NoFocus);
         knop->setGeometry(Twipsvlak(60 + i * 320, 75, 300, 300));
         if (i < 4) {
             knop->setObjectName(QStringLiteral("Richting_%1").arg(i));
-            connect(knop, &QToolButton::clicked, this, [this, i] { Navigeren(i); });
+            connect(knop, &QToolButton::clicked, this, [this, i] { Navigeren(kk::Richting(i)); });
             Richting.push_back(knop);
         }
     }
@@ -182,7 +186,7 @@ void Onderhoudsscherm::ZetFocus(int k)
     getypt = false;
 }
 
-void Onderhoudsscherm::Navigeren(int richting)
+void Onderhoudsscherm::Navigeren(kk::Richting richting)
 {
     std::optional<QList<QVariant>> rij;
     try {
@@ -220,7 +224,7 @@ void Onderhoudsscherm::Navigeren(int richting)
     if (t.focusNaLaden && rij) ZetFocus(1);
 }
 
-void Onderhoudsscherm::Annuleren() { Navigeren(Exact); }
+void Onderhoudsscherm::Annuleren() { Navigeren(kk::Richting::Exact); }
 
 void Onderhoudsscherm::Nieuw()
 {
@@ -240,12 +244,18 @@ void Onderhoudsscherm::Nieuw()
 void Onderhoudsscherm::Verlaten(int k)
 {
     if (bezig || sluitend) return;
-    QLineEdit* box = Tekst[k];
-    QString oud = box->text();
-    QString nieuw = NaVerlaten(velden[k - 1], oud);
-    // Only trailing blanks added is no change: the server keeps none of them.
-    if (ZonderStaartblanks(nieuw) != ZonderStaartblanks(oud)) box->setText(nieuw);
+    Vervolledig(k);
     if (k == 1) Uniek(1, false);
+}
+
+void Onderhoudsscherm::Vervolledig(int k)
+{
+    QLineEdit* box = Tekst[k];
+    const QString oud = box->text();
+    const QString nieuw = NaVerlaten(velden[k - 1], oud);
+    // Only trailing blanks added is no change: the server keeps none of them. Blanks taken
+    // away are, or the box would show a number the saved record does not have.
+    if (nieuw != oud && !(nieuw.startsWith(oud) && nieuw.mid(oud.size()).trimmed().isEmpty())) box->setText(nieuw);
 }
 
 bool Onderhoudsscherm::Uniek(int k, bool bijBewaren)
@@ -254,15 +264,18 @@ bool Onderhoudsscherm::Uniek(int k, bool bijBewaren)
     if (!nieuwRecord && nummer == huidigNummer) return true;
     bool bezet = false;
     try {
-        Resultaat.Open(Verbinding, "select ID from " + t.tabel + " where NUMID=? and ID<>?" + Limiet,
-                       {nummer, qlonglong(huidigID)});
-        bezet = !Resultaat.Eof();
-        Resultaat.Close();
+        bezet = NummerBezet(t.tabel, nummer, huidigID);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return !bijBewaren;
     }
     if (!bezet) return true;
+    Geweigerd(k);
+    return false;
+}
+
+void Onderhoudsscherm::Geweigerd(int k)
+{
     kk::MsgBox(QStringLiteral("Reeds aanwezig"), kk::Knoppen::OK, kk::Pictogram::Geen, windowTitle());
     if (!nieuwRecord) {
         bezig = true;  // getting its own number back is no new change
@@ -270,42 +283,36 @@ bool Onderhoudsscherm::Uniek(int k, bool bijBewaren)
         bezig = false;
     }
     ZetFocus(k);
-    return false;
 }
 
 void Onderhoudsscherm::Bewaren()
 {
     const int n = int(velden.size());
     // A box still holding the focus (OK pressed by its access key) is completed as if left.
-    for (int k = 1; k <= n; ++k) {
-        QString oud = Tekst[k]->text();
-        QString nieuw = NaVerlaten(velden[k - 1], oud);
-        if (ZonderStaartblanks(nieuw) != ZonderStaartblanks(oud)) Tekst[k]->setText(nieuw);
-    }
+    for (int k = 1; k <= n; ++k) Vervolledig(k);
     if (!Uniek(1, true)) return;
 
     QStringList teksten;
     for (int k = 1; k <= n; ++k) teksten << Tekst[k]->text();
-    bool ingevoegd = false;
+    Bewaring b;
     try {
-        if (nieuwRecord) {
-            huidigID = NieuwID(t.tabel, true);
-            ingevoegd = huidigID > 0;
-        }
-        Opdracht = Bewaaropdracht(t);
-        Uitvoeren(Opdracht, Bewaarwaarden(t, teksten, huidigID));
+        b = Bewaar(t, teksten, huidigID, nieuwRecord, nieuwRecord || teksten[0] != huidigNummer, Verbinding);
     } catch (const kk::DbFout& f) {
-        // A new row that could not be filled is taken away again, so no empty row stays.
-        if (ingevoegd) {
-            try {
-                Uitvoeren("delete from " + t.tabel + " where ID=?", {qlonglong(huidigID)});
-            } catch (const kk::DbFout&) {
-            }
-        }
-        if (nieuwRecord) huidigID = 0;
         MeldFout(f);
         return;
     }
+    switch (b.uitkomst) {
+    case Bewaaruitkomst::Bezet:
+        // Another workstation took the number after the check on leaving the box.
+        Geweigerd(1);
+        return;
+    case Bewaaruitkomst::Verdwenen:
+        kk::MsgBox(Schermtekst(t.verdwenen), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+        return;
+    case Bewaaruitkomst::Bewaard:
+        break;
+    }
+    huidigID = b.id;
     huidigNummer = Tekst[1]->text();
     Annuleren();
 }
@@ -316,12 +323,12 @@ void Onderhoudsscherm::Verwijderen()
     if (kk::MsgBox(QStringLiteral("Verwijderen"), kk::Knoppen::JaNee, kk::Pictogram::Vraag, windowTitle()) != kk::vbJa)
         return;
     try {
-        Uitvoeren("delete from " + t.tabel + " where ID=" + QString::number(qlonglong(huidigID)));
+        Verwijder(t.tabel, huidigID);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return;
     }
-    Navigeren(Volgende);
+    Navigeren(kk::Richting::Volgende);
 }
 
 void Onderhoudsscherm::Zoekopen()
@@ -339,7 +346,7 @@ void Onderhoudsscherm::Zoeken_uitvoeren()
     huidigNummer = txtZoeken->text();
     Zoeken->hide();
     huidigVeld = 0;
-    Navigeren(Exact);
+    Navigeren(kk::Richting::Exact);
     if (huidigID > 0) ZetFocus(1);
 }
 
@@ -378,8 +385,9 @@ bool Onderhoudsscherm::eventFilter(QObject* o, QEvent* e)
                 Volgendveld();
                 return true;
             }
+            if (IsLosseAlttoets(ke)) return true;
             QString tx = ke->text();
-            if (tx.size() == 1 && tx[0] >= 'a' && tx[0] <= 'z') {
+            if (kk::IsTekstToets(ke) && tx.size() == 1 && tx[0] >= 'a' && tx[0] <= 'z') {
                 txtZoeken->insert(tx.toUpper());
                 return true;
             }
@@ -415,9 +423,9 @@ bool Onderhoudsscherm::eventFilter(QObject* o, QEvent* e)
             if (cmdCancel->isEnabled()) cmdCancel->click();
             return true;
         }
-        QString tx = ke->text();
-        bool teken = ke->key() == Qt::Key_Backspace || (!tx.isEmpty() && tx[0] >= ' ' && tx[0] != QChar(127));
-        if (!teken) break;
+        if (IsLosseAlttoets(ke)) return true;
+        if (!IsTypToets(ke)) break;
+        const QString tx = ke->text();
         const Veld& v = velden[k - 1];
         if (v.eersteToetsWist && !getypt) Tekst[k]->clear();
         getypt = true;

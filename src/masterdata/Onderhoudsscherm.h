@@ -22,7 +22,6 @@ class Onderhoudsscherm : public kk::Kindvenster {
 public:
     explicit Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder = nullptr);
 
-    int AantalVelden() const { return int(velden.size()); }
     QLineEdit* Veldvak(int k) const { return Tekst.at(k); }
 
     // The screen's state, open to the main window's tests and to nobody's writing.
@@ -32,7 +31,7 @@ public:
     int HuidigVeld() const { return huidigVeld; }
     bool Bewerkt() const;  // a change is pending or the search is open
 
-    void Navigeren(int richting);
+    void Navigeren(kk::Richting richting);
     void Nieuw();
     void Bewaren();
     void Verwijderen();
@@ -48,7 +47,9 @@ protected:
 private:
     void Wijziging();
     void Verlaten(int k);
+    void Vervolledig(int k);
     bool Uniek(int k, bool bijBewaren);
+    void Geweigerd(int k);
     void Volgendveld();
     void Zoeken_uitvoeren();
     void ZetFocus(int k);

@@ -2,8 +2,9 @@
 
 #include "core/Register.h"
 #include "masterdata/Bereikvenster.h"
-#include "masterdata/Lijstvensters.h"
+#include "masterdata/frmLijsten.h"
 #include "masterdata/Onderhoudsscherm.h"
+#include "masterdata/frmZoeken.h"
 #include "masterdata/frmZoekproject.h"
 
 namespace kk::stamtabellen {
@@ -21,6 +22,9 @@ void Registreer()
     // Opened by the range dialogs' OK, after LijstBereik is set.
     Register::ZetScherm(QStringLiteral("frmLijstProjecten"), [] { return new frmLijstProjecten; });
     Register::ZetScherm(QStringLiteral("frmLijstKnikkaarten"), [] { return new frmLijstKnikkaarten; });
+    Register::KiesSleutel = [](const QString& tabel, int vertaaltaal, QWidget* ouder) {
+        return frmZoeken::Kies(tabel, vertaaltaal, ouder);
+    };
 }
 
 } // namespace kk::stamtabellen

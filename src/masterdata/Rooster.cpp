@@ -1,9 +1,11 @@
 #include "masterdata/Rooster.h"
 
+#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/Lijstvenster.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -99,6 +101,32 @@ std::pair<QString, QString> LeesProjectbereik(const QString& bereik, int breedte
 {
     breedte = std::max(breedte, 0);
     return {bereik.mid(0, breedte), bereik.mid(breedte, breedte)};
+}
+
+QString LaatsteTekens(const QString& tekst, int n)
+{
+    const QList<uint> tekens = tekst.toUcs4();
+    if (n >= tekens.size()) return tekst;
+    n = std::max(0, n);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(tekens.constData() + tekens.size() - n), n);
+}
+
+QString Vakbreedte(const QString& tekst, int n)
+{
+    const QString deel = kk::KnipTekens(tekst, n);
+    return deel + QString(std::max(0, n - kk::AantalTekens(deel)), ' ');
+}
+
+bool IsTypToets(const QKeyEvent* toets)
+{
+    if (toets->key() == Qt::Key_Backspace) return !(toets->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+    return kk::IsTekstToets(toets);
+}
+
+bool IsLosseAlttoets(const QKeyEvent* toets)
+{
+    const auto mods = toets->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    return mods == Qt::AltModifier && !toets->text().isEmpty();
 }
 
 void VasteRand(QWidget* venster)

@@ -1,12 +1,14 @@
 #pragma once
-// Grid columns described by a column spec, the grid's generic sort and the list range that a
-// range dialog hands its list window.
+// What the folder's windows share: grid columns described by a column spec, the grid's generic
+// sort, the list range that a range dialog hands its list window, fields of fixed width in
+// characters, and which keys type into a box.
 
 #include <QString>
 #include <QStringList>
 #include <Qt>
 #include <utility>
 
+class QKeyEvent;
 class QTableWidget;
 class QWidget;
 
@@ -31,6 +33,19 @@ std::pair<QString, QString> LeesBereik10(const QString& bereik);
 // The range of the schedule list: from and to project, each left-aligned in the width.
 QString Projectbereik(const QString& van, const QString& tm, int breedte);
 std::pair<QString, QString> LeesProjectbereik(const QString& bereik, int breedte);
+
+// The last n characters of the text.
+QString LaatsteTekens(const QString& tekst, int n);
+
+// The first n characters of the text (a character outside the basic plane is never cut in
+// half), filled with blanks to n characters.
+QString Vakbreedte(const QString& tekst, int n);
+
+// A key that changes a box's text as typing does: a typed character (never one held with Alt
+// or Ctrl alone, kk::IsTekstToets) or a plain Backspace.
+bool IsTypToets(const QKeyEvent* toets);
+// An access key whose button is off or missing: the box must not take its letter.
+bool IsLosseAlttoets(const QKeyEvent* toets);
 
 // A child window with a fixed border: its frame in the main window gets neither a minimise nor
 // a maximise button.

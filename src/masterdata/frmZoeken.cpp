@@ -5,64 +5,18 @@
 #include "core/Twips.h"
 #include "core/modKnikkaarten.h"
 #include "masterdata/Rooster.h"
-#include "schema/Tabeldefinitie.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 
 using kk::Twips::NaarPixels;
 using namespace modKnikkaarten;
-
-namespace kk::stamtabellen {
-
-bool IsZoekbareTabel(const QString& tabel)
-{
-    static const QRegularExpression naam(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
-    if (!naam.match(tabel).hasMatch() || IsPosttabel(tabel)) return false;
-    if (tabel == QLatin1String("TALEN")) return true;
-    bool numid = false, omschrijving = false;
-    for (const QString& kolom : Kolomdefinities(tabel)) {
-        QString n = kolom.section(' ', 0, 0).toUpper();
-        numid = numid || n == QLatin1String("NUMID");
-        omschrijving = omschrijving || n == QLatin1String("OMSCHRIJVING");
-    }
-    return numid && omschrijving;
-}
-
-QString Taalkolom(int vertaaltaal)
-{
-    switch (vertaaltaal) {
-    case 1: return QStringLiteral("EN");
-    case 2: return QStringLiteral("DU");
-    case 3: return QStringLiteral("TR");
-    default: return QStringLiteral("BASIS");
-    }
-}
-
-QString Opzoekopdracht(const QString& tabel, int vertaaltaal, bool metTekst)
-{
-    if (tabel == QLatin1String("TALEN")) {
-        QString taal = Taalkolom(vertaaltaal);
-        return "select BASIS," + taal + " from " + tabel
-               + (metTekst ? " where BASIS like ? or " + taal + " like ?" : QString()) + " order by BASIS";
-    }
-    return "select numid,omschrijving from " + tabel
-           + (metTekst ? QStringLiteral(" where numid like ? or omschrijving like ?") : QString()) + " order by numid";
-}
-
-QStringList Opzoekkolommen(const QString& tabel)
-{
-    if (tabel == QLatin1String("TALEN")) return {QStringLiteral("15000BASIS"), QStringLiteral("15000Vreemde taal")};
-    return {QStringLiteral("11000Sleutel"), QStringLiteral("18000Omschrijving")};
-}
-
-} // namespace kk::stamtabellen
 
 using namespace kk::stamtabellen;
 
@@ -80,6 +34,7 @@ frmZoeken::frmZoeken(const QString& zoektabel, int vertaaltaal, QWidget* ouder)
     Label1->setGeometry(NaarPixels(120), NaarPixels(180), NaarPixels(1455), NaarPixels(285));
     zoekTekst = new QLineEdit(this);
     zoekTekst->setObjectName(QStringLiteral("zoekTekst"));
+    zoekTekst->installEventFilter(this);
     zoekTekst->setGeometry(NaarPixels(1680), NaarPixels(180), NaarPixels(2055), NaarPixels(285));
     cmdZoeken = new QPushButton(QStringLiteral("&Zoeken"), this);
     cmdZoeken->setObjectName(QStringLiteral("cmdZoeken"));
@@ -111,8 +66,7 @@ QString frmZoeken::Kies(const QString& zoektabel, int vertaaltaal, QWidget* oude
 {
     frmZoeken venster(zoektabel, vertaaltaal, ouder);
     venster.exec();
-    Opdracht = venster.Gekozen();
-    return Opdracht;
+    return venster.Gekozen();
 }
 
 void frmZoeken::showEvent(QShowEvent* e)
@@ -128,6 +82,7 @@ void frmZoeken::showEvent(QShowEvent* e)
 bool frmZoeken::eventFilter(QObject* o, QEvent* e)
 {
     if (o == cmdZoeken && e->type() == QEvent::FocusIn && getoond) Zoek();
+    if (o == zoekTekst && e->type() == QEvent::KeyPress && IsLosseAlttoets(static_cast<QKeyEvent*>(e))) return true;
     return false;
 }
 
@@ -137,23 +92,17 @@ void frmZoeken::Zoek()
         kk::MsgBox("Onbekende tabel: " + Zoektabel, kk::Knoppen::OK, kk::Pictogram::Fout, windowTitle());
         return;
     }
-    QString tekst = SqlTekst(zoekTekst->text(), false);
-    Opdracht = Opzoekopdracht(Zoektabel, Vertaaltaal, !tekst.isEmpty());
-    kk::Parameters p;
-    if (!tekst.isEmpty()) p << "%" + tekst + "%" << "%" + tekst + "%";
+    QList<QStringList> rijen;
     try {
-        Resultaat.Open(Verbinding, Opdracht, p);
+        rijen = Opzoeken(Zoektabel, Vertaaltaal, zoekTekst->text());
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return;
     }
     MaakKolommen(Grid, Opzoekkolommen(Zoektabel));
-    Grid->setRowCount(Resultaat.RecordCount());
-    int rij = 0;
-    for (Resultaat.MoveFirst(); !Resultaat.Eof(); Resultaat.MoveNext(), ++rij)
-        for (int k = 0; k < 2; ++k) ZetCel(Grid, rij, k, SqlTekst(Resultaat.Tekst(k), false));
-    Resultaat.Close();
-    Opdracht.clear();
+    Grid->setRowCount(int(rijen.size()));
+    for (int rij = 0; rij < rijen.size(); ++rij)
+        for (int k = 0; k < 2; ++k) ZetCel(Grid, rij, k, rijen[rij][k]);
     zoekTekst->setFocus();
 }
 
@@ -163,6 +112,5 @@ void frmZoeken::Kiesrij(int rij)
     Grid->setCurrentCell(rij, 0);
     auto* cel = Grid->item(rij, 0);
     gekozen = cel ? cel->text() : QString();
-    Opdracht = gekozen;
     accept();
 }

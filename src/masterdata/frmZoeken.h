@@ -2,6 +2,8 @@
 // Picks the key of a record by a part of its key or description, or a text by its key; a
 // window of its own that hands the picked key back to whoever opened it.
 
+#include "masterdata/Zoeken.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -10,19 +12,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-
-namespace kk::stamtabellen {
-
-// True for a table the look-up may search: the texts, or a table of the program's own with the
-// columns NUMID and OMSCHRIJVING.
-bool IsZoekbareTabel(const QString& tabel);
-// The language column of the text search for Vertaaltaal.
-QString Taalkolom(int vertaaltaal);
-// The search statement; with a search text it has two parameters, the same LIKE pattern twice.
-QString Opzoekopdracht(const QString& tabel, int vertaaltaal, bool metTekst);
-QStringList Opzoekkolommen(const QString& tabel);
-
-} // namespace kk::stamtabellen
 
 class frmZoeken : public QDialog {
     Q_OBJECT

@@ -14,45 +14,12 @@
 using kk::Twips::NaarPixels;
 using namespace modKnikkaarten;
 
-namespace kk::stamtabellen {
+using namespace kk::stamtabellen;
 
 namespace {
-const char* const kolommen[] = {"NUMID", "OMSCHRY", "AANNEME", "UITVOER", "CONSTRU", "REFEREN"};
-const char* const keuzes[] = {"Project", "Omschrijving", "Aannemer", "Uitvoerder", "Constructeur", "Referentie klant"};
+// The window's inside: the design's height less its frame and title.
+constexpr int Hoogte = 3555 - 345;
 }
-
-QString Zoekkolom(int index)
-{
-    return QString::fromLatin1(kolommen[std::clamp(index, 0, 5)]);
-}
-
-QStringList Zoekkeuzes()
-{
-    QStringList l;
-    for (const char* k : keuzes) l << QString::fromLatin1(k);
-    return l;
-}
-
-QString Zoekregel(const QString& eerste, const QString& tweede, const QString& derde, bool metDerde)
-{
-    int breedte = std::max(0, int(ParameterW1[0]) + 2);
-    QString regel = eerste.leftJustified(breedte, ' ', true) + tweede.leftJustified(50, ' ', true) + "  ";
-    if (metDerde) regel += derde;
-    return regel;
-}
-
-QString Zoekopdracht(int index)
-{
-    QString kolom = Zoekkolom(index);
-    return "select NUMID,OMSCHRY" + (index > 1 ? "," + kolom : QString()) + " from PROJECT where " + kolom
-           + "  like ? order by NUMID";
-}
-
-QString Zoekpatroon(const QString& tekst) { return "%" + SqlTekst(tekst, false) + "%"; }
-
-} // namespace kk::stamtabellen
-
-using namespace kk::stamtabellen;
 
 frmZoekproject::frmZoekproject(QWidget* ouder)
     : kk::Kindvenster(QStringLiteral("frmZoekproject"), QStringLiteral("Opzoeken projecten"), ouder)
@@ -67,7 +34,9 @@ frmZoekproject::frmZoekproject(QWidget* ouder)
     Text1->installEventFilter(this);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(NaarPixels(120), NaarPixels(540), NaarPixels(8895), NaarPixels(2790));
+    // The design's list is taller than the window holds below it: it ends a margin above the
+    // window's bottom, as the design's list did once it was cut to whole lines.
+    List1->setGeometry(NaarPixels(120), NaarPixels(540), NaarPixels(8895), NaarPixels(Hoogte - 540 - 60));
     QFont vast(QStringLiteral("Courier New"));
     vast.setStyleHint(QFont::Monospace);
     vast.setPointSizeF(8.25);
@@ -75,7 +44,7 @@ frmZoekproject::frmZoekproject(QWidget* ouder)
     setTabOrder(Text1, cmbVeld);
     setTabOrder(cmbVeld, List1);
     connect(cmbVeld, &QComboBox::activated, this, &frmZoekproject::KiesVeld);
-    setFixedSize(NaarPixels(9150 - 90), NaarPixels(3555 - 345));
+    setFixedSize(NaarPixels(9150 - 90), NaarPixels(Hoogte));
 }
 
 void frmZoekproject::Geladen()
@@ -117,13 +86,8 @@ void frmZoekproject::Kopje()
 void frmZoekproject::Zoek()
 {
     Kopje();
-    Opdracht = Zoekopdracht(keuze);
     try {
-        Resultaat.Open(Verbinding, Opdracht, {Zoekpatroon(Text1->text())});
-        for (Resultaat.MoveFirst(); !Resultaat.Eof(); Resultaat.MoveNext())
-            List1->addItem(Zoekregel(Resultaat.Tekst(0), Resultaat.Tekst(1), keuze > 1 ? Resultaat.Tekst(2) : QString(),
-                                     keuze > 1));
-        Resultaat.Close();
+        List1->addItems(Zoekresultaat(keuze, Text1->text()));
     } catch (const kk::DbFout& f) {
         MeldFout(f);
     }
@@ -138,6 +102,7 @@ bool frmZoekproject::eventFilter(QObject* o, QEvent* e)
             Zoek();
             return true;
         }
+        if (IsLosseAlttoets(ke)) return true;
     }
     return false;
 }

@@ -2,6 +2,7 @@
 // Finds projects by a part of the text of one of their main columns.
 
 #include "core/Kindvenster.h"
+#include "masterdata/Zoeken.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,21 +10,6 @@
 class QComboBox;
 class QLineEdit;
 class QListWidget;
-
-namespace kk::stamtabellen {
-
-// The PROJECT column of each search choice, in the order of the drop-down list.
-QString Zoekkolom(int index);
-// The six captions of the search choices.
-QStringList Zoekkeuzes();
-// One line of the list: the first field in the project-number width plus 2, the second in 50,
-// two blanks and, when shown, the third field as it is.
-QString Zoekregel(const QString& eerste, const QString& tweede, const QString& derde, bool metDerde);
-// The search statement; its one parameter is the LIKE pattern of Zoekpatroon.
-QString Zoekopdracht(int index);
-QString Zoekpatroon(const QString& tekst);
-
-} // namespace kk::stamtabellen
 
 class frmZoekproject : public kk::Kindvenster {
     Q_OBJECT

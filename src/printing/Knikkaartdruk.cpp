@@ -39,12 +39,13 @@ void Knikkaartdruk::Printen()
 
     try {
         // A table name that is no post table cannot have come from the editor: nothing to read.
-        const bool posttabel = IsPosttabel(g.post);
-        Opdracht = QStringLiteral("select * from KNIKKAART where ONDID = ? and NUMID >= ? and NUMID <= ? order by NUMID");
-        Resultaat4.Open(Verbinding, Opdracht,
-                        {qlonglong(modAlgemeen::Val(g.projekt.mid(1))), g.van, g.tm});
-        while (!Resultaat4.Eof()) {
-            kaart = LeesKaart(Resultaat4);
+        const bool posttabel = modKnikkaarten::IsPosttabel(g.post);
+        kk::Recordset kaarten;
+        kaarten.Open(Verbinding,
+                     QStringLiteral("select * from KNIKKAART where ONDID = ? and NUMID >= ? and NUMID <= ? order by NUMID"),
+                     {g.onderdeelID, g.van, g.tm});
+        for (; !kaarten.Eof(); kaarten.MoveNext()) {
+            kaart = LeesKaart(kaarten);
             if (y > 0 && g.bladmodus == QLatin1String("N")) {
                 // Taken when the next row comes, so that a schedule without posts at the end
                 // leaves no empty page.
@@ -54,25 +55,20 @@ void Knikkaartdruk::Printen()
             blad = 0;
             bool heeftPosten = false;
             if (posttabel) {
-                Resultaat3.Open(Verbinding,
-                                QStringLiteral("select * from ") + g.post
-                                    + QStringLiteral(" where KKID = ? and SOORT <> '' order by NUMID"),
-                                {qlonglong(kaart.id)});
-                while (!Resultaat3.Eof()) {
-                    Post(LeesPost(Resultaat3));
+                kk::Recordset posten;
+                posten.Open(Verbinding,
+                            QStringLiteral("select * from ") + g.post
+                                + QStringLiteral(" where KKID = ? and SOORT <> '' order by NUMID"),
+                            {qlonglong(kaart.id)});
+                for (; !posten.Eof(); posten.MoveNext()) {
+                    Post(LeesPost(posten));
                     heeftPosten = postGedrukt = true;
-                    Resultaat3.MoveNext();
                 }
-                Resultaat3.Close();
             }
             if (heeftPosten && g.bladmodus == QLatin1String("N")) Printtotaal(y);
-            Resultaat4.MoveNext();
         }
-        Resultaat4.Close();
         if (g.bladmodus != QLatin1String("N") && postGedrukt) Printtotaal(y);
     } catch (const kk::DbFout& f) {
-        Resultaat3.Close();
-        Resultaat4.Close();
         if (opdracht) modAlgemeen::PrintOpdracht(false, 0, 0);
         opdracht = false;
         MeldFout(f);

@@ -12,7 +12,7 @@ namespace kk::knikkaart {
 // What the run needs of the dialog and of the editor's hand-over.
 struct Drukgegevens {
     QString titel;    // the dialog's caption: the title of the copies box
-    QString projekt;  // the part ID after one leading character
+    qint64 onderdeelID = 0;
     QString post;     // the project's post table
     QString prnaam, odnaam, oanaam;
     QString netto;    // "N": the totals sum gross weights

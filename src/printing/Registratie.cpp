@@ -1,13 +1,11 @@
 #include "printing/Registratie.h"
 
-#include "core/Register.h"
-#include "printing/frmKnikkaart.h"
-
 namespace kk::afdrukken {
 
 void Registreer()
 {
-    kk::Register::ZetScherm(QStringLiteral("frmKnikkaart"), [] { return new frmKnikkaart; });
+    // The schedule print is made by the editor with the part it prints: no screen of this
+    // folder opens without its context.
 }
 
 } // namespace kk::afdrukken

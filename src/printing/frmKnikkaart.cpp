@@ -14,6 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 using kk::Twips::NaarPixels;
 namespace kn = kk::knikkaart;
@@ -23,10 +27,27 @@ QRect Plaats(int links, int boven, int breedte, int hoogte)
 {
     return QRect(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
 }
+// The width a line edit needs to show the text whole: the text in the box's font, the two
+// pixels QLineEdit keeps beside it on each side, the cursor, the text margins and the frame the
+// style draws.
+int Vakbreedte(const QLineEdit* vak, const QString& tekst)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(vak);
+    opt.rect = QRect(0, 0, 1000, vak->height());
+    opt.lineWidth = vak->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, vak);
+    opt.state |= QStyle::State_Sunken;
+    const int rand = opt.rect.width() - vak->style()->subElementRect(QStyle::SE_LineEditContents, &opt, vak).width();
+    int tekens = 0;
+    for (QChar c : QStringLiteral("0123456789"))
+        tekens = std::max(tekens, vak->fontMetrics().horizontalAdvance(QString(tekst.size(), c)));
+    return tekens + rand + vak->textMargins().left() + vak->textMargins().right() + 2 * 2 + 1;
+}
+
 } // namespace
 
-frmKnikkaart::frmKnikkaart(QWidget* ouder)
-    : kk::Kindvenster(QStringLiteral("frmKnikkaart"), QStringLiteral("Knikkaarten printen"), ouder)
+frmKnikkaart::frmKnikkaart(const Knikkaartcontext& context, QWidget* ouder)
+    : kk::Kindvenster(QStringLiteral("frmKnikkaart"), QStringLiteral("Knikkaarten printen"), ouder), context(context)
 {
     setFixedSize(NaarPixels(3555), NaarPixels(2670));
 
@@ -123,7 +144,7 @@ frmKnikkaart::frmKnikkaart(QWidget* ouder)
 
 void frmKnikkaart::Geladen()
 {
-    lblWat->setText(Wat);
+    lblWat->setText(context.wat);
     cmdCancel->setFocus();
     cmdCancel_Click();
 }
@@ -134,11 +155,22 @@ void frmKnikkaart::cmdCancel_Click()
     Tekst[1]->setText(QStringLiteral("1").rightJustified(b, QLatin1Char('0')));
     Tekst[2]->setText(QString(b, QLatin1Char('9')));
     Tekst[3]->setText(QStringLiteral("N"));
+    PasBereikvakkenAan();
     Lijstsoort->setCurrentIndex(0);
     Machine->setCurrentIndex(0);
     Lijstsoort_Click();
     Tekst[1]->setFocus();
     Tekst_GotFocus(1);
+}
+
+void frmKnikkaart::PasBereikvakkenAan()
+{
+    // The layout's width, unless the longest bound does not fit in it in the box's own font.
+    const QString langste(kn::Bereikbreedte(modKnikkaarten::ParameterW1[3]), QLatin1Char('0'));
+    for (int i : {1, 2}) {
+        QLineEdit* vak = Tekst[i];
+        vak->resize(std::max(NaarPixels(495), Vakbreedte(vak, langste)), vak->height());
+    }
 }
 
 void frmKnikkaart::cmdDummy_Click()
@@ -173,12 +205,12 @@ void frmKnikkaart::Printen()
 {
     kn::Drukgegevens g;
     g.titel = windowTitle();
-    g.projekt = projekt;
-    g.post = Post;
-    g.prnaam = PRNAAM;
-    g.odnaam = ODNAAM;
-    g.oanaam = OANAAM;
-    g.netto = NETTO;
+    g.onderdeelID = context.onderdeelID;
+    g.post = context.posttabel;
+    g.prnaam = context.prnaam;
+    g.odnaam = context.odnaam;
+    g.oanaam = context.oanaam;
+    g.netto = context.netto;
     g.van = Tekst[1]->text();
     g.tm = Tekst[2]->text();
     g.bladmodus = Tekst[3]->text();

@@ -1,11 +1,6 @@
 #pragma once
 // The bending-schedule print dialog "Knikkaarten printen": the range of schedules of one part,
 // the sheet mode and the language; OK hides it and prints the run.
-//
-// The editor hands over its context by setting the public members below on a new instance and
-// then showing it (MDIKnikkaarten::ToonKind). The members are plain values, not captions, so
-// that translating the window's captions never touches them; `Wat` is shown once the window
-// has loaded.
 
 #include "core/Kindvenster.h"
 #include "printing/Knikkaartberekening.h"
@@ -18,17 +13,22 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// What the editor hands the dialog when it makes it: the part whose schedules print and the
+// texts of the page heads.
+struct Knikkaartcontext {
+    QString wat;  // shown at the top of the dialog
+    qint64 onderdeelID = 0;
+    QString posttabel;  // the project's post table
+    QString prnaam, odnaam, oanaam;
+    QString netto;  // "N": the totals sum gross weights
+};
+
 class frmKnikkaart : public kk::Kindvenster {
     Q_OBJECT
 public:
-    explicit frmKnikkaart(QWidget* ouder = nullptr);
+    explicit frmKnikkaart(const Knikkaartcontext& context, QWidget* ouder = nullptr);
 
-    // Handed over by the editor.
-    QString Wat;      // shown at the top of the dialog
-    QString projekt;  // the part's ID after one blank
-    QString Post;     // the project's post table
-    QString PRNAAM, ODNAAM, OANAAM;
-    QString NETTO;
+    const Knikkaartcontext& Context() const { return context; }
 
     // Controls (Tekst[1] to Tekst[3]; index 0 unused).
     QLabel* lblWat;
@@ -65,6 +65,9 @@ private:
     void Tekst_GotFocus(int index);
     void Tekst_LostFocus(int index);
     bool Tekst_KeyPress(int index, const QString& tekst);
+    void PasBereikvakkenAan();
+
+    Knikkaartcontext context;
 
     int laatsteVak = 1;
     bool eersteToets = false;  // a key has replaced the text since the box got the focus

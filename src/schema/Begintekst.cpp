@@ -1,10 +1,17 @@
 #include "schema/Begintekst.h"
 
+#include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace modKnikkaarten {
+
 
 QList<Tekstregel> LeesTekstbestand(const QString& bestand, bool* ok, int* regel)
 {
@@ -32,10 +39,40 @@ QList<Tekstregel> LeesTekstbestand(const QString& bestand, bool* ok, int* regel)
 
 int LaadTeksten(const QList<Tekstregel>& teksten)
 {
-    for (const Tekstregel& t : teksten)
-        Uitvoeren(QStringLiteral("insert into TALEN (ID, BASIS, SOORT, NE, EN, DU) values (0, ?, ?, ?, ?, ?)"),
-                  {t.basis.left(50), t.soort.left(3), t.ne.left(50), t.en.left(50), t.du.left(50)});
+    // A few hundred rows a statement, and one transaction, so that a failure leaves no half set.
+    constexpr int PerOpdracht = 200;
+    kk::Transactie t(Verbinding);
+    for (qsizetype van = 0; van < teksten.size(); van += PerOpdracht) {
+        QStringList rijen;
+        kk::Parameters waarden;
+        for (qsizetype i = van; i < std::min(teksten.size(), van + PerOpdracht); ++i) {
+            const Tekstregel& r = teksten[i];
+            rijen << QStringLiteral("(0,?,?,?,?,?)");
+            waarden << kk::KnipTekens(r.basis, 50) << kk::KnipTekens(r.soort, 3) << kk::KnipTekens(r.ne, 50)
+                    << kk::KnipTekens(r.en, 50) << kk::KnipTekens(r.du, 50);
+        }
+        Uitvoeren("insert into TALEN (ID, BASIS, SOORT, NE, EN, DU) values " + rijen.join(','), waarden);
+    }
+    t.Commit();
     return int(teksten.size());
+}
+
+int BegintekstenLaden()
+{
+    const QString bestand = Begintekstbestand();
+    if (bestand.isEmpty()) return -1;
+    bool ok = false;
+    const QList<Tekstregel> teksten = LeesTekstbestand(bestand, &ok);
+    return ok ? LaadTeksten(teksten) : -1;
+}
+
+QString Begintekstbestand()
+{
+    const QDir map(QCoreApplication::applicationDirPath());
+    for (const QString& pad : {map.filePath(QStringLiteral("Teksten.tsv")),
+                               map.filePath(QStringLiteral("../share/knikkaarten/Teksten.tsv"))})
+        if (QFileInfo::exists(pad)) return QDir::cleanPath(pad);
+    return QString();
 }
 
 } // namespace modKnikkaarten

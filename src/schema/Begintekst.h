@@ -16,7 +16,16 @@ struct Tekstregel {
 // file cannot be read or a line lacks fields (regel tells which).
 QList<Tekstregel> LeesTekstbestand(const QString& bestand, bool* ok = nullptr, int* regel = nullptr);
 
-// Adds one TALEN row per text; values are bound. Throws kk::DbFout.
+// Adds one TALEN row per text, all or none; values are bound and cut to their columns in
+// characters. The number added. Throws kk::DbFout.
 int LaadTeksten(const QList<Tekstregel>& teksten);
+
+// Where the program's text file lies: beside the executable (the build copies it there), or in
+// the data folder of an installation (../share/knikkaarten). Empty when neither has it.
+QString Begintekstbestand();
+
+// Loads the program's text file into TALEN; the number of texts, or -1 when the file is missing
+// or cannot be read (nothing is then added). Throws kk::DbFout.
+int BegintekstenLaden();
 
 } // namespace modKnikkaarten

@@ -1,6 +1,6 @@
 #pragma once
 // The single-byte code page of the text file of TALEN: Windows-1252, so that a field is exactly
-// one byte a character and the files of the older program stay readable.
+// one byte a character and text files written by earlier versions stay readable.
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,9 @@
 #include "schema/Parameters.h"
 
+#include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <limits>
 
@@ -49,36 +51,40 @@ QString ToonW2(double waarde)
 
 void BewaarParameters()
 {
+    // The first row of each number is the one read at start-up; a number without a row gets one.
+    QMap<QString, qlonglong> ids;
+    kk::Recordset r;
+    r.Open(Verbinding, QStringLiteral("select NUMID, min(ID) from PARAMETER group by NUMID"));
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) ids.insert(r.Tekst(0), qlonglong(r.Getal(1)));
+    QStringList rijen;
+    kk::Parameters waarden;
     for (int n = 0; n < AantalRijen; ++n) {
-        QString numid = QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
-        Resultaat.Open(Verbinding, "select ID from PARAMETER where NUMID=? order by ID" + Limiet, {numid});
-        double id = Resultaat.Eof() ? 0 : Resultaat.Getal(0);
-        Resultaat.Close();
-        if (id <= 0) id = NieuwID(QStringLiteral("PARAMETER"), true);
-        Uitvoeren(QStringLiteral("update PARAMETER set NUMID=?, W1=?, W2=? where ID=?"),
-                  {numid, int(ParameterW1[n]), QString::number(ParameterW2[n], 'f', 2), qlonglong(id)});
+        const QString numid = QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
+        rijen << QStringLiteral("(?,?,?,?)");
+        waarden << ids.value(numid, 0) << numid << int(ParameterW1[n]) << QString::number(ParameterW2[n], 'f', 2);
     }
+    Uitvoeren("insert into PARAMETER (ID,NUMID,W1,W2) values " + rijen.join(',')
+                  + " on duplicate key update NUMID=values(NUMID), W1=values(W1), W2=values(W2)",
+              waarden);
 }
 
 Bedrijfsgegevens LeesBedrijfsgegevens()
 {
     Bedrijfsgegevens g;
-    Resultaat.Open(Verbinding, "select NAAM,ADRES,PLAATS,TELEF,FAX,NUMMER from BEDRIJFSNAAM" + Limiet);
-    if (!Resultaat.Eof()) {
-        Resultaat.MoveFirst();
-        for (int i = 0; i < 6; ++i) g[i] = Resultaat.Tekst(i);
-    }
-    Resultaat.Close();
+    kk::Recordset r;
+    r.Open(Verbinding, "select NAAM,ADRES,PLAATS,TELEF,FAX,NUMMER from BEDRIJFSNAAM" + Limiet);
+    if (!r.Eof())
+        for (int i = 0; i < 6; ++i) g[i] = r.Tekst(i);
     return g;
 }
 
 void BewaarBedrijfsgegevens(const Bedrijfsgegevens& gegevens)
 {
     kk::Parameters waarden;
-    for (int i = 0; i < 6; ++i) waarden << gegevens[i].trimmed().left(Bedrijfsbreedtes[i]);
-    Resultaat.Open(Verbinding, QStringLiteral("select count(*) from BEDRIJFSNAAM"));
-    bool leeg = Resultaat.Eof() || Resultaat.Getal(0) == 0;
-    Resultaat.Close();
+    for (int i = 0; i < 6; ++i) waarden << kk::KnipTekens(gegevens[i].trimmed(), Bedrijfsbreedtes[i]);
+    kk::Recordset r;
+    r.Open(Verbinding, QStringLiteral("select count(*) from BEDRIJFSNAAM"));
+    bool leeg = r.Eof() || r.Getal(0) == 0;
     if (leeg)
         Uitvoeren(QStringLiteral("insert into BEDRIJFSNAAM (NAAM,ADRES,PLAATS,TELEF,FAX,NUMMER) "
                                  "values (?,?,?,?,?,?)"),
@@ -86,6 +92,15 @@ void BewaarBedrijfsgegevens(const Bedrijfsgegevens& gegevens)
     else
         Uitvoeren(QStringLiteral("update BEDRIJFSNAAM set NAAM=?, ADRES=?, PLAATS=?, TELEF=?, FAX=?, NUMMER=?"),
                   waarden);
+}
+
+void BewaarInstellingen(const QString& voorraadgebruiker, const Bedrijfsgegevens& gegevens)
+{
+    kk::Transactie t(Verbinding);
+    BewaarParameters();
+    BewaarWaarde(QStringLiteral("PARVOORRAADGEBRUIKER"), voorraadgebruiker);
+    BewaarBedrijfsgegevens(gegevens);
+    t.Commit();
 }
 
 } // namespace modParameters

@@ -28,4 +28,8 @@ Bedrijfsgegevens LeesBedrijfsgegevens();
 // table is empty. Throws kk::DbFout.
 void BewaarBedrijfsgegevens(const Bedrijfsgegevens& gegevens);
 
+// Writes the parameters, the stock user and the company details, all or nothing. Throws
+// kk::DbFout.
+void BewaarInstellingen(const QString& voorraadgebruiker, const Bedrijfsgegevens& gegevens);
+
 } // namespace modParameters

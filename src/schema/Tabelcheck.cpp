@@ -123,9 +123,7 @@ QList<std::pair<QString, QString>> Velden(const QString& tabel)
 Uitkomst ControleerTabel(const QString& tabel)
 {
     QString naam = tabel;
-    TabelDefinitie(naam, 9);
-    QString definitie = Opdracht;
-    return Vergelijk(LiveKolommen(Velden(tabel)), DefinitieKolommen(definitie));
+    return Vergelijk(LiveKolommen(Velden(tabel)), DefinitieKolommen(TabelDefinitie(naam)));
 }
 
 } // namespace modTabelcheck

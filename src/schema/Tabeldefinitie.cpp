@@ -4,6 +4,7 @@
 #include "core/modKnikkaarten.h"
 
 #include <QHash>
+#include <QMap>
 
 namespace modKnikkaarten {
 
@@ -237,6 +238,24 @@ QString Parameterrijen()
     return QStringLiteral("insert into PARAMETER values ") + rijen.join(',');
 }
 
+// The columns rows are found by: a parent's ID, a number, a text's key, a screen's name.
+const QStringList& Zoekkolommen()
+{
+    static const QStringList k = {QStringLiteral("NUMID"), QStringLiteral("KOPID"), QStringLiteral("ONDID"),
+                                  QStringLiteral("KKID"),  QStringLiteral("VRNR"),  QStringLiteral("BASIS"),
+                                  QStringLiteral("SCHERM")};
+    return k;
+}
+
+QString Indexnaam(const QString& kolom) { return QStringLiteral("ix_") + kolom; }
+
+// The name of a table that may reach a statement: a standard table or a post table.
+bool IsBekendeTabel(const QString& naam)
+{
+    QString s = Sleutel(naam);
+    return !s.isEmpty() && (s != QLatin1String("P0") || IsPosttabel(naam));
+}
+
 } // namespace
 
 void VulTabelnamen()
@@ -254,27 +273,20 @@ QStringList Kolomdefinities(const QString& naam)
     return s.isEmpty() ? QStringList() : Definities().value(s);
 }
 
-void TabelDefinitie(QString& naam, qint16 modus)
+QString TabelDefinitie(QString& naam)
 {
     naam = naam.toUpper();
     QStringList kolommen = Kolomdefinities(naam);
-    if (kolommen.isEmpty()) {
-        Opdracht.clear();
-        return;
-    }
-    auto definitie = [&] {
-        Opdracht = "Create table " + naam + "(" + kolommen.join(',') + ")";
-        if (!ServerModus) AccessDefinitie();
-    };
-    if (modus != 0) {
-        definitie();
-        return;
-    }
+    if (kolommen.isEmpty()) return QString();
+    QString tekst = "Create table " + naam + "(" + kolommen.join(',') + ")";
+    return ServerModus ? tekst : AccessDefinitie(tekst);
+}
+
+QString MaakTabel(QString& naam)
+{
+    QString definitie = TabelDefinitie(naam);
     // A post table's name comes from data: only "P" and eight digits may reach a statement.
-    if (Sleutel(naam) == QLatin1String("P0") && !IsPosttabel(naam)) {
-        Opdracht.clear();
-        return;
-    }
+    if (definitie.isEmpty() || !IsBekendeTabel(naam)) return QString();
     if (ServerModus) Uitvoeren("Drop TABLE IF EXISTS " + naam);
     if (naam == QLatin1String("PROJECT")) {
         kk::Recordset r;
@@ -285,15 +297,62 @@ void TabelDefinitie(QString& naam, qint16 modus)
         for (const QString& t : posttabellen)
             if (IsPosttabel(t)) Uitvoeren("drop table " + t);
     }
-    definitie();
-    UitvoerenOfHerhalen(Opdracht, "Drop table " + naam);
+    // The look-up indexes go in with the columns, so a table never exists without them.
+    QString opdracht = definitie;
+    const QStringList indexen = Indexkolommen(naam);
+    if (ServerModus && !indexen.isEmpty()) {
+        QStringList sleutels;
+        for (const QString& k : indexen) sleutels << "KEY " + Indexnaam(k) + " (" + k + ")";
+        opdracht.chop(1);
+        opdracht += "," + sleutels.join(',') + ")";
+    }
+    UitvoerenOfHerhalen(opdracht, "Drop table " + naam);
     if (naam == QLatin1String("PARAMETER")) {
         Uitvoeren(Parameterrijen());
     } else if (naam == QLatin1String("VERSIE")) {
         Uitvoeren("Insert into VERSIE (VERSIE) values ('" + modAlgemeen::VersieVoorDatabase() + "')");
     }
-    // The definition text stays in Opdracht for the caller.
-    definitie();
+    return definitie;
+}
+
+QStringList Indexkolommen(const QString& naam)
+{
+    QStringList uit;
+    // The log's numid names the screen that wrote the line: nothing looks lines up by it.
+    if (naam.toUpper() == QLatin1String("LOGBOEK")) return uit;
+    for (const QString& definitie : Kolomdefinities(naam)) {
+        QString kolom = definitie.section(' ', 0, 0).toUpper();
+        if (Zoekkolommen().contains(kolom)) uit << kolom;
+    }
+    return uit;
+}
+
+int IndexenAanvullen()
+{
+    // Every look-up column of the database and whether an index begins with it, in one answer.
+    QStringList namen;
+    for (const QString& k : Zoekkolommen()) namen << "'" + k + "'";
+    kk::Recordset r;
+    r.Open(Verbinding, "select upper(c.TABLE_NAME), upper(c.COLUMN_NAME), exists(select 1 from "
+                       "information_schema.STATISTICS s where s.TABLE_SCHEMA=c.TABLE_SCHEMA and "
+                       "s.TABLE_NAME=c.TABLE_NAME and s.COLUMN_NAME=c.COLUMN_NAME and s.SEQ_IN_INDEX=1) "
+                       "from information_schema.COLUMNS c join information_schema.TABLES t on "
+                       "t.TABLE_SCHEMA=c.TABLE_SCHEMA and t.TABLE_NAME=c.TABLE_NAME and t.TABLE_TYPE='BASE TABLE' "
+                       "where c.TABLE_SCHEMA=database() and upper(c.COLUMN_NAME) in (" + namen.join(',') + ") "
+                       "order by c.TABLE_NAME, c.ORDINAL_POSITION");
+    QMap<QString, QStringList> ontbrekend;
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+        const QString tabel = r.Tekst(0), kolom = r.Tekst(1);
+        if (r.Getal(2) == 0 && IsBekendeTabel(tabel) && Indexkolommen(tabel).contains(kolom))
+            ontbrekend[tabel] << "ADD INDEX " + Indexnaam(kolom) + " (" + kolom + ")";
+    }
+    r.Close();
+    int toegevoegd = 0;
+    for (auto it = ontbrekend.cbegin(); it != ontbrekend.cend(); ++it) {
+        Uitvoeren("ALTER TABLE " + it.key() + " " + it.value().join(','));
+        toegevoegd += int(it.value().size());
+    }
+    return toegevoegd;
 }
 
 void UitvoerenOfHerhalen(const QString& opdracht, const QString& herstel)
@@ -307,15 +366,16 @@ void UitvoerenOfHerhalen(const QString& opdracht, const QString& herstel)
     }
 }
 
-void AccessDefinitie()
+QString AccessDefinitie(const QString& definitie)
 {
-    Opdracht = Opdracht.toUpper();
-    Opdracht.replace(QLatin1String("CHAR"), QLatin1String("TEXT"));
-    for (int i = Opdracht.indexOf(QLatin1String("DECIMAL")); i >= 0; i = Opdracht.indexOf(QLatin1String("DECIMAL"))) {
-        int sluit = Opdracht.indexOf(')', i);
+    QString t = definitie.toUpper();
+    t.replace(QLatin1String("CHAR"), QLatin1String("TEXT"));
+    for (qsizetype i = t.indexOf(QLatin1String("DECIMAL")); i >= 0; i = t.indexOf(QLatin1String("DECIMAL"))) {
+        qsizetype sluit = t.indexOf(')', i);
         if (sluit < 0) break;
-        Opdracht.replace(i, sluit - i + 1, QStringLiteral("DOUBLE"));
+        t.replace(i, sluit - i + 1, QStringLiteral("DOUBLE"));
     }
+    return t;
 }
 
 } // namespace modKnikkaarten

@@ -1,5 +1,6 @@
 #include "schema/Teksten.h"
 
+#include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Codepagina.h"
 
@@ -24,15 +25,10 @@ std::optional<Tekstrij> Lees(QString voorwaarde, const QString& volgorde, const 
     QString sql = QStringLiteral("select ID,BASIS,NE,EN,DU from TALEN");
     if (!voorwaarde.isEmpty()) sql += " where " + voorwaarde;
     sql += " order by " + volgorde + Limiet;
-    Resultaat.Open(Verbinding, sql, params);
-    std::optional<Tekstrij> rij;
-    if (!Resultaat.Eof()) {
-        Resultaat.MoveFirst();
-        rij = Tekstrij{Resultaat.Getal(0), Resultaat.Tekst(1), Resultaat.Tekst(2), Resultaat.Tekst(3),
-                       Resultaat.Tekst(4)};
-    }
-    Resultaat.Close();
-    return rij;
+    kk::Recordset r;
+    r.Open(Verbinding, sql, params);
+    if (r.Eof()) return std::nullopt;
+    return Tekstrij{r.Getal(0), r.Tekst(1), r.Tekst(2), r.Tekst(3), r.Tekst(4)};
 }
 
 // Blanks only: the fields are filled with blanks, other white space belongs to the text.
@@ -81,20 +77,15 @@ std::optional<Tekstrij> Navigeer(int richting, const QString& sleutel, double vo
 
 int AantalTeksten()
 {
-    Resultaat.Open(Verbinding, QStringLiteral("select count(*) from TALEN"));
-    int n = Resultaat.Eof() ? 0 : int(Resultaat.Getal(0));
-    Resultaat.Close();
-    return n;
+    kk::Recordset r;
+    r.Open(Verbinding, QStringLiteral("select count(*) from TALEN"));
+    return r.Eof() ? 0 : int(r.Getal(0));
 }
 
 double BewaarTekst(double id, const QString& basis, const QString& ne, const QString& en, const QString& du)
 {
-    auto kort = [](const QString& t) {
-        // Columns count characters; never split a pair that makes one character.
-        QList<uint> c = t.toUcs4();
-        return c.size() <= Veldbreedte ? t
-                                       : QString::fromUcs4(reinterpret_cast<const char32_t*>(c.constData()), Veldbreedte);
-    };
+    // Columns count characters; never split a pair that makes one character.
+    auto kort = [](const QString& t) { return kk::KnipTekens(t, Veldbreedte); };
     kk::Parameters waarden{kort(basis), kort(ne), kort(en), kort(du)};
     if (id <= 0) {
         // One statement, so that a failure leaves no empty row behind.
@@ -104,6 +95,17 @@ double BewaarTekst(double id, const QString& basis, const QString& ne, const QSt
     waarden << qlonglong(id);
     Uitvoeren(QStringLiteral("update TALEN set BASIS=?, NE=?, EN=?, DU=? where ID=?"), waarden);
     return id;
+}
+
+void VerwijderTekst(double id)
+{
+    Uitvoeren(QStringLiteral("delete from TALEN where ID=?"), {qlonglong(id)});
+}
+
+int Vertaaltaal(const QString& taalcode)
+{
+    static const QStringList talen = {QStringLiteral("EN"), QStringLiteral("DU"), QStringLiteral("TR")};
+    return int(talen.indexOf(taalcode.trimmed().toUpper())) + 1;
 }
 
 QString Tekstbestand()
@@ -128,11 +130,11 @@ std::array<QString, 4> LeesTekstregel(const QByteArray& regel)
 
 bool ExporteerTeksten(const QString& pad)
 {
-    Resultaat.Open(Verbinding, QStringLiteral("select BASIS,NE,EN,DU from TALEN order by BASIS, ID"));
+    kk::Recordset r;
+    r.Open(Verbinding, QStringLiteral("select BASIS,NE,EN,DU from TALEN order by BASIS, ID"));
     QByteArray inhoud;
-    for (Resultaat.MoveFirst(); !Resultaat.Eof(); Resultaat.MoveNext())
-        inhoud += Tekstregel(Resultaat.Tekst(0), Resultaat.Tekst(1), Resultaat.Tekst(2), Resultaat.Tekst(3)) + "\r\n";
-    Resultaat.Close();
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+        inhoud += Tekstregel(r.Tekst(0), r.Tekst(1), r.Tekst(2), r.Tekst(3)) + "\r\n";
     QSaveFile f(pad);
     if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(inhoud);

@@ -29,6 +29,13 @@ int AantalTeksten();  // throws kk::DbFout
 double BewaarTekst(double id, const QString& basis, const QString& ne, const QString& en,
                    const QString& du);
 
+// Removes the row with the ID. Throws kk::DbFout.
+void VerwijderTekst(double id);
+
+// The language column of the key look-up for a language code: 1 EN, 2 DU, 3 TR; 0 (the keys
+// themselves) for Dutch and any other code.
+int Vertaaltaal(const QString& taalcode);
+
 // ---- the text file ----------------------------------------------------------------------
 
 // The file named after the program in the current folder.

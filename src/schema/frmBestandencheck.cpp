@@ -27,6 +27,8 @@ frmBestandencheck::frmBestandencheck(QWidget* ouder)
     : kk::Kindvenster(QStringLiteral("frmBestandencheck"), QStringLiteral("Bestanden controleren"), ouder)
 {
     setFixedSize(NaarPixels(7905), NaarPixels(5520));
+    // A fixed border: its frame has neither a minimise nor a maximise button.
+    setProperty("kkVasteRand", true);
 
     cmbLijst = new QComboBox(this);
     cmbLijst->setObjectName(QStringLiteral("cmbLijst"));

@@ -3,8 +3,13 @@
 #include "core/Dialogen.h"
 #include "core/Klok.h"
 #include "core/MDIKnikkaarten.h"
+#include "core/Pictogrammen.h"
+#include "core/Register.h"
+#include "core/Tekens.h"
+#include "core/Vertaal.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Begintekst.h"
 #include "schema/Parameters.h"
 #include "schema/Tabeldefinitie.h"
 
@@ -25,7 +30,6 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -114,7 +118,17 @@ QLabel* Label(const QString& tekst, const QString& naam, QWidget* ouder)
     return l;
 }
 
+// A text box holds as many characters as its column.
 QLineEdit* Veld(const QString& naam, int lengte, QWidget* ouder)
+{
+    auto* v = new QLineEdit(ouder);
+    v->setObjectName(naam);
+    kk::BeperkTekens(v, lengte);
+    return v;
+}
+
+// A number box: digits only, so its validator alone decides and the length is one of units.
+QLineEdit* Getalveld(const QString& naam, int lengte, QWidget* ouder)
 {
     auto* v = new QLineEdit(ouder);
     v->setObjectName(naam);
@@ -151,12 +165,8 @@ public:
     }
 };
 
-bool IsGetypt(QKeyEvent* k)
-{
-    if (k->key() == Qt::Key_Backspace) return true;
-    QString t = k->text();
-    return !t.isEmpty() && t.at(0).isPrint();
-}
+// Alt or Ctrl with a letter is a shortcut, never typing.
+bool IsGetypt(QKeyEvent* k) { return k->key() == Qt::Key_Backspace || kk::IsTekstToets(k); }
 
 } // namespace
 
@@ -308,24 +318,21 @@ QWidget* frmSetup::BouwTeksten()
     tekstframe->setObjectName(QStringLiteral("tekstframe"));
     auto* balk = new QHBoxLayout(tekstframe);
     balk->setContentsMargins(0, 0, 0, 0);
-    const std::pair<QStyle::StandardPixmap, const char*> richting[] = {
-        {QStyle::SP_MediaSkipBackward, "Eerste"}, {QStyle::SP_MediaSeekBackward, "Vorige"},
-        {QStyle::SP_MediaSeekForward, "Volgende"}, {QStyle::SP_MediaSkipForward, "Laatste"}};
+    const std::pair<kk::Knopbeeld, const char*> richting[] = {
+        {kk::Knopbeeld::Eerste, "Eerste"}, {kk::Knopbeeld::Vorige, "Vorige"},
+        {kk::Knopbeeld::Volgende, "Volgende"}, {kk::Knopbeeld::Laatste, "Laatste"}};
     for (int i = 0; i < 4; ++i) {
         cmdRichting[i] = Knop(QString(), QStringLiteral("cmdRichting_%1").arg(i), tekstframe);
-        cmdRichting[i]->setIcon(style()->standardIcon(richting[i].first));
-        cmdRichting[i]->setToolTip(QString::fromLatin1(richting[i].second));
+        kk::ZetKnopbeeld(cmdRichting[i], richting[i].first, QString::fromLatin1(richting[i].second));
         connect(cmdRichting[i], &QPushButton::clicked, this, [this, i] { Navigeren(i); });
         balk->addWidget(cmdRichting[i]);
     }
     cmdNieuwT = Knop(QString(), QStringLiteral("cmdNieuwT"), tekstframe);
-    cmdNieuwT->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    cmdNieuwT->setToolTip(QStringLiteral("Nieuw"));
+    kk::ZetKnopbeeld(cmdNieuwT, kk::Knopbeeld::Nieuw, QStringLiteral("Nieuw"));
     connect(cmdNieuwT, &QPushButton::clicked, this, &frmSetup::NieuweTekst);
     balk->addWidget(cmdNieuwT);
     cmdZoeken = Knop(QString(), QStringLiteral("cmdZoeken"), tekstframe);
-    cmdZoeken->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    cmdZoeken->setToolTip(QStringLiteral("Zoeken"));
+    kk::ZetKnopbeeld(cmdZoeken, kk::Knopbeeld::Zoeken, QStringLiteral("Zoeken"));
     connect(cmdZoeken, &QPushButton::clicked, this, [this] {
         HuidigVeld = 98;
         EnterToets();
@@ -377,7 +384,7 @@ QWidget* frmSetup::BouwParameters()
     // A box takes no more than its 16-bit entry holds.
     auto* geheel = new Zestienbits(this);
     for (int n = 0; n < 14; ++n) {
-        P1[n] = Veld(QStringLiteral("P1_%1").arg(n), 5, tab);
+        P1[n] = Getalveld(QStringLiteral("P1_%1").arg(n), 5, tab);
         P1[n]->setValidator(geheel);
         P1[n]->setMaximumWidth(70);
         P1[n]->installEventFilter(this);
@@ -390,7 +397,7 @@ QWidget* frmSetup::BouwParameters()
         }
     }
     P1[8]->hide();
-    P2[1] = Veld(QStringLiteral("P2_1"), 5, tab);
+    P2[1] = Getalveld(QStringLiteral("P2_1"), 5, tab);
     P2[1]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*([.,]\\d{0,2})?$")), this));
     P2[1]->setMaximumWidth(70);
     P2[1]->installEventFilter(this);
@@ -506,6 +513,10 @@ bool frmSetup::eventFilter(QObject* o, QEvent* e)
         }
     } else if (e->type() == QEvent::FocusOut) {
         if (veld == P2[1]) P2[1]->setText(modParameters::ToonW2(modParameters::WaardeW2(P2[1]->text())));
+    } else if (e->type() == QEvent::KeyPress && veld == Zoektekst
+               && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        SleutelOpzoeken();
+        return true;
     } else if (e->type() == QEvent::KeyPress && (parameter || isFirma) && !Getypt) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (IsGetypt(k)) {
@@ -559,23 +570,44 @@ void frmSetup::Toewijzen()
     Paneel(1)->setText(QStringLiteral("Tabellen toewijzen"));
     Paneel(1)->repaint();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto mislukt = [this](const kk::DbFout& f) {
+        QApplication::restoreOverrideCursor();
+        Paneel(1)->clear();
+        MeldFout(f);
+    };
+    bool talen = false;
     // The list is sorted, so its order is the alphabetical one.
     while (Lijst[1]->count() > 0) {
         QString naam = Lijst[1]->item(0)->text();
         try {
-            TabelDefinitie(naam, 0);
+            MaakTabel(naam);
         } catch (const kk::DbFout& f) {
             // The tables not made stay chosen, so the operator sees which they are.
-            QApplication::restoreOverrideCursor();
-            Paneel(1)->clear();
-            MeldFout(f);
+            mislukt(f);
             return;
         }
+        talen |= naam == QLatin1String("TALEN");
         Lijst[0]->addItem(Lijst[1]->takeItem(0));
     }
     Lijst[0]->clearSelection();
+    int teksten = 0;
+    try {
+        // A new text table gets the program's own texts, as the first-use tool gives them.
+        if (talen) {
+            teksten = BegintekstenLaden();
+            TekstenVernieuwen();
+        }
+        // Tables of an earlier version get the look-up indexes that new ones are made with.
+        IndexenAanvullen();
+    } catch (const kk::DbFout& f) {
+        mislukt(f);
+        return;
+    }
     QApplication::restoreOverrideCursor();
     Paneel(1)->clear();
+    if (teksten < 0)
+        kk::MsgBox(QStringLiteral("De teksten van het programma zijn niet gevonden: Teksten.tsv"), kk::Knoppen::OK,
+                   kk::Pictogram::Fout);
 }
 
 // ---- Teksten -------------------------------------------------------------------------------
@@ -636,6 +668,7 @@ void frmSetup::BewaarTekst()
         MeldFout(f);
         return;
     }
+    TekstenVernieuwen();
     NieuwRecord = false;
     HuidigeSleutel = Tekst[11]->text();
     Navigeren(modTeksten::Exact);
@@ -647,6 +680,24 @@ void frmSetup::Zoeken()
     zoekFrame->hide();
     if (!Zoektekst->text().isEmpty()) HuidigeSleutel = Zoektekst->text();
     Navigeren(modTeksten::Volgende);
+    if (Tekst[11]->isEnabled()) Tekst[11]->setFocus();
+    else cmdRichting[0]->setFocus();
+}
+
+void frmSetup::SleutelOpzoeken()
+{
+    if (!kk::Register::KiesSleutel) return;
+    const QString sleutel =
+        kk::Register::KiesSleutel(QStringLiteral("TALEN"), modTeksten::Vertaaltaal(Taalcode), this);
+    // Closed without a pick: the search box stays for a key typed by hand.
+    if (sleutel.isEmpty()) {
+        Zoektekst->setFocus();
+        return;
+    }
+    tekstframe->show();
+    zoekFrame->hide();
+    HuidigeSleutel = sleutel;
+    Navigeren(modTeksten::Exact);
     if (Tekst[11]->isEnabled()) Tekst[11]->setFocus();
     else cmdRichting[0]->setFocus();
 }
@@ -673,16 +724,19 @@ void frmSetup::Inlezen()
     } catch (const kk::DbFout& f) {
         MeldFout(f);
     }
+    // Also after a failure: the rows added before it stay.
+    TekstenVernieuwen();
 }
 
 void frmSetup::VerwijderRecord()
 {
     try {
-        Uitvoeren("delete from " + HuidigeTabel + " where ID=?", {qlonglong(HuidigID)});
+        modTeksten::VerwijderTekst(HuidigID);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return;
     }
+    TekstenVernieuwen();
     Bladeren(modTeksten::Volgende);
 }
 
@@ -736,11 +790,9 @@ void frmSetup::BewaarParameters()
         if (n == 1) ParameterW2[1] = modParameters::WaardeW2(P2[1]->text());
     }
     try {
-        modParameters::BewaarParameters();
-        BewaarWaarde(QStringLiteral("PARVOORRAADGEBRUIKER"), PS[0]->text());
         modParameters::Bedrijfsgegevens g;
         for (int i = 0; i < 6; ++i) g[i] = Firmaveld[i]->text();
-        modParameters::BewaarBedrijfsgegevens(g);
+        modParameters::BewaarInstellingen(PS[0]->text(), g);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
     }

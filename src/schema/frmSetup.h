@@ -103,7 +103,7 @@ public:
 
     static constexpr int Tabellen = 0, Teksten = 1, Parameters = 2;
 
-    // The upgrade of a version-0.4.9 database and the import of the older export file; the
+    // The upgrade of a version-0.4.9 database and the import of an export file of that time; the
     // button and the label offer them only when they are there.
     static inline std::function<void(frmSetup&)> Upgrade049;
     static inline std::function<void(frmSetup&)> Import;
@@ -124,6 +124,7 @@ private:
     void ToonTekst(const std::optional<modTeksten::Tekstrij>& rij);
     void ToonAantal();
     void Zoeken();
+    void SleutelOpzoeken();
 
     MDIKnikkaarten* hoofd;
     std::array<QLabel*, 5> panelen;

@@ -1,6 +1,7 @@
 #include "shapes/BF2D.h"
 
 #include "core/Opmaak.h"
+#include "core/modKnikkaarten.h"
 
 #include <cmath>
 #include <limits>
@@ -61,6 +62,52 @@ QString CheckSom(const QString& record)
 QByteArray Regel(const QString& kop, const Post& post)
 {
     return (CheckSom(RecordZonderSom(kop, post)) + QStringLiteral("@\r\n")).toLatin1();
+}
+
+QList<Machinerij> LeesMachinerijen(DbVerbinding& verbinding, const QString& posttabel, qint64 onderdeelID)
+{
+    QList<Machinerij> rijen;
+    if (!modKnikkaarten::IsPosttabel(posttabel)) return rijen;
+    const QString& p = posttabel;
+    const auto antwoord = verbinding.Vraag(
+        "select KNIKKAART.NUMID, KNIKKAART.OMSCHRIJVING, " + p + ".ID, " + p + ".NUMID, " + p + ".NUMMER, " + p
+            + ".DIAMETER, " + p + ".AANTAL from KNIKKAART inner join " + p + " on " + p
+            + ".KKID = KNIKKAART.ID where KNIKKAART.ONDID = ? and " + p + ".SOORT = '9' order by KNIKKAART.NUMID, " + p
+            + ".NUMID",
+        {onderdeelID});
+    for (const auto& r : antwoord.rijen) {
+        Machinerij m;
+        m.knikkaart = VariantTekst(r.value(0)) + u' ' + VariantTekst(r.value(1));
+        m.postID = r.value(2).toLongLong();
+        m.postnummer = VariantTekst(r.value(3));
+        m.vorm = VariantTekst(r.value(4));
+        m.diameter = VariantTekst(r.value(5));
+        m.aantal = VariantTekst(r.value(6));
+        rijen << m;
+    }
+    return rijen;
+}
+
+std::optional<Post> LeesMachinepost(DbVerbinding& verbinding, const QString& posttabel, qint64 postID)
+{
+    if (!modKnikkaarten::IsPosttabel(posttabel)) return std::nullopt;
+    const auto antwoord = verbinding.Vraag(
+        "select NUMID, LENGTE, AANTAL, BGEWICHT, DIAMETER, BUIGD, DEEL1, DEEL2, DEEL3, DEEL4 from " + posttabel
+            + " where ID = ?",
+        {postID});
+    if (antwoord.rijen.isEmpty()) return std::nullopt;
+    const auto& r = antwoord.rijen.first();
+    auto tekst = [&r](int i) { return VariantTekst(r.value(i)); };
+    Post p;
+    // The post's own number: cut to the schedule-number width a post letter could be lost.
+    p.postnummer = tekst(0).trimmed();
+    p.lengte = r.value(1).toDouble();
+    p.aantal = tekst(2);
+    p.brutogewicht = r.value(3).toDouble();
+    p.diameter = tekst(4);
+    p.buigdoorn = tekst(5);
+    p.figuur = Vormfiguur::UitKolommen(tekst(6), tekst(7), tekst(8), tekst(9));
+    return p;
 }
 
 } // namespace kk::bf2d

@@ -1,10 +1,13 @@
 #pragma once
 // The BVBS "BF2D" record of a bent bar, one line of a bending-machine file per post.
 
+#include "core/Database.h"
 #include "shapes/Vormfiguur.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <optional>
 
 namespace kk::bf2d {
 
@@ -46,5 +49,23 @@ QString CheckSom(const QString& record);
 
 // The whole line: the record, its checksum, "@", carriage return and line feed, single-byte.
 QByteArray Regel(const QString& kop, const Post& post);
+
+// One grid row of the machine-file form: a shaped-bar post of the part with its schedule.
+struct Machinerij {
+    QString knikkaart;  // the schedule's number, a blank and its description
+    qint64 postID = 0;
+    QString postnummer;  // NUMID as stored
+    QString vorm;        // the shape number NUMMER
+    QString diameter;
+    QString aantal;
+};
+
+// The shaped-bar posts of a part from the project's post table, by schedule number and post
+// number. Nothing for a name that is no post table. Throws DbFout.
+QList<Machinerij> LeesMachinerijen(DbVerbinding& verbinding, const QString& posttabel, qint64 onderdeelID);
+
+// The post of that ID as a record takes it, its number trimmed; none when it is gone. Throws
+// DbFout.
+std::optional<Post> LeesMachinepost(DbVerbinding& verbinding, const QString& posttabel, qint64 postID);
 
 } // namespace kk::bf2d

@@ -1,7 +1,6 @@
 #include "shapes/Registratie.h"
 
 #include "core/Register.h"
-#include "shapes/frmMachine.h"
 #include "shapes/frmStaaf.h"
 #include "shapes/frmStaaflijst.h"
 #include "shapes/frmSymbolen.h"
@@ -13,8 +12,6 @@ void Registreer()
     Register::ZetScherm(QStringLiteral("frmStaaf"), [] { return new frmStaaf; });
     Register::ZetScherm(QStringLiteral("frmSymbolen"), [] { return new frmSymbolen; });
     Register::ZetScherm(QStringLiteral("frmStaaflijst"), [] { return new frmStaaflijst; });
-    // Opened by nothing: the editor's button for it stays hidden.
-    Register::ZetScherm(QStringLiteral("frmMachine"), [] { return new frmMachine; });
 }
 
 } // namespace kk::vormen

@@ -51,11 +51,13 @@ QPointF Vakplaats(int k)
 
 int DrukStaaflijst(Afdrukvlak& vlak, const QString& van, const QString& tot, const Staaflijstteksten& teksten)
 {
-    using namespace modKnikkaarten;
-    Opdracht = QStringLiteral("select * from STAAF where NUMID >= ? and NUMID <= ? order by NUMID");
-    Resultaat.Open(Verbinding, Opdracht, {van, tot});
+    Recordset staven;
+    staven.Open(modKnikkaarten::Verbinding,
+                QStringLiteral("select NUMID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF where NUMID >= ? and NUMID <= ? "
+                               "order by NUMID"),
+                {van, tot});
     int opPagina = 0, pagina = 0, totaal = 0;
-    for (; !Resultaat.Eof(); Resultaat.MoveNext()) {
+    for (; !staven.Eof(); staven.MoveNext()) {
         if (opPagina == 10) {
             vlak.NieuwePagina();
             opPagina = 0;
@@ -73,13 +75,12 @@ int DrukStaaflijst(Afdrukvlak& vlak, const QString& van, const QString& tot, con
         vlak.lijndikte = dikte;
         vlak.vullen = vullen;
 
-        Tekst(vlak, RondEven(p.x() + 2537.5), p.y() - 200, Resultaat.Tekst(1), 10);
-        const Vormfiguur figuur = Vormfiguur::UitKolommen(Resultaat.Tekst(2), Resultaat.Tekst(3), Resultaat.Tekst(4),
-                                                          Resultaat.Tekst(5));
+        Tekst(vlak, RondEven(p.x() + 2537.5), p.y() - 200, staven.Tekst(0), 10);
+        const Vormfiguur figuur =
+            Vormfiguur::UitKolommen(staven.Tekst(1), staven.Tekst(2), staven.Tekst(3), staven.Tekst(4));
         AfdrukvlakDoel doel(vlak);
         Teken(doel, figuur, Tekeninstellingen::Staaflijst(p.x(), p.y()));
     }
-    Resultaat.Close();
     return totaal;
 }
 

@@ -42,7 +42,6 @@ public:
     void ZetAantal(int n);  // 1 to 10
     int Gekozen() const { return gekozen; }
     void Kies(int k) { gekozen = std::clamp(k, 1, Delen); }
-    int Verloopstand() const { return verloopstand; }
     void ZetVerloopstand(int p) { verloopstand = std::clamp(p, 1, 8); }
     bool Laden() const { return laden; }
 
@@ -54,7 +53,6 @@ public:
     void ZetCirkel(int k, bool aan);
     // The angle text box: leaving it stores the angle text built from what was typed.
     void ZetHoektekst(int k, const QString& getypt);
-    void ZetHoektekstLetterlijk(int k, const QString& tekst) { segmenten[size_t(k - 1)].hoektekst = tekst; }
 
     // What shows.
     bool Getoond(int k) const { return k >= 1 && k <= aantal; }

@@ -34,8 +34,6 @@ QString ZonderBlanco(const QString& tekst)
 }
 
 Veldplaats Plaats(Veld veld) { return Plaatsen[size_t(veld)]; }
-bool IsCoordinaat(Veld veld) { return int(veld) <= int(Veld::HorizontaalBoven); }
-bool IsWaarde(Veld veld) { return veld >= Veld::Lengte && veld <= Veld::Horizontaal; }
 
 // ---- Figuurdeel -----------------------------------------------------------------------------
 

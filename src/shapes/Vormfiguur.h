@@ -40,8 +40,6 @@ struct Veldplaats {
     int breedte;
 };
 Veldplaats Plaats(Veld veld);
-bool IsCoordinaat(Veld veld);  // a three-digit field in units of 10 twips
-bool IsWaarde(Veld veld);      // a five-character value in millimetres
 
 // One segment record of 70 characters. It keeps the text itself, so reading and writing one
 // field leaves every other character as it stood (a legacy value such as "123,4" stays).
@@ -76,7 +74,6 @@ public:
 
     // A value field read as its leading number (millimetres; blanks read 0).
     double Waarde(Veld veld) const;
-    bool WaardeLeeg(Veld veld) const { return Veldtekst(veld).trimmed().isEmpty(); }
     // Writes a value in whole millimetres, right-aligned in five characters (mask "####0"), a
     // half rounding away from zero, held to -9999 to 99999 so that it keeps its width.
     void ZetWaarde(Veld veld, double millimeters);

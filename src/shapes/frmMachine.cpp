@@ -37,16 +37,12 @@ QString Links(const QString& tekst, int breedte) { return tekst.left(breedte).le
 
 } // namespace
 
-frmMachine::frmMachine(QWidget* ouder) : Kindvenster(QStringLiteral("frmMachine"), QStringLiteral("Aanmaak machine bestand"), ouder)
+frmMachine::frmMachine(const Machinecontext& context, QWidget* ouder)
+    : Kindvenster(QStringLiteral("frmMachine"), QStringLiteral("Aanmaak machine bestand"), ouder), context(context)
 {
     setFixedSize(NaarPixels(7065), NaarPixels(4785));
     PRNAAM = Label(this, QStringLiteral("PRNAAM"), 60, 60, 3255, 255);
     ODNAAM = Label(this, QStringLiteral("ODNAAM"), 60, 300, 3255, 255);
-    // Out of view, as on the classic form: only the values count.
-    Project = Label(this, QStringLiteral("Project"), 0, 6720, 1000, 255);
-    Onderdeel = Label(this, QStringLiteral("Onderdeel"), 0, 6960, 1000, 255);
-    Post = Label(this, QStringLiteral("Post"), 0, 7200, 1000, 255);
-    for (QLabel* l : {Project, Onderdeel, Post}) l->hide();
 
     Grid = new QTableWidget(this);
     Grid->setObjectName(QStringLiteral("Grid"));
@@ -80,6 +76,8 @@ frmMachine::frmMachine(QWidget* ouder) : Kindvenster(QStringLiteral("frmMachine"
 
 void frmMachine::Geladen()
 {
+    PRNAAM->setText(context.prnaam);
+    ODNAAM->setText(context.odnaam);
     // "&Annuleren" comes first and takes the focus; its focus fills the grid.
     cmdCancel->setFocus();
     if (!cmdCancel->hasFocus()) VulGrid();
@@ -107,36 +105,30 @@ bool frmMachine::eventFilter(QObject* o, QEvent* e)
 void frmMachine::VulGrid()
 {
     Grid->setRowCount(0);
-    const QString tabel = Post->text().trimmed();
-    if (!IsPosttabel(tabel)) return;
-    Opdracht = "select KNIKKAART.ID, KNIKKAART.NUMID, KNIKKAART.OMSCHRIJVING, " + tabel + ".ID, " + tabel +
-               ".NUMID, " + tabel + ".NUMMER, " + tabel + ".DIAMETER, " + tabel + ".AANTAL, " + tabel +
-               ".SOORT from KNIKKAART inner join " + tabel + " on " + tabel + ".KKID = KNIKKAART.ID where KNIKKAART.ONDID = ? and " +
-               tabel + ".SOORT = '9' order by KNIKKAART.NUMID, " + tabel + ".NUMID";
+    QList<kk::bf2d::Machinerij> rijen;
     try {
-        Resultaat.Open(Verbinding, Opdracht, {qlonglong(kk::Leesgetal(Onderdeel->text()))});
+        rijen = kk::bf2d::LeesMachinerijen(Verbinding, context.posttabel, context.onderdeelID);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return;
     }
-    Grid->setRowCount(Resultaat.RecordCount());
+    Grid->setRowCount(int(rijen.size()));
     const int postbreedte = ParameterW1[3] + 1;
     QString vorige;
-    for (int r = 0; !Resultaat.Eof(); Resultaat.MoveNext(), ++r) {
-        QString knikkaart = Resultaat.Tekst(1) + u' ' + Resultaat.Tekst(2);
-        auto* c0 = new QTableWidgetItem(r == 0 || knikkaart != vorige ? knikkaart : QString());
-        vorige = knikkaart;
-        auto* c1 = new QTableWidgetItem(Links(Resultaat.Tekst(4), postbreedte));
-        c1->setData(IdRol, Resultaat.Veld(3));
-        auto* c2 = new QTableWidgetItem(Resultaat.Tekst(5) + QStringLiteral(" \u00D8") + Resultaat.Tekst(6));
+    for (int r = 0; r < rijen.size(); ++r) {
+        const kk::bf2d::Machinerij& m = rijen[r];
+        auto* c0 = new QTableWidgetItem(r == 0 || m.knikkaart != vorige ? m.knikkaart : QString());
+        vorige = m.knikkaart;
+        auto* c1 = new QTableWidgetItem(Links(m.postnummer, postbreedte));
+        c1->setData(IdRol, m.postID);
+        auto* c2 = new QTableWidgetItem(m.vorm + QStringLiteral(" \u00D8") + m.diameter);
         c2->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* c3 = new QTableWidgetItem(Resultaat.Tekst(7));
+        auto* c3 = new QTableWidgetItem(m.aantal);
         Grid->setItem(r, 0, c0);
         Grid->setItem(r, 1, c1);
         Grid->setItem(r, 2, c2);
         Grid->setItem(r, 3, c3);
     }
-    Resultaat.Close();
 }
 
 int frmMachine::AantalRijen() const { return Grid->rowCount(); }
@@ -179,11 +171,9 @@ void frmMachine::Opbouwen()
         kk::MsgBox(QStringLiteral("Bestand kan niet worden aangemaakt: ") + bestand);
         return;
     }
-    const QString tabel = Post->text().trimmed();
-
     kk::bf2d::Kopgegevens kop;
-    kop.project = PRNAAM->text();
-    kop.onderdeel = ODNAAM->text();
+    kop.project = context.prnaam;
+    kop.onderdeel = context.odnaam;
     kop.projectbreedte = ParameterW1[0];
     kop.onderdeelbreedte = ParameterW1[1];
     kop.knikkaartbreedte = ParameterW1[3];
@@ -191,11 +181,11 @@ void frmMachine::Opbouwen()
     // that no description slips into the record.
     try {
         if (kop.projectbreedte > 6) {
-            kop.project = modAlgemeen::NummerVanID(QStringLiteral("PROJECT"), kk::Leesgetal(Project->text()));
+            kop.project = modAlgemeen::NummerVanID(QStringLiteral("PROJECT"), double(context.projectID));
             kop.projectbreedte = kop.project.size();
         }
         if (kop.onderdeelbreedte > 6) {
-            kop.onderdeel = modAlgemeen::NummerVanID(QStringLiteral("ONDERDEEL"), kk::Leesgetal(Onderdeel->text()));
+            kop.onderdeel = modAlgemeen::NummerVanID(QStringLiteral("ONDERDEEL"), double(context.onderdeelID));
             kop.onderdeelbreedte = kop.onderdeel.size();
         }
     } catch (const kk::DbFout& fout) {
@@ -211,29 +201,16 @@ void frmMachine::Opbouwen()
             kop.knikkaart = c0->text();
             koptekst = kk::bf2d::Kop(kop);
         }
-        if (!IsGeselecteerd(r) || !IsPosttabel(tabel)) continue;
-        QTableWidgetItem* c1 = Grid->item(r - 1, 1);
+        if (!IsGeselecteerd(r)) continue;
+        std::optional<kk::bf2d::Post> post;
         try {
-            Resultaat4.Open(Verbinding, "select * from " + tabel + " where ID = ?", {c1->data(IdRol)});
+            post = kk::bf2d::LeesMachinepost(Verbinding, context.posttabel, Grid->item(r - 1, 1)->data(IdRol).toLongLong());
         } catch (const kk::DbFout& e) {
             MeldFout(e);
             fout = true;
             break;
         }
-        if (!Resultaat4.Eof()) {
-            kk::bf2d::Post p;
-            // The post's own number: cut to the schedule-number width a post letter could be lost.
-            p.postnummer = Resultaat4.Tekst(1).trimmed();
-            p.lengte = Resultaat4.Getal(9);
-            p.aantal = Resultaat4.Tekst(5);
-            p.brutogewicht = Resultaat4.Getal(12);
-            p.diameter = Resultaat4.Tekst(3);
-            p.buigdoorn = Resultaat4.Tekst(8);
-            p.figuur = kk::Vormfiguur::UitKolommen(Resultaat4.Tekst(18), Resultaat4.Tekst(19), Resultaat4.Tekst(20),
-                                                   Resultaat4.Tekst(21));
-            if (f.write(kk::bf2d::Regel(koptekst, p)) < 0) fout = true;
-        }
-        Resultaat4.Close();
+        if (post && f.write(kk::bf2d::Regel(koptekst, *post)) < 0) fout = true;
     }
     f.close();
     if (fout || f.error() != QFileDevice::NoError) {

@@ -8,17 +8,26 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+// What the editor hands the form when it makes it.
+struct Machinecontext {
+    qint64 projectID = 0;
+    qint64 onderdeelID = 0;
+    QString posttabel;  // the project's post table
+    QString prnaam;     // project number in six characters and its description
+    QString odnaam;     // part number in six characters and its description
+};
+
 class frmMachine : public kk::Kindvenster {
     Q_OBJECT
 public:
-    explicit frmMachine(QWidget* ouder = nullptr);
+    explicit frmMachine(const Machinecontext& context, QWidget* ouder = nullptr);
 
-    // Hand-over from the editor, set before the form is shown.
-    QLabel* PRNAAM;     // project number in six characters and its description
-    QLabel* ODNAAM;     // part number in six characters and its description
-    QLabel* Project;    // " " and the project ID
-    QLabel* Onderdeel;  // " " and the part ID
-    QLabel* Post;       // the project's post table
+    const Machinecontext& Context() const { return context; }
+
+    // The project and part, shown at the top once the captions are translated: they are
+    // values, never keys.
+    QLabel* PRNAAM;
+    QLabel* ODNAAM;
 
     QTableWidget* Grid;
     QPushButton* cmdCancel;
@@ -37,4 +46,6 @@ protected:
 
 private:
     void KleurRij(int rij, bool grijs);
+
+    Machinecontext context;
 };

@@ -6,6 +6,8 @@
 #include "core/Twips.h"
 #include "core/modKnikkaarten.h"
 #include "shapes/Staafcanvas.h"
+#include "shapes/Staafcatalogus.h"
+#include "core/Vertaal.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -45,6 +47,16 @@ QPushButton* Knop(QWidget* ouder, const QString& naam, int links, const QString&
     b->setIcon(ouder->style()->standardIcon(beeld));
     b->setFocusPolicy(Qt::TabFocus);
     return b;
+}
+
+// A message in the user's language; in Dutch where the texts cannot be read.
+QString Melding(const QString& nederlands)
+{
+    try {
+        return Vertaal(nederlands, QStringLiteral("txt"), nederlands);
+    } catch (const kk::DbFout&) {
+        return nederlands;
+    }
 }
 
 } // namespace
@@ -180,8 +192,7 @@ bool frmStaaf::eventFilter(QObject* o, QEvent* e)
             }
         } else if (e->type() == QEvent::FocusOut) {
             if (veld == txtFiguur) {
-                figuurGewapend = false;
-                txtFiguur->setText(modAlgemeen::MaskerTekst(modAlgemeen::Val(txtFiguur->text()), QStringLiteral("000")).left(12));
+                VerlaatFiguur();
             } else if (hoek) {
                 hoekGewapend[veld] = false;
                 const int k = Tekst.key(veld) - 50;
@@ -238,83 +249,53 @@ void frmStaaf::LeegToestand()
     Frame1->show();
 }
 
-void frmStaaf::Richting_Click(int richting) { Navigeer(richting, false); }
-
-void frmStaaf::Navigeer(int richting, bool terugGeprobeerd)
+void frmStaaf::Richting_Click(int richting)
 {
-    if (huidig.isEmpty()) richting = richting <= 1 ? 0 : 3;
-    const QString basis = QStringLiteral("select * from STAAF order by NUMID");
+    std::optional<Staafrij> rij;
     try {
-        if (richting == 1 || richting == 2) {
-            // Previous from the first and next from the last wrap around.
-            Resultaat.Open(Verbinding, basis + (richting == 2 ? QStringLiteral(" DESC") : QString()) + Limiet);
-            if (Resultaat.Eof()) {
-                Resultaat.Close();
-                LeegToestand();
-                return;
-            }
-            if (Resultaat.Tekst(1) == huidig) richting = richting == 1 ? 3 : 0;
-            Resultaat.Close();
-        }
-        kk::Parameters p;
-        switch (richting) {
-        case 0: Opdracht = basis; break;
-        case 1: Opdracht = QStringLiteral("select * from STAAF where NUMID < ? order by NUMID DESC"); p << huidig; break;
-        case 2: Opdracht = QStringLiteral("select * from STAAF where NUMID > ? order by NUMID"); p << huidig; break;
-        case 3: Opdracht = basis + QStringLiteral(" DESC"); break;
-        default: Opdracht = QStringLiteral("select * from STAAF where NUMID = ? order by NUMID"); p << huidig; break;
-        }
-        Resultaat.Open(Verbinding, Opdracht + Limiet, p);
-        if (Resultaat.Eof()) {
-            Resultaat.Close();
-            switch (richting) {
-            case 1: Navigeer(3, terugGeprobeerd); return;
-            case 2: Navigeer(0, terugGeprobeerd); return;
-            case 4:
-                if (!terugGeprobeerd && !vorig.isEmpty()) {
-                    huidig = vorig;
-                    Navigeer(4, true);
-                    return;
-                }
-                break;
-            default: break;
-            }
-            LeegToestand();
-            return;
-        }
-        getoondID = Resultaat.Getal(0);
-        huidig = Resultaat.Tekst(1);
-        txtFiguur->setText(huidig);
-        figuur = kk::Vormfiguur::UitKolommen(Resultaat.Tekst(2), Resultaat.Tekst(3), Resultaat.Tekst(4), Resultaat.Tekst(5));
-        Resultaat.Close();
+        rij = ZoekStaaf(Verbinding, Staafrichting(richting), huidig, vorig);
     } catch (const kk::DbFout& f) {
-        Resultaat.Close();
         MeldFout(f);
         return;
     }
+    if (!rij) {
+        LeegToestand();
+        return;
+    }
+    getoondID = double(rij->id);
+    huidig = rij->nummer;
+    txtFiguur->setText(huidig);
+    figuur = rij->figuur;
     Frame1->hide();
     Aanvang();
     Vervolg();
     Frame1->show();
 }
 
+void frmStaaf::VerlaatFiguur()
+{
+    figuurGewapend = false;
+    txtFiguur->setText(modAlgemeen::MaskerTekst(modAlgemeen::Val(txtFiguur->text()), QStringLiteral("000")).left(12));
+}
+
 void frmStaaf::cmdOpslaan_Click()
 {
-    figuur = model.Opslaan();
+    // A click does not take the focus from the number box, so it has not been left yet.
+    if (txtFiguur->isModified()) VerlaatFiguur();
     const QString nummer = txtFiguur->text().left(12);
+    figuur = model.Opslaan();
     try {
-        Resultaat.Open(Verbinding, QStringLiteral("select * from STAAF where NUMID = ?"), {nummer});
-        double doel = Resultaat.Eof() ? 0 : Resultaat.Getal(0);
-        Resultaat.Close();
-        if (doel == 0) doel = NieuwID(QStringLiteral("STAAF"), true);
-        getoondID = doel;
+        const auto uitkomst = SlaStaafOp(Verbinding, nummer, figuur, {qint64(getoondID), huidig, {}});
+        if (uitkomst.uitkomst == Staafopslag::Verdwenen) {
+            // Another workstation deleted it. The drawing stays; a second Save stores it anew.
+            getoondID = 0;
+            kk::MsgBox(Melding(QStringLiteral("Vormfiguur bestaat niet meer")), kk::Knoppen::OK, kk::Pictogram::Geen,
+                       windowTitle());
+            return;
+        }
+        getoondID = double(uitkomst.id);
         huidig = nummer;
-        if (doel <= 0) return;
-        const auto delen = figuur.Kolommen();
-        Uitvoeren("Update STAAF set NUMID=?, DEEL1=?, DEEL2=?, DEEL3=?, DEEL4=? where ID=" + QString::number(qlonglong(doel)),
-                  {nummer, delen[0], delen[1], delen[2], delen[3]});
     } catch (const kk::DbFout& f) {
-        Resultaat.Close();
         MeldFout(f);
     }
     Toon();
@@ -324,7 +305,7 @@ void frmStaaf::cmdVerwijderen_Click()
 {
     if (kk::MsgBox(QStringLiteral("verwijderen"), kk::Knoppen::JaNee, kk::Pictogram::Geen, windowTitle()) != kk::vbJa) return;
     try {
-        Uitvoeren("delete from STAAF where ID=" + QString::number(qlonglong(getoondID)));
+        VerwijderStaaf(Verbinding, qint64(getoondID));
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return;

@@ -47,7 +47,6 @@ public:
     kk::vormen::Staafmodel& Model() { return model; }
     double GetoondID() const { return getoondID; }
     QString HuidigNummer() const { return huidig; }
-    kk::Vormfiguur HuidigeFiguur() const { return figuur; }
 
     // The form's procedures.
     void Aanvang();
@@ -63,10 +62,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void Navigeer(int richting, bool terugGeprobeerd);
     void LeegToestand();
     void Toon();  // brings the side panel and the canvas in line with the drawing
     void ZoekenEnter();
+    void VerlaatFiguur();  // the number box as leaving it makes it
 
     kk::vormen::Staafmodel model;
     double getoondID = 0;

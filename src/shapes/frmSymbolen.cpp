@@ -5,6 +5,7 @@
 #include "core/Twips.h"
 #include "core/Vertaal.h"
 #include "core/modKnikkaarten.h"
+#include "shapes/Staafcatalogus.h"
 #include "shapes/Vormfiguur.h"
 #include "shapes/Vormteken.h"
 
@@ -40,20 +41,15 @@ frmSymbolen::frmSymbolen(QWidget* ouder)
     ZetPlaats(0, QPoint(-1430, -940));
     Vormteken[0]->hide();
 
-    Opdracht = "select DEEL1,DEEL2,DEEL3,DEEL4,NUMID  from STAAF where CHAR_LENGTH(concat(DEEL1,DEEL2,DEEL3,DEEL4))= " +
-               QString::number(70 * aantalDelen) + " order by NUMID";
     int aantal = 0;
     try {
-        Resultaat.Open(Verbinding, Opdracht);
-        for (; !Resultaat.Eof(); Resultaat.MoveNext()) {
-            Toevoegen(Resultaat.Tekst(4), kk::Vormfiguur::UitKolommen(Resultaat.Tekst(0), Resultaat.Tekst(1),
-                                                                        Resultaat.Tekst(2), Resultaat.Tekst(3)).Tekst());
+        for (const kk::vormen::Staafrij& rij : kk::vormen::StavenMetDelen(Verbinding, aantalDelen)) {
+            Toevoegen(rij.nummer, rij.figuur.Tekst());
             ++aantal;
         }
     } catch (const kk::DbFout& f) {
         MeldFout(f);
     }
-    Resultaat.Close();
     Toevoegen(QStringLiteral("-") + modAlgemeen::Opmaken(QString::number(aantal), QStringLiteral("##0")) + u'-', QString());
 
     const int rijen = (int(Vormteken.size()) - 2) / 5;  // rows less one, the summary tile counted

@@ -100,6 +100,34 @@ private slots:
         QCOMPARE(k.kop, kop);
     }
 
+    // A column is at least as wide as its caption and its longest text, in the font they are
+    // drawn with; a column whose texts fit keeps the width of its description.
+    void kolomPastZijnTeksten()
+    {
+        kk::Lijstvenster w("frmLijstBreed", "Breed");
+        w.ZetKolommen({"1 600Durchmesser", "7 900Lagerbestand Min.vrd", "11500Typ"});
+        w.VoegRijToe({"8", "ein sehr langer Wert in der Spalte", "S1"});
+        auto past = [&](int kolom) {
+            const QHeaderView* kop = w.Grid->horizontalHeader();
+            const int nodig = std::max(QFontMetrics(kop->font()).horizontalAdvance(w.Tekst(0, kolom)),
+                                       QFontMetrics(w.Grid->font()).horizontalAdvance(w.Tekst(1, kolom)));
+            return w.Grid->columnWidth(kolom) > nodig;
+        };
+        QVERIFY(past(0));
+        QVERIFY(past(1));
+        QCOMPARE(w.Grid->columnWidth(2), kk::Twips::NaarPixels(1500));
+        // The description's widths stay: the list print reads them.
+        QCOMPARE((QList<int>{w.Kolombreedte(0), w.Kolombreedte(1), w.Kolombreedte(2)}), (QList<int>{600, 900, 1500}));
+        // A longer text later, and a larger font, widen again.
+        w.ZetTekst(1, 2, "ein langer Typ, länger als die Spalte");
+        QVERIFY(past(2));
+        const int voor = w.Grid->columnWidth(0);
+        QVERIFY(kk::ZetLettergrootte(&w, 14));
+        QVERIFY(past(0) && past(1) && past(2));
+        QVERIFY(w.Grid->columnWidth(0) > voor);
+        QCOMPARE(w.Kolombreedte(0), 600);
+    }
+
     void kolommen()
     {
         Proeflijst w;

@@ -141,7 +141,7 @@ private slots:
         rij("mnuProjecten", "&Projecten", "menuLijsten", true, false);
         rij("mnuKnikkaarten", "&Knikkaarten", "menuLijsten", true, false);
         rij("mnuLijstVrachtbrieven", "&Vrachtbrieven", "menuLijsten", false, false);
-        rij("menuDummylijst", "-", "menuLijsten", true, true);
+        rij("menuDummylijst", "", "menuLijsten", true, true);
         rij("menuLetter", "Letter&grootte", "menuLijsten", true, true);
         rij("mnuGrootte_8", "8", "menuLetter", true, true);
         rij("mnuGrootte_9", "9", "menuLetter", true, true);
@@ -186,6 +186,29 @@ private slots:
                                         "mnuLijstprinten"}));
         QVERIFY(A(m, "menuDummylijst")->isSeparator());
         QCOMPARE(A(m, "mnuScherm")->shortcut(), QKeySequence("Ctrl+S"));
+    }
+
+    // The public operation that does nothing: windows, captions and menus stay as they are.
+    void scherm1()
+    {
+        MDIKnikkaarten m;
+        A(m, "mnuPrinter")->trigger();
+        QWidget* actief = m.ActiefKind();
+        const QString titel = m.windowTitle();
+        auto zichtbareItems = [&m] {
+            QStringList namen;
+            for (QAction* a : m.findChildren<QAction*>())
+                if (a->isVisible() && a->isEnabled()) namen << a->objectName();
+            return namen;
+        };
+        const QStringList zichtbaar = zichtbareItems();
+        QVERIFY(QMetaObject::invokeMethod(&m, "Scherm1"));
+        m.Scherm1();
+        QCOMPARE(m.ActiefKind(), actief);
+        QCOMPARE(m.Vensters()->subWindowList().size(), 1);
+        QCOMPARE(m.windowTitle(), titel);
+        QCOMPARE(zichtbareItems(), zichtbaar);
+        QVERIFY(dialogen.berichten.isEmpty());
     }
 
     void eersteActivering_data()

@@ -12,6 +12,7 @@ using namespace modKnikkaarten;
 
 namespace {
 QString Id(double id) { return QString::number(qlonglong(id)); }
+QString EersteWaarde(const QString& opdracht) { return modAlgemeen::EersteVeld(opdracht); }
 }
 
 class TstDatabase : public QObject {
@@ -24,7 +25,8 @@ private slots:
     {
         modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
         db = std::make_unique<kk::Testdatabase>(
-            "kern_database", QStringList{"LOGBOEK", "VRACHTBRIEF", "PROJECT", "TALEN", "DIAMETER"});
+            "kern_database", QStringList{"LOGBOEK", "VRACHTBRIEF", "PROJECT", "TALEN", "DIAMETER", "WAARDES", "PARAMETER",
+                                         "BEDRIJFSNAAM", "VERSIE"});
         QVERIFY(db->ok());
     }
     void cleanupTestCase()
@@ -103,7 +105,7 @@ private slots:
     void nieuwID()
     {
         QString naam = "diameter";
-        TabelDefinitie(naam, 0);
+        MaakTabel(naam);
         QCOMPARE(NieuwID("DIAMETER", true), 1.0);
         QCOMPARE(NieuwID("DIAMETER", true), 2.0);
         QCOMPARE(NieuwID("DIAMETER", false), 2.0);
@@ -182,6 +184,58 @@ private slots:
         Resultaat.Close();
     }
 
+    // A caller walking an answer may look values up while it walks: no look-up touches it.
+    void opzoekenLaatAntwoordenStaan()
+    {
+        Uitvoeren("delete from PROJECT");
+        Uitvoeren("insert into PROJECT (ID, NUMID, OMSCHRY) values (5, '00010', 'Brug'), (9, '00011', 'Tweede')");
+        kk::Recordset* gedeeld[] = {&Resultaat, &Resultaat2, &Resultaat3, &Resultaat4};
+        for (kk::Recordset* r : gedeeld) {
+            r->Open(Verbinding, "select NUMID from PROJECT order by ID");
+            r->MoveNext();
+        }
+        Opdracht = "eigen";
+        Opdracht2 = "eigen 2";
+        QCOMPARE(modAlgemeen::ZoekID("PROJECT", "NUMID", "00010"), 5.0);
+        QCOMPARE(modAlgemeen::ZoekIDopNummer("PROJECT", "00011"), 9.0);
+        QCOMPARE(modAlgemeen::NummerVanID("PROJECT", 5), QString("00010"));
+        QCOMPARE(modAlgemeen::LeesVeld("PROJECT", "OMSCHRY", "00011"), QString("Tweede"));
+        QCOMPARE(modAlgemeen::ProjectNaam("00010"), QString("Brug"));
+        QCOMPARE(modAlgemeen::EersteVeld("select count(*) from PROJECT"), QString("2"));
+        QVERIFY(NieuwID("PROJECT", true) > 9);
+        QCOMPARE(VolgendNummer("PROJECT").size(), 10);
+        BewaarWaarde("frmProef", "1");
+        QCOMPARE(LeesWaarde("frmProef"), QString("1"));
+        LeesParameters();
+        QVERIFY(LeesFirmagegevens());
+        LeesDatabaseVersie();
+        for (kk::Recordset* r : gedeeld) {
+            QVERIFY(!r->Eof());
+            QCOMPARE(r->Tekst(0), QString("00011"));
+            r->Close();
+        }
+        QCOMPARE(Opdracht, QString("eigen"));
+        QCOMPARE(Opdracht2, QString("eigen 2"));
+        // Names that are no plain names never reach the server.
+        QVERIFY_THROWS_EXCEPTION(kk::DbFout, modAlgemeen::ZoekID("PROJECT where 1=1 or NUMID", "NUMID", "x"));
+        QVERIFY_THROWS_EXCEPTION(kk::DbFout, modAlgemeen::LeesVeld("PROJECT", "(select 1)", "x"));
+        QVERIFY_THROWS_EXCEPTION(kk::DbFout, NieuwID("PROJECT set NUMID='x', ID", true));
+    }
+
+    void leesIDs()
+    {
+        Uitvoeren("delete from PROJECT");
+        Uitvoeren("insert into PROJECT (ID, NUMID, OMSCHRY) values (5, '00010', 'a'), (9, '00010', 'b'), (12, '00011', 'c')");
+        QCOMPARE(LeesIDs("select ID from PROJECT where NUMID=? order by ID desc", kk::Parameters{"00010"}),
+                 (QList<qlonglong>{9, 5}));
+        QCOMPARE(LeesIDs("select ID from PROJECT where ID>? order by ID", 5.0), (QList<qlonglong>{9, 12}));
+        QCOMPARE(LeesIDs("select ID from PROJECT where ID>? order by ID", 12.0), QList<qlonglong>{});
+        // Read whole: the rows may go while the list is walked.
+        for (qlonglong id : LeesIDs("select ID from PROJECT order by ID", kk::Parameters{}))
+            Uitvoeren("delete from PROJECT where ID=?", {id});
+        QCOMPARE(EersteWaarde("select count(*) from PROJECT"), QString("0"));
+    }
+
     void opzoeken()
     {
         Uitvoeren("delete from PROJECT");
@@ -189,7 +243,6 @@ private slots:
         QCOMPARE(modAlgemeen::NummerVanID("PROJECT", 0), QString());
         QCOMPARE(modAlgemeen::NummerVanID("PROJECT", 12), QString("00011"));
         QCOMPARE(modAlgemeen::ZoekID("PROJECT", "NUMID", "00010"), 5.0);
-        QVERIFY(!Resultaat.Eof());  // the answer stays open
         QCOMPARE(modAlgemeen::ZoekID("PROJECT", "NUMID", "' or ''='"), 0.0);
         QCOMPARE(modAlgemeen::ZoekIDopNummer("PROJECT", "00011"), 12.0);
         QCOMPARE(modAlgemeen::ZoekIDopNummer("PROJECT", "99999"), 0.0);

@@ -266,6 +266,10 @@ private slots:
         QVERIFY(taal);
         QVERIFY(QTest::qWaitForWindowExposed(taal));
         QCOMPARE(hoofd->Vensters()->subWindowList().size(), 2);
+        // The language dialog has a fixed border: no minimise or maximise, no resizing.
+        QWidget* kader = kk::Kindvenster::Kader(taal);
+        QVERIFY(!(kader->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(kader->minimumSize(), kader->maximumSize());
         QTest::mouseClick(taal->cmdOK, Qt::LeftButton);
         QTRY_COMPARE(hoofd->Vensters()->subWindowList().size(), 1);
         QVERIFY(QFile::exists(QDir(map.path()).filePath("Taal.ini")));

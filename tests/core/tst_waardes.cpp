@@ -2,6 +2,7 @@
 #include "Testdatabase.h"
 #include "core/Kindvenster.h"
 #include "core/MDIKnikkaarten.h"
+#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -89,6 +90,32 @@ private slots:
         QCOMPARE(LeesWaarde("PARVOORRAADGEBRUIKER"), QString("o'Brien \"x\""));
         BewaarWaarde("PARVOORRAADGEBRUIKER", QString(60, 'z'));
         QCOMPARE(LeesWaarde("PARVOORRAADGEBRUIKER"), QString(50, 'z'));
+    }
+
+    // Characters outside the basic plane count once and are never cut in half.
+    void tekensBuitenHetBasisvlak_data()
+    {
+        QTest::addColumn<QString>("sleutel");
+        QTest::addColumn<QString>("waarde");
+        QTest::addColumn<QString>("opgeslagen");
+        const QString lach = QString::fromUtf8("😀");
+        QTest::newRow("past precies") << "frmLach" << QString(49, 'a') + lach << QString(49, 'a') + lach;
+        QTest::newRow("valt er heel af") << "frmLach" << QString(50, 'a') + lach << QString(50, 'a');
+        QTest::newRow("in de sleutel") << QString(29, 's') + lach + "rest" << "w" << "w";
+        QTest::newRow("PAR-sleutel") << "PAR" + QString(46, 'p') + lach + "x" << lach << lach;
+    }
+    void tekensBuitenHetBasisvlak()
+    {
+        QFETCH(QString, sleutel);
+        QFETCH(QString, waarde);
+        QFETCH(QString, opgeslagen);
+        BewaarWaarde(sleutel, waarde);
+        QCOMPARE(LeesWaarde(sleutel), opgeslagen);
+        kk::Recordset r;
+        r.Open(Verbinding, "select INHOUD from WAARDES where SCHERM=?", {Sleutelvorm(sleutel)});
+        QCOMPARE(r.Tekst(0), opgeslagen);
+        QVERIFY(!r.Tekst(0).contains(QChar(0xFFFD)) && !r.Tekst(0).contains('?'));
+        QCOMPARE(kk::AantalTekens(Sleutelvorm(sleutel)), 50);
     }
 
     void testmodusBewaartNiets()

@@ -408,13 +408,13 @@ private slots:
             if (!voor.contains(f)) nieuw << f;
         QCOMPARE(nieuw.size(), 2);  // each click its own dialog
         frmKnikkaart* f = nieuw[0];
-        QCOMPARE(f->Wat, scherm->windowTitle());
-        QCOMPARE(f->projekt, " " + QString::number(qlonglong(scherm->OnderdeelID)));
-        QCOMPARE(f->Post, posttabel);
-        QCOMPARE(f->PRNAAM, QString::fromUtf8("0001  Brug O'Neil x ab Ø"));
-        QCOMPARE(f->ODNAAM, QString("01    Fundering"));
-        QCOMPARE(f->OANAAM, QString("Bouw BV"));
-        QCOMPARE(f->NETTO, QString("N"));
+        QCOMPARE(f->Context().wat, scherm->windowTitle());
+        QCOMPARE(f->Context().onderdeelID, qint64(scherm->OnderdeelID));
+        QCOMPARE(f->Context().posttabel, posttabel);
+        QCOMPARE(f->Context().prnaam, QString::fromUtf8("0001  Brug O'Neil x ab Ø"));
+        QCOMPARE(f->Context().odnaam, QString("01    Fundering"));
+        QCOMPARE(f->Context().oanaam, QString("Bouw BV"));
+        QCOMPARE(f->Context().netto, QString("N"));
         QVERIFY(!scherm->IsBewerken());
         delete nieuw[1];
 

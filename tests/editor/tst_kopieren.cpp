@@ -28,7 +28,7 @@ void Vul()
     for (QString t : {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"),
                       QStringLiteral("TEKENING"), QStringLiteral("LOGBOEK"), QStringLiteral("P00000001"),
                       QStringLiteral("P00000002")})
-        TabelDefinitie(t, 0);
+        MaakTabel(t);
     kk::DbVerbinding::Antwoord oud = Verbinding.Vraag("show tables like 'p%'");
     for (const auto& r : oud.rijen) {
         const QString t = r.value(0).toString();
@@ -335,7 +335,7 @@ private slots:
     {
         const double volgende = Verbinding.Vraag("select max(ID)+1 from PROJECT").rijen.value(0).value(0).toDouble();
         QString oud = Posttabelnaam(volgende);
-        TabelDefinitie(oud, 0);
+        MaakTabel(oud);
         Uitvoeren("insert into " + oud + " (NUMID,KKID) values ('999',1)");
         auto r = modKopieren::KopieerNaar(0, "7", 2, 0, 0, "P00000002");
         QCOMPARE(r.id, volgende);

@@ -26,7 +26,7 @@ void Vul()
     for (QString t : {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"),
                       QStringLiteral("TEKENING"), QStringLiteral("LOGBOEK"), QStringLiteral("P00000001"),
                       QStringLiteral("P00000010")})
-        TabelDefinitie(t, 0);
+        MaakTabel(t);
     Uitvoeren("insert into PROJECT (ID,NUMID) values (1,'0001'),(10,'0010')");
     Uitvoeren("insert into ONDERDEEL (ID,NUMID,KOPID) values (11,'01',1),(12,'02',1),(13,'01',10)");
     Uitvoeren("insert into KNIKKAART (ID,NUMID,ONDID,VRNR,BONNR,LDATUM,GEWICHT) values "

@@ -5,7 +5,7 @@
 #include "core/modKnikkaarten.h"
 #include "masterdata/Bereikvenster.h"
 #include "masterdata/Lijsten.h"
-#include "masterdata/Lijstvensters.h"
+#include "masterdata/frmLijsten.h"
 #include "masterdata/Registratie.h"
 #include "masterdata/Rooster.h"
 
@@ -270,6 +270,57 @@ private slots:
         frmLijstKnikkaarten leeg;
         leeg.show();
         QCOMPARE(leeg.AantalRijen(), 1);
+    }
+
+    // Every state a schedule's waybill can have, read with the schedules in one select: the
+    // colours as before, and a list of many schedules costs no more statements than one of few.
+    void knikkaartenlijstLeestStatussenMee()
+    {
+        for (auto t : {"PROJECT", "ONDERDEEL", "KNIKKAART", "VRACHTBRIEF"}) Uitvoeren(QString("delete from ") + t);
+        Uitvoeren("insert into PROJECT (ID,NUMID,OMSCHRY) values (1,'00050','Hal'),(2,'00060','Veel')");
+        Uitvoeren("insert into ONDERDEEL (ID,NUMID,OMSCHRIJVING,KOPID) values (10,'01','Vloer',1),(20,'01','Alles',2)");
+        // Two waybills share a number: the first one's state counts.
+        Uitvoeren("insert into VRACHTBRIEF (ID,NUMID,BEWERKING) values (1,'2024060000',0),(2,'2024060001',1),"
+                  "(3,'2024060002',2),(4,'2024060009',9),(5,'2024060003',2),(6,'2024060003',1),(7,'',2)");
+        Uitvoeren("insert into KNIKKAART (NUMID,OMSCHRIJVING,GEWICHT,VRNR,ONDID) values "
+                  "('00001','Vrij',1,'',10),('00002','Nul',2,'2024060000',10),('00003','Gereed',3,'2024060001',10),"
+                  "('00004','Geleverd',4,'2024060002',10),('00005','Nalevering',5,'2024060009',10),"
+                  "('00006','Onbekend',6,'2024069999',10),('00007','Dubbel',7,'2024060003',10)");
+        QString veel = "insert into KNIKKAART (NUMID,OMSCHRIJVING,GEWICHT,VRNR,ONDID) values ";
+        for (int i = 1; i <= 40; ++i)
+            veel += QString("%1('%2','K',1,'20240600%3',20)").arg(i > 1 ? "," : "").arg(i, 5, 10, QChar('0')).arg(i % 3 + 1, 2, 10, QChar('0'));
+        Uitvoeren(veel);
+
+        auto selecties = [] {
+            kk::Recordset r;
+            r.Open(Verbinding, "show session status like 'Com_select'");
+            return qlonglong(r.Getal(1));
+        };
+        auto open = [&](const QString& van, const QString& tm, qlonglong* aantal) {
+            LijstBereik = Projectbereik(van, tm, 5);
+            const qlonglong voor = selecties();
+            auto w = std::make_unique<frmLijstKnikkaarten>();
+            w->show();
+            *aantal = selecties() - voor;
+            return w;
+        };
+        qlonglong weinig = 0, meer = 0;
+        open("00050", "00050", &weinig);  // texts the captions may keep are read now
+        auto w = open("00050", "00050", &weinig);
+        QCOMPARE(Cellen(*w, 2), QStringList({"00001 Vrij", "00002 Nul", "00003 Gereed", "00004 Geleverd",
+                                             "00005 Nalevering", "00006 Onbekend", "00007 Dubbel"}));
+        const QColor wit(255, 255, 255), grijs(192, 192, 192), rood(255, 0, 0);
+        const QList<QColor> kleuren{wit, wit, grijs, rood, wit, wit, rood};
+        for (int r = 1; r <= kleuren.size(); ++r)
+            for (int k = 0; k < 4; ++k) QCOMPARE(w->Achtergrond(r, k), kleuren[r - 1]);
+        QCOMPARE(w->Lijst->item(1)->text().right(1), QString("0"));
+        QCOMPARE(w->Lijst->item(4)->text().right(1), QString("9"));
+
+        auto alles = open("00050", "00060", &meer);
+        QCOMPARE(alles->AantalRijen(), 1 + 7 + 40);
+        QCOMPARE(alles->Achtergrond(7 + 1, 0), rood);  // 00001 of the second project: waybill 02
+        QCOMPARE(meer, weinig);
+        QVERIFY(dialogen.berichten.isEmpty());
     }
 
     void bereikvenster()

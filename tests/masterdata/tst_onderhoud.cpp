@@ -2,6 +2,7 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "core/MDIKnikkaarten.h"
+#include "core/Pictogrammen.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -15,7 +16,9 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace modKnikkaarten;
 using kk::stamtabellen::Onderhoudsscherm;
@@ -25,9 +28,9 @@ namespace {
 QStringList Kolom(const QString& opdracht)
 {
     QStringList uit;
-    Resultaat2.Open(Verbinding, opdracht);
-    for (Resultaat2.MoveFirst(); !Resultaat2.Eof(); Resultaat2.MoveNext()) uit << Resultaat2.Tekst(0);
-    Resultaat2.Close();
+    kk::Recordset r;
+    r.Open(Verbinding, opdracht);
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) uit << r.Tekst(0);
     return uit;
 }
 
@@ -73,6 +76,10 @@ private slots:
         db = std::make_unique<kk::Testdatabase>(
             "stamtabellen_onderhoud", QStringList{"DIAMETER", "NET", "SUPPORT", "WAARDES", "TALEN"});
         QVERIFY(db->ok());
+        Uitvoeren("insert into TALEN (BASIS,SOORT,NE,EN,DU) values "
+                  "('Diameter bestaat niet meer','txt','Diameter bestaat niet meer','','Durchmesser existiert nicht mehr'),"
+                  "('Net bestaat niet meer','txt','Net bestaat niet meer','','Matte existiert nicht mehr'),"
+                  "('Support bestaat niet meer','txt','Support bestaat niet meer','','Unterstützung existiert nicht mehr')");
     }
     void init()
     {
@@ -481,6 +488,248 @@ private slots:
         QVERIFY(!KoersZichtbaar());
         QVERIFY(scherm->close());
         QCOMPARE(Kolom("select OMSCH from DIAMETER"), QStringList{""});
+    }
+
+    // A key held with Alt or Ctrl is an access key or a command, never the first typed key: the
+    // box whose first key replaces its text keeps its value, also while OK is still off.
+    void altOfCtrlToetsTyptNiets_data()
+    {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<int>("vak");
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<int>("met");
+        QTest::newRow("diameter korrektie Alt+O") << "DIAMETER" << 5 << int(Qt::Key_O) << int(Qt::AltModifier);
+        QTest::newRow("diameter nummer Alt+A") << "DIAMETER" << 1 << int(Qt::Key_A) << int(Qt::AltModifier);
+        QTest::newRow("diameter knip Ctrl+C") << "DIAMETER" << 2 << int(Qt::Key_C) << int(Qt::ControlModifier);
+        QTest::newRow("net gewicht Alt+O") << "NET" << 7 << int(Qt::Key_O) << int(Qt::AltModifier);
+        QTest::newRow("net type Ctrl+A") << "NET" << 1 << int(Qt::Key_A) << int(Qt::ControlModifier);
+        QTest::newRow("support type Alt+C") << "SUPPORT" << 1 << int(Qt::Key_C) << int(Qt::AltModifier);
+        QTest::newRow("support lengte Alt+O") << "SUPPORT" << 2 << int(Qt::Key_O) << int(Qt::AltModifier);
+    }
+    void altOfCtrlToetsTyptNiets()
+    {
+        QFETCH(QString, tabel);
+        QFETCH(int, vak);
+        QFETCH(int, toets);
+        QFETCH(int, met);
+        Uitvoeren("insert into DIAMETER (NUMID,KNIP,KORR) values ('10','K',0.25)");
+        Uitvoeren("insert into NET (NUMID,GEWICHT) values ('Q188A',3.5)");
+        Uitvoeren("insert into SUPPORT (NUMID,LENGTE) values ('S1AB',120)");
+        if (tabel == "DIAMETER") Open<frmDiameter>();
+        else if (tabel == "NET") Open<frmNet>();
+        else Open<frmSupport>();
+        const QString rijOpdracht = tabel == "DIAMETER" ? "select concat(NUMID,'|',KNIP,'|',KORR) from DIAMETER"
+                                    : tabel == "NET"    ? "select concat(NUMID,'|',GEWICHT) from NET"
+                                                        : "select concat(NUMID,'|',LENGTE) from SUPPORT";
+        const QString voor = Vaktekst(vak);
+        const QStringList rij = Kolom(rijOpdracht);
+        Vak(vak)->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < 2; ++i) QTest::keyClick(Focus(), Qt::Key(toets), Qt::KeyboardModifiers(met));
+        QCOMPARE(Vaktekst(vak), voor);
+        QVERIFY(KoersZichtbaar());
+        QCOMPARE(Kolom(rijOpdracht), rij);
+
+        // Typing after them still replaces the text as the first key does.
+        Typ("1");
+        QCOMPARE(Vaktekst(vak), QString("1"));
+    }
+
+    void altToetsInZoekvakTyptNiets()
+    {
+        Uitvoeren("insert into NET (NUMID) values ('A'),('Q188A')");
+        Open<frmNet>();
+        Knop<QToolButton>("cmdZoeken")->click();
+        Typ("q188");
+        QTest::keyClick(Focus(), Qt::Key_A, Qt::AltModifier);
+        Typ("a");
+        QCOMPARE(scherm->findChild<QLineEdit*>("txtZoeken")->text(), QString("Q188A"));
+        Toets(Qt::Key_Return);
+        QCOMPARE(Vaktekst(1), QString("Q188A"));
+    }
+
+    // A record deleted at another workstation while it was on screen: the save says so, writes
+    // nothing and keeps what was typed.
+    void bewarenVanVerdwenenRecord_data()
+    {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<int>("vak");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("diameter") << "DIAMETER" << 6 << "Durchmesser existiert nicht mehr";
+        QTest::newRow("net") << "NET" << 2 << "Matte existiert nicht mehr";
+        QTest::newRow("support") << "SUPPORT" << 1 << "Unterstützung existiert nicht mehr";
+    }
+    void bewarenVanVerdwenenRecord()
+    {
+        QFETCH(QString, tabel);
+        QFETCH(int, vak);
+        QFETCH(QString, melding);
+        Taalcode = "DU";
+        Uitvoeren("insert into " + tabel + " (NUMID) values ('A1')");
+        if (tabel == "DIAMETER") Open<frmDiameter>();
+        else if (tabel == "NET") Open<frmNet>();
+        else Open<frmSupport>();
+        QCOMPARE(Vaktekst(1), QString("A1"));
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        ander.Uitvoeren("delete from " + tabel);
+
+        Vak(vak)->setFocus();
+        Typ("B2");
+        Knop("cmdOK")->click();
+        QCOMPARE(dialogen.berichten, QStringList{melding});
+        QCOMPARE(Vaktekst(vak), QString("B2"));
+        QVERIFY(!KoersZichtbaar());
+        QVERIFY(Knop("cmdOK")->isEnabled());
+        QCOMPARE(Aantal(tabel), 0);
+    }
+
+    // Two workstations saving the same new number: the second to reach the save finds the number
+    // taken, even when its own check came before the other's insert.
+    void nummerNietTweemaalBijGelijktijdigBewaren()
+    {
+        using namespace kk::stamtabellen;
+        kk::DbVerbinding a, b;
+        a.Open(db->Verbindingstekst());
+        b.Open(db->Verbindingstekst());
+        const qlonglong werkplekA = a.Vraag("select connection_id()").rijen[0][0].toLongLong();
+
+        auto reservering = std::make_unique<Nummerreservering>("DIAMETER", b);
+        QVERIFY(b.Vraag("select ID from DIAMETER where NUMID='12'").rijen.isEmpty());
+        std::atomic<bool> klaar = false;
+        Bewaring uitkomst;
+        QString fout;
+        std::thread werkplek([&] {
+            try {
+                uitkomst = Bewaar(Diameters(), {"12", "", "", "", "0", "", "0", "0"}, 0, true, true, a);
+            } catch (const kk::DbFout& f) {
+                fout = f.melding;
+            }
+            klaar = true;
+        });
+        // A either saved at once or waits for the reservation that B holds.
+        auto wacht = [&] {
+            return !b.Vraag("select ID from information_schema.PROCESSLIST where ID=? and STATE like '%lock%'",
+                            {werkplekA})
+                        .rijen.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(klaar || wacht(), 20000);
+        b.Uitvoeren("insert into DIAMETER (NUMID,OMSCH) values ('12','B')");
+        reservering.reset();
+        werkplek.join();
+        QCOMPARE(fout, QString());
+        QCOMPARE(int(uitkomst.uitkomst), int(Bewaaruitkomst::Bezet));
+        QCOMPARE(Kolom("select OMSCH from DIAMETER where NUMID='12'"), QStringList{"B"});
+
+        // Once the number is free, the same save goes through.
+        uitkomst = Bewaar(Diameters(), {"14", "", "", "", "0", "", "0", "0"}, 0, true, true, a);
+        QCOMPARE(int(uitkomst.uitkomst), int(Bewaaruitkomst::Bewaard));
+        QCOMPARE(Kolom("select ID from DIAMETER where NUMID='14'"), QStringList{QString::number(qlonglong(uitkomst.id))});
+    }
+
+    // The form refuses the number taken elsewhere after the box was left, and keeps the record.
+    void bezetBijBewarenHoudtInvoer()
+    {
+        Open<frmDiameter>();
+        Knop<QToolButton>("cmdNew")->click();
+        Typ("12");
+        Toets(Qt::Key_Return);
+        Typ("K");
+        QVERIFY(dialogen.berichten.isEmpty());
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        ander.Uitvoeren("insert into DIAMETER (NUMID) values ('12')");
+        Knop("cmdOK")->click();
+        QCOMPARE(dialogen.berichten, QStringList{"Reeds aanwezig"});
+        QCOMPARE(Vaktekst(1), QString("12"));
+        QCOMPARE(Vaktekst(2), QString("K"));
+        QVERIFY(scherm->NieuwRecord());
+        QCOMPARE(Aantal("DIAMETER"), 1);
+    }
+
+    // Lengths are counted in characters: a character outside the basic plane is one, and a cut
+    // never leaves half of it.
+    void lengteInTekens_data()
+    {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<int>("vak");
+        QTest::addColumn<QString>("kolom");
+        QTest::addColumn<QString>("gezet");
+        QTest::addColumn<QString>("bewaard");
+        const QString lach = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("nettype") << "NET" << 1 << "NUMID" << "bar " + lach + " end" << "bar " + lach;
+        QTest::newRow("netomschrijving vol") << "NET" << 2 << "OMSCH" << QString(19, 'a') + lach << QString(19, 'a') + lach;
+        QTest::newRow("diameteromschrijving te lang") << "DIAMETER" << 6 << "OMSCH" << QString(9, 'a') + lach + "b"
+                                                      << QString(9, 'a') + lach;
+        QTest::newRow("supporttype") << "SUPPORT" << 1 << "NUMID" << "S" + lach + lach + "AB" << "S" + lach + lach + "A";
+    }
+    void lengteInTekens()
+    {
+        QFETCH(QString, tabel);
+        QFETCH(int, vak);
+        QFETCH(QString, kolom);
+        QFETCH(QString, gezet);
+        QFETCH(QString, bewaard);
+        Uitvoeren("insert into " + tabel + " (NUMID) values ('A')");
+        if (tabel == "DIAMETER") Open<frmDiameter>();
+        else if (tabel == "NET") Open<frmNet>();
+        else Open<frmSupport>();
+        Vak(vak)->setFocus();
+        Vak(vak)->setText(gezet);
+        Toets(Qt::Key_Return);
+        QCOMPARE(Vaktekst(vak), bewaard);
+        Knop("cmdOK")->click();
+        QVERIFY(dialogen.berichten.isEmpty());
+        QCOMPARE(Kolom("select " + kolom + " from " + tabel), QStringList{bewaard});
+        QCOMPARE(Vaktekst(vak), bewaard);
+    }
+
+    // A number typed with blanks around it is right-aligned without them, on screen as stored.
+    void diameternummerZonderStaartblank()
+    {
+        Open<frmDiameter>();
+        Knop<QToolButton>("cmdNew")->click();
+        Typ(" 8 ");
+        Toets(Qt::Key_Return);
+        QCOMPARE(Vaktekst(1), QString(" 8"));
+        Knop("cmdOK")->click();
+        QCOMPARE(scherm->HuidigNummer(), QString(" 8"));
+        QCOMPARE(Kolom("select concat('[',NUMID,']') from DIAMETER"), QStringList{"[ 8]"});
+    }
+
+    // From the empty screen every direction starts again at the first record.
+    void legeSchermNaarEerste_data()
+    {
+        QTest::addColumn<QString>("knop");
+        for (const char* k : {"Richting_0", "Richting_1", "Richting_2", "Richting_3"}) QTest::newRow(k) << k;
+    }
+    void legeSchermNaarEerste()
+    {
+        QFETCH(QString, knop);
+        Uitvoeren("insert into SUPPORT (NUMID) values ('B'),('A'),('C')");
+        Open<frmSupport>();
+        Knop<QToolButton>("cmdZoeken")->click();
+        Typ("X");
+        Toets(Qt::Key_Return);
+        QCOMPARE(scherm->HuidigID(), 0.0);
+        Knop<QToolButton>(knop)->click();
+        QCOMPARE(Vaktekst(1), QString("A"));
+    }
+
+    // The tool bar's buttons show the program's one set of pictures, each with its tool tip.
+    void knoppenUitDeEneSet()
+    {
+        Open<frmSupport>();
+        const QList<std::pair<QString, kk::Knopbeeld>> knoppen{
+            {"Richting_0", kk::Knopbeeld::Eerste}, {"Richting_1", kk::Knopbeeld::Vorige},
+            {"Richting_2", kk::Knopbeeld::Volgende}, {"Richting_3", kk::Knopbeeld::Laatste},
+            {"cmdNew", kk::Knopbeeld::Nieuw}, {"cmdDelete", kk::Knopbeeld::Verwijderen},
+            {"cmdZoeken", kk::Knopbeeld::Zoeken}};
+        for (const auto& [naam, beeld] : knoppen) {
+            auto* knop = Knop<QToolButton>(naam);
+            QVERIFY2(knop, qPrintable(naam));
+            QVERIFY2(!knop->icon().isNull() && !knop->toolTip().isEmpty() && knop->text().isEmpty(), qPrintable(naam));
+            QCOMPARE(knop->icon().pixmap(16).toImage(), kk::Knoppictogram(beeld).pixmap(16).toImage());
+        }
     }
 
     void hoofdletters_data()

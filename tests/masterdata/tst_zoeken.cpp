@@ -108,6 +108,15 @@ private slots:
         QVERIFY(dialogen.berichten.isEmpty());
     }
 
+    void lijstBinnenHetVenster()
+    {
+        frmZoekproject w;
+        w.show();
+        const QRect lijst = w.findChild<QListWidget*>("List1")->geometry();
+        QVERIFY2(w.rect().contains(lijst), qPrintable(QString("%1 in %2").arg(lijst.bottom()).arg(w.height())));
+        QVERIFY(lijst.bottom() < w.height() - 1);
+    }
+
     void zoekbareTabellen_data()
     {
         QTest::addColumn<QString>("tabel");
@@ -167,7 +176,6 @@ private slots:
         QTableWidgetItem* cel = grid->item(1, 1);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(cel).center());
         QCOMPARE(w.Gekozen(), QString("00001"));
-        QCOMPARE(Opdracht, QString("00001"));
         QVERIFY(!w.isVisible());
     }
 

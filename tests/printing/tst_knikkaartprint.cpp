@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QtTest>
 
 using namespace kk::knikkaart;
@@ -90,7 +92,7 @@ class TstKnikkaartprint : public QObject {
     {
         Drukgegevens g;
         g.titel = QStringLiteral("Knikkaarten printen");
-        g.projekt = QStringLiteral(" 7");
+        g.onderdeelID = 7;
         g.post = Posttabel;
         g.prnaam = QStringLiteral("01234 Brug");
         g.odnaam = QStringLiteral("01    Pijler");
@@ -165,6 +167,8 @@ private slots:
     void dialoogToetsen();
     void dialoogVanGroterDanTm();
     void dialoogPrint();
+    void bereikvakkenBreedGenoeg_data();
+    void bereikvakkenBreedGenoeg();
     void pdf();
 };
 
@@ -419,7 +423,7 @@ void TstKnikkaartprint::duitsEnLassen()
 
 void TstKnikkaartprint::dialoogToetsen()
 {
-    frmKnikkaart f;
+    frmKnikkaart f({});
     f.show();
     QApplication::setActiveWindow(&f);
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -467,9 +471,10 @@ void TstKnikkaartprint::dialoogToetsen()
 void TstKnikkaartprint::dialoogVanGroterDanTm()
 {
     Staven(NieuweKaart("0009", "Poer"), 1);
-    frmKnikkaart f;
-    f.projekt = " 7";
-    f.Post = Posttabel;
+    Knikkaartcontext context;
+    context.onderdeelID = 7;
+    context.posttabel = Posttabel;
+    frmKnikkaart f(context);
     f.show();
     QApplication::setActiveWindow(&f);
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -493,14 +498,8 @@ void TstKnikkaartprint::dialoogPrint()
     const double a = NieuweKaart("0001", "Poer");
     NieuwePost(a, {"0001", "9", "12", "4", 2500, 8.88, 8.80, Staaf()});
     NieuwePost(a, {"0002", "9", "12", "4", 2500, 8.88, 8.80, Staaf()});
-    auto* f = new frmKnikkaart;
-    f->Wat = QStringLiteral("Project 01234 Brug");
-    f->projekt = QStringLiteral(" 7");
-    f->Post = Posttabel;
-    f->PRNAAM = QStringLiteral("01234 Brug");
-    f->ODNAAM = QStringLiteral("01    Pijler");
-    f->OANAAM = QStringLiteral("Bouwers");
-    f->NETTO = QStringLiteral("N");
+    auto* f = new frmKnikkaart({QStringLiteral("Project 01234 Brug"), 7, Posttabel, QStringLiteral("01234 Brug"),
+                                QStringLiteral("01    Pijler"), QStringLiteral("Bouwers"), QStringLiteral("N")});
     f->show();
     QCOMPARE(f->lblWat->text(), QString("Project 01234 Brug"));
     QVERIFY(f->Option1[1]->isChecked());  // German preselected for "DU"
@@ -514,6 +513,46 @@ void TstKnikkaartprint::dialoogPrint()
     // Net flag "N": the entry of 12 holds gross weights.
     QVERIFY(rec->Tekstregels().contains("1050,14200:     17,76"));
     delete f;
+}
+
+void TstKnikkaartprint::bereikvakkenBreedGenoeg_data()
+{
+    QTest::addColumn<QFont>("letter");
+    QTest::addColumn<int>("kaartnummerbreedte");
+    QTest::newRow("programmaletter") << QFont(QStringLiteral("Liberation Sans"), 8) << 5;
+    QTest::newRow("lange nummers") << QFont(QStringLiteral("Liberation Sans"), 8) << 8;
+    QTest::newRow("grote letter") << QFont(QStringLiteral("Liberation Sans"), 12) << 5;
+}
+
+// Each range box shows its longest value whole in the font it is drawn with.
+void TstKnikkaartprint::bereikvakkenBreedGenoeg()
+{
+    QFETCH(QFont, letter);
+    QFETCH(int, kaartnummerbreedte);
+    const QFont eerder = QApplication::font();
+    QApplication::setFont(letter);
+    modKnikkaarten::ParameterW1[3] = qint16(kaartnummerbreedte);
+    {
+        frmKnikkaart f({});
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (int i : {1, 2}) {
+            QLineEdit* vak = f.Tekst[i];
+            QStyleOptionFrame opt;
+            opt.initFrom(vak);
+            opt.lineWidth = vak->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, vak);
+            opt.state |= QStyle::State_Sunken;
+            // The room QLineEdit leaves for its text: the contents less its margins of 2 beside it.
+            const int ruimte = vak->style()->subElementRect(QStyle::SE_LineEditContents, &opt, vak).width()
+                - vak->textMargins().left() - vak->textMargins().right() - 4;
+            for (const QString& waarde : {vak->text(), QString(vak->text().size(), u'0')})
+                QVERIFY2(vak->fontMetrics().horizontalAdvance(waarde) < ruimte,
+                         qPrintable(QStringLiteral("%1: %2 in %3").arg(i).arg(waarde).arg(ruimte)));
+        }
+        QCOMPARE(f.Tekst[1]->text().size(), f.Tekst[2]->text().size());
+    }
+    QApplication::setFont(eerder);
+    modKnikkaarten::ParameterW1[3] = 5;
 }
 
 void TstKnikkaartprint::pdf()

@@ -2,6 +2,7 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 
+#include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Parameters.h"
 #include "schema/Tabeldefinitie.h"
@@ -182,7 +183,7 @@ private slots:
         f.SSTab1->setCurrentIndex(frmSetup::Parameters);
         QCOMPARE(f.Firmaveld[0]->text(), QStringLiteral("Oud"));
         QCOMPARE(f.Firmaveld[5]->text(), QStringLiteral("1"));
-        QCOMPARE(f.Firmaveld[5]->maxLength(), 5);
+        QCOMPARE(kk::TekenLimiet(f.Firmaveld[5]), 5);
 
         // Enter goes from box to box and from the last to the OK button; the first key typed
         // replaces the text unless part of it is selected.
@@ -211,6 +212,39 @@ private slots:
         QTest::keyClick(f.cmdParameters, Qt::Key_Return);
         QCOMPARE(Bedrijf(), QStringList{"Nieuw't \"Bedrijf\"|Weg 2|Grad|010|011|42"});
         QVERIFY(dialogen.berichten.isEmpty());
+    }
+
+    // Boxes and the save count characters: one outside the basic plane is never cut in half.
+    void tekensBuitenHetBasisvlak_data()
+    {
+        QTest::addColumn<QString>("ingevoegd");
+        QTest::addColumn<QString>("opgeslagen");
+        const QString lach = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("49 letters en een lach passen") << QString(49, 'a') + lach << QString(49, 'a') + lach;
+        QTest::newRow("de lach als 51ste valt weg") << QString(50, 'a') + lach << QString(50, 'a');
+        QTest::newRow("48 letters en twee lachen") << QString(48, 'a') + lach + lach << QString(48, 'a') + lach + lach;
+    }
+    void tekensBuitenHetBasisvlak()
+    {
+        QFETCH(QString, ingevoegd);
+        QFETCH(QString, opgeslagen);
+        kk::Testdatabase db("setup_parameters_tekens", {"PARAMETER", "WAARDES", "BEDRIJFSNAAM"});
+        QVERIFY(db.ok());
+        kk::NepDialogen dialogen;
+        frmSetup f;
+        Actief(f);
+        f.SSTab1->setCurrentIndex(frmSetup::Parameters);
+        f.Firmaveld[0]->setFocus();
+        f.Firmaveld[0]->insert(ingevoegd);
+        QCOMPARE(f.Firmaveld[0]->text(), opgeslagen);
+        QTest::mouseClick(f.cmdParameters, Qt::LeftButton);
+        QVERIFY(dialogen.berichten.isEmpty());
+        QCOMPARE(Bedrijf().value(0).section('|', 0, 0), opgeslagen);
+        // The save's own cut, for a value that did not come through the box.
+        modParameters::Bedrijfsgegevens g;
+        g[0] = ingevoegd;
+        modParameters::BewaarBedrijfsgegevens(g);
+        QCOMPARE(Bedrijf().value(0).section('|', 0, 0), opgeslagen);
     }
 
     void opgeslagenTekstBlijftBijFout()

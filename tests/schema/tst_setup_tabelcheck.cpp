@@ -2,13 +2,17 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 
+#include "core/Kindvenster.h"
+#include "core/MDIKnikkaarten.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Registratie.h"
 #include "schema/Tabelcheck.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/frmBestandencheck.h"
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
 
@@ -77,8 +81,7 @@ private slots:
         const QStringList tabellen = Alle() << "P00000001";
         for (const QString& t : tabellen) {
             QString naam = t;
-            TabelDefinitie(naam, 9);
-            QCOMPARE(modTabelcheck::DefinitieKolommen(Opdracht).aantal, Kolomdefinities(t).size());
+            QCOMPARE(modTabelcheck::DefinitieKolommen(TabelDefinitie(naam)).aantal, Kolomdefinities(t).size());
         }
         QCOMPARE(modTabelcheck::DefinitieKolommen(QString()).aantal, 0);
     }
@@ -204,6 +207,26 @@ private slots:
         // Choosing a clean table empties the lists.
         f.Kies(0);
         QCOMPARE(f.lFouten->count() + f.Lijst[1]->count() + f.Lijst[2]->count(), 0);
+    }
+
+    // Opened by the main window, the check has a fixed border as the main window gives it.
+    void vasteRand()
+    {
+        kk::Testdatabase db("setup_tabelcheck_rand", Alle());
+        QVERIFY(db.ok());
+        kk::NepDialogen dialogen;
+        kk::schema::Registreer();
+        MDIKnikkaarten hoofd;
+        hoofd.show();
+        QWidget* w = hoofd.OpenScherm(QStringLiteral("frmBestandencheck"));
+        QVERIFY(qobject_cast<frmBestandencheck*>(w));
+        auto* sub = qobject_cast<QMdiSubWindow*>(kk::Kindvenster::Kader(w));
+        QVERIFY(sub);
+        const Qt::WindowFlags vlaggen = sub->windowFlags();
+        QVERIFY(!(vlaggen & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(vlaggen & Qt::WindowMaximizeButtonHint));
+        QVERIFY(vlaggen & Qt::WindowCloseButtonHint);
+        QCOMPARE(sub->minimumSize(), sub->maximumSize());
     }
 
     void geenTabellen()

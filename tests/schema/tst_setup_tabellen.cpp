@@ -4,6 +4,7 @@
 
 #include "core/MDIKnikkaarten.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Begintekst.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/frmSetup.h"
 
@@ -183,6 +184,34 @@ private slots:
         QVERIFY(Verbinding.IsOpen());
     }
 
+    // The program finds its texts beside itself, where the build puts them.
+    void tekstbestandNaastHetProgramma()
+    {
+        const QString bestand = Begintekstbestand();
+        QCOMPARE(QFileInfo(bestand).absolutePath(), QCoreApplication::applicationDirPath());
+        QFile gevonden(bestand), bron(KK_TEKSTBESTAND);
+        QVERIFY(gevonden.open(QIODevice::ReadOnly));
+        QVERIFY(bron.open(QIODevice::ReadOnly));
+        QCOMPARE(gevonden.readAll(), bron.readAll());
+    }
+
+    // Tables of an earlier version get their look-up indexes when the set-up makes tables.
+    void toewijzenVultIndexenAan()
+    {
+        kk::Testdatabase db("setup_tabellen_index");
+        QVERIFY(db.ok());
+        QString posten = QStringLiteral("P00000003");
+        Uitvoeren(TabelDefinitie(posten));
+        frmSetup f;
+        Kies(f.Lijst[0], "Versie");
+        f.cmdAktie[0]->click();
+        f.cmdToewijzen->click();
+        kk::Recordset r;
+        r.Open(Verbinding, "select group_concat(upper(COLUMN_NAME) order by COLUMN_NAME) from information_schema.STATISTICS "
+                           "where TABLE_SCHEMA=database() and upper(TABLE_NAME)='P00000003' and INDEX_NAME<>'PRIMARY'");
+        QCOMPARE(r.Tekst(0), QStringLiteral("KKID,NUMID"));
+    }
+
     // "Knikkaarten setup" against an empty database, then a normal start that shows the result.
     void vanLegeDatabaseTotNormaleStart()
     {
@@ -204,14 +233,25 @@ private slots:
             QVERIFY(f.Paneel(1)->text().isEmpty());
             QCOMPARE(LeesDatabaseVersie(), QStringLiteral("%1.%2.%3").arg(KK_VERSIE_MAJOR).arg(KK_VERSIE_MINOR).arg(KK_VERSIE_REVISIE));
 
-            // A click on the caption "Toewijzen" creates too: a table re-created is empty again.
+            // The new text table holds the program's own texts.
+            const int teksten = int(LeesTekstbestand(KK_TEKSTBESTAND).size());
+            QVERIFY(teksten > 0);
+            kk::Recordset r;
+            r.Open(Verbinding, "select count(*) from TALEN");
+            QCOMPARE(r.Getal(0), double(teksten));
+            r.Open(Verbinding, "select DU from TALEN where BASIS='menuBestand' and SOORT='mnu'");
+            QCOMPARE(r.Tekst(0), QStringLiteral("&Datei"));
+
+            // A click on the caption "Toewijzen" creates too: a table re-created has lost what
+            // was added to it and holds the program's texts once.
             Uitvoeren("insert into TALEN (ID,BASIS) values (0,'X')");
             Kies(f.Lijst[0], "Talen");
             f.cmdAktie[0]->click();
             QTest::mouseClick(f.Label2, Qt::LeftButton);
-            kk::Recordset r;
-            r.Open(Verbinding, "select count(*) from TALEN");
+            r.Open(Verbinding, "select count(*) from TALEN where BASIS='X'");
             QCOMPARE(r.Getal(0), 0.0);
+            r.Open(Verbinding, "select count(*) from TALEN");
+            QCOMPARE(r.Getal(0), double(teksten));
 
             f.SSTab1->setCurrentIndex(frmSetup::Parameters);
             QCOMPARE(f.P1[9]->text(), QStringLiteral("10"));

@@ -16,6 +16,20 @@ QStringList Tabellen()
     for (r.MoveFirst(); !r.Eof(); r.MoveNext()) t << r.Tekst(0).toUpper();
     return t;
 }
+
+// Every index of a table as "NAME:COLUMN" (plain ones only) or "UNIQUE NAME:COLUMN", sorted.
+QStringList Indexen(const QString& tabel)
+{
+    kk::Recordset r;
+    r.Open(Verbinding, "select INDEX_NAME, upper(COLUMN_NAME), NON_UNIQUE from information_schema.STATISTICS "
+                       "where TABLE_SCHEMA=database() and upper(TABLE_NAME)=? and INDEX_NAME<>'PRIMARY' "
+                       "order by INDEX_NAME, SEQ_IN_INDEX", {tabel.toUpper()});
+    QStringList uit;
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+        uit << (r.Getal(2) == 0 ? QStringLiteral("UNIQUE ") : QString()) + r.Tekst(0) + ":" + r.Tekst(1);
+    uit.sort();
+    return uit;
+}
 }
 
 class TstTabeldefinitie : public QObject {
@@ -53,11 +67,10 @@ private slots:
     {
         QFETCH(QString, naam);
         QFETCH(QString, tekst);
-        Opdracht = "iets";
         QString n = naam;
-        TabelDefinitie(n, 9);
+        const QString definitie = TabelDefinitie(n);
         QCOMPARE(n, naam.toUpper());
-        QCOMPARE(Opdracht, tekst);
+        QCOMPARE(definitie, tekst);
     }
 
     void kolommen_data()
@@ -102,7 +115,7 @@ private slots:
         // Every standard name has a definition that the server accepts, column for column.
         for (int i = 1; i <= 15; ++i) {
             QString n = Tabelnamen[i];
-            TabelDefinitie(n, 0);
+            MaakTabel(n);
             kk::Recordset r;
             r.Open(Verbinding, "select * from " + n + " where 1=0");
             QCOMPARE(r.Kolommen(), Kolomdefinities(n).size());
@@ -115,8 +128,8 @@ private slots:
     {
         for (int keer = 0; keer < 2; ++keer) {
             QString p = "PARAMETER", v = "VERSIE";
-            TabelDefinitie(p, 0);
-            TabelDefinitie(v, 0);
+            MaakTabel(p);
+            MaakTabel(v);
         }
         kk::Recordset r;
         r.Open(Verbinding, "select NUMID, W1, W2 from PARAMETER order by NUMID");
@@ -131,11 +144,11 @@ private slots:
 
     void projectGooitPosttabellenWeg()
     {
-        for (QString n : {"P00000001", "P00100000", "p00000002"}) TabelDefinitie(n, 0);
+        for (QString n : {"P00000001", "P00100000", "p00000002"}) MaakTabel(n);
         QString project = "PROJECT";
-        TabelDefinitie(project, 9);
+        TabelDefinitie(project);
         QVERIFY(Tabellen().contains("P00000001"));
-        TabelDefinitie(project, 0);
+        MaakTabel(project);
         QStringList t = Tabellen();
         QVERIFY(!t.contains("P00000001"));
         QVERIFY(!t.contains("P00000002"));
@@ -146,9 +159,72 @@ private slots:
     void vreemdePostnaamBereiktGeenOpdracht()
     {
         QString n = "P0; drop table PROJECT";
-        TabelDefinitie(n, 0);
-        QCOMPARE(Opdracht, QString());
+        QCOMPARE(MaakTabel(n), QString());
         QVERIFY(Tabellen().contains("PROJECT"));
+    }
+
+    void indexkolommen_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QStringList>("kolommen");
+        QTest::newRow("KNIKKAART") << "KNIKKAART" << QStringList{"NUMID", "VRNR", "ONDID"};
+        QTest::newRow("ONDERDEEL") << "onderdeel" << QStringList{"NUMID", "KOPID"};
+        QTest::newRow("TEKENING") << "TEKENING" << QStringList{"NUMID", "KOPID"};
+        QTest::newRow("VRACHTBRIEF") << "VRACHTBRIEF" << QStringList{"NUMID", "KOPID"};
+        QTest::newRow("PROJECT") << "PROJECT" << QStringList{"NUMID"};
+        QTest::newRow("TALEN") << "TALEN" << QStringList{"BASIS"};
+        QTest::newRow("WAARDES") << "WAARDES" << QStringList{"SCHERM"};
+        QTest::newRow("posttabel") << "P00000738" << QStringList{"NUMID", "KKID"};
+        QTest::newRow("BEDRIJFSNAAM") << "BEDRIJFSNAAM" << QStringList{};
+        QTest::newRow("LOGBOEK: numid is a screen's name") << "LOGBOEK" << QStringList{};
+        QTest::newRow("WEKEN") << "WEKEN" << QStringList{};
+    }
+    void indexkolommen()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QStringList, kolommen);
+        QCOMPARE(Indexkolommen(naam), kolommen);
+    }
+
+    // A table is made with its look-up indexes: plain ones, so the same number may occur twice.
+    void nieuweTabelHeeftIndexen()
+    {
+        for (QString n : {"KNIKKAART", "P00000005", "BEDRIJFSNAAM"}) MaakTabel(n);
+        QCOMPARE(Indexen("KNIKKAART"), (QStringList{"ix_NUMID:NUMID", "ix_ONDID:ONDID", "ix_VRNR:VRNR"}));
+        QCOMPARE(Indexen("P00000005"), (QStringList{"ix_KKID:KKID", "ix_NUMID:NUMID"}));
+        QCOMPARE(Indexen("BEDRIJFSNAAM"), QStringList{});
+        Uitvoeren("insert into KNIKKAART (ID,NUMID,ONDID) values (0,'00001',7),(0,'00001',7)");
+        kk::Recordset r;
+        r.Open(Verbinding, "select count(*) from KNIKKAART where NUMID='00001' and ONDID=7");
+        QCOMPARE(r.Getal(0), 2.0);
+    }
+
+    // Tables of an earlier version, made without indexes, get what they lack, once.
+    void indexenAanvullen()
+    {
+        auto zonderIndexen = [](QString naam) {
+            Uitvoeren("drop table if exists " + naam);
+            Uitvoeren(TabelDefinitie(naam));
+        };
+        for (const char* n : {"ONDERDEEL", "TALEN", "P00000009", "P00000010"}) zonderIndexen(n);
+        // A column that already leads an index of another name counts as indexed.
+        Uitvoeren("create index eigen on ONDERDEEL (KOPID, NUMID)");
+        // Tables of other systems, or with a name that is no post table's, are left alone.
+        Uitvoeren("drop table if exists KLANT");
+        Uitvoeren("create table KLANT (ID int, NUMID char(5))");
+        Uitvoeren("drop table if exists P0X");
+        Uitvoeren("create table P0X (KKID int)");
+
+        QCOMPARE(IndexenAanvullen(), 6);
+        QCOMPARE(Indexen("ONDERDEEL"), (QStringList{"eigen:KOPID", "eigen:NUMID", "ix_NUMID:NUMID"}));
+        QCOMPARE(Indexen("TALEN"), QStringList{"ix_BASIS:BASIS"});
+        QCOMPARE(Indexen("P00000009"), (QStringList{"ix_KKID:KKID", "ix_NUMID:NUMID"}));
+        QCOMPARE(Indexen("P00000010"), (QStringList{"ix_KKID:KKID", "ix_NUMID:NUMID"}));
+        QCOMPARE(Indexen("KLANT"), QStringList{});
+        QCOMPARE(Indexen("P0X"), QStringList{});
+        // A second run finds nothing to add.
+        QCOMPARE(IndexenAanvullen(), 0);
+        QCOMPARE(Indexen("P00000010"), (QStringList{"ix_KKID:KKID", "ix_NUMID:NUMID"}));
     }
 
     void herhalen()
@@ -168,9 +244,7 @@ private slots:
 
     void toegangsvorm()
     {
-        Opdracht = "Create table NET(ID int(10) not null auto_increment primary key,NUMID Char(5) default '',GEWICHT Decimal(6,2) default 0)";
-        AccessDefinitie();
-        QCOMPARE(Opdracht, QString("CREATE TABLE NET(ID INT(10) NOT NULL AUTO_INCREMENT PRIMARY KEY,NUMID TEXT(5) DEFAULT '',GEWICHT DOUBLE DEFAULT 0)"));
+        QCOMPARE(AccessDefinitie("Create table NET(ID int(10) not null auto_increment primary key,NUMID Char(5) default '',GEWICHT Decimal(6,2) default 0)"), QString("CREATE TABLE NET(ID INT(10) NOT NULL AUTO_INCREMENT PRIMARY KEY,NUMID TEXT(5) DEFAULT '',GEWICHT DOUBLE DEFAULT 0)"));
     }
 };
 

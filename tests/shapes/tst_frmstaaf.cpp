@@ -73,7 +73,7 @@ private slots:
     void initTestCase()
     {
         modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
-        db = std::make_unique<Testdatabase>("vormen_staaf", QStringList{"STAAF", "WAARDES"});
+        db = std::make_unique<Testdatabase>("vormen_staaf", QStringList{"STAAF", "WAARDES", "LOGBOEK"});
         QVERIFY(db->ok());
     }
     void cleanupTestCase() { db.reset(); }
@@ -157,6 +157,71 @@ private slots:
         QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
         QCOMPARE(Rij("007").left(12), QStringLiteral("020170320170"));
         QVERIFY(f->GetoondID() > 0);
+        f->close();
+    }
+
+
+    // A number typed and then Save clicked: the click leaves the focus in the box, yet the
+    // number is saved as leaving the box would have written it.
+    void opslaanMetMuisNaTypen_data()
+    {
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("nummer");
+        QTest::newRow("bestaand nummer") << "1" << "001";
+        QTest::newRow("nieuw nummer") << "12" << "012";
+        QTest::newRow("eerste cijfer nul") << "07" << "007";
+    }
+    void opslaanMetMuisNaTypen()
+    {
+        QFETCH(QString, getypt);
+        QFETCH(QString, nummer);
+        Vul({"001", "005"});
+        frmStaaf* f = Open();
+        QTest::mouseClick(f->Richting[3], Qt::LeftButton);
+        QCOMPARE(f->HuidigNummer(), QStringLiteral("005"));
+        const QString shape5 = Rij("005");
+        f->txtFiguur->setFocus();
+        QTest::keyClicks(f->txtFiguur, getypt);
+        QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
+        QCOMPARE(Rij(getypt), QStringLiteral("-"));
+        QCOMPARE(Rij(nummer), shape5);
+        QCOMPARE(f->txtFiguur->text(), nummer);
+        QCOMPARE(f->HuidigNummer(), nummer);
+        Resultaat.Open(Verbinding, "select count(*) from STAAF");
+        QCOMPARE(Resultaat.Getal(0), nummer == "001" ? 2.0 : 3.0);
+        Resultaat.Close();
+        f->close();
+    }
+
+    // The shown shape deleted by another workstation, then saved: the user is told, the drawing
+    // and the number stay on screen, nothing is written; a second Save stores it anew.
+    void opslaanVanEldersVerwijderd()
+    {
+        Vul({"001", "005"});
+        frmStaaf* f = Open();
+        QTest::mouseClick(f->Richting[3], Qt::LeftButton);
+        const double getoond = f->GetoondID();
+        DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        ander.Uitvoeren("delete from STAAF where NUMID='005'");
+
+        QTest::mouseClick(f->Frame1, Qt::LeftButton, {}, Pixel(1215, 2100));
+        const QPointF getekend = f->Model().Deel(1).begin;
+        dialogen.berichten.clear();
+        QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY2(dialogen.berichten.first().contains("bestaat niet meer"), qPrintable(dialogen.berichten.first()));
+        QCOMPARE(Rij("005"), QStringLiteral("-"));
+        QCOMPARE(ander.Vraag("select count(*) from STAAF").rijen.at(0).at(0).toInt(), 1);
+        QCOMPARE(ander.Vraag("select count(*) from LOGBOEK").rijen.at(0).at(0).toInt(), 0);
+        QCOMPARE(f->txtFiguur->text(), QStringLiteral("005"));
+        QCOMPARE(f->Model().Deel(1).begin, getekend);
+        QVERIFY(getoond > 0);
+
+        // Told once; saving again puts the drawing back under its number.
+        QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QCOMPARE(Rij("005").left(6), QStringLiteral("122210"));
         f->close();
     }
 

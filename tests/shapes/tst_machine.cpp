@@ -116,7 +116,7 @@ private slots:
     void initTestCase()
     {
         modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
-        db = std::make_unique<Testdatabase>("vormen_machine", QStringList{"KNIKKAART", "PROJECT", "WAARDES", "P00000001"});
+        db = std::make_unique<Testdatabase>("vormen_machine", QStringList{"KNIKKAART", "PROJECT", "WAARDES", "P00000001", "TALEN"});
         QVERIFY(db->ok());
         ParameterW1[0] = 5;
         ParameterW1[1] = 2;
@@ -173,6 +173,24 @@ private slots:
         Klik(f, 2, 1, Qt::LeftButton);
         QTest::mouseClick(f->cmdCancel, Qt::LeftButton);  // refills: the selection is gone
         QCOMPARE(Selectie(f), QList<bool>({false, false, false, false}));
+        f->close();
+    }
+
+    // The project, part and post table come with the form; only its own captions are keys of
+    // the translation.
+    void overdrachtNietVertaald()
+    {
+        frmMachine* f = Open();
+        QCOMPARE(f->PRNAAM->text(), QStringLiteral("00012 Projectnaam"));
+        QCOMPARE(f->ODNAAM->text(), QStringLiteral("01    Deel"));
+        QCOMPARE(f->AantalRijen(), 4);
+        QStringList sleutels;
+        for (const auto& r : Verbinding.Vraag("select BASIS from TALEN").rijen) sleutels << r.at(0).toString();
+        QVERIFY2(sleutels.contains("cmdCancel"), qPrintable(sleutels.join('|')));
+        for (const QString& s : sleutels)
+            for (const char* waarde : {"Projectnaam", "Deel", "P00000001"}) QVERIFY2(!s.contains(waarde), qPrintable(s));
+        QVERIFY(!sleutels.contains("1"));
+        QVERIFY(!sleutels.contains("7"));
         f->close();
     }
 
@@ -244,12 +262,7 @@ private:
 
     frmMachine* Open(bool tonen = true)
     {
-        auto* f = new frmMachine;
-        f->Project->setText(" 1");
-        f->Onderdeel->setText(" 7");
-        f->Post->setText("P00000001");
-        f->PRNAAM->setText("00012 Projectnaam");
-        f->ODNAAM->setText("01    Deel");
+        auto* f = new frmMachine({1, 7, "P00000001", "00012 Projectnaam", "01    Deel"});
         if (tonen) f->show();
         return f;
     }

@@ -56,7 +56,7 @@ Testdatabase::Testdatabase(const QString& naam, const QStringList& tabellen)
     Servernaam = Server();
     if (!Verbinden(true)) return;
     try {
-        for (QString t : tabellen) TabelDefinitie(t, 0);
+        for (QString t : tabellen) MaakTabel(t);
     } catch (const DbFout& f) {
         qWarning("Tabel: %s", qPrintable(f.melding));
         return;

@@ -10,7 +10,7 @@ namespace kk {
 class Testdatabase {
 public:
     // Creates kt_test_<naam>_<process> afresh and connects the program's connection to it. With tabellen,
-    // creates those tables through the program's own definitions (mode 0).
+    // creates those tables through the program's own definitions.
     explicit Testdatabase(const QString& naam, const QStringList& tabellen = {});
     ~Testdatabase();  // drops the database
 

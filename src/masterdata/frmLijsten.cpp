@@ -1,8 +1,7 @@
-#include "masterdata/Lijstvensters.h"
+#include "masterdata/frmLijsten.h"
 
 #include "core/Globalen.h"
 #include "core/Opmaak.h"
-#include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "masterdata/Lijsten.h"
 #include "masterdata/Rooster.h"
@@ -15,26 +14,19 @@ using namespace kk::stamtabellen;
 
 namespace {
 
-// Fills the grid from row 1 with the cells a row of the table gives.
-template <class Cellen>
-void VulUitTabel(kk::Lijstvenster* venster, const QString& opdracht, Cellen cellen)
+// Fills the grid from row 1 with the rows a plain function reads.
+template <class Lezen> void Vul(kk::Lijstvenster* venster, Lezen lezen)
 {
+    QList<QStringList> rijen;
     try {
-        Opdracht = opdracht;
-        Resultaat.Open(Verbinding, Opdracht);
+        rijen = lezen();
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return;
     }
-    venster->ZetAantalRijen(Resultaat.RecordCount() + 1);
-    int r = 1;
-    for (Resultaat.MoveFirst(); !Resultaat.Eof(); Resultaat.MoveNext(), ++r) {
-        QList<QVariant> rij;
-        for (int k = 0; k < Resultaat.Kolommen(); ++k) rij << Resultaat.Veld(k);
-        const QStringList c = cellen(rij);
-        for (int k = 0; k < c.size(); ++k) venster->ZetTekst(r, k, c[k]);
-    }
-    Resultaat.Close();
+    venster->ZetAantalRijen(int(rijen.size()) + 1);
+    for (int r = 0; r < rijen.size(); ++r)
+        for (int k = 0; k < rijen[r].size(); ++k) venster->ZetTekst(r + 1, k, rijen[r][k]);
 }
 
 } // namespace
@@ -49,7 +41,7 @@ void frmLijstDiameters::Geladen()
     kk::Lijstvenster::Geladen();
     ZetVensterBreedte(11900);
     ZetVertaaldeKolommen(Diameterkolommen().mid(0, AantalDiameterkolommen()));
-    VulUitTabel(this, QStringLiteral("select * from DIAMETER order by NUMID"), Diametercellen);
+    Vul(this, Diameterrijen);
 }
 
 frmLijstNetten::frmLijstNetten(QWidget* ouder)
@@ -62,7 +54,7 @@ void frmLijstNetten::Geladen()
     kk::Lijstvenster::Geladen();
     ZetVensterBreedte(11900);
     ZetVertaaldeKolommen(Netkolommen().mid(0, AantalNetkolommen()));
-    VulUitTabel(this, QStringLiteral("select * from NET order by NUMID"), Netcellen);
+    Vul(this, Netrijen);
 }
 
 frmLijstProjecten::frmLijstProjecten(QWidget* ouder)
@@ -77,18 +69,17 @@ void frmLijstProjecten::Geladen()
     ZetVensterBreedte(11000);
     ZetVertaaldeKolommen(Projectkolommen());
     ZetAantalRijen(2);
+    QList<QStringList> rijen;
     try {
-        Opdracht = Projectenopdracht();
-        Resultaat.Open(Verbinding, Opdracht, {van, tm});
+        rijen = Projectrijen(van, tm);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return;
     }
-    if (Resultaat.RecordCount() > 0) ZetAantalRijen(Resultaat.RecordCount() + 1);
-    int r = 1;
-    for (Resultaat.MoveFirst(); !Resultaat.Eof(); Resultaat.MoveNext(), ++r)
-        for (int k = 0; k < 3; ++k) ZetTekst(r, k, Resultaat.Tekst(k + 1));
-    Resultaat.Close();
+    // A range without projects keeps its one empty row.
+    if (!rijen.isEmpty()) ZetAantalRijen(int(rijen.size()) + 1);
+    for (int r = 0; r < rijen.size(); ++r)
+        for (int k = 0; k < 3; ++k) ZetTekst(r + 1, k, rijen[r][k]);
 }
 
 frmLijstKnikkaarten::frmLijstKnikkaarten(QWidget* ouder)
@@ -106,38 +97,10 @@ void frmLijstKnikkaarten::Geladen()
     ZetVensterBreedte(11900);
     QStringList regels;
     try {
-        Opdracht = Knikkaartenopdracht();
-        Resultaat.Open(Verbinding, Opdracht, {van, tm});
-        bool gemeld = false;
-        for (Resultaat.MoveFirst(); !Resultaat.Eof(); Resultaat.MoveNext()) {
-            Knikkaartgegevens k;
-            k.knikkaart = Resultaat.Tekst(0);
-            k.knikkaartnaam = Resultaat.Tekst(1);
-            k.gewicht = Resultaat.Getal(2);
-            k.onderdeel = Resultaat.Tekst(3);
-            k.onderdeelnaam = Resultaat.Tekst(4);
-            k.project = Resultaat.Tekst(5);
-            k.projectnaam = Resultaat.Tekst(6);
-            k.nota = Resultaat.Getal(8);
-            k.bon = Resultaat.Getal(9);
-            k.vrachtbrief = Resultaat.Tekst(10);
-            if (!k.vrachtbrief.isEmpty() && !gemeld) {
-                try {
-                    k.status = int(modAlgemeen::Val(
-                        modAlgemeen::LeesVeld(QStringLiteral("VRACHTBRIEF"), QStringLiteral("BEWERKING"), k.vrachtbrief)));
-                } catch (const kk::DbFout& f) {
-                    // Reported once; the schedules then show without a waybill state.
-                    MeldFout(f);
-                    gemeld = true;
-                }
-            }
-            regels << Knikkaartregel(k);
-        }
-        Resultaat.Close();
+        regels = Knikkaartregels(van, tm);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
     }
-    SorteerRegels(regels);
     Lijst->clear();
     Lijst->addItems(regels);
 
