@@ -4,7 +4,6 @@
 #include "core/modKnikkaarten.h"
 #include "editor/Recordopslag.h"
 #include "editor/Postrecords.h"
-#include "editor/Transactieblok.h"
 #include "editor/Weekgewicht.h"
 
 #include <QHash>
@@ -87,7 +86,7 @@ void HerberekenProject(kk::DbVerbinding& verbinding, double projectID, const QSt
     const qlonglong project = qlonglong(projectID);
     const QString vanProject = QStringLiteral(" join KNIKKAART k on k.ID=p.KKID join ONDERDEEL o on o.ID=k.ONDID where o.KOPID=?");
 
-    kk::editor::Transactieblok t(verbinding);
+    kk::Transactie t(verbinding);
     kk::Recordset staten;
     staten.Open(verbinding,
                 QStringLiteral("select k.ID,k.GEWICHT,k.LDATUM from ONDERDEEL o join KNIKKAART k on k.ONDID=o.ID where o.KOPID=? "

@@ -5,7 +5,6 @@
 #include "core/Klok.h"
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
-#include "editor/Transactieblok.h"
 #include "schema/Tabeldefinitie.h"
 
 #include <QRegularExpression>
@@ -26,6 +25,14 @@ void ControleerTabel(const QString& naam)
         || modKnikkaarten::IsPosttabel(naam))
         return;
     throw kk::DbFout(QStringLiteral("Ongeldige tabelnaam: ") + naam, QString());
+}
+
+// The copy's reads see what is committed when each statement starts, without locks, so that a
+// copy never waits for another workstation's open transaction on rows it does not change. It
+// holds for the next transaction only.
+void LeesVastgelegd()
+{
+    if (!Verbinding.InTransactie()) Uitvoeren(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
 }
 
 void ControleerPosttabel(const QString& posttabel)
@@ -68,10 +75,10 @@ QList<Vervanging> Waarden(const Vervangingen& v)
 struct Setkopie {
     QString bron, doel;  // doel empty: the source table
     QList<Vervanging> vervangingen;
-    QString van;          // what follows "from <bron> b": joins
-    QString waar;         // the condition
+    QString van;            // what follows "from <bron> b": joins
+    QString waar;           // the condition
     kk::Parameters params;  // for the '?' of van and waar
-    QString volgorde;     // the order of the new IDs
+    QString volgorde;       // the order of the new IDs
     QString id = QStringLiteral("0");
 };
 
@@ -80,8 +87,8 @@ long long Kopieer(const Setkopie& s)
     const QString doel = s.doel.isEmpty() ? s.bron : s.doel;
     ControleerTabel(s.bron);
     ControleerTabel(doel);
-    // The server names the columns, named column by named column, so no value is written out
-    // as text and the target may even order its columns otherwise.
+    // The server copies the rows itself, named column by named column, so no value is written
+    // out as text and the target may even order its columns otherwise.
     const QStringList namen = Verbinding.Vraag("select * from " + s.bron + " limit 0").namen;
     QStringList kolommen, waarden;
     kk::Parameters params;
@@ -198,7 +205,8 @@ double KopieerF(double id, const QString& brontabel, const QString& doeltabel, c
 double KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, const QString& posttabel)
 {
     ControleerPosttabel(posttabel);
-    kk::editor::Transactieblok t(Verbinding, kk::editor::Transactieblok::Lezen::Vastgelegd);
+    LeesVastgelegd();
+    kk::Transactie t(Verbinding);
     QList<Vervanging> v = Staatreset(Waarde(QStringLiteral("ONDID"), qlonglong(onderdeelID)));
     v.prepend(Waarde(QStringLiteral("NUMID"), nummer));
     Setkopie k;
@@ -225,7 +233,8 @@ double KopieerOD(double onderdeelID, const QString& nummer, const QString& postt
     NieuweKoppelingen();
     double nieuw = 0;
     try {
-        kk::editor::Transactieblok t(Verbinding, kk::editor::Transactieblok::Lezen::Vastgelegd);
+        LeesVastgelegd();
+        kk::Transactie t(Verbinding);
         nieuw = KopieerF(onderdeelID, QStringLiteral("ONDERDEEL"), QString(),
                          {{QStringLiteral("NUMID"), nummer}, {QStringLiteral("GELEVERD"), qlonglong(0)}});
         if (nieuw != 0) {
@@ -256,12 +265,20 @@ double KopieerPR(double projectID, const QString& nummer)
     // ID once handed out is not handed out again), its table is made, and then the project
     // with all below it goes in under that ID in one transaction. A copy broken off on the
     // way leaves at most an empty table that no project refers to.
+    // Not inside a caller's transaction: the table's creation would end it.
+    Verbinding.BeginTransactie();
     double nieuw = 0;
-    {
-        kk::editor::Transactieblok t(Verbinding);
+    try {
         Uitvoeren(QStringLiteral("insert into PROJECT set ID=0"));
         nieuw = modKnikkaarten::NieuwID(QStringLiteral("PROJECT"), false);
+    } catch (...) {
+        try {
+            Verbinding.Rollback();
+        } catch (...) {
+        }
+        throw;
     }
+    Verbinding.Rollback();
     const QString doelpost = modKnikkaarten::Posttabelnaam(nieuw);
     ControleerPosttabel(doelpost);
     bool gekopieerd = false;
@@ -269,7 +286,8 @@ double KopieerPR(double projectID, const QString& nummer)
         QString naam = doelpost;
         modKnikkaarten::MaakTabel(naam);
         NieuweKoppelingen();
-        kk::editor::Transactieblok t(Verbinding, kk::editor::Transactieblok::Lezen::Vastgelegd);
+        LeesVastgelegd();
+        kk::Transactie t(Verbinding);
         Setkopie p;
         p.bron = QStringLiteral("PROJECT");
         p.vervangingen = Waarden({{QStringLiteral("NUMID"), nummer}, {QStringLiteral("GELEV_GW"), qlonglong(0)}});

@@ -2,7 +2,6 @@
 
 #include "core/Dialogen.h"
 #include "core/modKnikkaarten.h"
-#include "editor/Transactieblok.h"
 
 namespace modVerwijderen {
 
@@ -28,7 +27,7 @@ void Verwijder_Post(double id, const QString& posttabel)
 void Verwijder_Knikkaart(double id, const QString& posttabel)
 {
     ControleerPosttabel(posttabel);
-    kk::editor::Transactieblok t(Verbinding);
+    kk::Transactie t(Verbinding);
     Uitvoeren("delete from " + posttabel + " where KKID=?", {qlonglong(id)});
     Uitvoeren(QStringLiteral("delete from KNIKKAART where ID=?"), {qlonglong(id)});
     t.Commit();
@@ -37,7 +36,7 @@ void Verwijder_Knikkaart(double id, const QString& posttabel)
 void Verwijder_Onderdeel(double id, const QString& posttabel)
 {
     ControleerPosttabel(posttabel);
-    kk::editor::Transactieblok t(Verbinding);
+    kk::Transactie t(Verbinding);
     Uitvoeren("delete from " + posttabel + " where KKID in (select ID from KNIKKAART where ONDID=?)", {qlonglong(id)});
     Uitvoeren(QStringLiteral("delete from KNIKKAART where ONDID=?"), {qlonglong(id)});
     Uitvoeren(QStringLiteral("delete from ONDERDEEL where ID=?"), {qlonglong(id)});
@@ -50,7 +49,7 @@ void Verwijder_Project(double id)
     ControleerPosttabel(posttabel);
     {
         // The posts go with their table, so they are not deleted one by one first.
-        kk::editor::Transactieblok t(Verbinding);
+        kk::Transactie t(Verbinding);
         Uitvoeren(QStringLiteral("delete from KNIKKAART where ONDID in (select ID from ONDERDEEL where KOPID=?)"),
                   {qlonglong(id)});
         Uitvoeren(QStringLiteral("delete from ONDERDEEL where KOPID=?"), {qlonglong(id)});

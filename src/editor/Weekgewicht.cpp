@@ -5,7 +5,6 @@
 #include "editor/Getallen.h"
 #include "editor/Recordopslag.h"
 #include "editor/Postberekening.h"
-#include "editor/Transactieblok.h"
 #include "core/Opmaak.h"
 #include "core/Vertaal.h"
 
@@ -61,7 +60,7 @@ double BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool
     }
     // The booking and the schedule's weight stand or fall together; a failed statement does
     // not end the transaction, so the other still goes in.
-    Transactieblok t(Verbinding);
+    kk::Transactie t(Verbinding);
     try {
         if (planning) BoekWeekgewicht(leverdatum, nieuw - oudGewicht);
     } catch (const kk::DbFout&) {
@@ -76,7 +75,7 @@ double BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool
 
 void HerberekenPlanning()
 {
-    Transactieblok t(Verbinding);
+    kk::Transactie t(Verbinding);
     Uitvoeren(QStringLiteral("update WEKEN set GEWICHT=0"));
     kk::Recordset rs;
     rs.Open(Verbinding, QStringLiteral("select ID,LDATUM,GEWICHT from KNIKKAART"));
