@@ -4,7 +4,6 @@
 #include "printing/frmKnikkaart.h"
 
 namespace kk::drukwerk {
-namespace kk::afdrukken {
 
 void Registreer()
 {
