@@ -22,7 +22,7 @@ void Vul()
 {
     for (QString t : {QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"), QStringLiteral("NET"),
                       QStringLiteral("SUPPORT"), QStringLiteral("P00000001"), QStringLiteral("P00000002")})
-        TabelDefinitie(t, 0);
+        MaakTabel(t);
     Uitvoeren("drop table if exists CONSTRUCTIE");
     Uitvoeren("create table CONSTRUCTIE like SUPPORT");
     Uitvoeren("drop table if exists WEKEN");
