@@ -87,7 +87,10 @@ Lijstvenster::Lijstvenster(const QString& naam, const QString& titel, QWidget* o
     Grid->move(0, 0);
     Grid->raise();  // the label lies under the grid
 
-    connect(Grid->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& van, const QModelIndex& tot) {
+    connect(Grid->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& van, const QModelIndex& tot, const QList<int>& rollen) {
+        // A colour changes no width: only texts and fonts are measured.
+        if (!rollen.isEmpty() && !rollen.contains(Qt::DisplayRole) && !rollen.contains(Qt::FontRole)) return;
         if (van.row() == 0) KoppenBijwerken();
         for (int r = van.row(); r <= tot.row(); ++r)
             for (int k = van.column(); k <= tot.column(); ++k) Verbreed(k, Celbreedte(r, k, Grid->columnWidth(k)));
@@ -177,10 +180,14 @@ int Lijstvenster::Celbreedte(int rij, int kolom, int past) const
     const QTableWidgetItem* item = Grid->item(rij, kolom);
     if (!item || item->text().isEmpty()) return 0;
     // Most texts are far shorter than their column: those need no measuring.
-    if (rij > 0 && !item->data(Qt::FontRole).isValid()
-        && item->text().size() * QFontMetrics(Grid->font()).maxWidth() + 10 <= past)
-        return 0;
     const bool fontEigen = item->data(Qt::FontRole).isValid();
+    if (rij > 0 && !fontEigen && past > 0) {
+        if (gemetenFont != Grid->font()) {
+            gemetenFont = Grid->font();
+            breedsteTeken = QFontMetrics(gemetenFont).maxWidth();
+        }
+        if (item->text().size() * breedsteTeken + 10 <= past) return 0;
+    }
     if (rij == 0) {
         // The caption shows in the header, in the header's font unless the cell has its own.
         const QFont f = fontEigen ? item->font() : Grid->horizontalHeader()->font();

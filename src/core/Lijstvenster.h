@@ -11,6 +11,7 @@
 #include "core/Kindvenster.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QStringList>
 
@@ -104,6 +105,9 @@ private:
     void ZetPixelbreedte(int kolom, int twips);
     // The pixels the cell's text needs; 0 when it plainly fits in past pixels.
     int Celbreedte(int rij, int kolom, int past = 0) const;
+    // The grid font's widest character, kept while the font stays.
+    mutable QFont gemetenFont;
+    mutable int breedsteTeken = 0;
     void Verbreed(int kolom, int pixels);
 };
 

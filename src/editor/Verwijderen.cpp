@@ -37,7 +37,8 @@ void Verwijder_Onderdeel(double id, const QString& posttabel)
 {
     ControleerPosttabel(posttabel);
     kk::Transactie t(Verbinding);
-    Uitvoeren("delete from " + posttabel + " where KKID in (select ID from KNIKKAART where ONDID=?)", {qlonglong(id)});
+    // Joined rather than "in (select ...)": the server reads a delete's subquery once per row.
+    Uitvoeren("delete p from " + posttabel + " as p join KNIKKAART as k on k.ID=p.KKID where k.ONDID=?", {qlonglong(id)});
     Uitvoeren(QStringLiteral("delete from KNIKKAART where ONDID=?"), {qlonglong(id)});
     Uitvoeren(QStringLiteral("delete from ONDERDEEL where ID=?"), {qlonglong(id)});
     t.Commit();
@@ -50,7 +51,7 @@ void Verwijder_Project(double id)
     {
         // The posts go with their table, so they are not deleted one by one first.
         kk::Transactie t(Verbinding);
-        Uitvoeren(QStringLiteral("delete from KNIKKAART where ONDID in (select ID from ONDERDEEL where KOPID=?)"),
+        Uitvoeren(QStringLiteral("delete k from KNIKKAART as k join ONDERDEEL as o on o.ID=k.ONDID where o.KOPID=?"),
                   {qlonglong(id)});
         Uitvoeren(QStringLiteral("delete from ONDERDEEL where KOPID=?"), {qlonglong(id)});
         Uitvoeren(QStringLiteral("delete from PROJECT where ID=?"), {qlonglong(id)});
