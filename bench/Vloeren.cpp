@@ -4,7 +4,7 @@
 #include "core/Klok.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/modKnikkaarten.h"
-#include "editor/frmAlgemeen.h"
+#include "editor/frmAlgemeen/frmAlgemeen.h"
 #include "printing/Knikkaartberekening.h"
 #include "printing/Knikkaartplaatjes.h"
 

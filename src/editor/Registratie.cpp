@@ -1,7 +1,7 @@
 #include "editor/Registratie.h"
 
 #include "core/Register.h"
-#include "editor/frmAlgemeen.h"
+#include "editor/frmAlgemeen/frmAlgemeen.h"
 
 namespace kk::editor {
 

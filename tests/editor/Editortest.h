@@ -5,7 +5,7 @@
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
-#include "editor/frmAlgemeen.h"
+#include "editor/frmAlgemeen/frmAlgemeen.h"
 
 #include <QDir>
 #include <QLineEdit>

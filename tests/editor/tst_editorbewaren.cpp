@@ -6,7 +6,7 @@
 #include "Testdatabase.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Recordopslag.h"
-#include "editor/frmAlgemeen.h"
+#include "editor/frmAlgemeen/frmAlgemeen.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -8,7 +8,7 @@
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Postberekening.h"
-#include "editor/frmAlgemeen.h"
+#include "editor/frmAlgemeen/frmAlgemeen.h"
 #include "printing/frmKnikkaart.h"
 #include "core/Afdrukken.h"
 

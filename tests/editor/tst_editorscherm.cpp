@@ -7,7 +7,7 @@
 #include "core/MDIKnikkaarten.h"
 #include "editor/Postrecords.h"
 #include "editor/Registratie.h"
-#include "editor/frmAlgemeen.h"
+#include "editor/frmAlgemeen/frmAlgemeen.h"
 
 #include <QComboBox>
 #include <QLabel>

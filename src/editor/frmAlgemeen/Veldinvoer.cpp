@@ -1,6 +1,6 @@
 // Field entry of the editor: the key filter of the boxes, what leaving a box writes, and the
 // Enter steps of the code field, the type field and the end of the shape grid.
-#include "editor/frmAlgemeen.h"
+#include "editor/frmAlgemeen/frmAlgemeen.h"
 
 #include "core/Globalen.h"
 #include "core/Opmaak.h"

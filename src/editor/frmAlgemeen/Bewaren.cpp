@@ -1,6 +1,6 @@
 // Saving the record of the current level (the OK button): the level's boxes normalised, the
 // record written as one whole, and what follows.
-#include "editor/frmAlgemeen.h"
+#include "editor/frmAlgemeen/frmAlgemeen.h"
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"

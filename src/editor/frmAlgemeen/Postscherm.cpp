@@ -1,5 +1,5 @@
 // The post level: the sub-frame of each post kind, the sketch, the look-ups and the computation.
-#include "editor/frmAlgemeen.h"
+#include "editor/frmAlgemeen/frmAlgemeen.h"
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"

@@ -1,5 +1,5 @@
 // Moving through the records and levels of the editor: the one record loader and its callers.
-#include "editor/frmAlgemeen.h"
+#include "editor/frmAlgemeen/frmAlgemeen.h"
 
 #include "core/Bladeren.h"
 #include "core/Dialogen.h"

@@ -1,5 +1,5 @@
 // The editor's screen: its controls, their numbering and the tables it fills when it loads.
-#include "editor/frmAlgemeen.h"
+#include "editor/frmAlgemeen/frmAlgemeen.h"
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"

@@ -1,5 +1,5 @@
 // New records at every level, the proposed numbers and the continuation schedule.
-#include "editor/frmAlgemeen.h"
+#include "editor/frmAlgemeen/frmAlgemeen.h"
 
 #include "core/Globalen.h"
 #include "core/Klok.h"
