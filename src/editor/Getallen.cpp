@@ -4,8 +4,6 @@
 
 namespace kk::editor {
 
-double Waarde(const QString& tekst) { return modAlgemeen::Val(tekst); }
-
 double KommaWaarde(const QString& tekst) { return modAlgemeen::Val(modAlgemeen::EersteKommaAlsPunt(tekst)); }
 
 QString Puntgetal(double waarde)

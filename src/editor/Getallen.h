@@ -5,9 +5,6 @@
 
 namespace kk::editor {
 
-// The number at the start of a text: blanks ignored, an optional sign, digits with at most
-// one decimal point; a text without one is 0. A decimal comma ends the number.
-double Waarde(const QString& tekst);
 // The same, but a decimal comma (the way the screens show numbers) counts as the point.
 double KommaWaarde(const QString& tekst);
 // A number as the program writes it in statements and masks: a point, no exponent.

@@ -1,4 +1,5 @@
 #include "editor/Invoerregels.h"
+#include "core/modAlgemeen.h"
 
 #include "core/Opmaak.h"
 #include "editor/Getallen.h"
@@ -31,7 +32,7 @@ bool Vervangt(int index)
 
 double Eenheid(int eenheid) { return eenheid == 0 ? 1 : eenheid; }
 
-double Getoond(const QString& tekst) { return Waarde(modKnikkaarten::WisselDecimaalteken(tekst)); }
+double Getoond(const QString& tekst) { return modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(tekst)); }
 
 } // namespace
 
@@ -118,7 +119,7 @@ QString LengteCelTonen(const QString& celtekst)
 
 QString SchuineLengte(const QString& eerste, const QString& tweede)
 {
-    const double a = Waarde(eerste), b = Waarde(tweede);
+    const double a = modAlgemeen::Val(eerste), b = modAlgemeen::Val(tweede);
     return modAlgemeen::Opmaken(Puntgetal(std::sqrt(a * a + b * b)), QStringLiteral("####0"));
 }
 
@@ -147,14 +148,14 @@ QString AutomatischeCodes(const QString& bewerkingscode, const QString& vormfigu
     QString code = bewerkingscode.leftJustified(2, ' ');
     const int delen = int(std::lround(vormfiguur.size() / 70.0));
     code[1] = 'M';
-    if (Waarde(diameter) <= 16) {
+    if (modAlgemeen::Val(diameter) <= 16) {
         if (delen == 2) {
-            if ((Waarde(lengteCel[1]) + Waarde(lengteCel[2])) * u <= 2500) code[1] = 'A';
+            if ((modAlgemeen::Val(lengteCel[1]) + modAlgemeen::Val(lengteCel[2])) * u <= 2500) code[1] = 'A';
         } else {
             code[1] = 'A';
             // Only the segments of the shape: the cells of the others may hold anything.
             for (int k = 1; k <= std::min(delen, 10); ++k)
-                if (Waarde(lengteCel[k]) * u > 2000) code[1] = 'M';
+                if (modAlgemeen::Val(lengteCel[k]) * u > 2000) code[1] = 'M';
         }
     }
     if (code[1] == 'A') code[0] = 'N';

@@ -1,4 +1,5 @@
 #include "editor/Postberekening.h"
+#include "core/modAlgemeen.h"
 
 #include "editor/Getallen.h"
 #include "core/Opmaak.h"
@@ -28,11 +29,11 @@ namespace kk::editor {
 int Verlopen(const QString& aantal)
 {
     int ster = aantal.indexOf('*');
-    double v = ster >= 0 ? Waarde(aantal.mid(ster + 1)) : Waarde(aantal);
+    double v = ster >= 0 ? modAlgemeen::Val(aantal.mid(ster + 1)) : modAlgemeen::Val(aantal);
     return int(std::nearbyint(v)) - 1;
 }
 
-int Diameterwaarde(const QString& diameterveld) { return int(std::nearbyint(Waarde(diameterveld))); }
+int Diameterwaarde(const QString& diameterveld) { return int(std::nearbyint(modAlgemeen::Val(diameterveld))); }
 
 QString DiameterSleutel(const QString& diameterveld)
 {
@@ -66,7 +67,7 @@ Postwaardes BerekenPost(const Postgegevens& p)
     if (s == QLatin1String("9")) {
         int d = Diameterwaarde(p.diameter);
         int t = Verlopen(p.aantal);
-        double sg = Waarde(modKnikkaarten::WisselDecimaalteken(p.soortgewicht));
+        double sg = modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(p.soortgewicht));
         int aantalDelen = int(std::nearbyint(p.vormfiguur.size() / 70.0));
         double somL = 0, somV = 0, aftrek = 0;
         for (int i = 1; i <= aantalDelen && i <= 10; ++i) {
@@ -82,7 +83,7 @@ Postwaardes BerekenPost(const Postgegevens& p)
             somL += L;
             somV += V;
             if (i < aantalDelen && !cirkel) {
-                int hoek = int(std::nearbyint(Waarde(modAlgemeen::AlleenCijfers(p.hoekCel[i]))));
+                int hoek = int(std::nearbyint(modAlgemeen::Val(modAlgemeen::AlleenCijfers(p.hoekCel[i]))));
                 aftrek += 10 * modKnikkaarten::BerekenBuigkorrektie(hoek, p.doorn, p.korrektie);
             }
         }
@@ -114,13 +115,13 @@ Postwaardes BerekenPost(const Postgegevens& p)
         double sg = 0;
         w.bgewicht = w.ngewicht = modKnikkaarten::BerekenGewicht(d, w.lengte / 10, sg, n);
     } else if (s == QLatin1String("N") || s == QLatin1String("P") || s == QLatin1String("D")) {
-        if (s == QLatin1String("N")) w.egewicht = Waarde(modKnikkaarten::WisselDecimaalteken(p.vormfiguur.mid(52, 6)));
-        else w.egewicht = Waarde(modKnikkaarten::WisselDecimaalteken(p.eenheidsgewicht));
+        if (s == QLatin1String("N")) w.egewicht = modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(p.vormfiguur.mid(52, 6)));
+        else w.egewicht = modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(p.eenheidsgewicht));
         if (s != QLatin1String("D")) w.lengte = KommaWaarde(p.lengteveld);
         w.bgewicht = w.ngewicht = n * w.egewicht;
     } else if (s == QLatin1String("S") || s == QLatin1String("C")) {
-        w.egewicht = Waarde(modKnikkaarten::WisselDecimaalteken(p.vormfiguur.mid(8, 4)));
-        w.lengte = Waarde(modKnikkaarten::WisselDecimaalteken(p.vormfiguur.mid(4, 4)));
+        w.egewicht = modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(p.vormfiguur.mid(8, 4)));
+        w.lengte = modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(p.vormfiguur.mid(4, 4)));
         w.bgewicht = w.ngewicht = n * w.egewicht;
     }
     return w;

@@ -1,4 +1,5 @@
 #include "editor/Postrecords.h"
+#include "core/modAlgemeen.h"
 
 #include "editor/Getallen.h"
 #include "core/Opmaak.h"
@@ -143,7 +144,7 @@ QString GeladenRecord(const QString& record, const QString& soort)
 namespace {
 QString Getoond(const QString& veld, double deler)
 {
-    return modAlgemeen::Opmaken(Puntgetal(Waarde(veld) / deler), QStringLiteral("####0"));
+    return modAlgemeen::Opmaken(Puntgetal(modAlgemeen::Val(veld) / deler), QStringLiteral("####0"));
 }
 }
 

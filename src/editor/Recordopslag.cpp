@@ -1,4 +1,5 @@
 #include "editor/Recordopslag.h"
+#include "core/modAlgemeen.h"
 
 #include "core/Opmaak.h"
 #include "core/Tekens.h"
@@ -59,12 +60,12 @@ QString GetalWaarde(const QString& getoond)
     static const QRegularExpression getal(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     const QString t = modKnikkaarten::WisselDecimaalteken(getoond).trimmed();
     if (getal.match(t).hasMatch()) return t;
-    return Puntgetal(Waarde(t));
+    return Puntgetal(modAlgemeen::Val(t));
 }
 
 QString LengteWaarde(const QString& getoond, int eenheid)
 {
-    return QStringLiteral(" ") + Puntgetal(Waarde(modKnikkaarten::WisselDecimaalteken(getoond)) * (eenheid == 0 ? 1 : eenheid));
+    return QStringLiteral(" ") + Puntgetal(modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(getoond)) * (eenheid == 0 ? 1 : eenheid));
 }
 
 QString Nummerwaarde(int niveau, const QString& getoond)

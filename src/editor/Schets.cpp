@@ -1,4 +1,5 @@
 #include "editor/Schets.h"
+#include "core/modAlgemeen.h"
 
 #include "editor/Getallen.h"
 #include "editor/Postrecords.h"
@@ -13,7 +14,7 @@ Schetscel TekstTonen(const QString& tekst)
 {
     Schetscel c;
     c.zichtbaar = true;
-    c.plaats = QPoint(int(Waarde(tekst.mid(0, 3)) * 10), int(Waarde(tekst.mid(3, 3)) * 10));
+    c.plaats = QPoint(int(modAlgemeen::Val(tekst.mid(0, 3)) * 10), int(modAlgemeen::Val(tekst.mid(3, 3)) * 10));
     c.tekst = tekst.mid(6);
     return c;
 }
@@ -25,7 +26,7 @@ Schets Staven(const QString& vormfiguur, const std::array<bool, 11>& hoekAan)
     s.aantal = std::min(n, 10);
     s.masker = QString(50, '0') + '1';
     auto veld = [](const QString& deel, int van, int lengte) { return Deel(deel, van, lengte); };
-    auto coord = [&](const QString& deel, int van) { return int(Waarde(veld(deel, van, 3)) * 10); };
+    auto coord = [&](const QString& deel, int van) { return int(modAlgemeen::Val(veld(deel, van, 3)) * 10); };
     for (int i = 1; i <= 10; ++i) {
         Schetsdeel& d = s.delen[i];
         if (i > n) continue;

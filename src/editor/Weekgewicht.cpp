@@ -1,4 +1,5 @@
 #include "editor/Weekgewicht.h"
+#include "core/modAlgemeen.h"
 
 #include "core/Klok.h"
 #include "core/modKnikkaarten.h"
@@ -121,10 +122,10 @@ QList<QPair<QString, QString>> Herberekenwaarden(const Herberekenpost& p, double
         z << qMakePair(QStringLiteral("BGEWICHT"), g) << qMakePair(QStringLiteral("NGEWICHT"), g);
     };
     auto veld = [](const QString& r, int van, int lengte) {
-        return Waarde(WisselDecimaalteken(r.mid(van - 1, lengte)));
+        return modAlgemeen::Val(WisselDecimaalteken(r.mid(van - 1, lengte)));
     };
     if (p.soort == QLatin1String("9")) {
-        const int d = qint16(std::lround(Waarde(p.diameter)));
+        const int d = qint16(std::lround(modAlgemeen::Val(p.diameter)));
         // A tapered bar is weighed by its mean cut length, as the editor weighs it.
         const double snij = p.klengte2 != 0 ? (p.klengte + p.klengte2) / 2 : p.klengte;
         z << qMakePair(QStringLiteral("BGEWICHT"), Blankgetal(BerekenGewicht(d, p.lengte / 10, s, n)))

@@ -19,8 +19,6 @@ constexpr std::array<Veldplaats, 22> Plaatsen{{
 
 } // namespace
 
-double Leesgetal(const QString& tekst) { return modAlgemeen::Val(tekst); }
-
 double RondEven(double x) { return std::nearbyint(x); }  // the default mode rounds a half to even
 
 double RondOp(double x) { return std::floor(x + 0.5); }
@@ -60,7 +58,7 @@ void Figuurdeel::ZetVeldtekst(Veld veld, const QString& waarde)
 int Figuurdeel::Eenheden(Veld veld) const
 {
     // Three characters can still spell "9e9": keep such a reading within an int.
-    return int(std::clamp(Leesgetal(Veldtekst(veld)), -1e6, 1e6));
+    return int(std::clamp(modAlgemeen::Val(Veldtekst(veld)), -1e6, 1e6));
 }
 
 void Figuurdeel::ZetEenheden(Veld veld, int eenheden)
@@ -76,7 +74,7 @@ void Figuurdeel::ZetTwips(Veld veld, double twips)
     ZetEenheden(veld, int(std::clamp(e, 0.0, double(MaxEenheden))));
 }
 
-double Figuurdeel::Waarde(Veld veld) const { return Leesgetal(Veldtekst(veld)); }
+double Figuurdeel::Waarde(Veld veld) const { return modAlgemeen::Val(Veldtekst(veld)); }
 
 void Figuurdeel::ZetWaarde(Veld veld, double millimeters)
 {

@@ -5,15 +5,13 @@
 // Positions count characters, never bytes: the degree sign of an angle is one character here
 // and two bytes in the database.
 
+#include "core/Opmaak.h"
+
 #include <QList>
 #include <QString>
 #include <array>
 
 namespace kk {
-
-// The numeric reading every field of the string gets: blanks ignored, an optional sign, digits
-// with at most one decimal point; it stops at the first other character. 0 without a number.
-double Leesgetal(const QString& tekst);
 
 // Rounding with a half to the even neighbour (2.5 gives 2, 3.5 gives 4), as the prints round.
 double RondEven(double x);
@@ -81,7 +79,7 @@ public:
 
     // The angle text as stored (five characters) and its number, sign included (+90° reads 90).
     QString Hoektekst() const { return Veldtekst(Veld::Hoek); }
-    double Hoek() const { return Leesgetal(Hoektekst()); }
+    double Hoek() const { return modAlgemeen::Val(Hoektekst()); }
     // Left-aligned, filled with blanks, cut to five characters (+22.5° is stored +22.5).
     void ZetHoektekst(const QString& hoek) { ZetVeldtekst(Veld::Hoek, hoek); }
     // Characters 64-66 read "90°": a bend of plus or minus 90 degrees.

@@ -198,7 +198,7 @@ double StraalLabel(double diameter)
 {
     // The diameter passes through its decimal text before it is scaled, as the label print's
     // scaling takes a text.
-    double p = RondEven(Leesgetal(QString::number(diameter * 0.6667, 'g', 15)) * 10 * 0.6667);
+    double p = RondEven(modAlgemeen::Val(QString::number(diameter * 0.6667, 'g', 15)) * 10 * 0.6667);
     return RondEven(p * 0.75);
 }
 

@@ -1,6 +1,7 @@
 // Saving the record of the current level (the OK button): the level's boxes normalised, the
 // record written as one whole, and what follows.
 #include "editor/frmAlgemeen/frmAlgemeen.h"
+#include "core/modAlgemeen.h"
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
@@ -67,7 +68,7 @@ bool frmAlgemeen::OpslaanNiveau()
         break;
     case 3:
         ZetTekst(307, T(307).toUpper() == QLatin1String("J") ? QStringLiteral("J") : QStringLiteral("N"));
-        if (kk::editor::Waarde(WisselDecimaalteken(T(308))) == 0) ZetTekst(308, QStringLiteral("1"));
+        if (modAlgemeen::Val(WisselDecimaalteken(T(308))) == 0) ZetTekst(308, QStringLiteral("1"));
         break;
     case 4:
         if (PostSoort == QLatin1String("P")) Nettenp();

@@ -201,7 +201,7 @@ void frmAlgemeen::EigenKnikkaart(const kk::Rij& rs)
         Vracht1label->setText(QStringLiteral(" "));
     } else {
         try {
-            VrachtStatus = qint16(kk::editor::Waarde(modAlgemeen::LeesVeld(QStringLiteral("VRACHTBRIEF"),
+            VrachtStatus = qint16(modAlgemeen::Val(modAlgemeen::LeesVeld(QStringLiteral("VRACHTBRIEF"),
                                                                           QStringLiteral("BEWERKING"), vrnr)));
         } catch (const kk::DbFout& f) {
             VrachtStatus = 0;
@@ -226,7 +226,7 @@ void frmAlgemeen::EigenPost(const kk::Rij& rs)
 {
     const double u = ParameterW1[9] == 0 ? 1 : ParameterW1[9];
     for (int i : {409, 410, 411}) {
-        double v = kk::editor::Waarde(T(i));
+        double v = modAlgemeen::Val(T(i));
         if (v != 0) ZetTekst(i, modAlgemeen::Opmaken(kk::editor::Puntgetal(v / u), QStringLiteral("####0")));
     }
     ZetTekst(417, VerloopTekst(T(417), DuitseUitvoer));
@@ -494,7 +494,7 @@ void frmAlgemeen::Tonen(int index)
         }
         break;
     case 402:
-        if (kk::editor::Waarde(tekst) > 0) tekst = modAlgemeen::Opmaken(tekst, QStringLiteral("000"));
+        if (modAlgemeen::Val(tekst) > 0) tekst = modAlgemeen::Opmaken(tekst, QStringLiteral("000"));
         break;
     default:
         break;

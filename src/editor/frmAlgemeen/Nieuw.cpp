@@ -1,5 +1,6 @@
 // New records at every level, the proposed numbers and the continuation schedule.
 #include "editor/frmAlgemeen/frmAlgemeen.h"
+#include "core/modAlgemeen.h"
 
 #include "core/Globalen.h"
 #include "core/Klok.h"
@@ -43,7 +44,7 @@ qint16 frmAlgemeen::BepalenVolgnummer()
                             + Limiet);
     if (rs.Eof()) return 1;
     rs.MoveFirst();
-    return qint16(kk::editor::Waarde(rs.Tekst(0)) + 1);
+    return qint16(modAlgemeen::Val(rs.Tekst(0)) + 1);
 }
 
 qint16 frmAlgemeen::TellenPosten()
@@ -73,7 +74,7 @@ void frmAlgemeen::AanmakenVervolgstaat()
         Tonen(301);
         Uitvoeren(QStringLiteral("update KNIKKAART set NUMID=?, OMSCHRIJVING=?, TEKENING=?, MAKER=?, CDATUM=?, LDATUM=?, "
                                  "PRELAS=?, AANTAL=")
-                      + kk::editor::Puntgetal(kk::editor::Waarde(WisselDecimaalteken(T(308))))
+                      + kk::editor::Puntgetal(modAlgemeen::Val(WisselDecimaalteken(T(308))))
                       + QStringLiteral(", VOORSTEL=") + QString::number(cmbVoorstel->currentIndex())
                       + QStringLiteral(", GEWICHT=0, VRACHT=0, VRNR='', NOTA=0, ONDID=")
                       + QString::number(qlonglong(OnderdeelID)) + QStringLiteral(", BONNR=0 where ID=")
@@ -98,7 +99,7 @@ void frmAlgemeen::cmdNew_Click(int)
         if (n == 4) {
             if (T(1).startsWith('0') && ParameterW1[5] > 0 && TellenPosten() >= ParameterW1[5]) {
                 QApplication::beep();
-                volgendePost = QString::number(qlonglong(kk::editor::Waarde(T(401))) + 1);
+                volgendePost = QString::number(qlonglong(modAlgemeen::Val(T(401))) + 1);
                 BepalenGewichten();
                 AanmakenVervolgstaat();
             }
@@ -145,7 +146,7 @@ void frmAlgemeen::cmdNew_Click(int)
         QString nummer;
         if (n == 3 && ParameterW1[6] == 1) nummer = QString::number(BepalenVolgnummer());
         else if (!volgendePost.isEmpty()) nummer = volgendePost;
-        else nummer = QString::number(qlonglong(kk::editor::Waarde(Laatste())) + 1);
+        else nummer = QString::number(qlonglong(modAlgemeen::Val(Laatste())) + 1);
         ZetTekst(n * 100 + 1, nummer);
     } catch (const kk::DbFout& f) {
         MeldFout(f);

@@ -1,5 +1,6 @@
 // The post level: the sub-frame of each post kind, the sketch, the look-ups and the computation.
 #include "editor/frmAlgemeen/frmAlgemeen.h"
+#include "core/modAlgemeen.h"
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
@@ -168,7 +169,7 @@ void frmAlgemeen::BepalenWaardes()
     p.soort = PostSoort;
     if (PostSoort == QLatin1String("9")) {
         IfAanwezig(QStringLiteral("DIAMETER"), kk::editor::DiameterSleutel(T(403)));
-        p.doorn = kk::editor::Waarde(Bewerkingscode.mid(2, 3));
+        p.doorn = modAlgemeen::Val(Bewerkingscode.mid(2, 3));
         p.korrektie = Diametercorrectie;
     }
     p.vormfiguur = Vormfiguur;

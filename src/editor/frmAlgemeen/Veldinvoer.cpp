@@ -1,6 +1,7 @@
 // Field entry of the editor: the key filter of the boxes, what leaving a box writes, and the
 // Enter steps of the code field, the type field and the end of the shape grid.
 #include "editor/frmAlgemeen/frmAlgemeen.h"
+#include "core/modAlgemeen.h"
 
 #include "core/Globalen.h"
 #include "core/Opmaak.h"
@@ -167,7 +168,7 @@ void frmAlgemeen::Verlaten(int index)
             const int lengtecel = index - 3;
             ZetTekst(lengtecel, kk::editor::SchuineLengte(T(index - 1), T(index)));
             Vormfiguur = kk::editor::ZetFiguurveld(Vormfiguur, k, 43,
-                                                   modAlgemeen::Opmaken(kk::editor::Puntgetal(kk::editor::Waarde(T(lengtecel)) * u),
+                                                   modAlgemeen::Opmaken(kk::editor::Puntgetal(modAlgemeen::Val(T(lengtecel)) * u),
                                                                         QStringLiteral("####0")));
         }
     } else if (index >= 541 && index <= 550) {
