@@ -109,6 +109,7 @@ bool Printervlak::Start()
     printer->setCopyCount(std::max(1, kopieen));
     printer->setDocName(QStringLiteral("Knikkaarten"));
     stijgingen.clear();
+    painterLetter.reset();
     if (!painter.begin(printer.get())) {
         mislukt = true;
         QString naam = pdf ? pdfbestand : apparaat;
@@ -128,7 +129,11 @@ double Printervlak::D(double twips) const
 
 void Printervlak::Richt()
 {
-    painter.setFont(Font(letter));
+    // Binding a font to the device is the dear part of a text: only when the font changed.
+    if (!painterLetter || !(*painterLetter == letter)) {
+        painter.setFont(Font(letter));
+        painterLetter = letter;
+    }
     QPen pen(tekenkleur);
     // A pen width counts in dots of a 600 dpi printer, whatever the device.
     pen.setWidthF(std::max(1, lijndikte) * D(1440.0 / 600));
@@ -234,6 +239,7 @@ void Printervlak::Einde()
     }
     printer.reset();
     stijgingen.clear();
+    painterLetter.reset();
     pdfbestand.clear();
     uitgesteldePaginas = 0;
     mislukt = false;

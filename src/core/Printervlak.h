@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,7 @@ private:
     int uitgesteldePaginas = 0;  // new pages asked for before anything was drawn
     bool mislukt = false;        // the device would not open: the rest of the job is skipped
     std::vector<std::pair<Lettertype, double>> stijgingen;  // per font, for the running job
+    std::optional<Lettertype> painterLetter;  // the font the painter holds now
     mutable QString opmaakSleutel;
     mutable QPageLayout opmaak;
 };
