@@ -8,14 +8,8 @@
 
 namespace modKnikkaarten {
 
-// Connection, the four shared answers and the two statement texts.
+// The connection; every function reads through an answer of its own.
 inline kk::DbVerbinding Verbinding;
-inline kk::Recordset Resultaat;
-inline kk::Recordset Resultaat2;
-inline kk::Recordset Resultaat3;
-inline kk::Recordset Resultaat4;
-inline QString Opdracht;
-inline QString Opdracht2;
 inline QString Limiet;     // " limit 1" in the server mode
 inline QString Aanhaling;  // the quote some screens put around text values
 

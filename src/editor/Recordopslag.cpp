@@ -23,7 +23,7 @@ class Toewijzingen {
 public:
     void Zet(const QString& kolom, const QString& waarde) { delen << kolom + '=' + waarde; }
     void ZetDeel(const QString& kolom, const QString& waarde) { delen << kolom + QStringLiteral(" =") + waarde; }
-    QString Opdracht(const QString& tabel, double id, const QString& ouder, double ouderID) const
+    QString Wijzigopdracht(const QString& tabel, double id, const QString& ouder, double ouderID) const
     {
         QString s = QStringLiteral("Update ") + tabel + QStringLiteral(" set ") + delen.join(',');
         if (ouderID > 0) s += ',' + ouder + '=' + Id(ouderID);
@@ -99,21 +99,21 @@ QString Projectopdracht(const Veldtekst& t, double id, const QString& q)
 {
     Toewijzingen z;
     ZetVelden(z, 0, t, 1, q);
-    return z.Opdracht(QStringLiteral("PROJECT"), id, QString(), 0);
+    return z.Wijzigopdracht(QStringLiteral("PROJECT"), id, QString(), 0);
 }
 
 QString Onderdeelopdracht(const Veldtekst& t, double id, double projectID, const QString& q)
 {
     Toewijzingen z;
     ZetVelden(z, 1, t, 1, q);
-    return z.Opdracht(QStringLiteral("ONDERDEEL"), id, QStringLiteral("KOPID"), projectID);
+    return z.Wijzigopdracht(QStringLiteral("ONDERDEEL"), id, QStringLiteral("KOPID"), projectID);
 }
 
 QString Tekeningopdracht(const Veldtekst& t, double id, double projectID, const QString& q)
 {
     Toewijzingen z;
     ZetVelden(z, 2, t, 1, q);
-    return z.Opdracht(QStringLiteral("TEKENING"), id, QStringLiteral("KOPID"), projectID);
+    return z.Wijzigopdracht(QStringLiteral("TEKENING"), id, QStringLiteral("KOPID"), projectID);
 }
 
 QString Knikkaartopdracht(const Veldtekst& t, int fase, double id, double onderdeelID, const QString& q)
@@ -121,7 +121,7 @@ QString Knikkaartopdracht(const Veldtekst& t, int fase, double id, double onderd
     Toewijzingen z;
     ZetVelden(z, 3, t, 1, q);
     z.Zet(QStringLiteral("VOORSTEL"), QStringLiteral(" ") + QString::number(fase));
-    return z.Opdracht(QStringLiteral("KNIKKAART"), id, QStringLiteral("ONDID"), onderdeelID);
+    return z.Wijzigopdracht(QStringLiteral("KNIKKAART"), id, QStringLiteral("ONDID"), onderdeelID);
 }
 
 QString Postopdracht(const Veldtekst& t, const QString& vormfiguur, const QString& soort, const QString& posttabel,
@@ -135,7 +135,7 @@ QString Postopdracht(const Veldtekst& t, const QString& vormfiguur, const QStrin
     z.ZetDeel(QStringLiteral("DEEL3"), TekstWaarde(figuur.mid(420, 210), 210, q));
     z.ZetDeel(QStringLiteral("DEEL4"), TekstWaarde(figuur.mid(630, 70), 70, q));
     z.Zet(QStringLiteral("SOORT"), TekstWaarde(soort, 1, q));
-    return z.Opdracht(posttabel, id, QStringLiteral("KKID"), knikkaartID);
+    return z.Wijzigopdracht(posttabel, id, QStringLiteral("KKID"), knikkaartID);
 }
 
 using modKnikkaarten::Limiet;

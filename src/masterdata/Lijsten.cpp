@@ -121,13 +121,13 @@ QString Knikkaartenopdracht()
 {
     // The state of a schedule's waybill comes along in the same select: the first waybill that
     // carries the number, as a look-up by number would find it; none (or no number) reads 0.
+    // Read through the number's index per row, so the plan does not depend on the table's size.
     return QStringLiteral(
         "select t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID,t2.OMSCHRIJVING,t3.NUMID,t3.OMSCHRY,"
-        "t1.VRACHT,t1.NOTA,t1.BONNR,t1.VRNR,t4.BEWERKING "
+        "t1.VRACHT,t1.NOTA,t1.BONNR,t1.VRNR,"
+        "case when t1.VRNR<>'' then (select v.BEWERKING from VRACHTBRIEF as v where v.NUMID=t1.VRNR "
+        "order by v.ID limit 1) end "
         "from KNIKKAART as t1 join ONDERDEEL as t2 on t1.ONDID=t2.ID join PROJECT as t3 on t2.KOPID=t3.ID "
-        "left join (select v.NUMID,v.BEWERKING from VRACHTBRIEF as v "
-        "join (select min(ID) as ID from VRACHTBRIEF group by NUMID) as e on e.ID=v.ID) as t4 "
-        "on t1.VRNR<>'' and t4.NUMID=t1.VRNR "
         "where t3.NUMID>=? and t3.NUMID<=? ");
 }
 

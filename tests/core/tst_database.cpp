@@ -8,6 +8,11 @@
 #include <QtTest>
 #include <thread>
 
+namespace {
+// The answer a test reads its rows through.
+kk::Recordset Proefantwoord;
+}
+
 using namespace modKnikkaarten;
 
 namespace {
@@ -41,16 +46,16 @@ private slots:
         double id = NieuwID("TALEN", true);
         Uitvoeren("update TALEN set NE='" + Letterlijk(tekst) + "', EN=\"" + Letterlijk(tekst) + "\", DU=? where ID=" + Id(id),
                   {tekst});
-        Resultaat.Open(Verbinding, "select NE, EN, DU, CHAR_LENGTH(NE) from TALEN where ID=" + Id(id));
-        QCOMPARE(Resultaat.Tekst(0), tekst);
-        QCOMPARE(Resultaat.Tekst(1), tekst);
-        QCOMPARE(Resultaat.Tekst(2), tekst);
-        QCOMPARE(Resultaat.Getal(3), double(tekst.size()));
+        Proefantwoord.Open(Verbinding, "select NE, EN, DU, CHAR_LENGTH(NE) from TALEN where ID=" + Id(id));
+        QCOMPARE(Proefantwoord.Tekst(0), tekst);
+        QCOMPARE(Proefantwoord.Tekst(1), tekst);
+        QCOMPARE(Proefantwoord.Tekst(2), tekst);
+        QCOMPARE(Proefantwoord.Getal(3), double(tekst.size()));
         // Through the program's own escaping the backslash is dropped, the rest stays.
         Uitvoeren("update TALEN set TR='" + SqlTekst(tekst, true) + "' where ID=" + Id(id));
-        Resultaat.Open(Verbinding, "select TR from TALEN where ID=" + Id(id));
-        QCOMPARE(Resultaat.Tekst(0), QString::fromUtf8("a'b\"cdØüR°ŘśÙ"));
-        Resultaat.Close();
+        Proefantwoord.Open(Verbinding, "select TR from TALEN where ID=" + Id(id));
+        QCOMPARE(Proefantwoord.Tekst(0), QString::fromUtf8("a'b\"cdØüR°ŘśÙ"));
+        Proefantwoord.Close();
     }
 
     void sqlTekst_data()
@@ -109,10 +114,10 @@ private slots:
         QCOMPARE(NieuwID("DIAMETER", true), 1.0);
         QCOMPARE(NieuwID("DIAMETER", true), 2.0);
         QCOMPARE(NieuwID("DIAMETER", false), 2.0);
-        Resultaat.Open(Verbinding, "select * from DIAMETER where ID=1");
-        QCOMPARE(Resultaat.Tekst("NUMID"), QString());
-        QCOMPARE(Resultaat.Getal("KORR"), 0.0);
-        Resultaat.Close();
+        Proefantwoord.Open(Verbinding, "select * from DIAMETER where ID=1");
+        QCOMPARE(Proefantwoord.Tekst("NUMID"), QString());
+        QCOMPARE(Proefantwoord.Getal("KORR"), 0.0);
+        Proefantwoord.Close();
     }
 
     void volgendNummer_data()
@@ -170,18 +175,18 @@ private slots:
         Uitvoeren("delete from LOGBOEK");
         Logboek("frmAlgemeen", "Drop TABLE IF EXISTS logfile");
         Logboek("frmAlgemeen", "Create table logfile(x int)");
-        Resultaat.Open(Verbinding, "select count(*) from LOGBOEK");
-        QCOMPARE(Resultaat.Getal(0), 0.0);
+        Proefantwoord.Open(Verbinding, "select count(*) from LOGBOEK");
+        QCOMPARE(Proefantwoord.Getal(0), 0.0);
         Logboek("frmAlgemeen", "drop table if exists logfile");
         UitvoerenMetLog("frmAlgemeen", "update TALEN set NE='it\\'s' where ID=0");
-        Resultaat.Open(Verbinding, "select tijdstip, numid, aktie from LOGBOEK order by ID");
-        QCOMPARE(Resultaat.RecordCount(), 2);
-        Resultaat.MoveNext();
-        QCOMPARE(Resultaat.Tekst(0), QString("260307-090503"));
-        QCOMPARE(Resultaat.Tekst(1), QString("frmAlgemeen"));
+        Proefantwoord.Open(Verbinding, "select tijdstip, numid, aktie from LOGBOEK order by ID");
+        QCOMPARE(Proefantwoord.RecordCount(), 2);
+        Proefantwoord.MoveNext();
+        QCOMPARE(Proefantwoord.Tekst(0), QString("260307-090503"));
+        QCOMPARE(Proefantwoord.Tekst(1), QString("frmAlgemeen"));
         // Escaped on the way in, so the log holds the statement without its backslashes.
-        QCOMPARE(Resultaat.Tekst(2), QString("update TALEN set NE='it's' where ID=0"));
-        Resultaat.Close();
+        QCOMPARE(Proefantwoord.Tekst(2), QString("update TALEN set NE='it's' where ID=0"));
+        Proefantwoord.Close();
     }
 
     // A caller walking an answer may look values up while it walks: no look-up touches it.
@@ -189,13 +194,12 @@ private slots:
     {
         Uitvoeren("delete from PROJECT");
         Uitvoeren("insert into PROJECT (ID, NUMID, OMSCHRY) values (5, '00010', 'Brug'), (9, '00011', 'Tweede')");
-        kk::Recordset* gedeeld[] = {&Resultaat, &Resultaat2, &Resultaat3, &Resultaat4};
+        kk::Recordset eigen[4];
+        kk::Recordset* gedeeld[] = {&eigen[0], &eigen[1], &eigen[2], &eigen[3]};
         for (kk::Recordset* r : gedeeld) {
             r->Open(Verbinding, "select NUMID from PROJECT order by ID");
             r->MoveNext();
         }
-        Opdracht = "eigen";
-        Opdracht2 = "eigen 2";
         QCOMPARE(modAlgemeen::ZoekID("PROJECT", "NUMID", "00010"), 5.0);
         QCOMPARE(modAlgemeen::ZoekIDopNummer("PROJECT", "00011"), 9.0);
         QCOMPARE(modAlgemeen::NummerVanID("PROJECT", 5), QString("00010"));
@@ -214,8 +218,6 @@ private slots:
             QCOMPARE(r->Tekst(0), QString("00011"));
             r->Close();
         }
-        QCOMPARE(Opdracht, QString("eigen"));
-        QCOMPARE(Opdracht2, QString("eigen 2"));
         // Names that are no plain names never reach the server.
         QVERIFY_THROWS_EXCEPTION(kk::DbFout, modAlgemeen::ZoekID("PROJECT where 1=1 or NUMID", "NUMID", "x"));
         QVERIFY_THROWS_EXCEPTION(kk::DbFout, modAlgemeen::LeesVeld("PROJECT", "(select 1)", "x"));
@@ -271,3 +273,4 @@ private slots:
 
 QTEST_MAIN(TstDatabase)
 #include "tst_database.moc"
+

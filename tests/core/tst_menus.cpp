@@ -22,6 +22,11 @@
 #include <QTableWidget>
 #include <QtTest>
 
+namespace {
+// The answer a test reads its rows through.
+kk::Recordset Proefantwoord;
+}
+
 using Soort = kk::Afdrukrecorder::Soort;
 
 namespace {
@@ -261,13 +266,13 @@ private slots:
         modKnikkaarten::Taalcode = "NE";
         QCOMPARE(A(m, "menuBestand")->text(), QString("&File"));
         // The other keys are now in TALEN with their Dutch text.
-        modKnikkaarten::Resultaat.Open(modKnikkaarten::Verbinding,
+        Proefantwoord.Open(modKnikkaarten::Verbinding,
                                        "select NE from TALEN where BASIS='mnuSymbolen_3' and SOORT='mnu'");
-        QCOMPARE(modKnikkaarten::Resultaat.Tekst(0), QString("3  Buigingen"));
-        modKnikkaarten::Resultaat.Open(modKnikkaarten::Verbinding,
+        QCOMPARE(Proefantwoord.Tekst(0), QString("3  Buigingen"));
+        Proefantwoord.Open(modKnikkaarten::Verbinding,
                                        "select NE from TALEN where BASIS='mnuLijstDiamters' and SOORT='mnu'");
-        QCOMPARE(modKnikkaarten::Resultaat.Tekst(0), QString("&Diameters"));
-        modKnikkaarten::Resultaat.Close();
+        QCOMPARE(Proefantwoord.Tekst(0), QString("&Diameters"));
+        Proefantwoord.Close();
     }
 
     void schermenOpenen()
@@ -383,3 +388,4 @@ private slots:
 
 QTEST_MAIN(TstMenus)
 #include "tst_menus.moc"
+

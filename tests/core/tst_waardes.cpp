@@ -12,6 +12,11 @@
 #include <QSettings>
 #include <QtTest>
 
+namespace {
+// The answer a test reads its rows through.
+kk::Recordset Proefantwoord;
+}
+
 using namespace modKnikkaarten;
 
 namespace {
@@ -80,8 +85,8 @@ private slots:
         BewaarWaarde("FAKTUURTAAL", "2");
         BewaarWaarde("FAKTUURTAAL", "3");
         QCOMPARE(LeesWaarde("FAKTUURTAAL"), QString("3"));
-        Resultaat.Open(Verbinding, "select count(*) from WAARDES");
-        QCOMPARE(Resultaat.Getal(0), 1.0);
+        Proefantwoord.Open(Verbinding, "select count(*) from WAARDES");
+        QCOMPARE(Proefantwoord.Getal(0), 1.0);
         // A long key is stored and read by its first 30 characters.
         BewaarWaarde(QString(30, 'k') + "0123456789", "lang");
         QCOMPARE(LeesWaarde(QString(30, 'k') + "anders...."), QString("lang"));
@@ -277,3 +282,4 @@ private slots:
 
 QTEST_MAIN(TstWaardes)
 #include "tst_waardes.moc"
+

@@ -18,6 +18,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+namespace {
+// The answer a test reads its rows through.
+kk::Recordset Proefantwoord;
+}
+
 using namespace modKnikkaarten;
 
 namespace {
@@ -44,9 +49,9 @@ void Post(const QString& nummer, const QString& code, const QString& diameter, c
 
 double Getal(const QString& opdracht)
 {
-    Resultaat.Open(Verbinding, opdracht);
-    double v = Resultaat.Eof() ? -1 : Resultaat.Getal(0);
-    Resultaat.Close();
+    Proefantwoord.Open(Verbinding, opdracht);
+    double v = Proefantwoord.Eof() ? -1 : Proefantwoord.Getal(0);
+    Proefantwoord.Close();
     return v;
 }
 
@@ -598,9 +603,9 @@ private slots:
         Toets(101, Qt::Key_Down);
         QCOMPARE(T(301), QString("0002"));
         QCOMPARE(T(306), QString("12-03-24"));
-        Resultaat.Open(Verbinding, "select LDATUM from KNIKKAART where ID=2");
-        QCOMPARE(Resultaat.Tekst(0), QString("12-03-24"));
-        Resultaat.Close();
+        Proefantwoord.Open(Verbinding, "select LDATUM from KNIKKAART where ID=2");
+        QCOMPARE(Proefantwoord.Tekst(0), QString("12-03-24"));
+        Proefantwoord.Close();
         QVERIFY(!scherm->IsBewerken());
         ParameterW1[10] = 0;
     }
@@ -617,14 +622,14 @@ private slots:
         QCOMPARE(T(301), QString("0003"));
         QCOMPARE(T(302), QString("Poeren"));
         QVERIFY(scherm->Stand().KnikkaartID > 2);
-        Resultaat.Open(Verbinding, "select NUMID, OMSCHRIJVING, LDATUM, ONDID, GEWICHT from KNIKKAART where ID="
+        Proefantwoord.Open(Verbinding, "select NUMID, OMSCHRIJVING, LDATUM, ONDID, GEWICHT from KNIKKAART where ID="
                                        + QString::number(qlonglong(scherm->Stand().KnikkaartID)));
-        QCOMPARE(Resultaat.Tekst(0), QString("0003"));
-        QCOMPARE(Resultaat.Tekst(1), QString("Poeren"));
-        QCOMPARE(Resultaat.Tekst(2), QString("05-03-24"));
-        QCOMPARE(Resultaat.Getal(3), 1.0);
-        QCOMPARE(Resultaat.Getal(4), 0.0);
-        Resultaat.Close();
+        QCOMPARE(Proefantwoord.Tekst(0), QString("0003"));
+        QCOMPARE(Proefantwoord.Tekst(1), QString("Poeren"));
+        QCOMPARE(Proefantwoord.Tekst(2), QString("05-03-24"));
+        QCOMPARE(Proefantwoord.Getal(3), 1.0);
+        QCOMPARE(Proefantwoord.Getal(4), 0.0);
+        Proefantwoord.Close();
         QCOMPARE(scherm->Stand().OudGewicht, 0.0);
         QTest::keyClick(kk::Tekstbox(scherm, 402), Qt::Key_Escape);
     }
@@ -637,3 +642,4 @@ int main(int argc, char** argv)
     return QTest::qExec(&t, argc, argv);
 }
 #include "tst_editorscherm.moc"
+

@@ -15,6 +15,11 @@
 #include <QScrollBar>
 #include <QtTest>
 
+namespace {
+// The answer a test reads its rows through.
+kk::Recordset Proefantwoord;
+}
+
 using namespace kk;
 using namespace kk::vormen;
 using namespace modKnikkaarten;
@@ -65,9 +70,9 @@ class TstFrmStaaf : public QObject {
     }
     static QString Rij(const QString& nummer)
     {
-        Resultaat.Open(Verbinding, "select DEEL1, DEEL2, DEEL3, DEEL4 from STAAF where NUMID=?", {nummer});
-        QString t = Resultaat.Eof() ? QString("-") : Vormfiguur::UitKolommen(Resultaat.Tekst(0), Resultaat.Tekst(1), Resultaat.Tekst(2), Resultaat.Tekst(3)).Tekst();
-        Resultaat.Close();
+        Proefantwoord.Open(Verbinding, "select DEEL1, DEEL2, DEEL3, DEEL4 from STAAF where NUMID=?", {nummer});
+        QString t = Proefantwoord.Eof() ? QString("-") : Vormfiguur::UitKolommen(Proefantwoord.Tekst(0), Proefantwoord.Tekst(1), Proefantwoord.Tekst(2), Proefantwoord.Tekst(3)).Tekst();
+        Proefantwoord.Close();
         return t;
     }
 
@@ -229,9 +234,9 @@ private slots:
         QCOMPARE(Rij(nummer), shape5);
         QCOMPARE(f->txtFiguur->text(), nummer);
         QCOMPARE(f->HuidigNummer(), nummer);
-        Resultaat.Open(Verbinding, "select count(*) from STAAF");
-        QCOMPARE(Resultaat.Getal(0), nummer == "001" ? 2.0 : 3.0);
-        Resultaat.Close();
+        Proefantwoord.Open(Verbinding, "select count(*) from STAAF");
+        QCOMPARE(Proefantwoord.Getal(0), nummer == "001" ? 2.0 : 3.0);
+        Proefantwoord.Close();
         f->close();
     }
 
@@ -349,3 +354,4 @@ private slots:
 
 QTEST_MAIN(TstFrmStaaf)
 #include "tst_frmstaaf.moc"
+

@@ -5,6 +5,11 @@
 
 #include <QtTest>
 
+namespace {
+// The answer a test reads its rows through.
+kk::Recordset Proefantwoord;
+}
+
 using namespace kk;
 
 namespace {
@@ -286,20 +291,20 @@ private slots:
             Uitvoeren("insert into STAAF (NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values (?,?,?,?,?)",
                       {QString::number(n), k[0], k[1], k[2], k[3]});
         }
-        Resultaat.Open(Verbinding, "select NUMID, DEEL1, DEEL2, DEEL3, DEEL4, "
+        Proefantwoord.Open(Verbinding, "select NUMID, DEEL1, DEEL2, DEEL3, DEEL4, "
                                    "CHAR_LENGTH(concat(DEEL1,DEEL2,DEEL3,DEEL4)) from STAAF order by ID");
-        QCOMPARE(Resultaat.RecordCount(), 2);
+        QCOMPARE(Proefantwoord.RecordCount(), 2);
         for (int n : {3, 10}) {
-            Vormfiguur v = Vormfiguur::UitKolommen(Resultaat.Tekst(1), Resultaat.Tekst(2), Resultaat.Tekst(3),
-                                                   Resultaat.Tekst(4));
+            Vormfiguur v = Vormfiguur::UitKolommen(Proefantwoord.Tekst(1), Proefantwoord.Tekst(2), Proefantwoord.Tekst(3),
+                                                   Proefantwoord.Tekst(4));
             QCOMPARE(v.AantalDelen(), n);
             QCOMPARE(v.Tekst().size(), 70 * n);
-            QCOMPARE(Resultaat.Getal(5), 70.0 * n);
+            QCOMPARE(Proefantwoord.Getal(5), 70.0 * n);
             QCOMPARE(v.Deel(n).Hoektekst(), "+45" + Graad + " ");
             QCOMPARE(v.Deel(n).Vlag(Veld::Hulpmaten), QChar(u'J'));
-            Resultaat.MoveNext();
+            Proefantwoord.MoveNext();
         }
-        Resultaat.Close();
+        Proefantwoord.Close();
     }
 
 private:
@@ -312,3 +317,4 @@ private:
 
 QTEST_MAIN(TstVormfiguur)
 #include "tst_vormfiguur.moc"
+
