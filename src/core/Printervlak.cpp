@@ -10,6 +10,8 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace kk {
 
@@ -17,7 +19,7 @@ namespace {
 
 constexpr double TwipsPerPunt = 20;
 
-QFont Font(const Lettertype& l)
+QFont MaakFont(const Lettertype& l)
 {
     QFont f(l.naam);
     f.setPointSizeF(l.grootte > 0 ? l.grootte : 11);
@@ -29,14 +31,36 @@ QFont Font(const Lettertype& l)
     return f;
 }
 
-// The font at one pixel per twip, for measuring without a device.
-QFontMetricsF Maat(const Lettertype& l)
+// A print uses a handful of fonts for thousands of texts: each font and its measure are made
+// once and kept.
+struct Fontmaat {
+    Lettertype letter;
+    QFont font;
+    QFontMetricsF maat;  // at one pixel per twip, for measuring without a device
+};
+
+const Fontmaat& Zoek(const Lettertype& l)
 {
-    QFont f = Font(l);
-    f.setPixelSize(std::max(1, int(std::lround((l.grootte > 0 ? l.grootte : 11) * TwipsPerPunt))));
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return QFontMetricsF(f);
+    static std::vector<std::unique_ptr<Fontmaat>> bekend;
+    static const Fontmaat* laatste = nullptr;
+    if (laatste && laatste->letter == l) return *laatste;
+    for (const auto& f : bekend) {
+        if (f->letter == l) {
+            laatste = f.get();
+            return *laatste;
+        }
+    }
+    QFont font = MaakFont(l);
+    QFont meet = font;
+    meet.setPixelSize(std::max(1, int(std::lround((l.grootte > 0 ? l.grootte : 11) * TwipsPerPunt))));
+    meet.setHintingPreference(QFont::PreferNoHinting);
+    bekend.push_back(std::make_unique<Fontmaat>(Fontmaat{l, font, QFontMetricsF(meet)}));
+    laatste = bekend.back().get();
+    return *laatste;
 }
+
+const QFont& Font(const Lettertype& l) { return Zoek(l).font; }
+const QFontMetricsF& Maat(const Lettertype& l) { return Zoek(l).maat; }
 
 QString NieuwPdfbestand()
 {
@@ -84,6 +108,8 @@ bool Printervlak::Start()
     }
     printer->setCopyCount(std::max(1, kopieen));
     printer->setDocName(QStringLiteral("Knikkaarten"));
+    stijgingen.clear();
+    painterLetter.reset();
     if (!painter.begin(printer.get())) {
         mislukt = true;
         QString naam = pdf ? pdfbestand : apparaat;
@@ -103,7 +129,11 @@ double Printervlak::D(double twips) const
 
 void Printervlak::Richt()
 {
-    painter.setFont(Font(letter));
+    // Binding a font to the device is the dear part of a text: only when the font changed.
+    if (!painterLetter || !(*painterLetter == letter)) {
+        painter.setFont(Font(letter));
+        painterLetter = letter;
+    }
     QPen pen(tekenkleur);
     // A pen width counts in dots of a 600 dpi printer, whatever the device.
     pen.setWidthF(std::max(1, lijndikte) * D(1440.0 / 600));
@@ -123,11 +153,20 @@ void Printervlak::Tekst(const QString& tekst)
     if (Start()) {
         Richt();
         painter.setPen(tekenkleur);
-        QFontMetricsF fm(painter.font(), printer.get());
-        painter.drawText(QPointF(D(huidigeX), D(huidigeY) + fm.ascent()), tekst);
+        painter.drawText(QPointF(D(huidigeX), D(huidigeY) + Stijging()), tekst);
     }
     huidigeY += TekstHoogte(tekst);
     huidigeX = 0;
+}
+
+double Printervlak::Stijging()
+{
+    // The ascent on the device, asked once per font of the job.
+    for (const auto& [l, a] : stijgingen)
+        if (l == letter) return a;
+    const double a = QFontMetricsF(Font(letter), printer.get()).ascent();
+    stijgingen.emplace_back(letter, a);
+    return a;
 }
 
 void Printervlak::Lijn(double x1, double y1, double x2, double y2)
@@ -199,6 +238,8 @@ void Printervlak::Einde()
         bestand = pdfbestand;
     }
     printer.reset();
+    stijgingen.clear();
+    painterLetter.reset();
     pdfbestand.clear();
     uitgesteldePaginas = 0;
     mislukt = false;

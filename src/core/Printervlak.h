@@ -8,6 +8,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QPrinter;
 
@@ -37,6 +40,7 @@ public:
 private:
     bool Start();  // false when the device cannot be opened: the drawing is skipped
     void Richt();  // font, pen and brush of the painter from the drawing state
+    double Stijging();  // ascent of the current font on the device, device units
     double D(double twips) const;  // twips to device units
     QPointF P(double x, double y) const { return {D(x), D(y)}; }
     std::unique_ptr<QPrinter> NieuwePrinter(bool voorPdf) const;
@@ -47,6 +51,8 @@ private:
     QString pdfbestand;
     int uitgesteldePaginas = 0;  // new pages asked for before anything was drawn
     bool mislukt = false;        // the device would not open: the rest of the job is skipped
+    std::vector<std::pair<Lettertype, double>> stijgingen;  // per font, for the running job
+    std::optional<Lettertype> painterLetter;  // the font the painter holds now
     mutable QString opmaakSleutel;
     mutable QPageLayout opmaak;
 };

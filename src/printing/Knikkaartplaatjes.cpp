@@ -79,9 +79,14 @@ QImage Kwartcirkelplaatje()
 
 QImage Plaatje(const QString& naam)
 {
-    if (naam == QLatin1String("Spiraal")) return Spiraalplaatje();
-    if (naam == QLatin1String("Halvecircel")) return Halvecirkelplaatje();
-    if (naam == QLatin1String("Kwartcircel")) return Kwartcirkelplaatje();
+    // Each picture is drawn once and shared: a print with hundreds of coils then hands the
+    // same image to the printer every time, which a PDF stores only once.
+    static const QImage spiraal = Spiraalplaatje();
+    static const QImage halvecirkel = Halvecirkelplaatje();
+    static const QImage kwartcirkel = Kwartcirkelplaatje();
+    if (naam == QLatin1String("Spiraal")) return spiraal;
+    if (naam == QLatin1String("Halvecircel")) return halvecirkel;
+    if (naam == QLatin1String("Kwartcircel")) return kwartcirkel;
     return QImage();
 }
 
