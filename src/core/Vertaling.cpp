@@ -80,6 +80,20 @@ void LaadTeksten(const QString& kolom)
 
 void TekstenVernieuwen() { cache = Tekstcache(); }
 
+void BewaarVertaling(qlonglong id, const QString& tekst)
+{
+    const QString t = kk::KnipTekens(tekst, 50);
+    Uitvoeren(QStringLiteral("update TALEN set NE=?, EN=?, DU=? where ID=?"), {t, t, t, id});
+}
+
+void BewaarVertaling(qlonglong id, int taalkolom, const QString& tekst)
+{
+    static const char* kolommen[] = {"NE", "EN", "DU"};
+    if (taalkolom < 1 || taalkolom > 3) return;
+    Uitvoeren(QStringLiteral("update TALEN set %1=? where ID=?").arg(QString::fromLatin1(kolommen[taalkolom - 1])),
+              {kk::KnipTekens(tekst, 50), id});
+}
+
 QString Vertaal(const QString& basis, const QString& soort, const QString& nederlands)
 {
     const QString sleutel = kk::KnipTekens(basis, 50).trimmed();

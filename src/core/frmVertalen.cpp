@@ -226,8 +226,7 @@ void frmVertalen::Grid_Click(int rij, int kolom)
         QString waarde = Cel(Grid, rij, 1);
         if (waarde.isEmpty()) waarde = Cel(Grid, rij, 0);
         try {
-            modKnikkaarten::Uitvoeren(QStringLiteral("update TALEN set NE=?, EN=?, DU=? where ID=?"),
-                                      {waarde, waarde, waarde, TekstID});
+            modKnikkaarten::BewaarVertaling(TekstID, waarde);
         } catch (const kk::DbFout& f) {
             modKnikkaarten::MeldFout(f);
             return;
@@ -242,12 +241,9 @@ void frmVertalen::cmdOK_Click()
 {
     // With the key cell clicked last there is no language to write into: the frame stays.
     if (Raam->isHidden() || Taalkolom < 1 || Taalkolom > 3) return;
-    static const char* kolommen[] = {"NE", "EN", "DU"};
     const QString tekst = kk::KnipTekens(txtBewerken->text(), 50);
     try {
-        modKnikkaarten::Uitvoeren(QStringLiteral("update TALEN set %1=? where ID=?")
-                                      .arg(QString::fromLatin1(kolommen[Taalkolom - 1])),
-                                  {tekst, TekstID});
+        modKnikkaarten::BewaarVertaling(TekstID, Taalkolom, tekst);
     } catch (const kk::DbFout& f) {
         // The typed text stays in the frame.
         modKnikkaarten::MeldFout(f);
