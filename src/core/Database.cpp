@@ -16,10 +16,14 @@ DbFout::DbFout(const QString& m, const QString& o)
 bool IsVerbindingVerloren(const QString& sqlstate, int foutnummer, const QString& melding)
 {
     // Communication link failure, connection not open; the server's own numbers for a server
-    // gone away or a connection lost during a query.
+    // gone away or a connection lost during a query, a connection the server killed (what a
+    // statement meets when it arrives before the server has closed the killed connection), and
+    // the connector's own read and write errors on a closed socket.
     if (sqlstate == QLatin1String("08S01") || sqlstate == QLatin1String("08003")) return true;
-    if (foutnummer == 2006 || foutnummer == 2013) return true;
-    for (const char* teken : {"server has gone away", "Lost connection", "Connection not open"})
+    if (foutnummer == 2006 || foutnummer == 2013 || foutnummer == 2055 || foutnummer == 1927 || foutnummer == 5013
+        || foutnummer == 5014)
+        return true;
+    for (const char* teken : {"server has gone away", "Lost connection", "Connection not open", "Connection was killed"})
         if (melding.contains(QLatin1String(teken), Qt::CaseInsensitive)) return true;
     return false;
 }
