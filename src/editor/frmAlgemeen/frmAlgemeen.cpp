@@ -121,39 +121,7 @@ frmAlgemeen::frmAlgemeen(QWidget* ouder)
     opgebouwd = true;
 }
 
-kk::editor::Editorstand frmAlgemeen::Stand() const
-{
-    kk::editor::Editorstand s;
-    s.Niveau = Niveau;
-    s.HuidigID = HuidigID;
-    s.ProjectID = ProjectID;
-    s.OnderdeelID = OnderdeelID;
-    s.KnikkaartID = KnikkaartID;
-    s.HuidigNummer = HuidigNummer;
-    s.NieuwRecord = NieuwRecord;
-    s.HuidigVeld = HuidigVeld;
-    s.Getypt = Getypt;
-    s.Niveautabellen = Niveautabellen;
-    s.AantalVelden = AantalVelden;
-    s.Veldlengte = Veldlengte;
-    s.Veldformaat = Veldformaat;
-    s.Vormfiguur = Vormfiguur;
-    s.PostSoort = PostSoort;
-    s.VeldMasker = VeldMasker;
-    s.StaafMasker = StaafMasker;
-    s.Bewerkingscode = Bewerkingscode;
-    s.CodeTabel = CodeTabel;
-    s.CelSoort = CelSoort;
-    s.Diametercorrectie = Diametercorrectie;
-    s.Vergrendeld = Vergrendeld;
-    s.Laden = Laden;
-    s.Fase = Fase;
-    s.OudGewicht = OudGewicht;
-    s.OudeLeverdatum = OudeLeverdatum;
-    s.VrachtStatus = VrachtStatus;
-    s.DuitseUitvoer = DuitseUitvoer;
-    return s;
-}
+kk::editor::Editorstand frmAlgemeen::Stand() const { return *this; }
 
 QLineEdit* frmAlgemeen::Tekst(int index) const
 {

@@ -57,7 +57,7 @@ private:
 
 namespace kk::editor {
 
-// A copy of what one editor holds, to read: the editor's state itself is its own.
+// What one editor holds; tests read a copy of it through frmAlgemeen::Stand().
 struct Editorstand {
     qint16 Niveau = 0;
     double HuidigID = 0;
@@ -89,7 +89,8 @@ struct Editorstand {
 
 } // namespace kk::editor
 
-class frmAlgemeen : public kk::Kindvenster {
+// The editor holds its state as the Editorstand it hands out, so the two cannot drift apart.
+class frmAlgemeen : public kk::Kindvenster, private kk::editor::Editorstand {
     Q_OBJECT
 public:
     explicit frmAlgemeen(QWidget* ouder = nullptr);
@@ -97,33 +98,7 @@ public:
     kk::editor::Editorstand Stand() const;
 
 private:
-    // ---- state of this editor ----
-    qint16 Niveau = 0;
-    double HuidigID = 0;
-    double ProjectID = 0, OnderdeelID = 0, KnikkaartID = 0;
-    QString HuidigNummer;
-    bool NieuwRecord = false;
-    qint16 HuidigVeld = 0;
-    bool Getypt = false;
-    std::array<QString, 10> Niveautabellen;
-    std::array<qint16, 5> AantalVelden{};
-    std::array<qint16, 1000> Veldlengte{};
-    std::array<QString, 1000> Veldformaat;
-    QString Vormfiguur;
-    QString PostSoort;
-    QString VeldMasker;
-    QString StaafMasker;
-    QString Bewerkingscode;
-    QString CodeTabel;
-    qint16 CelSoort = 0;
-    double Diametercorrectie = 0;
-    bool Vergrendeld = false;
-    bool Laden = false;
-    qint16 Fase = 0;
-    double OudGewicht = 0;
-    QString OudeLeverdatum;
-    qint16 VrachtStatus = 0;
-    qint16 DuitseUitvoer = 0;
+    // ---- state of this editor: its fields come from kk::editor::Editorstand ----
     QString Aanhaling;
 
     // ---- controls ----
