@@ -1,6 +1,7 @@
 #pragma once
 // Stock bookings of the waybills: one booking, the booking of a deviating mesh or support, the
 // state change of a waybill and the save of its deviations.
+#include <QList>
 #include <QString>
 
 namespace kk { class DbVerbinding; }
@@ -52,9 +53,5 @@ struct Afwijkingsregel {
 Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefID,
                                   const QString& posttabel, int status,
                                   const QList<Afwijkingsregel>& regels);
-
-// Creates the tables the waybills and stock use but that the table definitions do not hold
-// (VRACHTBRIEFREGEL, VOORRAADMUTATIE, VOORRAADFOUTEN, WEKEN, KLANT, BON, CONSTRUCTIE), where missing.
-void AanvullendeTabellenMaken(kk::DbVerbinding& verbinding);
 
 } // namespace kk::vrachtbrieven

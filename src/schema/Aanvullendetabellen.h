@@ -1,0 +1,9 @@
+#pragma once
+// Tables the waybills and the stock use that the table definitions do not hold.
+namespace kk { class DbVerbinding; }
+
+namespace kk::schema {
+// Creates VRACHTBRIEFREGEL, VOORRAADMUTATIE, VOORRAADFOUTEN, WEKEN, KLANT, BON and CONSTRUCTIE
+// where they are missing; tables that exist are left as they are.
+void AanvullendeTabellenMaken(kk::DbVerbinding& verbinding);
+}
