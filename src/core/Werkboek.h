@@ -1,0 +1,35 @@
+#pragma once
+// Workbooks (.xlsx) made from a template: open it, set cells of its active sheet, save it under
+// another name, show it in the desktop's spreadsheet program. The template's own formats,
+// captions and other sheets stay as they were.
+#include <QString>
+#include <memory>
+
+namespace kk {
+
+class Werkboek {
+public:
+    Werkboek();
+    ~Werkboek();
+    Werkboek(Werkboek&&) noexcept;
+    Werkboek& operator=(Werkboek&&) noexcept;
+
+    // Reads the template; false with the reason in fout when it cannot be read.
+    bool Open(const QString& pad, QString* fout = nullptr);
+
+    // Rows and columns count from 1 (A1 is 1,1), on the workbook's active sheet.
+    void ZetTekst(int rij, int kolom, const QString& tekst);
+    void ZetGetal(int rij, int kolom, double getal);
+
+    // Writes the whole workbook to pad; an existing file is replaced only by a complete new one.
+    bool BewaarAls(const QString& pad, QString* fout = nullptr);
+
+private:
+    struct Inhoud;
+    std::unique_ptr<Inhoud> d;
+};
+
+// Opens the file with the desktop's default program; false when there is none to open it with.
+bool ToonWerkboek(const QString& pad);
+
+} // namespace kk
