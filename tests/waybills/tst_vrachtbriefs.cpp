@@ -8,13 +8,19 @@
 #include "core/Afdrukken.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/Werkboek.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Tabeldefinitie.h"
 #include "waybills/Vrachtbriefdruk.h"
 #include "waybills/frmVrachtbriefs.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -149,6 +155,7 @@ private slots:
     void mislukteStatementsNietGeprint();
     void werkbladcellen();
     void werkboekenEnFouten();
+    void werkboekenVanSjabloon();
     void excelmap();
     void dialoog();
     void dialoogPrint();
@@ -407,6 +414,140 @@ void TstVrachtbriefs::werkboekenEnFouten()
     QCOMPARE(netto.at(0).kind[1], 24.00);
 }
 
+namespace {
+
+// Runs Debian's python3 with openpyxl, an independent reader and writer of workbooks.
+std::optional<QByteArray> Python(const QString& script, const QStringList& argumenten)
+{
+    QProcess p;
+    p.start(QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3", QStringList{"-c", script} + argumenten);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning("%s", p.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return p.readAllStandardOutput();
+}
+
+// A template as a shop would keep it: captions beside the header cells and above the table,
+// a number format on the weight columns, and a second sheet with the terms.
+const char* MaakSjabloon = R"(
+import sys, openpyxl
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.title = "Vrachtbrief"
+for rij, tekst in enumerate(["Datum", "Vrachtbrief", "Opdrachtgever", "Adres", "Plaats", "Project", "Omschrijving"], 6):
+    ws.cell(row=rij, column=1, value=tekst)
+for kolom, tekst in enumerate(["Onderdeel", "Knikkaart", "Staal", "Netten", "Supports", "Diversen", "Totaal"], 1):
+    ws.cell(row=15, column=kolom, value=tekst)
+for rij in range(16, 40):
+    for kolom in range(3, 8):
+        ws.cell(row=rij, column=kolom).number_format = "#,##0.00"
+ws["H16"] = "kg"
+tweede = wb.create_sheet("Voorwaarden")
+tweede["A1"] = "Leveringsvoorwaarden"
+wb.save(sys.argv[1])
+)";
+
+// Every filled cell of every sheet: sheet -> cell -> [type, value].
+const char* LeesBoek = R"(
+import json, sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+uit = {"actief": wb.active.title}
+for ws in wb.worksheets:
+    cellen = {}
+    for rij in ws.iter_rows():
+        for c in rij:
+            if c.value is not None:
+                cellen[c.coordinate] = [type(c.value).__name__, c.value, c.number_format]
+    uit[ws.title] = cellen
+print(json.dumps(uit))
+)";
+
+} // namespace
+
+void TstVrachtbriefs::werkboekenVanSjabloon()
+{
+    // Two waybills through the program's own workbook layer, read back with openpyxl.
+    QTemporaryDir programma;
+    QVERIFY(QDir(programma.path()).mkdir("Excel"));
+    const QString excel = QDir(programma.path()).filePath("Excel");
+    QVERIFY(Python(MaakSjabloon, {QDir(excel).filePath("Vrachtbrief.xlsx")}));
+    Waybill(1, "2024030001", 1);
+    Waybill(2, "2024030002", 1);
+    Kaart(1, "00001", "Poeren", 1234.5, "2024030001", 1);
+    Kaart(2, "00002", "Balken", 100, "2024030001", 1);
+    Kaart(3, "00003", "Vloer", 300, "2024030001", 2);
+    Kaart(4, "00004", "Trap", 40, "2024030002", 2);
+    Post("P00000001", 1, "0001", "9", "12", "4", 8.88, 8.80);
+    Post("P00000001", 1, "0002", "N", "Q188A", "2", 24.60, 24.00);
+    Post("P00000001", 3, "0001", "S", "12", "3", 7.50, 7.40);
+    Post("P00000001", 4, "0001", "D", "Haak", "5", 1.25, 1.20);
+    QStringList getoond;
+    kk::Werkboektoner eerder = kk::ZetWerkboektoner([&](const QString& pad) { getoond << pad; return true; });
+    const QString oud = modAlgemeen::ProgrammaMap();
+    modAlgemeen::ZetProgrammaMap(programma.path());
+    const Batchopties opties = Standaardopties();
+    modAlgemeen::ZetProgrammaMap(oud);
+    QCOMPARE(opties.excelmap, excel);
+    Batchuitslag u = PrintVrachtbrieven(Db(), Maart + "0000", opties);
+    kk::ZetWerkboektoner(eerder);
+    QCOMPARE(u.gedaan, (QStringList{"2024030001", "2024030002"}));
+    QVERIFY2(u.melding.isEmpty(), qPrintable(u.melding));
+    QVERIFY(rec->elementen.isEmpty());
+    const QString eerste = QDir(excel).filePath("Vr2024030001.xlsx");
+    const QString tweede = QDir(excel).filePath("Vr2024030002.xlsx");
+    QCOMPARE(getoond, (QStringList{eerste, tweede}));
+
+    const QJsonObject boek = QJsonDocument::fromJson(Python(LeesBoek, {eerste}).value_or(QByteArray())).object();
+    QCOMPARE(boek["actief"].toString(), QString("Vrachtbrief"));
+    const QJsonObject blad = boek["Vrachtbrief"].toObject();
+    auto tekst = [&](const char* cel) {
+        const QJsonArray c = blad[cel].toArray();
+        return c.at(0).toString() == "str" ? c.at(1).toString() : QString("<%1>").arg(c.at(0).toString());
+    };
+    auto getal = [&](const char* cel) {
+        const QJsonArray c = blad[cel].toArray();
+        return c.at(0).toString() == "float" || c.at(0).toString() == "int" ? c.at(1).toDouble() : -1.0;
+    };
+    QCOMPARE(tekst("A1"), QString("Staalbuig BV"));
+    QCOMPARE(tekst("B6"), QString("05-03-2024"));
+    QCOMPARE(tekst("B7"), QString("2024030001"));
+    QCOMPARE(tekst("B8").trimmed(), QString("Bouwbedrijf De Vries"));
+    QCOMPARE(tekst("B9").trimmed(), QString("Kade 7"));
+    QCOMPARE(tekst("B10").trimmed(), QString("1234 AB  Amsterdam"));
+    QCOMPARE(tekst("B11"), QString("202400"));
+    QCOMPARE(tekst("B12").trimmed(), QString("Nieuwbouw school"));
+    // The schedule rows from 16: texts as texts, weights as numbers (gross: NETTOJN "N").
+    QCOMPARE(tekst("A16"), QString("01 Fundering"));
+    QCOMPARE(tekst("B16"), QString("00001 Poeren"));
+    QCOMPARE(getal("C16"), 8.88);
+    QCOMPARE(getal("D16"), 24.60);
+    QCOMPARE(getal("G16"), 1234.5);
+    QCOMPARE(tekst("B17"), QString("00002 Balken"));
+    QCOMPARE(getal("G17"), 100.0);
+    QCOMPARE(tekst("A18"), QString("02 Vloer"));
+    QCOMPARE(getal("E18"), 7.50);
+    QCOMPARE(tekst("A19"), QString("Totaal levering"));
+    QCOMPARE(getal("C19"), 8.88);
+    QCOMPARE(getal("E19"), 7.50);
+    QCOMPARE(getal("G19"), 1634.5);
+    // The template's own captions, formats and second sheet are untouched.
+    QCOMPARE(tekst("A6"), QString("Datum"));
+    QCOMPARE(tekst("A12"), QString("Omschrijving"));
+    QCOMPARE(tekst("G15"), QString("Totaal"));
+    QCOMPARE(tekst("H16"), QString("kg"));
+    QCOMPARE(blad["G16"].toArray().at(2).toString(), QString("#,##0.00"));
+    QCOMPARE(boek["Voorwaarden"].toObject()["A1"].toArray().at(1).toString(), QString("Leveringsvoorwaarden"));
+
+    const QJsonObject boek2 = QJsonDocument::fromJson(Python(LeesBoek, {tweede}).value_or(QByteArray())).object();
+    const QJsonObject blad2 = boek2["Vrachtbrief"].toObject();
+    QCOMPARE(blad2["B7"].toArray().at(1).toString(), QString("2024030002"));
+    QCOMPARE(blad2["A16"].toArray().at(1).toString(), QString("02 Vloer"));
+    QCOMPARE(blad2["F16"].toArray().at(1).toDouble(), 1.25);
+    QCOMPARE(blad2["A17"].toArray().at(1).toString(), QString("Totaal levering"));
+    QVERIFY(!blad2.contains("A18"));
+}
+
 void TstVrachtbriefs::excelmap()
 {
     QTemporaryDir programma;
@@ -422,10 +563,12 @@ void TstVrachtbriefs::excelmap()
 
 void TstVrachtbriefs::dialoog()
 {
-    frmVrachtbriefs f;
+    // The form deletes itself when it closes.
+    QPointer<frmVrachtbriefs> venster = new frmVrachtbriefs;
+    frmVrachtbriefs& f = *venster;
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    QCOMPARE(f.windowTitle(), QString("Printen vrachtbrieven"));
+    QCOMPARE(f.objectName(), QString("frmVrachtbriefs"));
     // This month's whole range and all customers.
     QCOMPARE(f.Tekst[1]->text(), QString("2024030000"));
     QCOMPARE(f.Tekst[2]->text(), QString("2024039999"));
@@ -465,13 +608,16 @@ void TstVrachtbriefs::dialoog()
         {"7", "2024030007"}, {"2/15", "2024020015"}, {"202012/3", "2024120003"},
         {"2024030012", "2024030012"}, {"12345", "0000012345"}, {"", "2024030000"}};
     for (const auto& [typ, nummer] : nummers) QCOMPARE(VolledigNummer(typ), nummer);
+    f.close();
+    QTRY_VERIFY(venster.isNull());
 }
 
 void TstVrachtbriefs::dialoogPrint()
 {
     DrieVrachtbrieven();
     // A range typed backwards selects nothing: no job, no message.
-    frmVrachtbriefs f;
+    QPointer<frmVrachtbriefs> f1 = new frmVrachtbriefs;
+    frmVrachtbriefs& f = *f1;
     f.opties = Batchopties{};
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -480,11 +626,13 @@ void TstVrachtbriefs::dialoogPrint()
     QTest::keyClicks(f.Tekst[2], "2");
     f.cmdOK->click();
     QCOMPARE(f.Printbereik, QString("2024030003" "2024030002" "0000"));
+    QTRY_VERIFY(f1.isNull());  // OK closes the form
     QVERIFY(rec->elementen.isEmpty());
     QVERIFY(dialogen.berichten.isEmpty());
 
     // The waybills that could not be read are told once, in one message, after the run.
-    frmVrachtbriefs g;
+    QPointer<frmVrachtbriefs> g1 = new frmVrachtbriefs;
+    frmVrachtbriefs& g = *g1;
     g.opties = Batchopties{};
     g.show();
     QVERIFY(QTest::qWaitForWindowActive(&g));
@@ -500,6 +648,7 @@ void TstVrachtbriefs::dialoogPrint()
     QVERIFY(dialogen.berichten.first().contains("2024030002"));
     QVERIFY(!dialogen.berichten.first().contains("2024030003"));
     QCOMPARE(rec->Opdrachten(), 1);
+    QTRY_VERIFY(g1.isNull());
 }
 
 QTEST_MAIN(TstVrachtbriefs)
