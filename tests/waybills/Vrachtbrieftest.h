@@ -10,14 +10,6 @@ namespace vrachttest {
 
 inline kk::DbVerbinding& Db() { return modKnikkaarten::Verbinding; }
 
-// The table of a subsequent delivery's schedules, as far as the prints read it, for a database
-// that lacks it.
-inline void MaakVrachtbriefregel()
-{
-    Db().Uitvoeren("create table if not exists VRACHTBRIEFREGEL (ID int(10) not null default 0, "
-                   "NUMID char(10) not null default '', key (ID))");
-}
-
 inline void Project(qlonglong id, const QString& numid, const QString& omschry, const QString& aanneme,
                     const QString& uitvoer, const QString& teluitv, int klant = 0, const QString& netto = "J")
 {

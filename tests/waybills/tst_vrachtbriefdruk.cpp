@@ -10,6 +10,7 @@
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
 #include "waybills/Vrachtbriefdruk.h"
 
@@ -81,7 +82,7 @@ private slots:
         db = std::make_unique<kk::Testdatabase>(
             "vrachtbriefdruk", QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", "VRACHTBRIEF", Posttabel, "WAARDES", "TALEN"});
         QVERIFY(db->ok());
-        MaakVrachtbriefregel();
+        kk::schema::AanvullendeTabellenMaken(Db());
         kk::Afdrukken::ZetPrinterlijst({"Vrachtprinter", "Standaard"}, "Standaard");
         modKnikkaarten::Printernamen = {"Standaard", "", "Vrachtprinter", "", ""};
         modKnikkaarten::Firmanaam = "Staalbuig BV";

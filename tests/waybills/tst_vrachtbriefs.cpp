@@ -11,6 +11,7 @@
 #include "core/Werkboek.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
 #include "waybills/Vrachtbriefdruk.h"
 #include "waybills/frmVrachtbriefs.h"
@@ -118,6 +119,8 @@ private slots:
         db = std::make_unique<kk::Testdatabase>(
             "vrachtbriefs", QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", "VRACHTBRIEF", "P00000001", "WAARDES", "TALEN"});
         QVERIFY(db->ok());
+        kk::schema::AanvullendeTabellenMaken(Db());
+        Db().Uitvoeren("insert into KLANT (NUMID,REGEL1) values ('0012','Bouwbedrijf De Vries BV')");
         kk::Afdrukken::ZetPrinterlijst({"Vrachtprinter", "Standaard"}, "Standaard");
         modKnikkaarten::Printernamen = {"Standaard", "", "Vrachtprinter", "", ""};
         modKnikkaarten::Firmanaam = "Staalbuig BV";
@@ -592,6 +595,7 @@ void TstVrachtbriefs::dialoog()
     QTest::keyClicks(f.Tekst[3], "12");
     QTest::keyClick(f.Tekst[3], Qt::Key_Return);
     QCOMPARE(f.Tekst[3]->text(), QString("0012"));
+    QCOMPARE(f.Labels[3]->text(), QString("Bouwbedrijf De Vries BV"));
     QVERIFY(f.Tekst[1]->hasFocus());
 
     // Annuleren (and Escape) returns to the defaults, which hold until OK.
@@ -649,6 +653,20 @@ void TstVrachtbriefs::dialoogPrint()
     QVERIFY(!dialogen.berichten.first().contains("2024030003"));
     QCOMPARE(rec->Opdrachten(), 1);
     QTRY_VERIFY(g1.isNull());
+
+    // This month's range as the form opens: every March waybill in one job, nothing to tell.
+    rec->Wis();
+    dialogen.berichten.clear();
+    auto* h = new frmVrachtbriefs;
+    h->opties = Batchopties{};
+    h->show();
+    QVERIFY(QTest::qWaitForWindowActive(h));
+    h->cmdOK->click();
+    QVERIFY(dialogen.berichten.isEmpty());
+    QCOMPARE(rec->Opdrachten(), 1);
+    QCOMPARE(rec->Van(Soort::Einde).first().paginas, 3);
+    QVERIFY(rec->ZoekTekst("2024030003"));
+    QVERIFY(!rec->ZoekTekst("2024040001"));
 }
 
 QTEST_MAIN(TstVrachtbriefs)
