@@ -162,6 +162,7 @@ private slots:
     void excelmap();
     void dialoog();
     void dialoogPrint();
+    void pdf();
 };
 
 void TstVrachtbriefs::selectie()
@@ -667,6 +668,41 @@ void TstVrachtbriefs::dialoogPrint()
     QCOMPARE(rec->Van(Soort::Einde).first().paginas, 3);
     QVERIFY(rec->ZoekTekst("2024030003"));
     QVERIFY(!rec->ZoekTekst("2024040001"));
+}
+
+void TstVrachtbriefs::pdf()
+{
+    // The month's range on a shop without a printer: one PDF file, a page per waybill, the
+    // footer's last box still on the sheet.
+    QTemporaryDir uit;
+    qputenv("KNIKKAARTEN_AFDRUKMAP", uit.path().toUtf8());
+    kk::Afdrukken::ZetPrinterlijst({}, QString());
+    rec.reset();
+    DrieVrachtbrieven();
+    Batchuitslag u = PrintVrachtbrieven(Db(), Maart + "0000", Papier());
+    kk::Afdrukken::ZetPrinterlijst({"Vrachtprinter", "Standaard"}, "Standaard");
+    qunsetenv("KNIKKAARTEN_AFDRUKMAP");
+    QCOMPARE(u.gedaan.size(), 3);
+    const QStringList pdfs = QDir(uit.path()).entryList({"*.pdf"});
+    QCOMPARE(pdfs.size(), 1);
+    const QString pad = QDir(uit.path()).filePath(pdfs.first());
+    if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR")) QFile::copy(pad, qEnvironmentVariable("KK_PDF_BEWAAR") + "-batch.pdf");
+    QStringList paginas;
+    for (int pagina = 1; pagina <= 3; ++pagina) {
+        QProcess p;
+        p.start("pdftotext", {"-layout", "-f", QString::number(pagina), "-l", QString::number(pagina), pad, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        paginas << QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    }
+    QVERIFY(paginas[0].contains("Vrachtnummer 2024030001"));
+    QVERIFY(paginas[0].contains("01 Fundering 00001 Poeren 1.234,500"));
+    QVERIFY(paginas[0].contains("Totaal levering 1.334,500"));
+    QVERIFY(paginas[0].contains(QString::fromUtf8("Transportkosten € 50,00 per uur")));
+    QVERIFY(paginas[0].contains("Bijzonderheden"));
+    QVERIFY(paginas[1].contains("Vrachtnummer 2024030002"));
+    QVERIFY(!paginas[1].contains("Totaal levering"));
+    QVERIFY(paginas[2].contains("01 Landhoofd 00003 Vloer 300,000"));
+    QVERIFY(!paginas[2].contains("2024040001"));
 }
 
 QTEST_MAIN(TstVrachtbriefs)
