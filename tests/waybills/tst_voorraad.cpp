@@ -115,7 +115,7 @@ private slots:
         VoorraadFout = false;
     }
 
-    // ---- the pieces of a booking -------------------------------------------------------------
+    // ---- what a booking is made of ----------------------------------------------------------
 
     void soortEnKolom_data()
     {
