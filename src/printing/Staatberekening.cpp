@@ -63,7 +63,12 @@ QString Kaartnaam(const QString& kaarttekst)
     return kk::KnipTekens(kaarttekst, 100).trimmed();
 }
 
-QList<Staatpost> LeesSoortposten(double projectID, double kaartID, QString& netto)
+namespace {
+
+// Reads the posts of a project's post table that the grid weighs, with the schedule ID first;
+// the condition narrows them down (empty: all). Throws kk::DbFout.
+QHash<qlonglong, QList<Staatpost>> Soortposten(double projectID, QString& netto, const QString& voorwaarde,
+                                               const kk::Parameters& params)
 {
     using modKnikkaarten::Verbinding;
     if (netto.isEmpty()) {
@@ -72,22 +77,34 @@ QList<Staatpost> LeesSoortposten(double projectID, double kaartID, QString& nett
     }
     const QString tabel = modKnikkaarten::Posttabelnaam(projectID);
     if (!modKnikkaarten::IsPosttabel(tabel)) return {};
-    const QString opdracht = QStringLiteral("select SOORT,HULPWAP,") + (Bruto(netto) ? "B" : "N")
-        + QStringLiteral("GEWICHT,BUIGBEW,LAS,KNIPBEW from ") + tabel + QStringLiteral(" where KKID = ?");
+    const QString opdracht = QStringLiteral("select KKID,SOORT,HULPWAP,") + (Bruto(netto) ? "B" : "N")
+        + QStringLiteral("GEWICHT,BUIGBEW,LAS,KNIPBEW from ") + tabel + voorwaarde;
     kk::Recordset r;
-    r.Open(Verbinding, opdracht, {qlonglong(kaartID)});
-    QList<Staatpost> posten;
+    r.Open(Verbinding, opdracht, params);
+    QHash<qlonglong, QList<Staatpost>> posten;
     for (; !r.Eof(); r.MoveNext()) {
         Staatpost p;
-        p.soort = r.Tekst(0);
-        p.hulpwap = r.Tekst(1);
-        p.gewicht = r.Getal(2);
-        p.buigbew = r.Tekst(3);
-        p.las = r.Tekst(4);
-        p.knipbew = r.Tekst(5);
-        posten << p;
+        p.soort = r.Tekst(1);
+        p.hulpwap = r.Tekst(2);
+        p.gewicht = r.Getal(3);
+        p.buigbew = r.Tekst(4);
+        p.las = r.Tekst(5);
+        p.knipbew = r.Tekst(6);
+        posten[qlonglong(r.Getal(0))] << p;
     }
     return posten;
+}
+
+} // namespace
+
+QList<Staatpost> LeesSoortposten(double projectID, double kaartID, QString& netto)
+{
+    return Soortposten(projectID, netto, QStringLiteral(" where KKID = ?"), {qlonglong(kaartID)}).value(qlonglong(kaartID));
+}
+
+QHash<qlonglong, QList<Staatpost>> LeesSoortpostenPerKaart(double projectID, QString& netto)
+{
+    return Soortposten(projectID, netto, QString(), {});
 }
 
 int Emmer(Staatsoort soort, const Staatpost& post, const std::array<QString, 13>& nettypes)

@@ -5,6 +5,7 @@
 // schedule selection typed as text. Nothing here draws or opens a window; the database is
 // only read by the functions that say so.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <array>
@@ -41,6 +42,8 @@ QString Kaartnaam(const QString& kaarttekst);
 // posts. An empty flag is read from the project first and handed back. A table name that is
 // no post table reads nothing. Throws kk::DbFout.
 QList<Staatpost> LeesSoortposten(double projectID, double kaartID, QString& netto);
+// The same for every schedule of the project at once, by schedule ID.
+QHash<qlonglong, QList<Staatpost>> LeesSoortpostenPerKaart(double projectID, QString& netto);
 
 // ---- the lists ---------------------------------------------------------------------------
 

@@ -30,24 +30,39 @@ int Rij(int teller) { return Tabelboven + Rijhoogte * teller; }
 
 } // namespace
 
-QList<Staatpost> LeesStaatposten(const QString& posttabel, qlonglong kaartID, bool bruto, bool alleenNetten)
+namespace {
+
+QHash<qlonglong, QList<Staatpost>> Staatposten(const QString& posttabel, bool bruto, bool alleenNetten,
+                                               const QString& voorwaarde, const kk::Parameters& params)
 {
     if (!modKnikkaarten::IsPosttabel(posttabel)) return {};
-    QString opdracht = QStringLiteral("select SOORT,HULPWAP,") + (bruto ? "B" : "N") + QStringLiteral("GEWICHT,DIAMETER from ")
-        + posttabel + QStringLiteral(" where KKID = ?");
+    QString opdracht = QStringLiteral("select KKID,SOORT,HULPWAP,") + (bruto ? "B" : "N") + QStringLiteral("GEWICHT,DIAMETER from ")
+        + posttabel + QStringLiteral(" where ") + voorwaarde;
     if (alleenNetten) opdracht += QStringLiteral(" and SOORT='N'");
     kk::Recordset r;
-    r.Open(modKnikkaarten::Verbinding, opdracht, {kaartID});
-    QList<Staatpost> posten;
+    r.Open(modKnikkaarten::Verbinding, opdracht, params);
+    QHash<qlonglong, QList<Staatpost>> posten;
     for (; !r.Eof(); r.MoveNext()) {
         Staatpost p;
-        p.soort = r.Tekst(0);
-        p.hulpwap = r.Tekst(1);
-        p.gewicht = r.Getal(2);
-        p.diameter = r.Tekst(3);
-        posten << p;
+        p.soort = r.Tekst(1);
+        p.hulpwap = r.Tekst(2);
+        p.gewicht = r.Getal(3);
+        p.diameter = r.Tekst(4);
+        posten[qlonglong(r.Getal(0))] << p;
     }
     return posten;
+}
+
+} // namespace
+
+QList<Staatpost> LeesStaatposten(const QString& posttabel, qlonglong kaartID, bool bruto, bool alleenNetten)
+{
+    return Staatposten(posttabel, bruto, alleenNetten, QStringLiteral("KKID = ?"), {kaartID}).value(kaartID);
+}
+
+QHash<qlonglong, QList<Staatpost>> LeesStaatpostenPerKaart(const QString& posttabel, bool bruto, bool alleenNetten)
+{
+    return Staatposten(posttabel, bruto, alleenNetten, QStringLiteral("1=1"), {});
 }
 
 Staatdruk::Staatdruk(Staatsoort s, bool d, const QString& t, const QString& netto, const QString& tabel,
@@ -76,6 +91,7 @@ void Staatdruk::Druk(const QList<Staatregel>& regels)
     bool gedrukt = false;
     QString vorige;
     try {
+        if (!regels.isEmpty()) posten = LeesStaatpostenPerKaart(posttabel, bruto, soort == Nettenstaat);
         for (const Staatregel& r : regels) {
             if (gedrukt && r.onderdeelnummer != vorige) regelteller += 100;
             if (regelteller > Regelgrens(soort)) {
@@ -109,6 +125,7 @@ void Staatdruk::DrukOud(const QList<Staatonderdeel>& onderdelen)
     gewichten.Wis();
     blad = 0;
     try {
+        posten = LeesStaatpostenPerKaart(posttabel, bruto, false);
         for (int o = 0; o < onderdelen.size(); ++o) {
             const Staatonderdeel& deel = onderdelen[o];
             // A part whose schedules are all left out prints nothing, not even its subtotal.
@@ -138,7 +155,7 @@ void Staatdruk::DrukOud(const QList<Staatonderdeel>& onderdelen)
 
 void Staatdruk::Schemarij(const Staatregel& r)
 {
-    gewichten.Tel(soort, LeesStaatposten(posttabel, r.kaartID, bruto, soort == Nettenstaat), modKnikkaarten::Nettypes);
+    gewichten.Tel(soort, posten.value(r.kaartID), modKnikkaarten::Nettypes);
     const int y = Rij(regelteller);
     PrintTekst(150, y, r.kaartnaam, 0);
     Printgewichten(y, 0);

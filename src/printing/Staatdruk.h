@@ -31,6 +31,8 @@ struct Staatonderdeel {
 // Reads a schedule's posts for a list: gross weights when bruto, only meshes for the mesh list.
 // A table name that is no post table reads nothing. Throws kk::DbFout.
 QList<Staatpost> LeesStaatposten(const QString& posttabel, qlonglong kaartID, bool bruto, bool alleenNetten);
+// The same for every schedule of the table at once, by schedule ID.
+QHash<qlonglong, QList<Staatpost>> LeesStaatpostenPerKaart(const QString& posttabel, bool bruto, bool alleenNetten);
 
 class Staatdruk {
 public:
@@ -63,6 +65,7 @@ private:
     Staatproject project;
     Kolommen kolommen;
     Gewichten gewichten;
+    QHash<qlonglong, QList<Staatpost>> posten;  // read once for the whole list
     int regelteller = 0;
     int blad = 0;
     QString datum, tijd;

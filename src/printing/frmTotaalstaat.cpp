@@ -140,7 +140,7 @@ void frmTotaalstaat::cmdOK_Click()
     }
     Kader(this)->hide();
     Printen();
-    close();
+    Kader(this)->close();
 }
 
 void frmTotaalstaat::Printen()

@@ -202,10 +202,9 @@ void frmTotaalstaat2::VulGrid()
                            "where  ONDERDEEL.KOPID=? order by ONDERDEEL.NUMID,KNIKKAART.NUMID"),
             {qlonglong(ProjectID())});
         rijen = a.rijen;
-        for (const auto& rij : rijen) {
-            TelGewichten(ProjectID(), rij.value(3).toDouble(), netto);
-            gewichten << Staatgewichten;
-        }
+        // The posts of every schedule in one read, weighed schedule by schedule.
+        const auto posten = ks::LeesSoortpostenPerKaart(ProjectID(), netto);
+        for (const auto& rij : rijen) gewichten << ks::TelSoorten(posten.value(rij.value(3).toLongLong()));
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         Telgewichten();
@@ -290,7 +289,7 @@ void frmTotaalstaat2::cmdPrinten_Click()
         titel.remove(QRegularExpression(QStringLiteral("&(?!&)")));
         if (!PrintStaat(ks::Staatsoort(s), titel)) break;
     }
-    close();
+    Kader(this)->close();
 }
 
 bool frmTotaalstaat2::PrintStaat(ks::Staatsoort soort, const QString& titel)

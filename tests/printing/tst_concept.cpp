@@ -120,6 +120,7 @@ private slots:
     void rijhoogteEnSleutel_data();
     void rijhoogteEnSleutel();
     void paginaovergang();
+    void blokOpEigenPagina();
     void geenPosten();
     void posttabelGecontroleerd();
 };
@@ -267,6 +268,25 @@ void TstConcept::paginaovergang()
         if (e.pagina == 1 && e.x == 500 && e.y == 2000 && e.x2 == 11000 && e.y2 == 14000) kader = true;
     QVERIFY(kader);
     for (int p = 1; p <= 2; ++p) QVERIFY(!Teksten(p).isEmpty());
+}
+
+// Rows that end below the top of the totals block leave it to a page of its own, under a head,
+// so that it covers none of them.
+void TstConcept::blokOpEigenPagina()
+{
+    int n = 1;
+    auto nummer = [&] { return QString::number(n++).rightJustified(4, '0'); };
+    for (int i = 0; i < 16; ++i) Zet({nummer(), "S", "H23", 1});
+    for (int i = 0; i < 4; ++i) Zet({nummer(), "D", "", 1});
+    Kladknikkaart(Gegevens());
+    QCOMPARE(rec->elementen.last().paginas, 2);
+    QVERIFY(Teksten(1).contains("3350,13470:20"));
+    QVERIFY(!Teksten(1).contains("8425,15800:Totaal"));
+    const QStringList twee = Teksten(2);
+    QVERIFY(twee.contains("9750,1650:: 2"));
+    QVERIFY(twee.contains("8425,15800:Totaal"));
+    QVERIFY(twee.contains("10025,15800:    20,00"));
+    QCOMPARE(Rijlijnen(2), QList<double>{2300});
 }
 
 // A schedule without posts: no head and no rows, the frame's top and the block with a zero
