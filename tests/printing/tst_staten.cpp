@@ -7,6 +7,7 @@
 #include "core/Afdrukken.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/Twips.h"
 #include "core/Vertaal.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -563,6 +564,15 @@ void TstStaten::schermMuis()
     QCOMPARE(f->Gridtotalen->item(0, 2)->text(), QString("     0,00"));
     QVERIFY(!f->cmdPrinten->isEnabled());
     QVERIFY(f->isVisible());
+    // A press beside the controls narrows the totals grid; with Shift it widens it.
+    const int breedte = f->Gridtotalen->width();
+    const QPoint leeg(kk::Twips::NaarPixels(10000), kk::Twips::NaarPixels(900));
+    QVERIFY(!f->childAt(leeg));
+    QTest::mouseClick(f.f, Qt::LeftButton, {}, leeg);
+    QCOMPARE(f->Gridtotalen->width(), breedte - 1);
+    QTest::mouseClick(f.f, Qt::LeftButton, Qt::ShiftModifier, leeg);
+    QTest::mouseClick(f.f, Qt::LeftButton, Qt::ShiftModifier, leeg);
+    QCOMPARE(f->Gridtotalen->width(), breedte + 1);
 }
 
 void TstStaten::schermPrinten()
