@@ -14,6 +14,7 @@
 #include "editor/Verwijderen.h"
 #include "editor/Weekgewicht.h"
 #include "printing/frmKnikkaart.h"
+#include "printing/frmLabels.h"
 #include "shapes/frmMachine.h"
 
 #include <QApplication>
@@ -140,9 +141,16 @@ void frmAlgemeen::Kopieren()
 void frmAlgemeen::cmdPrint_Click(int index)
 {
     // Each click opens a print dialog of its own with the context of this moment.
-    if (index != 4) return;
-    auto* f = new frmKnikkaart({windowTitle(), qint64(OnderdeelID), Niveautabellen[4], Nummernaam(T(1), 6, T(2)),
-                                Nummernaam(T(101), 6, T(102)), T(3), T(18)});
+    kk::Kindvenster* f = nullptr;
+    if (index == 4) {
+        f = new frmKnikkaart({windowTitle(), qint64(OnderdeelID), Niveautabellen[4], Nummernaam(T(1), 6, T(2)),
+                              Nummernaam(T(101), 6, T(102)), T(3), T(18)});
+    } else if (index == 41) {
+        const int w = ParameterW1[0] + 1;
+        f = new frmLabels({windowTitle(), qint64(OnderdeelID), Niveautabellen[4], Nummernaam(T(1), w, T(2)),
+                           Nummernaam(T(101), w, T(102)), Nummernaam(T(301), w, T(302))});
+    }
+    if (!f) return;
     f->setWindowIcon(windowIcon());
     if (MDIKnikkaarten* hoofd = MDIKnikkaarten::Instantie()) hoofd->ToonKind(f);
     else f->show();
