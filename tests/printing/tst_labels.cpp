@@ -370,7 +370,8 @@ void TstLabels::geenOpdrachtOfBladVoorNiets()
     QCOMPARE(rec->elementen.at(rec->elementen.size() - 2).tekst, QString("LEVERDATUM: 10-03-24  AANMAAKDATUM: 01-02-24"));
 }
 
-// A table name that is no post table is never put into a statement.
+// A table name that is no post table is never put into a statement; a statement the server
+// refuses is reported.
 void TstLabels::foutePosttabel()
 {
     const double a = NieuweKaart("0001", "Poer");
@@ -383,6 +384,14 @@ void TstLabels::foutePosttabel()
     }
     QVERIFY(dialogen.berichten.isEmpty());
     QCOMPARE(Verbinding.Vraag("select count(*) from KNIKKAART").rijen.at(0).at(0).toInt(), 1);
+
+    // A post table the server does not have: the server's own words, and no job.
+    Labelgegevens g = Gegevens();
+    g.post = QStringLiteral("P00000099");
+    Labelsdruk(g).Printen();
+    QCOMPARE(dialogen.berichten.size(), 1);
+    QVERIFY2(dialogen.berichten.first().contains("p00000099", Qt::CaseInsensitive), qPrintable(dialogen.berichten.first()));
+    QVERIFY(rec->elementen.isEmpty());
 }
 
 // Shaped bars through the shared shape drawing at the label's scale: 600 x 300 units to
