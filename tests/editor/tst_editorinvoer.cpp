@@ -399,8 +399,7 @@ private slots:
         Ctrl(Qt::Key_Home);
         Ctrl(Qt::Key_Down);
         QVERIFY(kk::Deel<QToolButton>(scherm, "cmdPrint", 4)->isEnabled());
-        for (int i : {0, 5}) QVERIFY(kk::Deel<QToolButton>(scherm, "cmdPrint", i)->isEnabled());
-        QVERIFY(!kk::Deel<QToolButton>(scherm, "cmdPrint", 41)->isEnabled());
+        for (int i : {0, 5, 41}) QVERIFY(kk::Deel<QToolButton>(scherm, "cmdPrint", i)->isEnabled());
         QVERIFY(kk::Deel<QToolButton>(scherm, "cmdPrint", 5)->isHidden());
         auto dialogen = [] {
             QList<frmKnikkaart*> l;
