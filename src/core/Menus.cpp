@@ -90,6 +90,8 @@ void MDIKnikkaarten::BouwMenus()
            QStringLiteral("frmZoekproject"));
     scherm(Item(knikkaarten, QStringLiteral("mnuVrachtbrief"), QStringLiteral("&Vrachtbrieven"), false),
            QStringLiteral("frmVrachtbrief"));
+    scherm(Item(knikkaarten, QStringLiteral("mnuSpecs"), QStringLiteral("&Specificatie gewichten"), false),
+           QStringLiteral("frmSpecs"));
 
     QMenu* tabellen = Menu(balk, QStringLiteral("menuTabellen"), QStringLiteral("&Tabellen"));
     scherm(Item(tabellen, QStringLiteral("mnuDiameter"), QStringLiteral("&Diameters")), QStringLiteral("frmDiameter"));

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
@@ -330,6 +331,8 @@ bool Werkboek::Open(const QString& pad, QString* fout)
         d = std::make_unique<Inhoud>();
         return false;
     };
+    if (!QFileInfo::exists(pad))
+        return mislukt(QStringLiteral("Het werkboek %1 bestaat niet.").arg(pad));
     QuaZip zip(pad);
     if (!zip.open(QuaZip::mdUnzip))
         return mislukt(QStringLiteral("%1 is geen werkboek dat te lezen is.").arg(pad));
