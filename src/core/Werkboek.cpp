@@ -26,8 +26,6 @@ namespace kk {
 
 namespace {
 
-const QString NsRelaties = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
-
 struct Onderdeel {
     QuaZipFileInfo64 info;
     QByteArray inhoud;
@@ -84,6 +82,8 @@ QString Doelpad(const QString& bronmap, const QString& doel)
 
 QString Relatiedoel(const QByteArray& rels, const QString& id, const QString& typeEinde)
 {
+    if (id.isEmpty() && typeEinde.isEmpty())
+        return {};
     QXmlStreamReader r(rels);
     while (!r.atEnd()) {
         r.readNext();
@@ -379,8 +379,14 @@ bool Werkboek::Open(const QString& pad, QString* fout)
             continue;
         if (r.name() == QLatin1String("workbookView") && r.attributes().hasAttribute("activeTab"))
             actief = r.attributes().value("activeTab").toInt();
-        else if (r.name() == QLatin1String("sheet"))
-            bladIds << r.attributes().value(NsRelaties, "id").toString();
+        else if (r.name() == QLatin1String("sheet")) {
+            // The relationship's ID, in the transitional or the strict namespace alike.
+            QString id;
+            for (const auto& a : r.attributes())
+                if (a.name() == QLatin1String("id") && !a.namespaceUri().isEmpty())
+                    id = a.value().toString();
+            bladIds << id;
+        }
     }
     if (r.hasError() || bladIds.isEmpty())
         return mislukt(QStringLiteral("%1 is geen werkboek (.xlsx).").arg(pad));
