@@ -148,6 +148,8 @@ void frmSpecs::Annuleren()
 {
     for (int r = 1; r <= Grid->rowCount(); ++r)
         if (IsGeselecteerd(r)) Kleur(r, false);
+    // Some row stays current: the first when none was.
+    if (Grid->rowCount() > 0 && Grid->currentRow() < 0) Grid->setCurrentCell(0, 0);
     Tekst->setText(QStringLiteral("0,00"));
     cmdPrinten->setFocus();
 }
