@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -151,7 +150,10 @@ void SchrijfCel(QXmlStreamWriter& w, const QString& vv, int rij, int kolom, cons
         w.writeStartElement(vv + QStringLiteral("is"));
         w.writeStartElement(vv + QStringLiteral("t"));
         w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-        w.writeCharacters(waarde.tekst);
+        // Control characters other than tab and line breaks cannot stand in XML at all.
+        QString tekst = waarde.tekst;
+        tekst.removeIf([](QChar c) { return c.unicode() < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
+        w.writeCharacters(tekst);
         w.writeEndElement();
         w.writeEndElement();
     }

@@ -84,7 +84,7 @@ void Vul(kk::Werkboek& wb, const Vrachtbrief& v)
     wb.ZetTekst(6, 2, QStringLiteral("15-03-2021"));
     wb.ZetTekst(7, 2, v.nummer);
     wb.ZetTekst(8, 2, v.project + ' ' + v.omschrijving);
-    wb.ZetTekst(12, 2, QStringLiteral("  twee blanks ervoor"));
+    wb.ZetTekst(12, 2, QStringLiteral("  twee blanks ervoor\x01"));
     wb.ZetGetal(16, 3, v.staal);
     wb.ZetGetal(16, 7, v.staal + v.netten);
     wb.ZetGetal(16, 4, v.netten);
