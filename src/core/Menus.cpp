@@ -90,8 +90,6 @@ void MDIKnikkaarten::BouwMenus()
            QStringLiteral("frmZoekproject"));
     scherm(Item(knikkaarten, QStringLiteral("mnuVrachtbrief"), QStringLiteral("&Vrachtbrieven"), false),
            QStringLiteral("frmVrachtbrief"));
-    scherm(Item(knikkaarten, QStringLiteral("mnuSpecs"), QStringLiteral("&Specificatie gewichten"), false),
-           QStringLiteral("frmSpecs"));
 
     QMenu* tabellen = Menu(balk, QStringLiteral("menuTabellen"), QStringLiteral("&Tabellen"));
     scherm(Item(tabellen, QStringLiteral("mnuDiameter"), QStringLiteral("&Diameters")), QStringLiteral("frmDiameter"));
@@ -110,6 +108,10 @@ void MDIKnikkaarten::BouwMenus()
            QStringLiteral("frmKnikkaartenlijst"));
     scherm(Item(lijsten, QStringLiteral("mnuLijstVrachtbrieven"), QStringLiteral("&Vrachtbrieven"), false),
            QStringLiteral("frmVrachtbrieflijst"));
+    scherm(Item(lijsten, QStringLiteral("mnuPrintVrachtbrieven"), QStringLiteral("Printen vracht&brieven"), false),
+           QStringLiteral("frmVrachtbriefs"));
+    scherm(Item(lijsten, QStringLiteral("mnuSpecs"), QStringLiteral("&Specificatie gewichten"), false),
+           QStringLiteral("frmSpecs"));
     QAction* streep = lijsten->addSeparator();
     // A plain line: some styles draw the text of a separator on it.
     streep->setObjectName(QStringLiteral("menuDummylijst"));
