@@ -2,9 +2,9 @@
 
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -24,8 +24,6 @@
 namespace kk {
 
 namespace {
-
-const QString NsRelaties = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
 struct Onderdeel {
     QuaZipFileInfo64 info;
@@ -83,6 +81,8 @@ QString Doelpad(const QString& bronmap, const QString& doel)
 
 QString Relatiedoel(const QByteArray& rels, const QString& id, const QString& typeEinde)
 {
+    if (id.isEmpty() && typeEinde.isEmpty())
+        return {};
     QXmlStreamReader r(rels);
     while (!r.atEnd()) {
         r.readNext();
@@ -150,7 +150,10 @@ void SchrijfCel(QXmlStreamWriter& w, const QString& vv, int rij, int kolom, cons
         w.writeStartElement(vv + QStringLiteral("is"));
         w.writeStartElement(vv + QStringLiteral("t"));
         w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-        w.writeCharacters(waarde.tekst);
+        // Control characters other than tab and line breaks cannot stand in XML at all.
+        QString tekst = waarde.tekst;
+        tekst.removeIf([](QChar c) { return c.unicode() < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
+        w.writeCharacters(tekst);
         w.writeEndElement();
         w.writeEndElement();
     }
@@ -330,6 +333,8 @@ bool Werkboek::Open(const QString& pad, QString* fout)
         d = std::make_unique<Inhoud>();
         return false;
     };
+    if (!QFileInfo::exists(pad))
+        return mislukt(QStringLiteral("Het werkboek %1 bestaat niet.").arg(pad));
     QuaZip zip(pad);
     if (!zip.open(QuaZip::mdUnzip))
         return mislukt(QStringLiteral("%1 is geen werkboek dat te lezen is.").arg(pad));
@@ -376,8 +381,14 @@ bool Werkboek::Open(const QString& pad, QString* fout)
             continue;
         if (r.name() == QLatin1String("workbookView") && r.attributes().hasAttribute("activeTab"))
             actief = r.attributes().value("activeTab").toInt();
-        else if (r.name() == QLatin1String("sheet"))
-            bladIds << r.attributes().value(NsRelaties, "id").toString();
+        else if (r.name() == QLatin1String("sheet")) {
+            // The relationship's ID, in the transitional or the strict namespace alike.
+            QString id;
+            for (const auto& a : r.attributes())
+                if (a.name() == QLatin1String("id") && !a.namespaceUri().isEmpty())
+                    id = a.value().toString();
+            bladIds << id;
+        }
     }
     if (r.hasError() || bladIds.isEmpty())
         return mislukt(QStringLiteral("%1 is geen werkboek (.xlsx).").arg(pad));

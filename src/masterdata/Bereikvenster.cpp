@@ -75,16 +75,23 @@ void Bereikvenster::Geladen()
 
 void Bereikvenster::Annuleren()
 {
-    const int breedte = std::max(0, int(ParameterW1[0]) - 1);
-    Tekst[1]->setText(QString(breedte, '0'));
-    Tekst[2]->setText(QString(breedte, '9'));
+    Tekst[1]->setText(Beginwaarde(1));
+    Tekst[2]->setText(Beginwaarde(2));
     Tekst[1]->setFocus(Qt::OtherFocusReason);
     getypt = false;
 }
 
+QString Bereikvenster::Beginwaarde(int k) const
+{
+    const int breedte = std::max(0, int(ParameterW1[0]) - 1);
+    return QString(breedte, k == 1 ? '0' : '9');
+}
+
+QString Bereikvenster::Aanvullen(int, const QString& tekst) const { return NormaliseerNummer(tekst, ParameterW1[0]); }
+
 void Bereikvenster::Verlaten(int k)
 {
-    Tekst[k]->setText(NormaliseerNummer(Tekst[k]->text(), ParameterW1[0]));
+    Tekst[k]->setText(Aanvullen(k, Tekst[k]->text()));
 }
 
 void Bereikvenster::OK()

@@ -26,20 +26,24 @@ protected:
                   QWidget* ouder);
     // The range text the list window reads.
     virtual QString Bereik(const QString& van, const QString& tm) const = 0;
+    // What "Annuleren" puts in field k (1 from, 2 to), and a field's text completed when left.
+    virtual QString Beginwaarde(int k) const;
+    virtual QString Aanvullen(int k, const QString& tekst) const;
 
     void Geladen() override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
-    void Verlaten(int k);
-
-    QString lijstvenster;
     std::vector<QLineEdit*> Tekst;  // 1 to 4; 3 and 4 are the part fields, always hidden
     std::vector<QLabel*> Label;
     QPushButton* cmdCancel;
     QPushButton* cmdOK;
     QPushButton* cmdDummy;
+
+private:
+    void Verlaten(int k);
+
+    QString lijstvenster;
     bool getypt = false;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Register.h"
 #include "masterdata/Bereikvenster.h"
 #include "masterdata/frmLijsten.h"
+#include "masterdata/frmVrachtbrieflijst.h"
 #include "masterdata/Onderhoudsscherm.h"
 #include "masterdata/frmZoeken.h"
 #include "masterdata/frmZoekproject.h"
@@ -22,6 +23,8 @@ void Registreer()
     // Opened by the range dialogs' OK, after LijstBereik is set.
     Register::ZetScherm(QStringLiteral("frmLijstProjecten"), [] { return new frmLijstProjecten; });
     Register::ZetScherm(QStringLiteral("frmLijstKnikkaarten"), [] { return new frmLijstKnikkaarten; });
+    Register::ZetScherm(QStringLiteral("frmVrachtbrieflijst"), [] { return new frmVrachtbrieflijst; });
+    Register::ZetScherm(QStringLiteral("frmLijstVrachtbrieven"), [] { return new frmLijstVrachtbrieven; });
     Register::KiesSleutel = [](const QString& tabel, int vertaaltaal, QWidget* ouder) {
         return frmZoeken::Kies(tabel, vertaaltaal, ouder);
     };

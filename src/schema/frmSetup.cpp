@@ -7,6 +7,7 @@
 #include "core/Register.h"
 #include "core/Tekens.h"
 #include "core/Vertaal.h"
+#include "core/Werkboek.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Begintekst.h"
@@ -14,6 +15,8 @@
 #include "schema/Tabeldefinitie.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QDrag>
 #include <QFrame>
@@ -475,12 +478,34 @@ void frmSetup::EnterToets()
     }
 }
 
+namespace {
+// Whether workbooks can be made here: the program's own workbook in its folder gets a text in G2
+// and is saved beside it under the name with a 1.
+void Werkboektest()
+{
+    const QString naam = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QDir map(modAlgemeen::ProgrammaMap());
+    kk::Werkboek boek;
+    QString fout;
+    if (!boek.Open(map.filePath(naam + QStringLiteral(".xlsx")), &fout)) {
+        kk::MsgBox(fout);
+        return;
+    }
+    boek.ZetTekst(2, 7, QStringLiteral("vandaag wel"));
+    if (!boek.BewaarAls(map.filePath(naam + QStringLiteral("1.xlsx")), &fout)) kk::MsgBox(fout);
+}
+} // namespace
+
 bool frmSetup::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (o == Label2 && m->button() == Qt::LeftButton) {
             Toewijzen();
+            return true;
+        }
+        if (o == Label1 && m->button() == Qt::LeftButton) {
+            Werkboektest();
             return true;
         }
         if (o == lblImport && m->button() == Qt::RightButton && Import) {

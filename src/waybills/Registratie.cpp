@@ -1,12 +1,14 @@
 #include "waybills/Registratie.h"
 
 #include "core/Register.h"
+#include "waybills/frmSpecs.h"
 #include "waybills/frmVrachtbriefs.h"
 
 namespace kk::vrachtbrieven {
 
 void Registreer()
 {
+    Register::ZetScherm(QStringLiteral("frmSpecs"), [] { return new frmSpecs; });
     Register::ZetScherm(QStringLiteral("frmVrachtbriefs"), [] { return new frmVrachtbriefs; });
 }
 

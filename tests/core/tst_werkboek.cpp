@@ -1,23 +1,23 @@
 // Workbooks from a template: the cells land on the active sheet as texts and numbers, the
 // template's formats, captions and other sheets stay, and a failed save leaves the old file.
 // The results are read back with openpyxl, a reader that shares no code with ours.
+#include "Werkboeklezer.h"
 #include "core/Werkboek.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <quazip.h>
-#include <quazipfile.h>
 
 #include <map>
 
 namespace {
 
-using Onderdelen = std::map<QString, QByteArray>;
+using Onderdelen = kk::Zipdelen;
+using kk::LeesMetOpenpyxl;
+using kk::LeesZip;
+using kk::SchrijfZip;
 
 const char* Inhoudstypen = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/><Override PartName="/xl/worksheets/sheet2.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/><Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/><Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/></Types>)";
@@ -68,63 +68,6 @@ Onderdelen Sjabloon(const QString& actief)
     };
 }
 
-bool SchrijfZip(const QString& pad, const Onderdelen& onderdelen)
-{
-    QuaZip zip(pad);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const auto& [naam, inhoud] : onderdelen) {
-        QuaZipFile f(&zip);
-        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(naam)) || f.write(inhoud) != inhoud.size())
-            return false;
-        f.close();
-    }
-    zip.close();
-    return zip.getZipError() == ZIP_OK;
-}
-
-Onderdelen LeesZip(const QString& pad)
-{
-    Onderdelen uit;
-    QuaZip zip(pad);
-    if (!zip.open(QuaZip::mdUnzip))
-        return uit;
-    for (bool meer = zip.goToFirstFile(); meer; meer = zip.goToNextFile()) {
-        QuaZipFile f(&zip);
-        f.open(QIODevice::ReadOnly);
-        uit[zip.getCurrentFileName()] = f.readAll();
-    }
-    return uit;
-}
-
-// Every cell of every sheet as openpyxl reads it: sheet -> cell -> [type, value, number format].
-QJsonObject LeesMetOpenpyxl(const QString& pad)
-{
-    static const char* script = R"(
-import json, sys, openpyxl
-wb = openpyxl.load_workbook(sys.argv[1])
-uit = {"_actief": wb.active.title}
-for ws in wb.worksheets:
-    cellen = {}
-    for rij in ws.iter_rows():
-        for c in rij:
-            if c.value is not None:
-                cellen[c.coordinate] = [c.data_type, c.value, c.number_format]
-    uit[ws.title] = cellen
-print(json.dumps(uit))
-)";
-    // Debian's own interpreter, which has Debian's openpyxl.
-    const QString python = QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3")
-                                                             : QStringLiteral("python3");
-    QProcess p;
-    p.start(python, {"-c", script, pad});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        qWarning() << p.readAllStandardError();
-        return {};
-    }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
 QJsonArray Cel(const QJsonObject& blad, const char* naam)
 {
     return blad.value(naam).toArray();
@@ -141,7 +84,7 @@ void Vul(kk::Werkboek& wb, const Vrachtbrief& v)
     wb.ZetTekst(6, 2, QStringLiteral("15-03-2021"));
     wb.ZetTekst(7, 2, v.nummer);
     wb.ZetTekst(8, 2, v.project + ' ' + v.omschrijving);
-    wb.ZetTekst(12, 2, QStringLiteral("  twee blanks ervoor"));
+    wb.ZetTekst(12, 2, QStringLiteral("  twee blanks ervoor\x01"));
     wb.ZetGetal(16, 3, v.staal);
     wb.ZetGetal(16, 7, v.staal + v.netten);
     wb.ZetGetal(16, 4, v.netten);

@@ -1,0 +1,27 @@
+#pragma once
+// The waybill list: its range dialog, and the list window that the dialog's OK opens.
+
+#include "core/Lijstvenster.h"
+#include "masterdata/Bereikvenster.h"
+
+class frmVrachtbrieflijst : public kk::stamtabellen::Bereikvenster {
+    Q_OBJECT
+public:
+    explicit frmVrachtbrieflijst(QWidget* ouder = nullptr);
+
+protected:
+    QString Bereik(const QString& van, const QString& tm) const override;
+    QString Beginwaarde(int k) const override;
+    QString Aanvullen(int k, const QString& tekst) const override;
+};
+
+class frmLijstVrachtbrieven : public kk::Lijstvenster {
+    Q_OBJECT
+public:
+    explicit frmLijstVrachtbrieven(QWidget* ouder = nullptr);
+
+protected:
+    void Geladen() override;
+    // The list keeps its order: a caption click only chooses the column.
+    void KopGeklikt(int kolom) override;
+};

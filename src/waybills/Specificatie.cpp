@@ -1,0 +1,195 @@
+#include "waybills/Specificatie.h"
+
+#include "core/Afdrukken.h"
+#include "core/Database.h"
+#include "core/Globalen.h"
+#include "core/Klok.h"
+#include "core/Opmaak.h"
+#include "core/modKnikkaarten.h"
+
+#include <QDate>
+#include <QSet>
+
+namespace kk::vrachtbrieven {
+
+namespace {
+const QString Masker = QStringLiteral("###,##0.00");
+constexpr int Laatstelijn = 10000;  // a line below this starts a new page
+}
+
+QString Specificatiesleutel(const QString& nummer, double id, double kopid, const QVariant& nettojn)
+{
+    QString s = nummer.leftJustified(50, ' ', true) + modAlgemeen::MaskerTekst(id, QStringLiteral("0000000000"))
+        + modAlgemeen::MaskerTekst(kopid, QStringLiteral("0000000000"));
+    if (!nettojn.isNull()) s += nettojn.toString();
+    return s;
+}
+
+QString Specificatieopdracht()
+{
+    return QStringLiteral(
+        "select v.ID,v.NUMID,v.DATUM,v.GEWICHT,concat(p.NUMID, ' ', p.OMSCHRY),v.KOPID,p.NETTOJN "
+        "from VRACHTBRIEF as v left join PROJECT as p on v.KOPID=p.ID "
+        "where v.DATUM >= '2010-01-01' order by v.NUMID");
+}
+
+QList<Specificatierij> Specificatierijen()
+{
+    QList<Specificatierij> rijen;
+    for (const QList<QVariant>& r : modKnikkaarten::Verbinding.Vraag(Specificatieopdracht()).rijen) {
+        Specificatierij rij;
+        rij.sleutel = Specificatiesleutel(kk::VariantTekst(r.value(1)), r.value(0).toDouble(), r.value(5).toDouble(),
+                                          r.value(6));
+        rij.project = kk::VariantTekst(r.value(4));
+        const QDate datum = r.value(2).toDate();
+        rij.datum = datum.isValid() ? datum.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+        rij.gewicht = modAlgemeen::MaskerTekst(r.value(3).toDouble(), Masker);
+        rijen << rij;
+    }
+    return rijen;
+}
+
+QString lW2S(const QString& getoond)
+{
+    QString s;
+    for (QChar c : getoond) {
+        if (c == '.') continue;
+        s += c == ',' ? QChar('.') : c;
+    }
+    return s;
+}
+
+QString Selectietotaal(const QStringList& getoondeGewichten)
+{
+    double som = 0;
+    for (const QString& g : getoondeGewichten) som += modAlgemeen::Val(lW2S(g));
+    return modAlgemeen::Opmaken(kk::VariantTekst(som), Masker);
+}
+
+int Gewichtsklasse(const QString& soort, const QString& diameter)
+{
+    if (soort == QLatin1String("S")) return 14;
+    if (soort == QLatin1String("N")) return 13;
+    if (soort != QLatin1String("9")) return 0;
+    static const QStringList diameters{"8", "10", "12", "14", "16", "18", "20", "22", "25", "28", "32", "40"};
+    const int i = int(diameters.indexOf(diameter));
+    return i < 0 ? -1 : i + 1;
+}
+
+QString Klassekoppen() { return QStringLiteral(" Ø8Ø10Ø12Ø14Ø16Ø18Ø20Ø22Ø25Ø28Ø32Ø40NetSupTot"); }
+
+std::map<QString, Gewichtsklassen> TelGewichten(const QStringList& sleutels)
+{
+    // The waybills by post table and weight column, so that each table is read once.
+    std::map<std::pair<QString, QString>, QStringList> perTabel;
+    std::map<QString, Gewichtsklassen> klassen;
+    for (const QString& sleutel : sleutels) {
+        const QString nummer = sleutel.left(50).trimmed();
+        klassen[nummer].fill(0);
+        const QString tabel = QStringLiteral("P") + modAlgemeen::MaskerTekst(sleutel.mid(60, 10).toDouble(), QStringLiteral("00000000"));
+        const QString kolom = sleutel.mid(70, 1) == QLatin1String("N") ? QStringLiteral("BGEWICHT") : QStringLiteral("NGEWICHT");
+        // A project ID too large for the table names has no table of its own to read.
+        if (!modKnikkaarten::IsPosttabel(tabel)) continue;
+        auto& nummers = perTabel[{tabel, kolom}];
+        if (!nummers.contains(nummer)) nummers << nummer;
+    }
+    for (const auto& [tabelkolom, nummers] : perTabel) {
+        const auto& [tabel, kolom] = tabelkolom;
+        kk::Parameters params;
+        QStringList vraagtekens;
+        for (const QString& n : nummers) {
+            params << n;
+            vraagtekens << QStringLiteral("?");
+        }
+        const QString opdracht = QStringLiteral("select k.VRNR,p.SOORT,p.DIAMETER,p.%1 from %2 as p "
+                                                "join KNIKKAART as k on p.KKID=k.ID where k.VRNR in (%3)")
+                                     .arg(kolom, tabel, vraagtekens.join(','));
+        for (const QList<QVariant>& r : modKnikkaarten::Verbinding.Vraag(opdracht, params).rijen) {
+            auto gevonden = klassen.find(kk::VariantTekst(r.value(0)).trimmed());
+            if (gevonden == klassen.end()) continue;
+            const double w = r.value(3).toDouble();
+            Gewichtsklassen& k = gevonden->second;
+            k[15] += w;
+            const int klasse = Gewichtsklasse(kk::VariantTekst(r.value(1)), kk::VariantTekst(r.value(2)));
+            if (klasse >= 0) k[klasse] += w;
+        }
+    }
+    return klassen;
+}
+
+QString Bedragtekst(double bedrag, const QString& masker)
+{
+    const QString tekst = modAlgemeen::MaskerTekst(std::abs(bedrag), masker).rightJustified(int(masker.size()), ' ');
+    return bedrag < 0 ? tekst + '-' : tekst;
+}
+
+namespace {
+
+// The amount one character at a time at a fixed pitch, so that the columns line up in any font.
+void PrintBedrag(int x, int y, double bedrag)
+{
+    const QString tekst = Bedragtekst(bedrag, Masker);
+    for (int i = 0; i < tekst.size(); ++i)
+        if (tekst[i] != ' ') modAlgemeen::PrintTekst(x + 75 * (i + 1), y, QString(tekst[i]));
+}
+
+struct Pagina {
+    QString titel;
+    int nummer = 0;
+    int regel = 0;  // twips from the top of the page
+
+    void Kopje()
+    {
+        ++nummer;
+        regel = 200;
+        modAlgemeen::PrintTekst(200, 200, titel, 12);
+        modAlgemeen::PrintTekst(8200, 200, QStringLiteral("Datum : ") + kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yyyy")));
+        modAlgemeen::PrintTekst(200, 500, modKnikkaarten::Firmanaam);
+        modAlgemeen::PrintTekst(8200, 500, QStringLiteral("Blad :") + QString::number(nummer));
+        modAlgemeen::PrintTekst(200, 1000, QStringLiteral("Vrachtbrief"), 8);
+        const QString koppen = Klassekoppen();
+        for (int i = 1; i <= 15; ++i) modAlgemeen::PrintTekst(i * 900 + 1200, 1000, koppen.mid((i - 1) * 3, 3));
+        regel = 1250;
+    }
+
+    void Voetje() const
+    {
+        modAlgemeen::PrintLijn(200, 975, 15200, regel + 225, 5, 1);
+        modAlgemeen::PrintLijn(200, 1225, 15200, 0, 5, 0);
+        for (int i = 1; i <= 16; ++i) modAlgemeen::PrintLijn(i * 900 + 800, 975, 0, regel + 225, 5, 0);
+    }
+};
+
+} // namespace
+
+void PrintSpecificatie(const QString& titel, const QStringList& sleutels, const std::map<QString, Gewichtsklassen>& klassen)
+{
+    modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLijsten, 1);
+    modAlgemeen::Printer().staand = false;
+    Pagina p;
+    p.titel = titel;
+    p.Kopje();
+    Gewichtsklassen totalen{};
+    for (const QString& sleutel : sleutels) {
+        if (p.regel > Laatstelijn) {
+            p.Voetje();
+            modAlgemeen::Printer().NieuwePagina();
+            p.Kopje();
+        }
+        const QString nummer = sleutel.left(50).trimmed();
+        modAlgemeen::PrintTekst(200, p.regel, sleutel.left(10));
+        auto gevonden = klassen.find(nummer);
+        const Gewichtsklassen k = gevonden == klassen.end() ? Gewichtsklassen{} : gevonden->second;
+        for (int i = 0; i <= 15; ++i) {
+            totalen[i] += k[i];
+            if (k[i] != 0) PrintBedrag(i * 900 + 800, p.regel, k[i]);
+        }
+        p.regel += 250;
+    }
+    modAlgemeen::PrintTekst(200, p.regel, QStringLiteral("Totaal"));
+    for (int i = 1; i <= 15; ++i) PrintBedrag(i * 900 + 800, p.regel, totalen[i]);
+    p.Voetje();
+    modAlgemeen::PrintOpdracht(false, 0, 0);
+}
+
+} // namespace kk::vrachtbrieven

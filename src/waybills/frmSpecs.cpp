@@ -1,0 +1,177 @@
+#include "waybills/frmSpecs.h"
+
+#include "core/Dialogen.h"
+#include "core/Lijstvenster.h"
+#include "core/Opmaak.h"
+#include "core/Twips.h"
+#include "core/modKnikkaarten.h"
+#include "waybills/Specificatie.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+
+using kk::Twips::NaarPixels;
+using namespace kk::vrachtbrieven;
+
+namespace {
+const QColor Grijs(128, 128, 128);
+const QColor Wit(255, 255, 255);
+constexpr int Kolombreedte = 8500;  // twips, the four columns together
+const QString Titel = QStringLiteral("Specificatie gewichten per vrachtbrief");
+}
+
+frmSpecs::frmSpecs(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmSpecs"), Titel, ouder)
+{
+    cmdDefault = new QPushButton(QStringLiteral("default"), this);
+    cmdDefault->setObjectName(QStringLiteral("cmdDefault"));
+    Grid = new QTableWidget(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setColumnCount(4);
+    const struct { const char* kop; int breedte; Qt::Alignment uitlijning; } kolommen[] = {
+        {"Vrachtbrief", 1500, Qt::AlignLeft}, {"Project", 5000, Qt::AlignLeft},
+        {"Datum", 1000, Qt::AlignLeft}, {"Gewicht", 1000, Qt::AlignRight}};
+    for (int k = 0; k < 4; ++k) {
+        auto* kop = new QTableWidgetItem(QString::fromUtf8(kolommen[k].kop));
+        kop->setTextAlignment(kolommen[k].uitlijning | Qt::AlignVCenter);
+        Grid->setHorizontalHeaderItem(k, kop);
+        Grid->setColumnWidth(k, NaarPixels(kolommen[k].breedte));
+    }
+    Grid->verticalHeader()->hide();
+    Grid->horizontalHeader()->setSectionsClickable(false);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The grey of a selected row is the selection; the view's own would hide it.
+    Grid->setSelectionMode(QAbstractItemView::NoSelection);
+    Grid->setWordWrap(false);
+    Grid->viewport()->installEventFilter(this);
+    Grid->setGeometry(0, NaarPixels(120), NaarPixels(Kolombreedte + 415), NaarPixels(5655));
+
+    Tekst = new QLineEdit(this);
+    Tekst->setObjectName(QStringLiteral("Tekst"));
+    Tekst->setEnabled(false);
+    Tekst->setAlignment(Qt::AlignRight);
+    Tekst->setGeometry(NaarPixels(Kolombreedte - 900), NaarPixels(5760), NaarPixels(900), NaarPixels(285));
+    Label = new QLabel(QStringLiteral("Totaal geselecteerd"), this);
+    Label->setObjectName(QStringLiteral("Label"));
+    Label->setGeometry(NaarPixels(Kolombreedte - 900 - 1500), NaarPixels(5760), NaarPixels(1440), NaarPixels(285));
+    const int breedte = Kolombreedte + 555;
+    cmdPrinten = new QPushButton(QStringLiteral("&Printen"), this);
+    cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
+    cmdPrinten->setGeometry(NaarPixels(breedte - 1500), NaarPixels(6240), NaarPixels(1000), NaarPixels(345));
+    cmdAnnuleren = new QPushButton(QStringLiteral("&Annuleren"), this);
+    cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
+    cmdAnnuleren->setGeometry(NaarPixels(breedte - 1500 - 1100), NaarPixels(6240), NaarPixels(1000), NaarPixels(345));
+    cmdDefault->setGeometry(NaarPixels(120), NaarPixels(6240), NaarPixels(1000), NaarPixels(345));
+    setTabOrder(cmdDefault, cmdPrinten);
+    setTabOrder(cmdPrinten, cmdAnnuleren);
+    connect(cmdPrinten, &QPushButton::clicked, this, &frmSpecs::Printen);
+    connect(cmdAnnuleren, &QPushButton::clicked, this, &frmSpecs::Annuleren);
+    Tekst->setText(QStringLiteral("0,00"));
+    kk::ZetVenstermaat(this, breedte, 6915);
+}
+
+void frmSpecs::Geladen()
+{
+    // Set after the load's translation: the caption stays as it is.
+    setWindowTitle(Titel);
+    Vullen();
+}
+
+void frmSpecs::Vullen()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QList<Specificatierij> rijen;
+    try {
+        rijen = Specificatierijen();
+    } catch (const kk::DbFout& f) {
+        QApplication::restoreOverrideCursor();
+        modKnikkaarten::MeldFout(f);
+        rijen.clear();
+    }
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    Grid->setRowCount(int(rijen.size()));
+    for (int r = 0; r < rijen.size(); ++r) {
+        const QString cellen[] = {rijen[r].sleutel, rijen[r].project, rijen[r].datum, rijen[r].gewicht};
+        for (int k = 0; k < 4; ++k) {
+            auto* item = new QTableWidgetItem(cellen[k]);
+            item->setTextAlignment((k == 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            Grid->setItem(r, k, item);
+        }
+    }
+    cmdDefault->hide();
+    cmdPrinten->setFocus();
+}
+
+bool frmSpecs::IsGeselecteerd(int rij) const
+{
+    const QTableWidgetItem* item = Grid->item(rij - 1, 0);
+    return item && item->background().style() != Qt::NoBrush && item->background().color() == Grijs;
+}
+
+void frmSpecs::Kleur(int rij, bool geselecteerd)
+{
+    for (int k = 0; k < 4; ++k)
+        if (QTableWidgetItem* item = Grid->item(rij - 1, k)) item->setBackground(geselecteerd ? Grijs : Wit);
+}
+
+bool frmSpecs::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Grid->viewport() && e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const int r = Grid->rowAt(int(m->position().y()));
+        if (r >= 0) {
+            Kleur(r + 1, m->button() != Qt::RightButton);
+            Telgewicht();
+            Grid->setCurrentCell(r, std::max(0, Grid->columnAt(int(m->position().x()))));
+        }
+        return true;
+    }
+    return kk::Kindvenster::eventFilter(o, e);
+}
+
+void frmSpecs::Telgewicht()
+{
+    QStringList gewichten;
+    for (int r = 0; r < Grid->rowCount(); ++r) {
+        const QTableWidgetItem* item = Grid->item(r, 3);
+        if (item && item->background().color() == Grijs && item->background().style() != Qt::NoBrush)
+            gewichten << item->text();
+    }
+    Tekst->setText(Selectietotaal(gewichten));
+}
+
+void frmSpecs::Annuleren()
+{
+    for (int r = 1; r <= Grid->rowCount(); ++r)
+        if (IsGeselecteerd(r)) Kleur(r, false);
+    // Some row stays current: the first when none was.
+    if (Grid->rowCount() > 0 && Grid->currentRow() < 0) Grid->setCurrentCell(0, 0);
+    Tekst->setText(QStringLiteral("0,00"));
+    cmdPrinten->setFocus();
+}
+
+void frmSpecs::Printen()
+{
+    if (modAlgemeen::Val(lW2S(Tekst->text())) == 0) {
+        kk::MsgBox(QStringLiteral("Er is niets geselecteerd"));
+        return;
+    }
+    QStringList sleutels;
+    for (int r = 1; r <= Grid->rowCount(); ++r)
+        if (IsGeselecteerd(r)) sleutels << Grid->item(r - 1, 0)->text();
+    const int huidig = Grid->currentRow();
+    std::map<QString, Gewichtsklassen> klassen;
+    // Everything is read before the job begins: a failed statement prints nothing.
+    try {
+        klassen = TelGewichten(sleutels);
+    } catch (const kk::DbFout& f) {
+        modKnikkaarten::MeldFout(f);
+        return;
+    }
+    PrintSpecificatie(windowTitle(), sleutels, klassen);
+    if (huidig >= 0) Grid->setCurrentCell(huidig, std::max(0, Grid->currentColumn()));
+}
