@@ -793,6 +793,16 @@ void frmVrachtbrief::Afwijkingen_bewaren()
     }
     if (!u.gelukt) {
         kk::MsgBox(u.melding, kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+        // The post it concerns becomes the current cell, its typed code kept.
+        for (int r = 0; u.postID != 0 && r < Grid2->rowCount(); ++r) {
+            if (!Grid2->item(r, 2) || PostIDuitKolom(Grid2->item(r, 2)->text()) != u.postID) continue;
+            vullend = true;
+            Grid2->setCurrentCell(r, 5);
+            vullend = false;
+            Cel_binnen(r, 5);
+            Grid2->setFocus(Qt::OtherFocusReason);
+            break;
+        }
         return;
     }
     Annuleren();
