@@ -5,6 +5,7 @@
 #include "core/Klok.h"
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
 #include "waybills/Vrachtbriefopslag.h"
 
 #include <QtTest>
@@ -69,9 +70,7 @@ private slots:
         db = std::make_unique<kk::Testdatabase>("vrachtbrief_opslag",
                                                 QStringList{"VRACHTBRIEF", "KNIKKAART", "ONDERDEEL", "PROJECT"});
         QVERIFY(db->ok());
-        Uitvoeren("create table if not exists VRACHTBRIEFREGEL (ID int(10) not null default 0, NUMID char(12) not null default '')");
-        Uitvoeren("create table if not exists WEKEN (ID int auto_increment primary key, NUMID char(10) default '', "
-                  "JAARWEEK char(6) default '', GEWICHT decimal(12,2) default 0)");
+        kk::schema::AanvullendeTabellenMaken(Verbinding);
     }
     void init()
     {

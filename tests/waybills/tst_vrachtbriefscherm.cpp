@@ -4,6 +4,7 @@
 #include "core/Klok.h"
 #include "core/Register.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
 #include "waybills/Registratie.h"
 #include "waybills/frmVrachtbrief.h"
@@ -106,13 +107,12 @@ private slots:
                                                                                  "PROJECT", "DIAMETER", "NET", "SUPPORT",
                                                                                  "WAARDES", "TALEN"});
         QVERIFY(db->ok());
-        Uitvoeren("create table if not exists VRACHTBRIEFREGEL (ID int(10) not null default 0, NUMID char(12) not null default '')");
-        Uitvoeren("create table if not exists WEKEN (ID int auto_increment primary key, NUMID char(10) default '', "
-                  "JAARWEEK char(6) default '', GEWICHT decimal(12,2) default 0)");
+        kk::schema::AanvullendeTabellenMaken(Verbinding);
     }
     void init()
     {
-        for (auto t : {"VRACHTBRIEF", "KNIKKAART", "ONDERDEEL", "PROJECT", "VRACHTBRIEFREGEL", "NET", "DIAMETER", "SUPPORT"})
+        for (auto t : {"VRACHTBRIEF", "KNIKKAART", "ONDERDEEL", "PROJECT", "VRACHTBRIEFREGEL", "NET", "DIAMETER", "SUPPORT",
+                       "VOORRAADMUTATIE", "VOORRAADFOUTEN"})
             Uitvoeren(QString("delete from ") + t);
         Uitvoeren("drop trigger if exists weigeren");
         kk::Klok::Zet(QDateTime(QDate(2021, 3, 17), QTime(10, 0)));
@@ -551,6 +551,48 @@ private slots:
         Knop("cmdAfwijking")->click();
         QVERIFY(!scherm->Afwijkingsmodus());
         QVERIFY(!scherm->findChild<QWidget*>("raam1")->isHidden());
+    }
+
+    // On a delivered waybill a deviation typed and saved with OK, without leaving its cell, is
+    // checked, stored whole and rebooked: the new type leaves the stock, the planned one returns.
+    void afwijkingOpGeleverdeVrachtbrief()
+    {
+        Uitvoeren("insert into NET (NUMID,GEWICHT,VOORRAAD) values ('Q188',10,100),('Q257A',12,100)");
+        QString posttabel = Posttabelnaam(project);
+        MaakTabel(posttabel);
+        Uitvoeren("insert into " + posttabel + " (NUMID,SOORT,DIAMETER,AANTAL,NGEWICHT,BGEWICHT,KKID) values "
+                  "('00001','N','Q188','2*5',100,101,?)", {k1});
+        Vrachtbrief("2021030001", 2, {k1});
+        Open();
+        Knop("cmdAfwijking")->click();
+        QTableWidget* g = Grid2();
+        g->setFocus();
+        g->setCurrentCell(0, 5);
+        Typ("q257a", g);
+        Knop("cmdOK")->click();
+        QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QCOMPARE(Waarde("select LDIAMETER from " + posttabel), QStringLiteral("Q257A"));
+        QCOMPARE(Kolom("select concat(VOORRAAD) from NET order by NUMID"), (QStringList{"110", "90"}));
+        QCOMPARE(Kolom("select distinct OMSCHRIJVING from VOORRAADMUTATIE"), QStringList{"Vrachtbrief 2021030001 afwijking"});
+        // The view shows what was saved, unchanged.
+        QVERIFY(scherm->Afwijkingsmodus());
+        QCOMPARE(Grid2()->item(0, 5)->text(), QStringLiteral("Q257A"));
+        QVERIFY(!Knop("cmdOK")->isEnabled());
+    }
+
+    // A state button pressed after another workstation moved the waybill on books nothing and
+    // shows the waybill as it now stands.
+    void statusAlElders()
+    {
+        Vrachtbrief("2021030001", 0, {k1});
+        Open();
+        Uitvoeren("update VRACHTBRIEF set BEWERKING=1");
+        Werkknop("cmdGereed_0")->click();
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QCOMPARE(scherm->VrachtStatus(), 1);
+        QCOMPARE(Waarde("select count(*) from VOORRAADMUTATIE"), QStringLiteral("0"));
+        QVERIFY(Werkknop("cmdGereed_1")->isEnabled());
+        QVERIFY(!Werkknop("cmdGereed_0")->isEnabled());
     }
 };
 
