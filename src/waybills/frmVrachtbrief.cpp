@@ -84,7 +84,7 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
     Tekst.assign(velden.size() + 1, nullptr);
     for (const auto& v : velden) {
         auto* label = new QLabel(QString::fromUtf8(v.label), raam1);
-        label->setObjectName(QStringLiteral("lblTekst_%1").arg(v.index));
+        label->setObjectName(QStringLiteral("lblTekst%1").arg(v.index));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setGeometry(Twipsvlak(v.labelLinks, v.boven, v.labelBreedte, v.labelHoogte));
         auto* box = new QLineEdit(raam1);
@@ -221,7 +221,7 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
     setTabOrder(vorige, Grid);
 
     setFixedSize(NaarPixels(7440 - 90), NaarPixels(8040 - 345));
-    Telgewichten();
+    lWissel(true);
 }
 
 void frmVrachtbrief::Geladen()
@@ -229,6 +229,8 @@ void frmVrachtbrief::Geladen()
     if (auto* kader = qobject_cast<QMdiSubWindow*>(parentWidget()))
         kader->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint);
+    // After the captions are translated: the label shows weights, no caption.
+    Telgewichten();
     Annuleren();
 }
 
@@ -283,7 +285,12 @@ void frmVrachtbrief::Navigeren(kk::Richting richting)
         return;
     }
     if (rij) {
-        Laden(*rij);
+        try {
+            Laden(*rij);
+        } catch (const kk::DbFout& f) {
+            bezig = false;
+            MeldFout(f);
+        }
         return;
     }
     if (richting == kk::Richting::Exact && huidigID != 0 && !huidigNummer.isEmpty()) {
