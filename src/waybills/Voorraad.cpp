@@ -6,6 +6,10 @@
 #include "core/modKnikkaarten.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
+
+#include <optional>
 
 #include <algorithm>
 
@@ -23,6 +27,67 @@ const QString Foutentabel = QStringLiteral("VOORRAADFOUTEN");
 constexpr int Tekstbreedte = 60;
 
 } // namespace
+
+namespace Voorraadintern {
+
+// The master rows of one state change or deviation save, read ahead with one statement per
+// master table, so that its bookings do not each look up their item again. Keyed as the
+// server compares codes: without trailing blanks and regardless of case.
+struct Artikel {
+    qlonglong id = 0;
+    double gewicht = 0;
+};
+QHash<QString, Artikel>* Voorgelezen = nullptr;
+
+QString Artikelsleutel(const QString& tabel, const QString& numid)
+{
+    QString n = numid.toUpper();
+    while (n.endsWith(QLatin1Char(' '))) n.chop(1);
+    return tabel + QLatin1Char('|') + n;
+}
+
+// The master row of a code; one not read ahead is asked for (a code no row has, for one).
+std::optional<Artikel> ZoekArtikel(kk::DbVerbinding& verbinding, const QString& tabel, const QString& numid)
+{
+    if (Voorgelezen) {
+        auto it = Voorgelezen->constFind(Artikelsleutel(tabel, numid));
+        if (it != Voorgelezen->constEnd()) return *it;
+    }
+    const bool metGewicht = tabel != QLatin1String("DIAMETER");
+    const auto a = verbinding.Vraag("select ID" + QString(metGewicht ? ",GEWICHT" : "") + " from " + tabel +
+                                        " where NUMID=? limit 1",
+                                    {numid});
+    if (a.rijen.isEmpty()) return std::nullopt;
+    return Artikel{a.rijen.first().value(0).toLongLong(), metGewicht ? a.rijen.first().value(1).toDouble() : 0.0};
+}
+
+// Reads the master rows of these codes, one statement per table.
+void Voorlees(kk::DbVerbinding& verbinding, const QHash<QString, QSet<QString>>& codes)
+{
+    if (!Voorgelezen) return;
+    for (auto it = codes.cbegin(); it != codes.cend(); ++it) {
+        if (it.value().isEmpty()) continue;
+        const QString& tabel = it.key();
+        const bool metGewicht = tabel != QLatin1String("DIAMETER");
+        kk::Parameters waarden;
+        QStringList vragen;
+        for (const QString& c : it.value()) {
+            waarden << c;
+            vragen << QStringLiteral("?");
+        }
+        // The first row of a code wins, as a single look-up's " limit 1" would give it.
+        const auto a = verbinding.Vraag("select ID,NUMID" + QString(metGewicht ? ",GEWICHT" : "") + " from " + tabel +
+                                            " where NUMID in (" + vragen.join(',') + ") order by ID",
+                                        waarden);
+        for (const auto& r : a.rijen) {
+            const QString sleutel = Artikelsleutel(tabel, r.value(1).toString());
+            if (!Voorgelezen->contains(sleutel))
+                Voorgelezen->insert(sleutel, Artikel{r.value(0).toLongLong(), metGewicht ? r.value(2).toDouble() : 0.0});
+        }
+    }
+}
+
+} // namespace Voorraadintern
 
 QString VoorraadTabel(const QString& soort)
 {
@@ -74,8 +139,8 @@ void BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QStr
     const double hoeveel = Getoond(tabel == QLatin1String("DIAMETER") ? gewicht : aantal);
 
     auto ZoekArtikel = [&](const QString& numid) {
-        const auto antwoord = verbinding.Vraag("select ID from " + tabel + " where NUMID=? limit 1", {numid});
-        return antwoord.rijen.isEmpty() ? 0LL : antwoord.rijen.first().value(0).toLongLong();
+        const auto artikel = Voorraadintern::ZoekArtikel(verbinding, tabel, numid);
+        return artikel ? artikel->id : 0LL;
     };
     qlonglong artikel = ZoekArtikel(code);
     // Support types are kept with a leading zero where the posts were typed without one.
@@ -93,9 +158,6 @@ void BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QStr
                              " (ID,DATUM,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,OPMERKING,MUTATIE,SOORT) "
                              "values (0,?,?,?,?,?,?,?,?)",
                          {datumTekst, omschr, artikel, aantalPunt, gewichtPunt, opm, modus, soort});
-    const auto nieuw = verbinding.Vraag(QStringLiteral("select last_insert_id()"));
-    const qlonglong journaalID = nieuw.rijen.isEmpty() ? 0 : nieuw.rijen.first().value(0).toLongLong();
-
     if (artikel != 0) {
         const QString kolom = VoorraadKolom(soort, modus);
         // One statement that adds to the stored value: another workstation's booking of the
@@ -106,6 +168,8 @@ void BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QStr
         return;
     }
     VoorraadFout = true;
+    const auto nieuw = verbinding.Vraag(QStringLiteral("select last_insert_id()"));
+    const qlonglong journaalID = nieuw.rijen.isEmpty() ? 0 : nieuw.rijen.first().value(0).toLongLong();
     verbinding.Uitvoeren("insert into " + Foutentabel +
                              " (ID,DATUM,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,OPMERKING,MUTATIE,SOORT) "
                              "values (?,?,?,0,?,?,?,?,?)",
@@ -206,6 +270,31 @@ int Kolombreedte(kk::DbVerbinding& verbinding, const QString& tabel, const QStri
     return a.rijen.isEmpty() ? 0 : a.rijen.first().value(0).toInt();
 }
 
+// The read-ahead of master rows for the bookings of one action.
+class Voorlezing {
+public:
+    Voorlezing() { Voorraadintern::Voorgelezen = &rijen; }
+    ~Voorlezing() { Voorraadintern::Voorgelezen = nullptr; }
+    Voorlezing(const Voorlezing&) = delete;
+    Voorlezing& operator=(const Voorlezing&) = delete;
+    // The codes an item may be booked or weighed under.
+    void Voeg(const QString& soort, const QString& code)
+    {
+        const QString tabel = VoorraadTabel(soort);
+        if (tabel.isEmpty() || code.isEmpty()) return;
+        if (tabel == QLatin1String("DIAMETER")) {
+            codes[tabel] << Diametersleutel(code);
+        } else {
+            codes[tabel] << code;
+            if (tabel == QLatin1String("SUPPORT")) codes[tabel] << QStringLiteral("0") + code;
+        }
+    }
+    void Lees(kk::DbVerbinding& verbinding) { Voorraadintern::Voorlees(verbinding, codes); }
+private:
+    QHash<QString, Voorraadintern::Artikel> rijen;
+    QHash<QString, QSet<QString>> codes;
+};
+
 } // namespace
 
 void Korrektie(kk::DbVerbinding& verbinding, const QString& kDatum, const QString& kOmschrijving,
@@ -215,8 +304,8 @@ void Korrektie(kk::DbVerbinding& verbinding, const QString& kDatum, const QStrin
     if (kSoort == QLatin1String("N")) tabel = QStringLiteral("NET");
     else if (kSoort == QLatin1String("S")) tabel = QStringLiteral("SUPPORT");
     else return;
-    const auto a = verbinding.Vraag("select GEWICHT from " + tabel + " where NUMID=? limit 1", {kSleutel});
-    const double stuk = a.rijen.isEmpty() ? 0.0 : a.rijen.first().value(0).toDouble();
+    const auto artikel = Voorraadintern::ZoekArtikel(verbinding, tabel, kSleutel);
+    const double stuk = artikel ? artikel->gewicht : 0.0;
     const double aantal = kAantal.contains(QLatin1Char('*')) ? AantalWaarde(kAantal) : Getoond(kAantal);
     kGewicht = ToonGewicht(aantal * stuk);
     BoekVoorraad(verbinding, kDatum, kOmschrijving, kSoort, kSleutel, kAantal, kGewicht, QString(), 1,
@@ -300,6 +389,8 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
                                             "from KNIKKAART inner join " + posten + " on KNIKKAART.ID=" + posten +
                                             ".KKID where VRNR=?",
                                         {g.nummer});
+        QList<Postregel> regels;
+        Voorlezing voorlezing;
         for (const auto& r : a.rijen) {
             Postregel post;
             post.soort = r.value(0).toString().trimmed();
@@ -309,9 +400,15 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
             post.buigbewerking = r.value(4).toString().trimmed();
             post.ldiameter = r.value(5).toString().trimmed();
             // Posts that book no stock write no journal rows either.
-            if (VoorraadTabel(VoorraadSoort(post.soort, post.buigbewerking)).isEmpty()) continue;
-            for (const Voorraadboeking& b : Postboekingen(knop, post, g.nummer)) Boek(verbinding, g.datum, b);
+            const QString soort = VoorraadSoort(post.soort, post.buigbewerking);
+            if (VoorraadTabel(soort).isEmpty()) continue;
+            voorlezing.Voeg(soort, post.diameter);
+            voorlezing.Voeg(soort, post.ldiameter);
+            regels << post;
         }
+        voorlezing.Lees(verbinding);
+        for (const Postregel& post : regels)
+            for (const Voorraadboeking& b : Postboekingen(knop, post, g.nummer)) Boek(verbinding, g.datum, b);
         transactie.Commit();
     } catch (const kk::DbFout& f) {
         // Rolled back: nothing was booked and the waybill keeps its state.
@@ -371,9 +468,16 @@ Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefI
         // A mesh type of five characters is kept whole. Changing a column ends a transaction on
         // this server, so a narrow column is widened before the save's transaction begins; the
         // values it holds stay as they are.
-        if (langste > 0 && Kolombreedte(verbinding, posttabel, QStringLiteral("LDIAMETER")) < langste)
+        if (langste > 0 && Kolombreedte(verbinding, posttabel, QStringLiteral("LDIAMETER")) < langste) {
+            // It would also end a transaction the caller holds open, and with it that one's
+            // all or nothing.
+            if (verbinding.InTransactie())
+                throw kk::DbFout(QStringLiteral("De kolom LDIAMETER van ") + posttabel +
+                                     QStringLiteral(" kan binnen een lopende transactie niet worden verbreed"),
+                                 QString());
             verbinding.Uitvoeren("alter table " + posttabel + " modify LDIAMETER Char(" +
                                  QString::number(std::max(langste, Afwijkingsbreedte)) + ") default ''");
+        }
 
         VoorraadFout = false;
         kk::Transactie transactie(verbinding);

@@ -11,12 +11,13 @@ namespace modKnikkaarten {
 extern bool VoorraadFout;
 
 // Books one stock change and writes its journal row (and, without a master row, its error row).
+// The journal is "VOORRAADMUTATIE"; another name is refused (kk::DbFout) before any statement.
 void BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QString& omschrijving,
                   const QString& soort, const QString& sleutel, const QString& aantal,
                   const QString& gewicht, const QString& opmerking, int modus,
                   const QString& journaal);
 
-// The pieces of a booking, apart from the database.
+// What a booking is made of, apart from the database.
 // The master table of a stock kind ("N" NET, "S" SUPPORT, "R" and "H" DIAMETER); empty for
 // every other kind, which books nothing.
 QString VoorraadTabel(const QString& soort);
@@ -78,7 +79,8 @@ void Korrektie(kk::DbVerbinding& verbinding, const QString& kDatum, const QStrin
 
 // The state button with this index (0 "G", 1 "L", 2 "H", 3 "T") on the saved waybill vrachtbriefID,
 // whose state on screen is vanStatus. Books every post of its schedules and writes the new state
-// in one transaction, only when the stored state is still vanStatus.
+// in one transaction, only when the stored state is still vanStatus. The bookings carry the
+// waybill's saved delivery date and read its saved schedules.
 Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop,
                              int vanStatus);
 

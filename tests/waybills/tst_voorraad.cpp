@@ -115,7 +115,7 @@ private slots:
         VoorraadFout = false;
     }
 
-    // ---- the pieces of a booking -------------------------------------------------------------
+    // ---- what a booking is made of ----------------------------------------------------------
 
     void soortEnKolom_data()
     {
@@ -370,6 +370,18 @@ private slots:
         QCOMPARE(Journaal("SOORT='N' and MUTATIE in (1,3)"),
                  (QStringList{"N|1|6.00|63.00|3|Vrachtbrief 2024030001",
                               "N|2|6.00|121.50|1|Vrachtbrief 2024030001 afwijking"}));
+    }
+
+    // A type typed in lower case books on its master row as the server finds it, however many
+    // posts share it.
+    void codesZoalsDeServerZeVindt()
+    {
+        Uitvoeren("update P00000001 set DIAMETER='q188a' where ID=4");
+        Uitvoeren("update P00000001 set KKID=2, SOORT='N', DIAMETER='Q188A', AANTAL='1', NGEWICHT=10.5 where ID=8");
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
+        QCOMPARE(Getal("select GVOORRAAD from NET where NUMID='Q188A'"), 8.0);
+        QCOMPARE(Journaal("SOORT='N'"), (QStringList{"N|1|1.00|10.50|2|Vrachtbrief 2024030001",
+                                                     "N|1|6.00|63.00|2|Vrachtbrief 2024030001"}));
     }
 
     // A project whose net flag is not "J" books gross weights.
