@@ -2,12 +2,14 @@
 
 #include "core/Register.h"
 #include "waybills/frmVrachtbrief.h"
+#include "waybills/frmVrachtbriefs.h"
 
 namespace kk::vrachtbrieven {
 
 void Registreer()
 {
     Register::ZetScherm(QStringLiteral("frmVrachtbrief"), [] { return new frmVrachtbrief; });
+    Register::ZetScherm(QStringLiteral("frmVrachtbriefs"), [] { return new frmVrachtbriefs; });
 }
 
 } // namespace kk::vrachtbrieven
