@@ -2,6 +2,7 @@
 
 #include "core/Register.h"
 #include "waybills/frmSpecs.h"
+#include "waybills/frmVrachtbrief.h"
 #include "waybills/frmVrachtbriefs.h"
 
 namespace kk::vrachtbrieven {
@@ -9,6 +10,7 @@ namespace kk::vrachtbrieven {
 void Registreer()
 {
     Register::ZetScherm(QStringLiteral("frmSpecs"), [] { return new frmSpecs; });
+    Register::ZetScherm(QStringLiteral("frmVrachtbrief"), [] { return new frmVrachtbrief; });
     Register::ZetScherm(QStringLiteral("frmVrachtbriefs"), [] { return new frmVrachtbriefs; });
 }
 

@@ -1,0 +1,86 @@
+#pragma once
+// What the waybill editor reads and writes, apart from its window: the schedules its grid lists,
+// the selection label, the delivery-date window, the save and the deletion.
+
+#include "core/Bladeren.h"
+#include "core/Database.h"
+
+#include <QDate>
+#include <array>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kk::vrachtbrieven {
+
+// The fields Tekst(1) to Tekst(11) as shown, index 0 unused.
+using Veldteksten = std::array<QString, 12>;
+
+// One listed schedule of the grid.
+struct Gridregel {
+    QString onderdeel;  // column 0: part number and description on a part's first row, else empty
+    QString knikkaart;  // column 1: number and description in 100 characters, then " " + ID
+    QString gewicht;    // column 2: "#####0.000"
+    bool geselecteerd = false;
+    qlonglong id = 0;
+};
+
+// The schedule ID a grid row carries after its hundredth character ("" when none).
+QString KnikkaartIDtekst(const QString& kolom1);
+
+// The project's schedules the waybill lists in its state (0, 1, 2 or 9) and how they start out
+// selected: state 0 the free ones and, of a saved waybill, its own; 1 and 2 its own; 9 all, those
+// on its subsequent-delivery rows selected. nummerbreedte is the schedule-number width.
+// gevonden tells whether the project has any schedule at all, listed or not.
+QList<Gridregel> LeesGridregels(kk::DbVerbinding& verbinding, double projectID, int status, double huidigID,
+                                const QString& huidigNummer, int nummerbreedte, bool* gevonden = nullptr);
+
+// "Geselecteerd " + selected + " van " + total + "kg", each "###,##0.00" in ten characters.
+QString Selectielabel(double geselecteerd, double totaal);
+// True when the label says that nothing worth saving is selected.
+bool NietsGeselecteerd(const QString& label);
+
+// Where a delivery date lies against today: 0 within today -7 .. today +360, 1 too late, -1 too
+// early.
+int Datumvenster(const QDate& datum, const QDate& vandaag);
+
+// The row a navigation lands on; an empty current number counts as "last".
+std::optional<kk::Rij> ZoekVrachtbrief(kk::DbVerbinding& verbinding, kk::Richting richting, const QString& huidigNummer);
+
+// What OK hands the save.
+struct Vrachtbriefopdracht {
+    double huidigID = 0;        // 0 for a new waybill
+    int status = 0;             // VrachtStatus, written unchanged
+    Veldteksten velden;   // as shown; field 1 is ignored for a new waybill
+    QList<qlonglong> geselecteerd;  // listed schedules, selected
+    QList<qlonglong> vrij;          // listed schedules, not selected
+    double geselecteerdGewicht = 0;
+    bool datumsVerplaatsen = false;  // ParameterW1(7) > 0
+};
+
+enum class Opslaguitkomst {
+    Bewaard,
+    Bezet,      // a selected schedule is on another waybill: nothing written
+    Verdwenen,  // the waybill was deleted elsewhere: nothing written
+};
+
+struct Opslaguitslag {
+    Opslaguitkomst uitkomst = Opslaguitkomst::Bewaard;
+    double id = 0;
+    QString nummer;           // the waybill's number, a new one's as given
+    QStringList bezet;        // the schedules another waybill holds: "schedule number (waybill)"
+};
+
+// The save of OK, all in one transaction: the new number (held by the table's number reservation
+// until its row carries it), the row, the schedule links or the subsequent-delivery rows, the
+// weight and, when asked, the delivery dates moved with their planned weights. A schedule is
+// linked only when it is free or this waybill's, and freed only when it is this waybill's.
+// Throws kk::DbFout with nothing written.
+Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& opdracht);
+
+// Frees the waybill's schedules and deletes its row, in one transaction. Throws kk::DbFout.
+void VerwijderVrachtbrief(kk::DbVerbinding& verbinding, double id, const QString& nummer);
+
+} // namespace kk::vrachtbrieven

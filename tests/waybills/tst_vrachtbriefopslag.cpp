@@ -1,0 +1,299 @@
+// What the waybill editor lists and writes, against the real database: the schedules per state,
+// the save with its number, links, weight and moved dates, and the deletion.
+#include "NepDialogen.h"
+#include "Testdatabase.h"
+#include "core/Klok.h"
+#include "core/Opmaak.h"
+#include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
+#include "waybills/Vrachtbriefopslag.h"
+
+#include <QtTest>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+using namespace modKnikkaarten;
+using namespace kk::vrachtbrieven;
+
+namespace {
+
+QStringList Kolom(const QString& opdracht, kk::DbVerbinding& v = Verbinding)
+{
+    QStringList uit;
+    for (const auto& r : v.Vraag(opdracht).rijen) uit << kk::VariantTekst(r.value(0));
+    return uit;
+}
+QString Waarde(const QString& opdracht) { return Kolom(opdracht).value(0); }
+
+} // namespace
+
+class TstVrachtbriefopslag : public QObject {
+    Q_OBJECT
+    kk::NepDialogen dialogen;
+    std::unique_ptr<kk::Testdatabase> db;
+    qlonglong project = 0;
+    // Schedule IDs: part 01 holds k1 (12,5 kg) and k2 (7,25 kg), part 02 holds k3 (10,25 kg).
+    qlonglong k1 = 0, k2 = 0, k3 = 0;
+
+    qlonglong Kaart(qlonglong onderdeel, const QString& numid, double gewicht, const QString& vrnr,
+                    const QString& ldatum = QString())
+    {
+        Uitvoeren("insert into KNIKKAART (NUMID,OMSCHRIJVING,GEWICHT,VRNR,ONDID,LDATUM) values (?,?,?,?,?,?)",
+                  {numid, "kaart " + numid, gewicht, vrnr, onderdeel, ldatum});
+        return Kolom("select last_insert_id()").value(0).toLongLong();
+    }
+
+    Vrachtbriefopdracht Opdracht(double id, int status, const QList<qlonglong>& aan, const QList<qlonglong>& uit,
+                                 double gewicht, const QString& nummer = QString())
+    {
+        Vrachtbriefopdracht o;
+        o.huidigID = id;
+        o.status = status;
+        o.velden[1] = nummer;
+        o.velden[2] = "P0001";
+        o.velden[3] = "15-03-2021";
+        o.velden[4] = "Dorpsstraat 1";
+        o.velden[5] = "1234 AB";
+        o.velden[6] = "Ergens";
+        o.velden[7] = "  50,00";
+        o.velden[8] = "O'Brien \\ kom";
+        o.geselecteerd = aan;
+        o.vrij = uit;
+        o.geselecteerdGewicht = gewicht;
+        return o;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        db = std::make_unique<kk::Testdatabase>("vrachtbrief_opslag",
+                                                QStringList{"VRACHTBRIEF", "KNIKKAART", "ONDERDEEL", "PROJECT"});
+        QVERIFY(db->ok());
+        kk::schema::AanvullendeTabellenMaken(Verbinding);
+    }
+    void init()
+    {
+        for (auto t : {"VRACHTBRIEF", "KNIKKAART", "ONDERDEEL", "PROJECT", "VRACHTBRIEFREGEL", "WEKEN"})
+            Uitvoeren(QString("delete from ") + t);
+        Uitvoeren("drop trigger if exists weigeren");
+        kk::Klok::Zet(QDateTime(QDate(2021, 3, 17), QTime(10, 0)));
+        Uitvoeren("insert into PROJECT (NUMID,OMSCHRY) values ('P0001','Brug')");
+        project = Waarde("select ID from PROJECT").toLongLong();
+        Uitvoeren("insert into ONDERDEEL (NUMID,OMSCHRIJVING,KOPID) values ('01','Poer',?),('02','Wand',?)",
+                  {project, project});
+        const qlonglong o1 = Waarde("select ID from ONDERDEEL where NUMID='01'").toLongLong();
+        const qlonglong o2 = Waarde("select ID from ONDERDEEL where NUMID='02'").toLongLong();
+        k1 = Kaart(o1, "00001", 12.5, "");
+        k2 = Kaart(o1, "00002", 7.25, "");
+        k3 = Kaart(o2, "00001", 10.25, "");
+    }
+    void cleanup() { kk::Klok::Terug(); }
+    void cleanupTestCase() { db.reset(); }
+
+    // Which schedules a waybill lists in each state, and which of them start selected.
+    void lijstPerStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("bewaard");
+        QTest::addColumn<QString>("verwacht");  // per listed schedule: its weight and "+" when selected
+        // k1 is on this waybill, k2 on another, k3 free; a subsequent-delivery row holds k3.
+        QTest::newRow("nieuw: alleen vrije") << 0 << false << "10.25";
+        QTest::newRow("aangemaakt: vrije en eigen") << 0 << true << "12.5+ 10.25";
+        QTest::newRow("gereedgemeld: eigen") << 1 << true << "12.5+";
+        QTest::newRow("geleverd: eigen") << 2 << true << "12.5+";
+        QTest::newRow("nalevering: alle") << 9 << true << "12.5 7.25 10.25+";
+    }
+    void lijstPerStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, bewaard);
+        QFETCH(QString, verwacht);
+        Uitvoeren("update KNIKKAART set VRNR='2021030001' where ID=?", {k1});
+        Uitvoeren("update KNIKKAART set VRNR='2021030002' where ID=?", {k2});
+        Uitvoeren("insert into VRACHTBRIEFREGEL values (77, ?)", {" " + QString::number(k3)});
+        const auto regels = LeesGridregels(Verbinding, project, status, bewaard ? 77 : 0,
+                                           bewaard ? "2021030001" : "", 5);
+        QStringList uit;
+        for (const auto& r : regels)
+            uit << QString::number(modAlgemeen::Val(WisselDecimaalteken(r.gewicht.trimmed()))) + (r.geselecteerd ? "+" : "");
+        QCOMPARE(uit.join(' '), verwacht);
+    }
+
+    void gridregelVorm()
+    {
+        const auto regels = LeesGridregels(Verbinding, project, 0, 0, "", 5);
+        QCOMPARE(regels.size(), 3);
+        QCOMPARE(regels[0].onderdeel, QStringLiteral("01 Poer"));
+        QCOMPARE(regels[1].onderdeel, QString());  // further rows of a part
+        QCOMPARE(regels[2].onderdeel, QStringLiteral("02 Wand"));
+        QCOMPARE(regels[0].knikkaart.left(14), QStringLiteral("00001 kaart 00"));
+        QCOMPARE(regels[0].knikkaart.size(), 101 + QString::number(k1).size());
+        QCOMPARE(KnikkaartIDtekst(regels[0].knikkaart), QString::number(k1));
+        QCOMPARE(regels[0].gewicht, QStringLiteral("    12,500"));
+        bool gevonden = true;
+        QVERIFY(LeesGridregels(Verbinding, project + 100, 0, 0, "", 5, &gevonden).isEmpty());
+        QVERIFY(!gevonden);
+    }
+
+    // The month's numbers run from 0001; texts are stored as typed, backslashes dropped.
+    void nieuwBewaren()
+    {
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75));
+        QCOMPARE(int(u.uitkomst), int(Opslaguitkomst::Bewaard));
+        QCOMPARE(u.nummer, QStringLiteral("2021030001"));
+        QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"2021030001", "2021030001", ""}));
+        QCOMPARE(Kolom("select concat_ws('|',NUMID,KOPID,DATUM,AFLADR,KOSTEN,OPM1,GEWICHT,BEWERKING) from VRACHTBRIEF"),
+                 QStringList{QString("2021030001|%1|2021-03-15|Dorpsstraat 1|50.00|O'Brien  kom|19.75|0").arg(project)});
+        u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k3}, {}, 10.25));
+        QCOMPARE(u.nummer, QStringLiteral("2021030002"));
+        kk::Klok::Zet(QDateTime(QDate(2021, 4, 1), QTime(8, 0)));
+        Uitvoeren("update KNIKKAART set VRNR='' where ID=?", {k3});
+        u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k3}, {}, 10.25));
+        QCOMPARE(u.nummer, QStringLiteral("2021040001"));
+    }
+
+    // Clearing a schedule of a saved waybill frees it and lowers the waybill's weight.
+    void schemaVrijgeven()
+    {
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75));
+        u = BewaarVrachtbrief(Verbinding, Opdracht(u.id, 0, {k1}, {k2, k3}, 12.5, u.nummer));
+        QCOMPARE(int(u.uitkomst), int(Opslaguitkomst::Bewaard));
+        QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"2021030001", "", ""}));
+        QCOMPARE(Waarde("select GEWICHT from VRACHTBRIEF").toDouble(), 12.5);
+    }
+
+    // A subsequent delivery leaves every VRNR alone and replaces its rows.
+    void naleveringBewaren()
+    {
+        Uitvoeren("update KNIKKAART set VRNR='2020120001' where ID=?", {k1});
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 9, {k1, k2}, {k3}, 19.75));
+        u = BewaarVrachtbrief(Verbinding, Opdracht(u.id, 9, {k2, k3}, {k1}, 17.5, u.nummer));
+        QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"2020120001", "", ""}));
+        QCOMPARE(Kolom("select NUMID from VRACHTBRIEFREGEL order by NUMID"),
+                 (QStringList{" " + QString::number(k2), " " + QString::number(k3)}));
+        QCOMPARE(Kolom("select distinct ID from VRACHTBRIEFREGEL"), QStringList{QString::number(qlonglong(u.id))});
+        QCOMPARE(Waarde("select concat(GEWICHT,'/',BEWERKING) from VRACHTBRIEF"), QStringLiteral("17.50/9"));
+    }
+
+    // With welding on the schedules move to the waybill's date, their planned weight with them.
+    void datumsVerplaatsen_data()
+    {
+        QTest::addColumn<bool>("lassen");
+        QTest::newRow("lassen uit") << false;
+        QTest::newRow("lassen aan") << true;
+    }
+    void datumsVerplaatsen()
+    {
+        QFETCH(bool, lassen);
+        Uitvoeren("update KNIKKAART set LDATUM='10-03-21' where ID=?", {k1});
+        Uitvoeren("update KNIKKAART set LDATUM='15-03-21' where ID=?", {k2});
+        Uitvoeren("insert into WEKEN (NUMID,GEWICHT) values ('2021-03-10',100),('2021-03-15',200)");
+        auto o = Opdracht(0, 0, {k1, k2}, {}, 19.75);
+        o.datumsVerplaatsen = lassen;
+        BewaarVrachtbrief(Verbinding, o);
+        if (lassen) {
+            QCOMPARE(Kolom("select LDATUM from KNIKKAART where VRNR<>'' order by ID"), (QStringList{"15-03-21", "15-03-21"}));
+            QCOMPARE(Kolom("select GEWICHT from WEKEN order by NUMID"), (QStringList{"87.5", "212.5"}));
+        } else {
+            QCOMPARE(Kolom("select LDATUM from KNIKKAART where VRNR<>'' order by ID"), (QStringList{"10-03-21", "15-03-21"}));
+            QCOMPARE(Kolom("select GEWICHT from WEKEN order by NUMID"), (QStringList{"100", "200"}));
+        }
+    }
+
+    // A statement that fails half-way leaves nothing: no row, no link, and the number unused.
+    void mislukteBewaringLaatNietsAchter()
+    {
+        Uitvoeren("create trigger weigeren before update on KNIKKAART for each row "
+                  "signal sqlstate '45000' set message_text='knikkaart geweigerd'");
+        QString melding;
+        try {
+            BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5));
+        } catch (const kk::DbFout& f) {
+            melding = f.melding;
+        }
+        QVERIFY2(melding.contains("knikkaart geweigerd"), qPrintable(melding));
+        QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("0"));
+        QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "", ""}));
+        Uitvoeren("drop trigger weigeren");
+        QCOMPARE(BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {}, 12.5)).nummer, QStringLiteral("2021030001"));
+    }
+
+    // A schedule that another workstation put on its waybill after this grid was filled is not
+    // taken: the save is refused whole and names it; one cleared here that is no longer ours stays.
+    void geenSchemaVanEenAndereVrachtbrief()
+    {
+        auto eigen = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {}, 19.75));
+        kk::DbVerbinding b;
+        b.Open(db->Verbindingstekst(), {Sessiemodus()});
+        b.Uitvoeren("update KNIKKAART set VRNR='2021030099' where ID=?", {k3});
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(eigen.id, 0, {k1, k3}, {k2}, 22.75, eigen.nummer));
+        QCOMPARE(int(u.uitkomst), int(Opslaguitkomst::Bezet));
+        QCOMPARE(u.bezet, QStringList{"00001 (2021030099)"});
+        QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"2021030001", "2021030001", "2021030099"}));
+        QCOMPARE(Waarde("select GEWICHT from VRACHTBRIEF"), QStringLiteral("19.75"));
+
+        b.Uitvoeren("update KNIKKAART set VRNR='2021030099' where ID=?", {k2});
+        u = BewaarVrachtbrief(Verbinding, Opdracht(eigen.id, 0, {k1}, {k2, k3}, 12.5, eigen.nummer));
+        QCOMPARE(int(u.uitkomst), int(Opslaguitkomst::Bewaard));
+        QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"2021030001", "2021030099", "2021030099"}));
+    }
+
+    // Two workstations saving a new waybill at once get two numbers.
+    void tweeWerkplekkenTweeNummers()
+    {
+        kk::DbVerbinding a, b;
+        a.Open(db->Verbindingstekst(), {Sessiemodus()});
+        b.Open(db->Verbindingstekst(), {Sessiemodus()});
+        const qlonglong werkplekA = a.Vraag("select connection_id()").rijen[0][0].toLongLong();
+        auto reservering = std::make_unique<Nummerreservering>("VRACHTBRIEF", b);
+        QCOMPARE(reservering->Nummer(), QStringLiteral("2021030001"));
+        std::atomic<bool> klaar = false;
+        Opslaguitslag uitkomst;
+        QString fout;
+        std::thread werkplek([&] {
+            try {
+                uitkomst = BewaarVrachtbrief(a, Opdracht(0, 0, {k1}, {}, 12.5));
+            } catch (const kk::DbFout& f) {
+                fout = f.melding;
+            }
+            klaar = true;
+        });
+        auto wacht = [&] {
+            return !b.Vraag("select ID from information_schema.PROCESSLIST where ID=? and STATE like '%lock%'", {werkplekA})
+                        .rijen.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(klaar || wacht(), 20000);
+        b.Uitvoeren("insert into VRACHTBRIEF (NUMID) values (?)", {reservering->Nummer()});
+        reservering.reset();
+        werkplek.join();
+        QCOMPARE(fout, QString());
+        QCOMPARE(uitkomst.nummer, QStringLiteral("2021030002"));
+        QCOMPARE(Kolom("select NUMID from VRACHTBRIEF order by NUMID"), (QStringList{"2021030001", "2021030002"}));
+    }
+
+    // Deleting frees the schedules and leaves the subsequent-delivery rows and planned weights.
+    void verwijderen()
+    {
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {}, 19.75));
+        Uitvoeren("insert into VRACHTBRIEFREGEL values (?, ' 5')", {qlonglong(u.id)});
+        VerwijderVrachtbrief(Verbinding, u.id, u.nummer);
+        QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("0"));
+        QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "", ""}));
+        QCOMPARE(Waarde("select count(*) from VRACHTBRIEFREGEL"), QStringLiteral("1"));
+    }
+
+    // The row on screen deleted elsewhere: nothing is written.
+    void verdwenen()
+    {
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {}, 12.5));
+        Uitvoeren("delete from VRACHTBRIEF");
+        Uitvoeren("update KNIKKAART set VRNR=''");
+        auto v = BewaarVrachtbrief(Verbinding, Opdracht(u.id, 0, {k1, k2}, {}, 19.75, u.nummer));
+        QCOMPARE(int(v.uitkomst), int(Opslaguitkomst::Verdwenen));
+        QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "", ""}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstVrachtbriefopslag)
+#include "tst_vrachtbriefopslag.moc"
