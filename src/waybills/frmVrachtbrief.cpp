@@ -1,5 +1,7 @@
 #include "waybills/frmVrachtbrief.h"
 
+#include "waybills/Vrachtbriefdruk.h"
+
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
@@ -11,6 +13,7 @@
 #include "core/modKnikkaarten.h"
 #include "waybills/Voorraad.h"
 #include "waybills/Vrachtbriefafwijkingen.h"
+#include "waybills/Vrachtbriefdruk.h"
 #include "waybills/Vrachtbriefnummer.h"
 #include "waybills/Vrachtbriefopslag.h"
 
@@ -126,7 +129,6 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
     cmdZoeken = knop(7, kk::Knopbeeld::Zoeken, QStringLiteral("Zoeken"), QStringLiteral("cmdZoeken"));
     connect(cmdZoeken, &QToolButton::clicked, this, &frmVrachtbrief::Zoekopen);
     cmdPrint = knop(8, kk::Knopbeeld::Afdrukken, QStringLiteral("Printen vrachtbrief"), QStringLiteral("cmdPrint"));
-    cmdPrint->setEnabled(false);
     connect(cmdPrint, &QToolButton::clicked, this, &frmVrachtbrief::Printen);
     const char* gereed[] = {"G", "L", "H", "T"};
     const char* gereedtips[] = {"Gereedmelden vrachtbrief", "Leveren vrachtbrief", "Herstellen gereedmelden",
@@ -652,7 +654,12 @@ void frmVrachtbrief::Gereed(int index)
                    windowTitle());
 }
 
-void frmVrachtbrief::Printen() {}
+void frmVrachtbrief::Printen()
+{
+    // The tool bar is only there while a stored waybill is browsed; the print reads that one.
+    if (huidigID == 0) return;
+    kk::vrachtbrieven::PrintVrachtbrief(Verbinding, Tekst[1]->text(), qlonglong(huidigID), vrachtStatus);
+}
 
 void frmVrachtbrief::Afwijking()
 {

@@ -1,4 +1,5 @@
 #include "waybills/frmVrachtbriefs.h"
+#include "waybills/Vrachtbriefnummer.h"
 
 #include "core/Database.h"
 #include "core/Dialogen.h"
@@ -18,24 +19,6 @@
 #include <QPushButton>
 
 using kk::Twips::NaarPixels;
-
-namespace kk::vrachtbrieven {
-
-QString VolledigNummer(const QString& tekst)
-{
-    const QString jaarmaand = kk::Klok::Vandaag().toString(QStringLiteral("yyyyMM"));
-    const qsizetype streep = tekst.indexOf(QLatin1Char('/'));
-    if (streep < 0) {
-        const double waarde = modAlgemeen::Val(tekst);
-        if (waarde >= 0 && waarde <= 9999) return jaarmaand + modAlgemeen::MaskerTekst(waarde, QStringLiteral("0000"));
-        return modAlgemeen::MaskerTekst(waarde, QStringLiteral("0000000000"));
-    }
-    const QString maand = (QStringLiteral("00") + tekst.left(streep)).right(2);
-    const QString volgnummer = (QStringLiteral("000000") + tekst.mid(streep + 1)).right(4);
-    return jaarmaand.left(4) + maand + volgnummer;
-}
-
-} // namespace kk::vrachtbrieven
 
 using namespace kk::vrachtbrieven;
 
@@ -118,7 +101,7 @@ void frmVrachtbriefs::Annuleren()
 void frmVrachtbriefs::Verlaten(int k)
 {
     if (k == 1 || k == 2) {
-        Tekst[k]->setText(VolledigNummer(Tekst[k]->text()));
+        Tekst[k]->setText(modKnikkaarten::NormaliseerVrachtbriefnummer(Tekst[k]->text()));
     } else if (k == 3) {
         Tekst[3]->setText(modAlgemeen::Opmaken(Tekst[3]->text(), QStringLiteral("0000")));
         QString naam;

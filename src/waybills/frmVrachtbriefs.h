@@ -46,6 +46,4 @@ namespace kk::vrachtbrieven {
 std::unique_ptr<Werkbladdoel> NieuwWerkboek();
 // The options of a run from this program folder: workbooks when it holds "Excel".
 Batchopties Standaardopties();
-// The waybill number as typed, completed with today's year and month.
-QString VolledigNummer(const QString& tekst);
 }

@@ -10,9 +10,13 @@
 #include "schema/Aanvullendetabellen.h"
 #include "schema/Parameters.h"
 #include "waybills/frmVrachtbrief.h"
+#include "waybills/frmVrachtbriefs.h"
+#include "core/Afdrukken.h"
 
 #include <QHeaderView>
 #include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -182,6 +186,52 @@ private slots:
         QCOMPARE(Kolom("select count(*) from VOORRAADMUTATIE"), QStringList{"9"});
         QCOMPARE(Kolom("select count(*) from VOORRAADFOUTEN"), QStringList{"0"});
         QCOMPARE(Lijstkleur(), QColor(255, 0, 0));
+
+        // On paper, with no printer installed: the print button and the month's batch each give a
+        // PDF that shows the waybill, its schedule and its total.
+        QTemporaryDir uit;
+        qputenv("KNIKKAARTEN_AFDRUKMAP", uit.path().toUtf8());
+        kk::Afdrukken::ZetPrinterlijst({}, QString());
+        auto pdfTekst = [&](const QString& map) {
+            const QStringList pdfs = QDir(map).entryList({"*.pdf"});
+            if (pdfs.size() != 1) return QString();
+            QProcess p;
+            p.start("pdftotext", {"-layout", QDir(map).filePath(pdfs.first()), "-"});
+            p.waitForFinished(30000);
+            return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        };
+        auto toont = [](const QString& t) {
+            for (const char* s : {"Vrachtbrief", "2024030001", "Poeren", "101,64", "Totaal levering"})
+                if (!t.contains(QString::fromUtf8(s))) return false;
+            return true;
+        };
+        OpmaakZQW = true;  // as the main window's first activation sets it
+        QDir(uit.path()).mkdir("knop");
+        qputenv("KNIKKAARTEN_AFDRUKMAP", QDir(uit.path()).filePath("knop").toUtf8());
+        dialogen.invoer.enqueue(QStringLiteral("1"));
+        QVERIFY(kk::Deel<QToolButton>(&vracht, "cmdPrint")->isEnabled());
+        kk::Deel<QToolButton>(&vracht, "cmdPrint")->click();
+        auto bewaard = [&] {  // the one message of a print without a printer: where the PDF went
+            const bool een = dialogen.berichten.size() == 1 && dialogen.berichten.first().contains("bewaard als");
+            dialogen.berichten.clear();
+            return een;
+        };
+        QVERIFY(bewaard());
+        const QString knop = pdfTekst(QDir(uit.path()).filePath("knop"));
+        QVERIFY2(toont(knop), qPrintable(knop));
+
+        QDir(uit.path()).mkdir("batch");
+        qputenv("KNIKKAARTEN_AFDRUKMAP", QDir(uit.path()).filePath("batch").toUtf8());
+        frmVrachtbriefs batch;
+        batch.show();
+        batch.Tekst[1]->setText(QStringLiteral("2024030001"));
+        batch.Tekst[2]->setText(QStringLiteral("2024039999"));
+        batch.OK();
+        QVERIFY(bewaard());
+        const QString reeks = pdfTekst(QDir(uit.path()).filePath("batch"));
+        QVERIFY2(toont(reeks), qPrintable(reeks));
+        kk::Afdrukken::ZetPrinterlijst({"Standaard"}, "Standaard");
+        qunsetenv("KNIKKAARTEN_AFDRUKMAP");
     }
 };
 

@@ -15,6 +15,7 @@
 #include "schema/Tabeldefinitie.h"
 #include "waybills/Vrachtbriefdruk.h"
 #include "waybills/frmVrachtbriefs.h"
+#include "waybills/Vrachtbriefnummer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -612,7 +613,7 @@ void TstVrachtbriefs::dialoog()
     const QList<std::pair<QString, QString>> nummers = {
         {"7", "2024030007"}, {"2/15", "2024020015"}, {"202012/3", "2024120003"},
         {"2024030012", "2024030012"}, {"12345", "0000012345"}, {"", "2024030000"}};
-    for (const auto& [typ, nummer] : nummers) QCOMPARE(VolledigNummer(typ), nummer);
+    for (const auto& [typ, nummer] : nummers) QCOMPARE(modKnikkaarten::NormaliseerVrachtbriefnummer(typ), nummer);
     f.close();
     QTRY_VERIFY(venster.isNull());
 }
