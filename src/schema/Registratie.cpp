@@ -3,6 +3,8 @@
 #include "core/Register.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/frmBestandencheck.h"
+#include "schema/Importscherm.h"
+#include "schema/Upgradescherm.h"
 #include "schema/frmSetup.h"
 
 namespace kk::schema {
@@ -11,6 +13,8 @@ void Registreer()
 {
     Register::VulTabelnamen = [] { modKnikkaarten::VulTabelnamen(); };
     Register::OpenSetup = [] { return frmSetup::Openen(); };
+    frmSetup::Upgrade049 = UpgradeVanuitSetup;
+    frmSetup::Import = ImportVanuitSetup;
     Register::ZetScherm(QStringLiteral("frmBestandencheck"), [] { return new frmBestandencheck; });
 }
 
