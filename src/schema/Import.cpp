@@ -204,17 +204,13 @@ QStringList Regels(const QByteArray& bytes)
     return regels;
 }
 
-Inhoud Lees(const QStringList& regels, const Catalogus& catalogus)
+std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
+                             const std::function<void(const Record&)>& bij)
 {
-    Inhoud uit;
     qlonglong project = 0, onderdeel = 0, knikkaart = 0;
     qlonglong projecten = 0, onderdelen = 0, knikkaarten = 0;
     int nr = 0;
-    auto fout = [&](const QString& tekst) {
-        Inhoud f;
-        f.fout = Fout{nr, tekst};
-        return f;
-    };
+    auto fout = [&](const QString& tekst) { return Fout{nr, tekst}; };
     for (const QString& regel : regels) {
         ++nr;
         if (regel.isEmpty()) continue;
@@ -231,7 +227,6 @@ Inhoud Lees(const QStringList& regels, const Catalogus& catalogus)
             for (const char* k : {"KGSPR", "TONPR", "TOTPR", "KLANT", "BTWPERC", "LOONPER"})
                 r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
             r.velden.append({QStringLiteral("BTWKODE"), QStringLiteral("2"), true});
-            uit.projecten << project;
         } else if (soort == QLatin1Char('O')) {
             if (!(modAlgemeen::Val(Mid(regel, 2, 2)) > 0)) continue;
             r.soort = Soort::Onderdeel;
@@ -293,11 +288,27 @@ Inhoud Lees(const QStringList& regels, const Catalogus& catalogus)
             r.velden.append({QStringLiteral("SOORT"), postsoort, true});
             r.velden.append({QStringLiteral("LAS"), QStringLiteral("N"), true});
             r.velden.append({QStringLiteral("KKID"), QString::number(knikkaart), false});
-            ++uit.posten;
         } else {
             continue;
         }
-        uit.records.append(std::move(r));
+        bij(r);
+    }
+    return std::nullopt;
+}
+
+Inhoud Lees(const QStringList& regels, const Catalogus& catalogus, bool records)
+{
+    Inhoud uit;
+    uit.fout = Doorloop(regels, catalogus, [&](const Record& r) {
+        ++uit.aantal;
+        if (r.soort == Soort::Project) uit.projecten << r.id;
+        if (r.soort == Soort::Post) ++uit.posten;
+        if (records) uit.records << r;
+    });
+    if (uit.fout) {
+        Inhoud f;
+        f.fout = uit.fout;
+        return f;
     }
     return uit;
 }
@@ -337,54 +348,6 @@ QString Kolomlijst(const Record& r)
     return k.join(QLatin1Char(','));
 }
 
-// Walks the records in the order of the file and hands over each multi-row insert once it is
-// full, with the progress numbers of the record that filled it.
-void Invoegen(const Inhoud& inhoud, const std::function<QString(const QString&)>& naam, int maxTekens,
-              const std::function<void(const QString&, const QString&)>& opdracht)
-{
-    struct Buffer {
-        QString tekst;
-        bool leeg = true;
-    };
-    QHash<QString, Buffer> buffers;
-    QString postbuffer;  // the posts of one project follow each other: one buffer serves them
-    QString p, o, b, s;
-    auto voortgang = [&] { return p + QLatin1Char('-') + o + QLatin1Char('-') + b + QLatin1Char('-') + s; };
-    auto kop = [&](const Record& r) {
-        return QStringLiteral("INSERT INTO ") + naam(Tabelvan(r)) + QStringLiteral(" (") + Kolomlijst(r) + QStringLiteral(") VALUES ");
-    };
-    for (const Record& r : inhoud.records) {
-        switch (r.soort) {
-        case Soort::Project: p = r.nummer; break;
-        case Soort::Onderdeel: o = r.nummer; break;
-        case Soort::Knikkaart: b = r.nummer; break;
-        case Soort::Post: s = r.nummer; break;
-        }
-        const QString tabel = Tabelvan(r);
-        Buffer& buf = buffers[r.soort == Soort::Post ? QStringLiteral("P") : tabel];
-        if (r.soort == Soort::Post && !buf.leeg && postbuffer != tabel) {
-            opdracht(buf.tekst, voortgang());
-            buf = Buffer();
-        }
-        if (r.soort == Soort::Post) postbuffer = tabel;
-        if (buf.leeg) {
-            buf.tekst = kop(r);
-            buf.leeg = false;
-        } else {
-            buf.tekst += QLatin1Char(',');
-        }
-        buf.tekst += Rijtekst(r);
-        if (buf.tekst.size() >= maxTekens) {
-            opdracht(buf.tekst, voortgang());
-            buf = Buffer();
-        }
-    }
-    for (const QString& t : {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"), QStringLiteral("P")}) {
-        auto it = buffers.find(t);
-        if (it != buffers.end() && !it->leeg) opdracht(it->tekst, voortgang());
-    }
-}
-
 const QStringList& Hoofdtabellen()
 {
     static const QStringList t = {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART")};
@@ -406,10 +369,59 @@ QStringList Tabellen()
 
 } // namespace
 
-QStringList Invoegopdrachten(const Inhoud& inhoud, const std::function<QString(const QString&)>& naam, int maxTekens)
+Invoeger::Invoeger(std::function<QString(const QString&)> naam, int maxTekens, Opdracht opdracht)
+    : naam(std::move(naam)), maxTekens(maxTekens), opdracht(std::move(opdracht))
+{
+}
+
+void Invoeger::Geef(Buffer& b)
+{
+    if (b.leeg) return;
+    opdracht(b.tekst, p + QLatin1Char('-') + o + QLatin1Char('-') + k + QLatin1Char('-') + s);
+    b = Buffer();
+}
+
+void Invoeger::Voeg(const Record& r)
+{
+    Buffer* b = nullptr;
+    const QString tabel = Tabelvan(r);
+    switch (r.soort) {
+    case Soort::Project: p = r.nummer; b = &projecten; break;
+    case Soort::Onderdeel: o = r.nummer; b = &onderdelen; break;
+    case Soort::Knikkaart: k = r.nummer; b = &knikkaarten; break;
+    case Soort::Post:
+        s = r.nummer;
+        b = &posten;
+        // The posts of one project follow each other: one statement never spans two tables.
+        if (tabel != posttabel) Geef(posten);
+        posttabel = tabel;
+        break;
+    }
+    if (b->leeg) {
+        b->tekst = QStringLiteral("INSERT INTO ") + naam(tabel) + QStringLiteral(" (") + Kolomlijst(r) + QStringLiteral(") VALUES ");
+        b->leeg = false;
+    } else {
+        b->tekst += QLatin1Char(',');
+    }
+    b->tekst += Rijtekst(r);
+    if (b->tekst.size() >= maxTekens) Geef(*b);
+}
+
+void Invoeger::Sluit()
+{
+    Geef(projecten);
+    Geef(onderdelen);
+    Geef(knikkaarten);
+    Geef(posten);
+}
+
+QStringList Invoegopdrachten(const QStringList& regels, const Catalogus& catalogus,
+                             const std::function<QString(const QString&)>& naam, int maxTekens)
 {
     QStringList uit;
-    Invoegen(inhoud, naam, maxTekens, [&](const QString& t, const QString&) { uit << t; });
+    Invoeger in(naam, maxTekens, [&](const QString& t, const QString&) { uit << t; });
+    Doorloop(regels, catalogus, [&](const Record& r) { in.Voeg(r); });
+    in.Sluit();
     return uit;
 }
 
@@ -443,7 +455,8 @@ Catalogus LeesCatalogus()
     return c;
 }
 
-void Schrijf(const Inhoud& inhoud, const std::function<void(const QString&)>& voortgang)
+void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
+             const std::function<void(const QString&)>& voortgang)
 {
     // What an import that was stopped left behind goes first.
     QStringList rest;
@@ -455,13 +468,13 @@ void Schrijf(const Inhoud& inhoud, const std::function<void(const QString&)>& vo
 
     // Creating a table ends a transaction: every table is there before the rows go in.
     QStringList nieuw = Hoofdtabellen();
-    for (qlonglong p : inhoud.projecten) nieuw << modKnikkaarten::Posttabelnaam(double(p));
+    for (qlonglong p : projecten) nieuw << modKnikkaarten::Posttabelnaam(double(p));
     for (const QString& t : nieuw) Verbinding.Uitvoeren(Aanmaakopdracht(t, Nieuwnaam(t)));
 
     int opdrachten = 0;
     Verbinding.BeginTransactie();
     try {
-        Invoegen(inhoud, Nieuwnaam, 1 << 20, [&](const QString& opdracht, const QString& nummers) {
+        Invoeger in(Nieuwnaam, 1 << 20, [&](const QString& opdracht, const QString& nummers) {
             Verbinding.Uitvoeren(opdracht);
             // The tables are nobody's yet: committing on the way only keeps the transaction small.
             if (++opdrachten % 32 == 0) {
@@ -470,6 +483,8 @@ void Schrijf(const Inhoud& inhoud, const std::function<void(const QString&)>& vo
             }
             if (voortgang) voortgang(nummers);
         });
+        Doorloop(regels, catalogus, [&](const Record& r) { in.Voeg(r); });
+        in.Sluit();
         Verbinding.Commit();
     } catch (...) {
         if (Verbinding.InTransactie()) Verbinding.Rollback();
@@ -502,14 +517,15 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
     }
     const QStringList regels = Regels(f.readAll());
     f.close();
-    const Inhoud inhoud = Lees(regels, LeesCatalogus());
+    const Catalogus catalogus = LeesCatalogus();
+    const Inhoud inhoud = Lees(regels, catalogus, false);
     if (inhoud.fout) {
         u.melding = QStringLiteral("Regel %1: %2").arg(inhoud.fout->regel).arg(inhoud.fout->tekst);
         return u;
     }
-    Schrijf(inhoud, voortgang);
+    Schrijf(regels, catalogus, inhoud.projecten, voortgang);
     u.gelukt = true;
-    u.records = int(inhoud.records.size());
+    u.records = inhoud.aantal;
     u.posten = inhoud.posten;
     return u;
 }

@@ -52,25 +52,54 @@ struct Fout {
 };
 
 struct Inhoud {
-    QList<Record> records;  // in the order of the file
+    QList<Record> records;  // in the order of the file, when asked for
     QList<qlonglong> projecten;  // the IDs of the projects, each with a post table
+    int aantal = 0;  // accepted records
     int posten = 0;
     std::optional<Fout> fout;
 };
 
-// Reads the lines of the file (without their line ends) and checks them all. On the first
-// line with an error the answer holds that error and no records.
-Inhoud Lees(const QStringList& regels, const Catalogus& catalogus);
+// Walks the lines of the file (without their line ends) and hands every accepted record over,
+// in the order of the file. Stops at the first line with an error and returns it.
+std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
+                             const std::function<void(const Record&)>& bij);
+// Reads and checks every line. On an error the answer holds that error and no records; the
+// records themselves only when asked for (a large file is written from its lines).
+Inhoud Lees(const QStringList& regels, const Catalogus& catalogus, bool records = true);
 // The bytes of the file, one byte a character (Windows-1252), split into lines.
 QStringList Regels(const QByteArray& bytes);
 
 // ---- writing -------------------------------------------------------------------------------
 
-// The statements that write the records: multi-row inserts of at most about maxTekens
-// characters, into the tables named by naam (PROJECT, ONDERDEEL, KNIKKAART and the post tables
-// "P" and eight digits map to the names the rows go to).
-QStringList Invoegopdrachten(const Inhoud& inhoud, const std::function<QString(const QString&)>& naam,
-                             int maxTekens = 1 << 20);
+// Gathers accepted records into multi-row inserts of at most about maxTekens characters and
+// hands each statement over when it is full, with the numbers of the record that filled it
+// ("0012-03-0045-0007"). naam maps PROJECT, ONDERDEEL, KNIKKAART and the post tables ("P" and
+// eight digits) to the names the rows go to.
+class Invoeger {
+public:
+    using Opdracht = std::function<void(const QString& opdracht, const QString& nummers)>;
+    Invoeger(std::function<QString(const QString&)> naam, int maxTekens, Opdracht opdracht);
+    void Voeg(const Record& r);
+    // Hands over what is still gathered.
+    void Sluit();
+
+private:
+    struct Buffer {
+        QString tekst;
+        bool leeg = true;
+    };
+    void Geef(Buffer& b);
+    std::function<QString(const QString&)> naam;
+    int maxTekens;
+    Opdracht opdracht;
+    Buffer projecten, onderdelen, knikkaarten, posten;
+    QString posttabel;
+    QString p, o, k, s;
+};
+
+// Every statement that writes the lines' records (for a file that passed).
+QStringList Invoegopdrachten(const QStringList& regels, const Catalogus& catalogus,
+                             const std::function<QString(const QString&)>& naam, int maxTekens = 1 << 20);
 
 // The statement that creates a table of the program's definition under another name, with its
 // look-up indexes.
@@ -88,7 +117,9 @@ Catalogus LeesCatalogus();
 // import that was stopped are cleared first. voortgang gets the numbers of the record being
 // written ("0012-03-0045-0007") now and then. Throws kk::DbFout; until the rename the database
 // holds the old data, after it the new.
-void Schrijf(const Inhoud& inhoud, const std::function<void(const QString&)>& voortgang = {});
+// The lines must have passed Lees; projecten is what Lees gave.
+void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
+             const std::function<void(const QString&)>& voortgang = {});
 
 struct Uitkomst {
     bool gelukt = false;
