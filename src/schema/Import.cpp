@@ -36,7 +36,6 @@ void Zet(QString& tekst, int pos, const QString& waarde)
     tekst.replace(pos - 1, waarde.size(), waarde);
 }
 
-QString Blanco(int n) { return QString(n, QLatin1Char(' ')); }
 
 // A number field as the server takes it: blanks count as 0, anything but a plain decimal
 // number is an error, and the value must fit its column (digits before the point).
@@ -335,7 +334,13 @@ QString Rijtekst(const Record& r)
     for (const Veld& v : r.velden) {
         if (!eerste) s += QLatin1Char(',');
         eerste = false;
-        if (v.tekst) s += QLatin1Char('\'') + modKnikkaarten::Letterlijk(v.waarde) + QLatin1Char('\'');
+        if (v.tekst) {
+            // Every text column is CHAR: the server pads and strips the blanks at the end itself,
+            // so they need not travel.
+            qsizetype n = v.waarde.size();
+            while (n > 0 && v.waarde.at(n - 1) == QLatin1Char(' ')) --n;
+            s += QLatin1Char('\'') + modKnikkaarten::Letterlijk(v.waarde.left(n)) + QLatin1Char('\'');
+        }
         else s += v.waarde;
     }
     return s + QLatin1Char(')');

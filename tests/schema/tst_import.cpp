@@ -430,12 +430,12 @@ private slots:
                                     Project(QStringLiteral("0002")), Post(3, 4)};
         const QStringList o = modImport::Invoegopdrachten(regels, {}, [](const QString& t) { return "N_" + t; });
         QCOMPARE(o.size(), 4);
-        QVERIFY(o[0].startsWith("INSERT INTO N_PROJECT (ID,NUMID,"));
-        QVERIFY(o[0].contains("),("));
-        QVERIFY(o[1].startsWith("INSERT INTO N_P00000001 (NUMID,"));
-        QVERIFY(o[1].contains(QStringLiteral("'Vloer \\'A\\' \\\\ \\\"B\\\"")));
-        QVERIFY(o[2].startsWith("INSERT INTO N_P00000002 "));
-        QVERIFY(o[3].startsWith("INSERT INTO N_KNIKKAART "));
+        QVERIFY(o[0].startsWith("INSERT INTO N_P00000001 (NUMID,"));
+        QVERIFY(o[0].contains(QStringLiteral("'Vloer \\'A\\' \\\\ \\\"B\\\"")));
+        QVERIFY(o[1].startsWith("INSERT INTO N_PROJECT (ID,NUMID,"));
+        QVERIFY(o[1].contains("),("));
+        QVERIFY(o[2].startsWith("INSERT INTO N_KNIKKAART "));
+        QVERIFY(o[3].startsWith("INSERT INTO N_P00000002 "));
     }
 
     // ---- on the server -----------------------------------------------------------------------
@@ -449,10 +449,10 @@ private slots:
                                            std::pair{QStringLiteral("012"), Segment('a') + Segment('b') + Segment('c')}})
             Verbinding.Uitvoeren(QStringLiteral("insert into STAAF (NUMID,DEEL1) values (?,?)"), {nummer, vorm});
         // The shop's projects before the import: one whose post table the file also has, one it has not.
-        Verbinding.Uitvoeren(QStringLiteral("insert into PROJECT (ID,NUMID,OMSCHRY) values (1,'0001','Oud'),(77,'0077','Oud 77')"));
+        Verbinding.Uitvoeren(QStringLiteral("insert into PROJECT (ID,NUMID,OMSCHRY) values (1,'0001','Oud'),(777,'0777','Oud 777')"));
         Verbinding.Uitvoeren(QStringLiteral("insert into ONDERDEEL (ID,NUMID,KOPID) values (1,'01',1)"));
         Verbinding.Uitvoeren(QStringLiteral("insert into KNIKKAART (ID,NUMID,ONDID) values (1,'0001',1)"));
-        for (QString t : {QStringLiteral("P00000001"), QStringLiteral("P00000077")}) {
+        for (QString t : {QStringLiteral("P00000001"), QStringLiteral("P00000777")}) {
             MaakTabel(t);
             Verbinding.Uitvoeren("insert into " + t + " (NUMID,SOORT,LENGTE,KKID) values ('0001','D',10,1)");
         }
@@ -508,7 +508,7 @@ private slots:
         QCOMPARE(Posten(), 100000);
         QStringList rest;
         for (const QString& t : Tabellen())
-            if (t.startsWith("IMP") || t == "P00000077") rest << t;
+            if (t.startsWith("IMP") || t == "P00000777") rest << t;
         QVERIFY2(rest.isEmpty(), qPrintable(rest.join(' ')));
         QCOMPARE(Getal("select count(*) from PROJECT where OMSCHRY like 'Oud%'"), 0);
         // Every post in its project's table and schedule.
@@ -530,7 +530,7 @@ private slots:
         const QString oud = QDir::currentPath();
         QDir::setCurrent(hier.path());
         QByteArray b = modCodepagina::NaarWindows1252(Project(QStringLiteral("0001")) + "\r\n" + Knikkaart(QStringLiteral("0001")));
-        b[7] = char(0xD8);  // Ø
+        b[6] = char(0xD8);  // Ø
         Schrijf(hier, QStringLiteral("Exports.txt"), b);
         kk::NepDialogen dialogen;
         {
