@@ -11,6 +11,7 @@
 #include "schema/Tabelcheck.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/Upgrade049.h"
+#include "schema/Upgradescherm.h"
 #include "schema/frmSetup.h"
 
 #include <QPushButton>
@@ -227,6 +228,12 @@ private slots:
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, melding);
         QCOMPARE(Vingerafdruk(), voor);
+        // The set-up form says why.
+        kk::NepDialogen dialogen;
+        frmSetup f;
+        kk::schema::UpgradeVanuitSetup(f);
+        QCOMPARE(dialogen.berichten, QStringList{melding});
+        QCOMPARE(Vingerafdruk(), voor);
     }
 
     // A run that fails part-way leaves every length as it was, and the next run finishes the job
@@ -238,14 +245,15 @@ private slots:
         // Two posts with one ID: the converted table, keyed on ID, refuses them.
         Maak049({"alter table P00000002 drop primary key, modify ID int(10) default 0",
                  "insert into P00000002 (ID,NUMID,SOORT,LENGTE) values (2,'0003','9',40)"});
-        bool fout = false;
-        try {
-            modUpgrade::Upgrade049();
-        } catch (const kk::DbFout& f) {
-            fout = true;
-            QVERIFY2(f.melding.contains("Duplicate"), qPrintable(f.melding));
+        {
+            kk::NepDialogen dialogen;
+            frmSetup f;
+            kk::schema::UpgradeVanuitSetup(f);
+            QCOMPARE(dialogen.berichten.size(), 1);
+            QVERIFY2(dialogen.berichten[0].startsWith("De database weigert de opdracht") &&
+                         dialogen.berichten[0].contains("Duplicate entry '2'"),
+                     qPrintable(dialogen.berichten[0]));
         }
-        QVERIFY(fout);
         QCOMPARE(Rijen("select VERSIE from VERSIE"), (QList<QList<QVariant>>{{"0.4.9"}, {"0.4.9"}}));
         QCOMPARE(Rijen("select LENGTE from NET order by ID,LENGTE"), (QList<QList<QVariant>>{{600.0}, {300.0}, {310.0}, {500.0}}));
         QCOMPARE(Rijen("select LENGTE from P00000001 where ID=1"), (QList<QList<QVariant>>{{250.0}}));
