@@ -3,6 +3,7 @@
 #include "core/Installatie.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
 #include "schema/Begintekst.h"
 #include "schema/Tabeldefinitie.h"
 
@@ -117,6 +118,8 @@ int Eerstegebruik(const Eerstegebruikopties& o)
             ++gemaakt;
         }
         if (gemaakt) Zeg(QStringLiteral("%1 tabellen aangemaakt").arg(gemaakt));
+        // The tables the waybills and the stock share with other systems, where the shop has none.
+        kk::schema::AanvullendeTabellenMaken(v);
         // Tables made by an earlier version lack the look-up indexes.
         if (int indexen = IndexenAanvullen()) Zeg(QStringLiteral("%1 indexen toegevoegd").arg(indexen));
         // The program's own texts go into a new text table only; one in use stays as it is.

@@ -260,6 +260,13 @@ int Main(const QString& opdrachtregel)
         delete hoofd;
         return 1;
     }
+    // A new shop's database lacks the tables the waybills and the stock share with other
+    // systems; without them only those screens fail, so the start goes on.
+    try {
+        if (kk::Register::TabellenAanvullen) kk::Register::TabellenAanvullen();
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+    }
     Nettypes = {QString(), "Q188A", "Q257A", "Q335A", "Q424A", "Q554A", "Q636A", QString(),
                 "R188A", "R257A", "R335A", "R424A", "R524"};
     hoofd->show();

@@ -3,6 +3,7 @@
 // another name, show it in the desktop's spreadsheet program. The template's own formats,
 // captions and other sheets stay as they were.
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace kk {
@@ -31,5 +32,10 @@ private:
 
 // Opens the file with the desktop's default program; false when there is none to open it with.
 bool ToonWerkboek(const QString& pad);
+
+// How ToonWerkboek shows a file; tests put their own here, so that no real program starts.
+// Returns the previous one; an empty function restores the desktop's way.
+using Werkboektoner = std::function<bool(const QString& pad)>;
+Werkboektoner ZetWerkboektoner(Werkboektoner toner);
 
 } // namespace kk

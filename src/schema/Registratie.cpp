@@ -1,6 +1,8 @@
 #include "schema/Registratie.h"
 
 #include "core/Register.h"
+#include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/frmBestandencheck.h"
 #include "schema/Importscherm.h"
@@ -15,6 +17,7 @@ void Registreer()
     Register::OpenSetup = [] { return frmSetup::Openen(); };
     frmSetup::Upgrade049 = UpgradeVanuitSetup;
     frmSetup::Import = ImportVanuitSetup;
+    Register::TabellenAanvullen = [] { AanvullendeTabellenMaken(modKnikkaarten::Verbinding); };
     Register::ZetScherm(QStringLiteral("frmBestandencheck"), [] { return new frmBestandencheck; });
 }
 
