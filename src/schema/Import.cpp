@@ -476,24 +476,16 @@ void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<
     for (qlonglong p : projecten) nieuw << modKnikkaarten::Posttabelnaam(double(p));
     for (const QString& t : nieuw) Verbinding.Uitvoeren(Aanmaakopdracht(t, Nieuwnaam(t)));
 
-    int opdrachten = 0;
-    Verbinding.BeginTransactie();
-    try {
+    {
+        // The rows go in as one transaction; the tables are nobody's until the rename.
+        kk::Transactie tr(Verbinding);
         Invoeger in(Nieuwnaam, 1 << 20, [&](const QString& opdracht, const QString& nummers) {
             Verbinding.Uitvoeren(opdracht);
-            // The tables are nobody's yet: committing on the way only keeps the transaction small.
-            if (++opdrachten % 32 == 0) {
-                Verbinding.Commit();
-                Verbinding.BeginTransactie();
-            }
             if (voortgang) voortgang(nummers);
         });
         Doorloop(regels, catalogus, [&](const Record& r) { in.Voeg(r); });
         in.Sluit();
-        Verbinding.Commit();
-    } catch (...) {
-        if (Verbinding.InTransactie()) Verbinding.Rollback();
-        throw;
+        tr.Commit();
     }
 
     // One rename swaps the new tables in: another workstation sees the old data or the new.
