@@ -118,7 +118,7 @@ void MDIKnikkaarten::EersteKeer()
         WachttijdNul();
         geactiveerd = true;
         Factuurtaal = qint16(LeesWaarde(QStringLiteral("FAKTUURTAAL")).trimmed().toInt());
-        for (const char* naam : {"mnuVrachtbrief", "mnuLijstVrachtbrieven"})
+        for (const char* naam : {"mnuVrachtbrief", "mnuLijstVrachtbrieven", "mnuPrintVrachtbrieven"})
             if (auto* a = findChild<QAction*>(QString::fromLatin1(naam))) a->setVisible(ParameterW1[13] == 1);
         if (auto* m = findChild<QMenu*>(QStringLiteral("menuTabellen"))) m->menuAction()->setVisible(true);
     } catch (const kk::DbFout& f) {

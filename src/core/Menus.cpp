@@ -108,6 +108,8 @@ void MDIKnikkaarten::BouwMenus()
            QStringLiteral("frmKnikkaartenlijst"));
     scherm(Item(lijsten, QStringLiteral("mnuLijstVrachtbrieven"), QStringLiteral("&Vrachtbrieven"), false),
            QStringLiteral("frmVrachtbrieflijst"));
+    scherm(Item(lijsten, QStringLiteral("mnuPrintVrachtbrieven"), QStringLiteral("Printen vracht&brieven"), false),
+           QStringLiteral("frmVrachtbriefs"));
     QAction* streep = lijsten->addSeparator();
     // A plain line: some styles draw the text of a separator on it.
     streep->setObjectName(QStringLiteral("menuDummylijst"));

@@ -4,7 +4,12 @@
 #include "core/Globalen.h"
 #include "core/Tekens.h"
 #include "core/Twips.h"
+#include "core/Afdrukken.h"
+#include "core/Opmaak.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
 #include "printing/Knikkaartdruk.h"
+#include "printing/Staatdruk.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -218,6 +223,36 @@ void frmKnikkaart::Printen()
     g.duits = Duits;
     kn::Knikkaartdruk run(g, Totalen);
     run.Printen();
+}
+
+void frmKnikkaart::Gewichtentellen(double knikkaartID)
+{
+    namespace ks = kk::staten;
+    // The handed-over post table names the project's posts; the part ID this dialog also
+    // holds would name another table.
+    QList<ks::Staatpost> posten;
+    try {
+        posten = ks::LeesStaatposten(context.posttabel, qlonglong(knikkaartID), true, false);
+    } catch (const kk::DbFout& f) {
+        modKnikkaarten::MeldFout(f);
+        return;
+    }
+    for (const ks::Staatpost& p : posten)
+        Gewichten[0][ks::Emmer(ks::Totaalstaat, p, modKnikkaarten::Nettypes) - 20] += p.gewicht;
+    Gewichten[0][5] = 0;
+    for (int k = 0; k < 5; ++k) Gewichten[0][5] += Gewichten[0][k];
+}
+
+void frmKnikkaart::Printgewichten(int y, int rij)
+{
+    for (int k = 0; k < 6; ++k) {
+        modAlgemeen::PrintTekst(5050 + 1000 * k, y,
+                                modAlgemeen::Opmaken(modAlgemeen::GetalTekst(Gewichten[rij][k]), QStringLiteral("######0.00")), 0);
+        if (rij == 0 || rij == 1) {
+            Gewichten[rij + 1][k] += Gewichten[rij][k];
+            Gewichten[rij][k] = 0;
+        }
+    }
 }
 
 void frmKnikkaart::Tekst_GotFocus(int index)

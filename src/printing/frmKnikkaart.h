@@ -57,6 +57,15 @@ public:
     // The run: asks the copies and prints the schedules in the range.
     void Printen();
 
+    // Six weights of a schedule (0 bars and the rest, 1 auxiliary reinforcement, 2 meshes,
+    // 3 supports and construction items, 4 sundries, 5 their sum) on three rows: 0 the
+    // schedule, 1 a subtotal, 2 the total. No command of the dialog uses them.
+    std::array<std::array<double, 6>, 3> Gewichten{};
+    // Adds the gross weights of a schedule's posts to row 0. A failed read is reported.
+    void Gewichtentellen(double knikkaartID);
+    // Prints the six weights of a row at y; rows 0 and 1 then go into the next row.
+    void Printgewichten(int y, int rij);
+
 protected:
     void Geladen() override;
     bool eventFilter(QObject* object, QEvent* event) override;

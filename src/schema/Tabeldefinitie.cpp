@@ -215,7 +215,7 @@ const QHash<QString, QStringList>& Definities()
         QStringLiteral("DEEL4 char(70) default ''"),
         QStringLiteral("SOORT Char(1) default ''"),
         QStringLiteral("LAS Char(1) default ''"),
-        QStringLiteral("LDIAMETER Char(4) default ''"),
+        QStringLiteral("LDIAMETER Char(10) default ''"),
         QStringLiteral("KKID int(10) default 0"),
     }},
     };

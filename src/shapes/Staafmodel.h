@@ -53,6 +53,9 @@ public:
     void ZetCirkel(int k, bool aan);
     // The angle text box: leaving it stores the angle text built from what was typed.
     void ZetHoektekst(int k, const QString& getypt);
+    // Set directly by the maintenance tools: a label box's top-left corner, one end of a line.
+    void ZetLabel(int k, Labelsoort s, QPointF linksboven) { D(k).labels[size_t(s)] = linksboven; }
+    void ZetPunt(int k, bool eind, QPointF punt) { (eind ? D(k).eind : D(k).begin) = punt; }
 
     // What shows.
     bool Getoond(int k) const { return k >= 1 && k <= aantal; }

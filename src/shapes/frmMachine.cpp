@@ -7,6 +7,9 @@
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "shapes/BF2D.h"
+#include "shapes/Machinegewichten.h"
+#include "core/Afdrukken.h"
+#include "core/Klok.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +67,9 @@ frmMachine::frmMachine(const Machinecontext& context, QWidget* ouder)
     Grid->viewport()->installEventFilter(this);
     Grid->horizontalHeader()->viewport()->installEventFilter(this);
 
+    lblGewicht = Label(this, QStringLiteral("lblGewicht"), 3420, 60, 3600, 255);
+    lblGewicht->hide();
+
     cmdCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(NaarPixels(4440), NaarPixels(4440), NaarPixels(975), NaarPixels(250));
@@ -110,6 +116,7 @@ bool frmMachine::eventFilter(QObject* o, QEvent* e)
 void frmMachine::VulGrid()
 {
     Grid->setRowCount(0);
+    geselecteerd = 0;
     QList<kk::bf2d::Machinerij> rijen;
     try {
         rijen = kk::bf2d::LeesMachinerijen(Verbinding, context.posttabel, context.onderdeelID);
@@ -221,6 +228,77 @@ void frmMachine::Opbouwen()
     if (fout || f.error() != QFileDevice::NoError) {
         if (f.error() != QFileDevice::NoError) kk::MsgBox(QStringLiteral("Bestand kan niet worden geschreven: ") + bestand);
         return;
+    }
+    Kader(this)->close();
+}
+
+void frmMachine::Telgewichten()
+{
+    QList<qint64> ids;
+    for (int r = 0; r < Grid->rowCount(); ++r)
+        if (Grid->item(r, 1)) ids << Grid->item(r, 1)->data(IdRol).toLongLong();
+    QMap<qint64, kk::machine::Postgewicht> gewichten;
+    try {
+        const auto project = kk::machine::LeesProject(Verbinding, context.projectID);
+        gewichten = kk::machine::LeesPostgewichten(Verbinding, context.posttabel, !project || project->netto, ids);
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+        return;
+    }
+    QList<kk::machine::Gewichtregel> regels;
+    for (int r = 1; r <= AantalRijen(); ++r) {
+        const QTableWidgetItem* post = Grid->item(r - 1, 1);
+        const qint64 id = post ? post->data(IdRol).toLongLong() : 0;
+        regels.append({gewichten.value(id).gewicht, IsGeselecteerd(r)});
+    }
+    const kk::machine::Telling telling = kk::machine::Telgewichten(regels);
+    geselecteerd = telling.aantal;
+    lblGewicht->setText(kk::machine::Selectietekst(telling));
+}
+
+void frmMachine::PrintSelectie()
+{
+    if (geselecteerd == 0) {
+        kk::MsgBox(QStringLiteral("Er is niets geselecteer"));
+        return;
+    }
+    kk::machine::Gewichtenafdruk afdruk;
+    try {
+        const auto project = kk::machine::LeesProject(Verbinding, context.projectID);
+        if (!project || project->nummer.isEmpty()) {
+            Kader(this)->close();
+            return;
+        }
+        afdruk.project = *project;
+        QList<qint64> postIDs;
+        for (int r = 0; r < Grid->rowCount(); ++r)
+            if (Grid->item(r, 1)) postIDs << Grid->item(r, 1)->data(IdRol).toLongLong();
+        const auto gewichten = kk::machine::LeesPostgewichten(Verbinding, context.posttabel, project->netto, postIDs);
+        // The grid lists posts: a schedule is printed once, when any of its posts is selected.
+        QString knikkaart;
+        QList<qint64> knikkaarten;
+        for (int r = 1; r <= AantalRijen(); ++r) {
+            const QTableWidgetItem* c0 = Grid->item(r - 1, 0);
+            if (c0 && !c0->text().isEmpty()) knikkaart = c0->text();
+            const qint64 id = Grid->item(r - 1, 1) ? Grid->item(r - 1, 1)->data(IdRol).toLongLong() : 0;
+            if (!IsGeselecteerd(r) || !gewichten.contains(id)) continue;
+            const qint64 kkID = gewichten.value(id).knikkaartID;
+            if (knikkaarten.contains(kkID)) continue;
+            knikkaarten << kkID;
+            afdruk.regels.append({context.odnaam.left(6).trimmed(), context.odnaam.mid(6), knikkaart, kkID});
+        }
+        afdruk.posten = kk::machine::LeesGewichtposten(Verbinding, context.projectID, project->netto, knikkaarten);
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+        return;
+    }
+    if (!afdruk.regels.isEmpty()) {
+        afdruk.firmaregel = Firmaregel;
+        afdruk.moment = kk::Klok::Nu();
+        modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLijsten, 1);
+        kk::machine::Gewichtenlijst lijst;
+        lijst.Druk(afdruk);
+        modAlgemeen::PrintOpdracht(false, 0, 0);
     }
     Kader(this)->close();
 }

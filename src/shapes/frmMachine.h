@@ -40,6 +40,12 @@ public:
     int AantalRijen() const;             // post rows
     void Opbouwen();                     // the click of "&Opbouwen"
 
+    // The weight totals, which no control of the form starts: the selected weight shown in
+    // lblGewicht, and the print of the selected schedules' weights per class.
+    QLabel* lblGewicht;
+    void Telgewichten();
+    void PrintSelectie();
+
 protected:
     void Geladen() override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -48,4 +54,5 @@ private:
     void KleurRij(int rij, bool grijs);
 
     Machinecontext context;
+    int geselecteerd = 0;  // rows the last count found selected
 };

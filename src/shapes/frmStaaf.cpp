@@ -9,6 +9,7 @@
 #include "core/modKnikkaarten.h"
 #include "shapes/Staafcanvas.h"
 #include "shapes/Staafcatalogus.h"
+#include "shapes/Staafgereedschap.h"
 #include "core/Vertaal.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -146,6 +148,30 @@ frmStaaf::frmStaaf(QWidget* ouder) : Kindvenster(QStringLiteral("frmStaaf"), QSt
     txtZoeken->installEventFilter(this);
     txtFiguur->installEventFilter(this);
 
+    Gereedschap = Maak<QFrame>(this, QStringLiteral("Gereedschap"), Plaats(5040, 0, 1100, 450));
+    cmdPrint = Maak<QPushButton>(Gereedschap, QStringLiteral("cmdPrint"), Plaats(60, 60, 300, 300));
+    cmdPrint->setToolTip(QStringLiteral("1e 5 symbolen uitprinten"));
+    cmdVeilig = Maak<QPushButton>(Gereedschap, QStringLiteral("cmdVeilig"), Plaats(420, 60, 300, 300));
+    cmdVeilig->setToolTip(QStringLiteral("Veiligstellen staven"));
+    cmdTerug = Maak<QPushButton>(Gereedschap, QStringLiteral("cmdTerug"), Plaats(780, 60, 300, 300));
+    cmdTerug->setToolTip(QStringLiteral("Terughalen staven"));
+    connect(cmdPrint, &QPushButton::clicked, this, &frmStaaf::cmdPrint_Click);
+    connect(cmdVeilig, &QPushButton::clicked, this, &frmStaaf::cmdVeilig_Click);
+    connect(cmdTerug, &QPushButton::clicked, this, &frmStaaf::cmdTerug_Click);
+    Gereedschap->hide();
+
+    frmCheckit = Maak<QFrame>(this, QStringLiteral("frmCheckit"), Plaats(240, 4800, 8000, 3000));
+    cmdCheckit = Maak<QPushButton>(frmCheckit, QStringLiteral("cmdCheckit"), Plaats(120, 120, 1000, 300));
+    cmdCheckit->setText(QStringLiteral("Check-it"));
+    Lijst = Maak<QListWidget>(frmCheckit, QStringLiteral("Lijst"), Plaats(120, 480, 7700, 2400));
+    QFont lijstletter(QStringLiteral("Courier New"));
+    lijstletter.setPointSizeF(9.75);
+    Lijst->setFont(lijstletter);
+    connect(cmdCheckit, &QPushButton::clicked, this, &frmStaaf::cmdCheckit_Click);
+
+    txtPositie[0] = Maak<QLineEdit>(this, QStringLiteral("txtPositie_0"), Plaats(240, 4800, 600, 285));
+    txtPositie[0]->hide();
+
     // Ctrl and the arrows move a point wherever the focus is, as the form sees keys first.
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -178,6 +204,18 @@ bool frmStaaf::eventFilter(QObject* o, QEvent* e)
         }
     }
     if (auto* veld = qobject_cast<QLineEdit*>(o)) {
+        const int positie = txtPositie.key(veld, -1);
+        if (positie >= 0) {
+            if (e->type() == QEvent::FocusIn) {
+                positieGewapend[veld] = true;
+            } else if (e->type() == QEvent::KeyPress) {
+                if (kk::IsTekstToets(static_cast<QKeyEvent*>(e)) && std::exchange(positieGewapend[veld], false))
+                    veld->clear();
+            } else if (e->type() == QEvent::FocusOut) {
+                txtPositie_LostFocus(positie);
+            }
+            return Kindvenster::eventFilter(o, e);
+        }
         const bool hoek = hoekGewapend.contains(veld) || Tekst.key(veld, 0) > 50;
         if (e->type() == QEvent::FocusIn) {
             if (veld == txtZoeken) txtZoeken->clear();
@@ -337,4 +375,87 @@ void frmStaaf::cmdNew_Click()
 {
     Aanvang();
     txtFiguur->setFocus();
+}
+
+void frmStaaf::cmdPrint_Click()
+{
+    Omzetting uitkomst;
+    try {
+        uitkomst = ZetOudeStavenOm(Verbinding);
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+        return;
+    }
+    if (uitkomst.overgeslagen > 0)
+        kk::MsgBox(QStringLiteral("Niet omgezet, geen blanco achter de coordinaten: %1").arg(uitkomst.overgeslagen),
+                   kk::Knoppen::OK, kk::Pictogram::Geen, windowTitle());
+}
+
+void frmStaaf::cmdVeilig_Click()
+{
+    const QString bestand = Staafbestand();
+    try {
+        if (!BewaarStaven(Verbinding, bestand)) {
+            kk::MsgBox(QStringLiteral("Bestand kan niet worden geschreven: ") + bestand);
+            return;
+        }
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+        return;
+    }
+    kk::MsgBox(QStringLiteral("Gereed"));
+}
+
+void frmStaaf::cmdTerug_Click()
+{
+    Terughaalresultaat r;
+    try {
+        r = HaalStavenTerug(Verbinding, Staafbestand());
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+        return;
+    }
+    kk::MsgBox(r.fout == Terughaalfout::Geen ? QStringLiteral("Gereed") : r.melding);
+}
+
+void frmStaaf::cmdCheckit_Click()
+{
+    Lijst->hide();
+    Lijst->clear();
+    Lijst->addItems(Segmentlijst(figuur.Tekst()));
+    if (Lijst->count() > 0) Lijst->setCurrentRow(0);
+    Lijst->show();
+}
+
+void frmStaaf::lblFiguur_MouseDown(int knop)
+{
+    // Bound to a button value that no mouse gives: a press on the label does nothing.
+    if (knop != 12) return;
+    try {
+        DraaiAlleLabels(Verbinding);
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+    }
+}
+
+void frmStaaf::PlaatsVerloop(int positie)
+{
+    const int k = model.Gekozen();
+    model.ZetLabel(k, Labelsoort::Verloop, Verloopplaats(model.Label(k, Labelsoort::Lengte), positie));
+    Toon();
+}
+
+void frmStaaf::txtPositie_LostFocus(int index)
+{
+    QLineEdit* veld = txtPositie.value(index);
+    if (!veld) return;
+    positieGewapend[veld] = false;
+    const Positie p = LeesPositie(index, veld->text());
+    veld->setText(p.tekst);
+    if (p.segment == 0) return;
+    const auto& d = model.Deel(p.segment);
+    QPointF punt = p.eind ? d.eind : d.begin;
+    (p.isX ? punt.rx() : punt.ry()) = p.waarde;
+    model.ZetPunt(p.segment, p.eind, punt);
+    Toon();
 }

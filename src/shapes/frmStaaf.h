@@ -11,6 +11,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -44,6 +45,17 @@ public:
     QMap<int, QRadioButton*> oRichting;  // 1-8
     QLineEdit* Text1;
 
+    // Maintenance: a tool panel hidden at load, the frame below the visible area with the
+    // segment list, and the coordinate boxes, of which only the hidden element 0 exists.
+    QFrame* Gereedschap;
+    QPushButton* cmdPrint;
+    QPushButton* cmdVeilig;
+    QPushButton* cmdTerug;
+    QFrame* frmCheckit;
+    QPushButton* cmdCheckit;
+    QListWidget* Lijst;
+    QMap<int, QLineEdit*> txtPositie;
+
     kk::vormen::Staafmodel& Model() { return model; }
     double GetoondID() const { return getoondID; }
     QString HuidigNummer() const { return huidig; }
@@ -56,6 +68,14 @@ public:
     void cmdVerwijderen_Click();
     void cmdZoeken_Click();
     void cmdNew_Click();
+
+    void cmdPrint_Click();    // converts rows of the older layout
+    void cmdVeilig_Click();   // saves the catalogue to STAAF.TXT
+    void cmdTerug_Click();    // restores it from STAAF.TXT
+    void cmdCheckit_Click();  // lists the segment records of the current shape
+    void lblFiguur_MouseDown(int knop);
+    void PlaatsVerloop(int positie);
+    void txtPositie_LostFocus(int index);
 
 protected:
     void Geladen() override;
@@ -73,4 +93,5 @@ private:
     kk::Vormfiguur figuur;
     bool figuurGewapend = false;
     QMap<QLineEdit*, bool> hoekGewapend;
+    QMap<QLineEdit*, bool> positieGewapend;
 };

@@ -187,7 +187,7 @@ private slots:
         QStringList lijsten;
         for (QAction* a : m.findChild<QMenu*>("menuLijsten")->actions()) lijsten << a->objectName();
         QCOMPARE(lijsten, (QStringList{"mnuLijstDiamters", "mnuStaaflijst", "mnuLijstnetten", "mnuProjecten",
-                                        "mnuKnikkaarten", "mnuLijstVrachtbrieven", "menuDummylijst", "menuLetter",
+                                        "mnuKnikkaarten", "mnuLijstVrachtbrieven", "mnuPrintVrachtbrieven", "menuDummylijst", "menuLetter",
                                         "mnuLijstprinten"}));
         QVERIFY(A(m, "menuDummylijst")->isSeparator());
         QCOMPARE(A(m, "mnuScherm")->shortcut(), QKeySequence("Ctrl+S"));
@@ -241,6 +241,7 @@ private slots:
         QCOMPARE(A(m, "mnuTabellencheck")->isVisible(), testmodus);
         QCOMPARE(A(m, "mnuVrachtbrief")->isVisible(), vrachtbrieven == 1);
         QCOMPARE(A(m, "mnuLijstVrachtbrieven")->isVisible(), vrachtbrieven == 1);
+        QCOMPARE(A(m, "mnuPrintVrachtbrieven")->isVisible(), vrachtbrieven == 1);
         QVERIFY(!A(m, "mnuKomtrole")->isVisible());
         QVERIFY(!A(m, "mnuKnikkaart")->isVisible());
         QVERIFY(m.windowTitle().contains("Knikkaarten administratie"));

@@ -9,16 +9,23 @@
 #include "core/modKnikkaarten.h"
 #include "editor/Postberekening.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
+#include "printing/Staatberekening.h"
 #include "printing/frmKnikkaart.h"
+#include "printing/frmTotaalstaat2.h"
 #include "core/Afdrukken.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
+#include <QProcess>
+#include <QTableWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -392,7 +399,7 @@ private slots:
         Ctrl(Qt::Key_Home);
         Ctrl(Qt::Key_Down);
         QVERIFY(kk::Deel<QToolButton>(scherm, "cmdPrint", 4)->isEnabled());
-        for (int i : {0, 41, 5}) QVERIFY(!kk::Deel<QToolButton>(scherm, "cmdPrint", i)->isEnabled());
+        for (int i : {0, 5, 41}) QVERIFY(kk::Deel<QToolButton>(scherm, "cmdPrint", i)->isEnabled());
         QVERIFY(kk::Deel<QToolButton>(scherm, "cmdPrint", 5)->isHidden());
         auto dialogen = [] {
             QList<frmKnikkaart*> l;
@@ -437,6 +444,102 @@ private slots:
                               "nettype Q188A", "Totaal"})
             QVERIFY2(tekst.contains(QString::fromUtf8(s)), s);
         delete f;
+    }
+
+    // The project level's totals button opens the selection screen of the project as entered;
+    // the three lists of all its schedules print as three PDF files with their totals.
+    void afdrukkenVanDeStaten()
+    {
+        Nettypes = {QString(), "Q188A", "Q257A", "Q335A", "Q424A", "Q554A", "Q636A", QString(),
+                    "R188A", "R257A", "R335A", "R424A", "R524"};
+        Open();
+        QCOMPARE(scherm->Stand().Niveau, qint16(0));
+        auto* knop = kk::Deel<QToolButton>(scherm, "cmdPrint", 0);
+        QVERIFY(knop->isEnabled());
+        QPointer<frmTotaalstaat2> f;
+        const auto voor = QApplication::topLevelWidgets();
+        knop->click();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<frmTotaalstaat2*>(w); t && !voor.contains(w)) f = t;
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->Context().wat, scherm->windowTitle());
+        QCOMPARE(f->Context().projekt, QStringLiteral(" %1").arg(qlonglong(scherm->Stand().ProjectID)));
+        QCOMPARE(f->Context().netto, T(18));
+        QVERIFY(f->AantalRijen() > 0);
+        QHeaderView* kop = f->Grid->horizontalHeader();
+        QTest::mouseClick(kop->viewport(), Qt::LeftButton, {}, QPoint(5, kop->height() / 2));
+        for (QCheckBox* c : f->chkLijst) c->setChecked(true);
+        QTest::mouseClick(f->Printtaalknop[0], Qt::LeftButton);
+
+        QTemporaryDir uit;
+        qputenv("KNIKKAARTEN_AFDRUKMAP", uit.path().toUtf8());
+        kk::Afdrukken::ZetPrinterlijst({}, QString());
+        QTest::mouseClick(f->cmdPrinten, Qt::LeftButton);
+        qunsetenv("KNIKKAARTEN_AFDRUKMAP");
+        QTRY_VERIFY(!f);  // the screen closes when the lists are printed
+        const QStringList pdfs = QDir(uit.path()).entryList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
+        QCOMPARE(pdfs.size(), 3);
+        // What each list totals, from the posts as they were saved (the project weighs gross).
+        const QString bruto = T(18) == "N" ? "BGEWICHT" : "NGEWICHT";
+        const double alles = Getal("select coalesce(sum(" + bruto + "),0) from " + posttabel);
+        const double staven = Getal("select coalesce(sum(" + bruto + "),0) from " + posttabel
+                                    + " where SOORT not in ('N','P','C','S','D') and HULPWAP<>'J' and DIAMETER in "
+                                      "('6','8','10','12','14','16','18','20','22','25','28','32','40')");
+        const double netten = Getal("select coalesce(sum(" + bruto + "),0) from " + posttabel
+                                    + " where SOORT='N' and DIAMETER in ('Q188A','Q257A','Q335A','Q424A','Q554A',"
+                                      "'Q636A','R188A','R257A','R335A','R424A','R524')");
+        QVERIFY(alles > 0 && staven > 0 && netten > 0);
+        const QList<std::pair<QString, double>> lijsten{{"Totaalstaat", alles}, {"Diameterstaat", staven},
+                                                        {"Nettenstaat", netten}};
+        QStringList teksten;
+        for (const QString& pdf : pdfs) {
+            QProcess p;
+            p.start("pdftotext", {"-layout", QDir(uit.path()).filePath(pdf), "-"});
+            QVERIFY(p.waitForFinished(30000));
+            teksten << QString::fromUtf8(p.readAllStandardOutput()).simplified();
+            if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR"))
+                QFile::copy(QDir(uit.path()).filePath(pdf), qEnvironmentVariable("KK_PDF_BEWAAR") + "-" + pdf);
+        }
+        for (const auto& [titel, totaal] : lijsten) {
+            bool gevonden = false;
+            for (const QString& t : teksten) {
+                if (!t.contains(titel)) continue;
+                gevonden = true;
+                QVERIFY2(t.contains("Subtotaal") && t.contains("Totaal"), qPrintable(titel));
+                QVERIFY2(t.contains(kk::staten::Lijstgetal(totaal).trimmed()), qPrintable(titel + ": " + t));
+                QVERIFY(t.contains(QString::fromUtf8("Brug O'Neil x ab Ø")));
+            }
+            QVERIFY2(gevonden, qPrintable(titel));
+        }
+        kk::Afdrukken::WisPrinterlijst();
+    }
+
+    // The post level's hidden draft button prints the schedule shown, with no dialog.
+    void kladknikkaartVanDePosten()
+    {
+        NaarPosten();
+        auto* knop = kk::Deel<QToolButton>(scherm, "cmdPrint", 5);
+        QVERIFY(knop->isHidden());
+        QTemporaryDir uit;
+        qputenv("KNIKKAARTEN_AFDRUKMAP", uit.path().toUtf8());
+        kk::Afdrukken::ZetPrinterlijst({}, QString());
+        knop->click();
+        qunsetenv("KNIKKAARTEN_AFDRUKMAP");
+        kk::Afdrukken::WisPrinterlijst();
+        QVERIFY(knop->isEnabled());
+        QVERIFY(dialogen.berichten.isEmpty() || !dialogen.berichten.join(' ').contains("fout", Qt::CaseInsensitive));
+        const QStringList pdfs = QDir(uit.path()).entryList({"*.pdf"});
+        QCOMPARE(pdfs.size(), 1);
+        QProcess p;
+        p.start("pdftotext", {"-layout", QDir(uit.path()).filePath(pdfs.first()), "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString tekst = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR"))
+            QFile::copy(QDir(uit.path()).filePath(pdfs.first()), qEnvironmentVariable("KK_PDF_BEWAAR") + "-klad.pdf");
+        for (const QString& s : {QString(": ") + T(301).leftJustified(6).left(6) + T(302), QString("Datum"),
+                                 QString(": 12-03-24"), QString("Kleur"), QString("constr. hulpwap."), QString("Totaal")})
+            QVERIFY2(tekst.contains(s.simplified()), qPrintable(s));
     }
 
     void okMetDeMuisEnDeSneltoets_data()

@@ -13,7 +13,10 @@
 #include "editor/Postrecords.h"
 #include "editor/Verwijderen.h"
 #include "editor/Weekgewicht.h"
+#include "printing/Kladknikkaart.h"
 #include "printing/frmKnikkaart.h"
+#include "printing/frmTotaalstaat2.h"
+#include "printing/frmLabels.h"
 #include "shapes/frmMachine.h"
 
 #include <QApplication>
@@ -140,9 +143,25 @@ void frmAlgemeen::Kopieren()
 void frmAlgemeen::cmdPrint_Click(int index)
 {
     // Each click opens a print dialog of its own with the context of this moment.
-    if (index != 4) return;
-    auto* f = new frmKnikkaart({windowTitle(), qint64(OnderdeelID), Niveautabellen[4], Nummernaam(T(1), 6, T(2)),
-                                Nummernaam(T(101), 6, T(102)), T(3), T(18)});
+    if (index == 5) {
+        cmdPrint[5]->setEnabled(false);
+        kk::klad::Kladknikkaart({KnikkaartID, Niveautabellen[4], T(1), T(2), T(3), T(101), T(102), T(301), T(302), T(303),
+                                 T(304), Veldformaat[409], Veldformaat[412]});
+        cmdPrint[5]->setEnabled(true);
+        return;
+    }
+    kk::Kindvenster* f = nullptr;
+    if (index == 0) {
+        f = new frmTotaalstaat2({windowTitle(), QStringLiteral(" %1").arg(qlonglong(ProjectID)), T(18)});
+    } else if (index == 4) {
+        f = new frmKnikkaart({windowTitle(), qint64(OnderdeelID), Niveautabellen[4], Nummernaam(T(1), 6, T(2)),
+                              Nummernaam(T(101), 6, T(102)), T(3), T(18)});
+    } else if (index == 41) {
+        const int w = ParameterW1[0] + 1;
+        f = new frmLabels({windowTitle(), qint64(OnderdeelID), Niveautabellen[4], Nummernaam(T(1), w, T(2)),
+                           Nummernaam(T(101), w, T(102)), Nummernaam(T(301), w, T(302))});
+    }
+    if (!f) return;
     f->setWindowIcon(windowIcon());
     if (MDIKnikkaarten* hoofd = MDIKnikkaarten::Instantie()) hoofd->ToonKind(f);
     else f->show();

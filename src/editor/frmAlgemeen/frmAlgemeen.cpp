@@ -222,8 +222,7 @@ void frmAlgemeen::BouwKoers(int niveau, QWidget* ouder, int links, int boven)
         rij[idx] = knop(QString::fromLatin1(naam), idx, x, idx == 41 ? Knopbeeld::Etiketten : Knopbeeld::Afdrukken,
                         QString::fromLatin1(t));
         connect(rij[idx], &QToolButton::clicked, this, [this, idx] { cmdPrint_Click(idx); });
-        // The schedule print is there; the totals lists, the labels and the draft print follow.
-        rij[idx]->setEnabled(idx == 4);
+        rij[idx]->setEnabled(true);
     };
     auto kopie = [&](int idx, int x, const char* t) {
         cmdKopie[idx] = knop(QStringLiteral("cmdKopie"), idx, x, idx == 11 ? Knopbeeld::Machinebestand : Knopbeeld::Kopieren,

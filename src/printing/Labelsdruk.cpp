@@ -1,0 +1,130 @@
+#include "printing/Labelsdruk.h"
+
+#include "core/Afdrukken.h"
+#include "core/Database.h"
+#include "core/Globalen.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+#include "printing/Knikkaartplaatjes.h"
+#include "shapes/Vormtekening.h"
+
+namespace kk::labels {
+
+namespace {
+
+// A value on a shaped bar: millimetres in the length unit with a decimal comma, no blanks.
+QString Waarde(const QString& veld)
+{
+    if (veld.trimmed().isEmpty()) return QString();
+    return modKnikkaarten::DeelDoorEenheid(veld).trimmed();
+}
+
+// The shared drawing on the label page; a blank value has nothing to put on paper.
+class Labeldoel : public kk::vormen::AfdrukvlakDoel {
+public:
+    using AfdrukvlakDoel::AfdrukvlakDoel;
+    void Tekst(double x, double y, const QString& tekst) override
+    {
+        if (!tekst.isEmpty()) AfdrukvlakDoel::Tekst(x, y, tekst);
+    }
+};
+
+} // namespace
+
+void Labelsdruk::Printen()
+{
+    using namespace modKnikkaarten;
+    eenheid = ParameterW1[9] == 0 ? 1 : ParameterW1[9];
+    opdracht = false;
+    n = 1;
+    aantal = 0;
+
+    Labelkop kop;
+    kop.duits = g.duits;
+    kop.compact = g.compact;
+    kop.eenheid = eenheid;
+    kop.regel1 = Projectregel(g.prnaam, g.duits);
+    kop.regel2 = Onderdeelregel(g.odnaam, g.duits);
+    const int nummerbreedte = ParameterW1[0] + 1;
+
+    try {
+        // A name that is no post table cannot have come from the editor: there is nothing to read.
+        if (!IsPosttabel(g.post)) return;
+        QString postvraag = QStringLiteral("select * from ") + g.post + QStringLiteral(" where KKID = ?");
+        if (!g.machine.isEmpty()) postvraag += QStringLiteral(" and BUIGBEW = ?");
+        postvraag += QStringLiteral(" order by NUMID");
+
+        kk::Recordset kaarten;
+        kaarten.Open(Verbinding,
+                     QStringLiteral("select * from KNIKKAART where ONDID = ? and NUMID >= ? and NUMID <= ? order by NUMID"),
+                     {g.onderdeelID, g.van, g.tm});
+        // The schedules are read whole before their posts are asked for.
+        QList<kk::knikkaart::Kaart> lijst;
+        for (; !kaarten.Eof(); kaarten.MoveNext()) lijst << kk::knikkaart::LeesKaart(kaarten);
+        kaarten.Close();
+
+        for (const kk::knikkaart::Kaart& kaart : lijst) {
+            kop.regel3 = Knikkaartregel(kaart, nummerbreedte, g.duits);
+            kop.datumregel = Datumregel(kaart, g.duits, g.tekeningnummer);
+            kk::Parameters p{qlonglong(kaart.id)};
+            if (!g.machine.isEmpty()) p.append(g.machine);
+            kk::Recordset posten;
+            posten.Open(Verbinding, postvraag, p);
+            for (; !posten.Eof(); posten.MoveNext()) Label(kop, LeesLabelpost(posten));
+        }
+    } catch (const kk::DbFout& f) {
+        if (opdracht) modAlgemeen::PrintOpdracht(false, 0, 0);
+        opdracht = false;
+        MeldFout(f);
+        return;
+    }
+    if (opdracht) modAlgemeen::PrintOpdracht(false, 0, 0);
+    opdracht = false;
+}
+
+void Labelsdruk::Label(const Labelkop& kop, const Labelpost& post)
+{
+    if (!opdracht) {
+        modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLabels, 1);
+        opdracht = true;
+    }
+    kk::Afdrukvlak& vlak = modAlgemeen::Printer();
+    // A sheet is begun only for a label that goes on it.
+    if (n > LabelsPerBlad(g.formaat)) {
+        vlak.NieuwePagina();
+        n = 1;
+    }
+    const QPoint o = Labelplaats(n, g.formaat, vlak.Breedte(), vlak.Hoogte(), Poortverschuiving(g.poort));
+    const QString soort = kk::knikkaart::Drukssoort(post.soort);
+    for (const Plaatstekst& t : Labelregels(kop, post, o.x(), o.y()))
+        modAlgemeen::PrintTekst(t.x, t.y, t.tekst, t.grootte);
+    const QPoint f = Figuuroorsprong(o.x(), o.y());
+    Figuur(f.x(), f.y(), soort, post);
+    ++n;
+    ++aantal;
+}
+
+void Labelsdruk::Figuur(int x0, int y0, const QString& soort, const Labelpost& post)
+{
+    if (soort == QLatin1String("9")) {
+        if (post.figuur.isEmpty()) return;
+        kk::vormen::Tekeninstellingen inst = kk::vormen::Tekeninstellingen::Label(x0, y0);
+        inst.waardetekst = Waarde;
+        Labeldoel doel(modAlgemeen::Printer());
+        kk::vormen::Teken(doel, kk::Vormfiguur(post.figuur), inst);
+        return;
+    }
+    for (const Tekenstuk& s : Figuurstukken(x0, y0, soort, post.figuur, post.diameter, g.duits, eenheid)) {
+        switch (s.soort) {
+        case Tekenstuk::Tekst: modAlgemeen::PrintTekst(s.x1, s.y1, s.tekst, 0); break;
+        case Tekenstuk::Lijn: modAlgemeen::PrintLijn(s.x1, s.y1, s.x2, s.y2, s.pen); break;
+        case Tekenstuk::Vak: modAlgemeen::PrintLijn(s.x1, s.y1, s.x2, s.y2, s.pen, 1); break;
+        case Tekenstuk::Cirkel: modAlgemeen::PrintCirkel(s.x1, s.y1, s.x2, s.pen); break;
+        case Tekenstuk::Plaatje:
+            modAlgemeen::PrintPlaatje(kk::knikkaart::Plaatje(s.tekst), s.x1, s.y1, Plaatjesschaal(s.tekst));
+            break;
+        }
+    }
+}
+
+} // namespace kk::labels

@@ -1,0 +1,250 @@
+#include "printing/Staatdruk.h"
+
+#include "core/Afdrukken.h"
+#include "core/Database.h"
+#include "core/Globalen.h"
+#include "core/Klok.h"
+#include "core/Tekens.h"
+#include "core/modKnikkaarten.h"
+
+#include <algorithm>
+
+namespace kk::staten {
+
+using modAlgemeen::PrintLijn;
+using modAlgemeen::PrintTekst;
+
+namespace {
+
+constexpr int Pen = 2;
+constexpr int Tabelboven = 2250;
+constexpr int Rijhoogte = 200;
+
+QString Zes(const QString& nummer)
+{
+    const QString kort = kk::KnipTekens(nummer, 6);
+    return kort + QString(std::max(0, 6 - kk::AantalTekens(kort)), u' ');
+}
+
+int Rij(int teller) { return Tabelboven + Rijhoogte * teller; }
+
+} // namespace
+
+namespace {
+
+QHash<qlonglong, QList<Staatpost>> Staatposten(const QString& posttabel, bool bruto, bool alleenNetten,
+                                               const QString& voorwaarde, const kk::Parameters& params)
+{
+    if (!modKnikkaarten::IsPosttabel(posttabel)) return {};
+    QString opdracht = QStringLiteral("select KKID,SOORT,HULPWAP,") + (bruto ? "B" : "N") + QStringLiteral("GEWICHT,DIAMETER from ")
+        + posttabel + QStringLiteral(" where ") + voorwaarde;
+    if (alleenNetten) opdracht += QStringLiteral(" and SOORT='N'");
+    kk::Recordset r;
+    r.Open(modKnikkaarten::Verbinding, opdracht, params);
+    QHash<qlonglong, QList<Staatpost>> posten;
+    for (; !r.Eof(); r.MoveNext()) {
+        Staatpost p;
+        p.soort = r.Tekst(1);
+        p.hulpwap = r.Tekst(2);
+        p.gewicht = r.Getal(3);
+        p.diameter = r.Tekst(4);
+        posten[qlonglong(r.Getal(0))] << p;
+    }
+    return posten;
+}
+
+} // namespace
+
+QList<Staatpost> LeesStaatposten(const QString& posttabel, qlonglong kaartID, bool bruto, bool alleenNetten)
+{
+    return Staatposten(posttabel, bruto, alleenNetten, QStringLiteral("KKID = ?"), {kaartID}).value(kaartID);
+}
+
+QHash<qlonglong, QList<Staatpost>> LeesStaatpostenPerKaart(const QString& posttabel, bool bruto, bool alleenNetten)
+{
+    return Staatposten(posttabel, bruto, alleenNetten, QStringLiteral("1=1"), {});
+}
+
+Staatdruk::Staatdruk(Staatsoort s, bool d, const QString& t, const QString& netto, const QString& tabel,
+                     const Staatproject& p)
+    : soort(s), duits(d), bruto(Bruto(netto)), titel(t), posttabel(tabel), project(p),
+      kolommen(KolommenVan(s, d, modKnikkaarten::Nettypes))
+{
+}
+
+Staatdruk Staatdruk::Oud(const QString& tabel, const Staatproject& p)
+{
+    Staatdruk d(Totaalstaat, false, QString(), QStringLiteral("N"), tabel, p);
+    d.oud = true;
+    d.kolommen = OudeKolommen();
+    return d;
+}
+
+void Staatdruk::Druk(const QList<Staatregel>& regels)
+{
+    const QDateTime nu = kk::Klok::Nu();
+    datum = nu.toString(QStringLiteral("dd-MM-yy"));
+    tijd = nu.toString(QStringLiteral("HH:mm"));
+    gewichten.Wis();
+    regelteller = 0;
+    blad = 0;
+    bool gedrukt = false;
+    QString vorige;
+    try {
+        if (!regels.isEmpty()) posten = LeesStaatpostenPerKaart(posttabel, bruto, soort == Nettenstaat);
+        for (const Staatregel& r : regels) {
+            if (gedrukt && r.onderdeelnummer != vorige) regelteller += 100;
+            if (regelteller > Regelgrens(soort)) {
+                if (regelteller >= 99) {
+                    regelteller -= 100;
+                    Printtotaal(true);
+                } else {
+                    Printtotaal(false);
+                }
+                regelteller = 0;
+            }
+            if (regelteller == 0) BeginPagina(r);
+            Schemarij(r);
+            gedrukt = true;
+            vorige = r.onderdeelnummer;
+        }
+        if (gedrukt) Printtotaal(true);
+    } catch (const kk::DbFout& f) {
+        Einde();
+        modKnikkaarten::MeldFout(f);
+        return;
+    }
+    Einde();
+}
+
+void Staatdruk::DrukOud(const QList<Staatonderdeel>& onderdelen)
+{
+    const QDateTime nu = kk::Klok::Nu();
+    datum = nu.toString(QStringLiteral("dd-MM-yy"));
+    tijd = nu.toString(QStringLiteral("HH:mm"));
+    gewichten.Wis();
+    blad = 0;
+    try {
+        posten = LeesStaatpostenPerKaart(posttabel, bruto, false);
+        for (int o = 0; o < onderdelen.size(); ++o) {
+            const Staatonderdeel& deel = onderdelen[o];
+            // A part whose schedules are all left out prints nothing, not even its subtotal.
+            if (deel.kaarten.isEmpty()) continue;
+            regelteller = o == 0 ? 0 : 100;
+            for (Staatregel r : deel.kaarten) {
+                r.onderdeelnummer = deel.numid;
+                r.onderdeelomschrijving = deel.omschrijving;
+                if (regelteller > 64 && regelteller < 99) {
+                    Printtotaal(false);
+                    regelteller = 0;
+                } else if (regelteller >= 99) {
+                    regelteller = 0;
+                }
+                if (regelteller == 0) BeginPagina(r);
+                Schemarij(r);
+            }
+            Printtotaal(true);
+        }
+    } catch (const kk::DbFout& f) {
+        Einde();
+        modKnikkaarten::MeldFout(f);
+        return;
+    }
+    Einde();
+}
+
+void Staatdruk::Schemarij(const Staatregel& r)
+{
+    gewichten.Tel(soort, posten.value(r.kaartID), modKnikkaarten::Nettypes);
+    const int y = Rij(regelteller);
+    PrintTekst(150, y, r.kaartnaam, 0);
+    Printgewichten(y, 0);
+    ++regelteller;
+}
+
+void Staatdruk::BeginPagina(const Staatregel& regel)
+{
+    if (!opdracht) {
+        modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLijsten, 1);
+        if (kolommen.liggend) modAlgemeen::Printer().staand = false;
+        opdracht = true;
+    }
+    // A page is only turned when the one before holds something: no job starts or ends blank.
+    if (getekend) modAlgemeen::Printer().NieuwePagina();
+    getekend = true;
+    Kop(regel);
+}
+
+void Staatdruk::Kop(const Staatregel& r)
+{
+    ++blad;
+    PrintLijn(100, 750, 10600, 1900, Pen, 1);
+    PrintLijn(100, 1000, 10600, 1000, Pen);
+    PrintLijn(5600, 1000, 5600, 1900, Pen);
+    PrintLijn(8600, 1000, 8600, 1900, Pen);
+    const QString projectregel = QStringLiteral(": ") + Zes(project.numid) + project.omschrijving;
+    const QString onderdeelregel = QStringLiteral(": ") + Zes(r.onderdeelnummer) + r.onderdeelomschrijving;
+    if (oud) {
+        PrintTekst(150, 800, modKnikkaarten::Firmaregel, 10);
+        PrintTekst(150, 1150, QStringLiteral("Project"), 8);
+        PrintTekst(150, 1400, QStringLiteral("Onderdeel"), 0);
+        PrintTekst(1100, 1150, projectregel, 0);
+        PrintTekst(1100, 1400, onderdeelregel, 0);
+        PrintTekst(5650, 1150, QStringLiteral("Aannemer"), 7);
+        PrintTekst(5650, 1400, QStringLiteral("Tekening"), 0);
+        PrintTekst(6550, 1150, QStringLiteral(": ") + project.aannemer, 0);
+        PrintTekst(6550, 1400, QStringLiteral(": ") + r.tekening, 0);
+    } else {
+        PrintTekst(150, 800, modKnikkaarten::Firmaregel + QStringLiteral(" - Tel.Nr: ") + modKnikkaarten::Firmatelefoon, 10);
+        PrintTekst(150, 1150, titel, 0);
+        PrintTekst(150, 1400, duits ? QStringLiteral("Auftrag") : QStringLiteral("Project"), 8);
+        PrintTekst(150, 1650, duits ? QStringLiteral("Bauteil") : QStringLiteral("Onderdeel"), 0);
+        PrintTekst(1100, 1400, projectregel, 0);
+        PrintTekst(1100, 1650, onderdeelregel, 0);
+        PrintTekst(5650, 1150, duits ? QStringLiteral("Auftrag") : QStringLiteral("Aannemer"), 7);
+        PrintTekst(5650, 1400, duits ? QStringLiteral("Plan.nr") : QStringLiteral("Tekening"), 0);
+        PrintTekst(6550, 1150, QStringLiteral(": ") + project.aannemer, 0);
+    }
+    PrintTekst(8650, 1150, QStringLiteral("Datum"), 0);
+    PrintTekst(8650, 1400, duits ? QStringLiteral("Zeit") : QStringLiteral("Tijd"), 0);
+    PrintTekst(8650, 1650, duits ? QStringLiteral("Blatt") : QStringLiteral("Blad"), 0);
+    PrintTekst(9350, 1150, QStringLiteral(": ") + datum, 0);
+    PrintTekst(9350, 1400, QStringLiteral(": ") + tijd, 0);
+    PrintTekst(9350, 1650, QStringLiteral(": ") + QString::number(blad), 0);
+    PrintTekst(150, 2050, duits ? QStringLiteral("Biegeliste") : QStringLiteral("Knikkaart"), 0);
+    for (int c = 0; c < kolommen.aantal; ++c) {
+        PrintLijn(kolommen.Regel(c), 2000, kolommen.Regel(c), Tabelboven, Pen);
+        PrintTekst(kolommen.Tekst(c), 2050, kolommen.Kop(c), 0);
+    }
+    PrintLijn(100, 2000, kolommen.rechts, Tabelboven, Pen, 1);
+}
+
+void Staatdruk::Printgewichten(int y, int niveau)
+{
+    const QList<QString> waarden = gewichten.Rij(kolommen, niveau);
+    for (int c = 0; c < waarden.size(); ++c)
+        if (!waarden[c].isEmpty()) PrintTekst(kolommen.Tekst(c), y, waarden[c], 0);
+}
+
+void Staatdruk::Printtotaal(bool metTotaal)
+{
+    const int yb = Rij(regelteller);
+    PrintLijn(100, yb, kolommen.rechts, yb, Pen);
+    PrintTekst(150, yb + 50, duits ? QStringLiteral("Zwischensumme") : QStringLiteral("Subtotaal"), 0);
+    Printgewichten(yb + 50, metTotaal ? 1 : -1);
+    if (metTotaal) {
+        PrintTekst(150, yb + 250, duits ? QStringLiteral("Gesamt") : QStringLiteral("Totaal"), 0);
+        Printgewichten(yb + 250, 2);
+    }
+    for (int c = 0; c < kolommen.aantal; ++c) PrintLijn(kolommen.Regel(c), Tabelboven, kolommen.Regel(c), yb + 450, Pen);
+    PrintLijn(100, Tabelboven, kolommen.rechts, yb + 450, Pen, 1);
+}
+
+void Staatdruk::Einde()
+{
+    if (opdracht) modAlgemeen::PrintOpdracht(false, 0, 0);
+    opdracht = false;
+    getekend = false;
+}
+
+} // namespace kk::staten

@@ -1,0 +1,76 @@
+#pragma once
+// The printing of one totals list: one row per schedule with its weights per column, the
+// schedules grouped by part, each part on pages of its own and closed by its subtotal and the
+// running total, as one job on the printer of role "Lijsten". The older list prints the same
+// table over parts and a typed schedule selection, in Dutch only.
+
+#include "printing/Staatberekening.h"
+
+#include <QList>
+#include <QString>
+
+namespace kk::staten {
+
+struct Staatproject {
+    QString numid, omschrijving, aannemer;
+};
+
+// One schedule row of a list, with the part it belongs to.
+struct Staatregel {
+    QString onderdeelnummer, onderdeelomschrijving;
+    QString kaartnaam;  // number and description as printed
+    qlonglong kaartID = 0;
+    QString tekening;   // the older list's head shows the drawing of the page's first schedule
+};
+
+struct Staatonderdeel {
+    QString numid, omschrijving;
+    QList<Staatregel> kaarten;  // the selected schedules, in number order
+};
+
+// Reads a schedule's posts for a list: gross weights when bruto, only meshes for the mesh list.
+// A table name that is no post table reads nothing. Throws kk::DbFout.
+QList<Staatpost> LeesStaatposten(const QString& posttabel, qlonglong kaartID, bool bruto, bool alleenNetten);
+// The same for every schedule of the table at once, by schedule ID.
+QHash<qlonglong, QList<Staatpost>> LeesStaatpostenPerKaart(const QString& posttabel, bool bruto, bool alleenNetten);
+
+class Staatdruk {
+public:
+    // titel: the list's title in the head; netto: the project's net flag.
+    Staatdruk(Staatsoort soort, bool duits, const QString& titel, const QString& netto, const QString& posttabel,
+              const Staatproject& project);
+    // The older list: the totals list in Dutch over gross weights, with its own head.
+    static Staatdruk Oud(const QString& posttabel, const Staatproject& project);
+
+    // Prints the rows, in the order given; a new part begins on a new page. A failed read is
+    // reported; the pages printed so far still go out.
+    void Druk(const QList<Staatregel>& regels);
+    // The older list: every part with selected schedules, closed by its subtotal and total.
+    void DrukOud(const QList<Staatonderdeel>& onderdelen);
+
+private:
+    void BeginPagina(const Staatregel& regel);
+    void Kop(const Staatregel& regel);
+    void Printgewichten(int y, int niveau);
+    void Printtotaal(bool metTotaal);
+    void Schemarij(const Staatregel& regel);
+    void Einde();
+
+    Staatsoort soort;
+    bool duits;
+    bool oud = false;
+    bool bruto;
+    QString titel;
+    QString posttabel;
+    Staatproject project;
+    Kolommen kolommen;
+    Gewichten gewichten;
+    QHash<qlonglong, QList<Staatpost>> posten;  // read once for the whole list
+    int regelteller = 0;
+    int blad = 0;
+    QString datum, tijd;
+    bool opdracht = false;  // the job has begun
+    bool getekend = false;  // a page holds something
+};
+
+} // namespace kk::staten

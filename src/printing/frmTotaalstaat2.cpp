@@ -1,0 +1,329 @@
+#include "printing/frmTotaalstaat2.h"
+
+#include "core/Database.h"
+#include "core/Globalen.h"
+#include "core/Twips.h"
+#include "core/Vertaal.h"
+#include "core/Opmaak.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+#include "printing/Staatdruk.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QTableWidget>
+
+using namespace modKnikkaarten;
+using kk::Twips::NaarPixels;
+namespace ks = kk::staten;
+
+namespace {
+
+const QColor Grijs(128, 128, 128);  // a selected row
+const QColor Wit(255, 255, 255);
+
+const std::array<const char*, 9> Koppen{"Onderdeel", "Knikkaart", "Gewicht",  "Knipstaat", "Knipst.BA",
+                                        "Knipst.BM", "Lasstaat",  "Netten",   "Supporten"};
+const std::array<int, 9> Breedtes{2000, 2000, 900, 900, 900, 900, 900, 900, 900};
+const std::array<int, 9> Totaalbreedtes{4000, 0, 900, 900, 900, 900, 900, 900, 900};
+
+QString Tekst(const char* sleutel)
+{
+    const QString s = QString::fromLatin1(sleutel);
+    try {
+        return Vertaal(s, QStringLiteral("txt"), QString());
+    } catch (const kk::DbFout&) {
+        return s;
+    }
+}
+
+QTableWidgetItem* Cel(const QString& tekst, int kolom)
+{
+    auto* c = new QTableWidgetItem(tekst);
+    c->setTextAlignment((kolom < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    return c;
+}
+
+int Som(const std::array<int, 9>& b)
+{
+    int s = 0;
+    for (int x : b) s += x;
+    return s;
+}
+
+} // namespace
+
+frmTotaalstaat2::frmTotaalstaat2(const Totaalstaatcontext& c, QWidget* ouder)
+    : Kindvenster(QStringLiteral("frmTotaalstaat2"), QStringLiteral("Printen staten"), ouder), context(c)
+{
+    const int breedte = Som(Breedtes);
+    setFixedSize(NaarPixels(breedte + 555), NaarPixels(6105));
+
+    wat = new QLabel(this);
+    wat->setObjectName(QStringLiteral("wat"));
+    wat->setGeometry(0, NaarPixels(60), NaarPixels(5400), NaarPixels(285));
+
+    const char* lijsten[] = {"Totaalstaat", "Diameterstaat", "Nettenstaat"};
+    for (int i = 0; i < 3; ++i) {
+        chkLijst[i] = new QCheckBox(QString::fromLatin1(lijsten[i]), this);
+        chkLijst[i]->setObjectName(QStringLiteral("chkLijst_%1").arg(i));
+        chkLijst[i]->setGeometry(NaarPixels(5520), NaarPixels(240 * i), NaarPixels(2400), NaarPixels(240));
+    }
+
+    Grid = new QTableWidget(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setGeometry(0, NaarPixels(1200), NaarPixels(breedte + 415), NaarPixels(3735));
+    Grid->setColumnCount(9);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setSelectionMode(QAbstractItemView::NoSelection);
+    Grid->setFocusPolicy(Qt::NoFocus);
+    Grid->verticalHeader()->hide();
+    QStringList koppen;
+    for (const char* k : Koppen) koppen << Tekst(k);
+    Grid->setHorizontalHeaderLabels(koppen);
+    for (int k = 0; k < 9; ++k) Grid->setColumnWidth(k, NaarPixels(Breedtes[k]));
+    Grid->viewport()->installEventFilter(this);
+    Grid->horizontalHeader()->viewport()->installEventFilter(this);
+
+    Gridtotalen = new QTableWidget(2, 9, this);
+    Gridtotalen->setObjectName(QStringLiteral("Gridtotalen"));
+    Gridtotalen->setGeometry(0, NaarPixels(4920), NaarPixels(breedte + 130), NaarPixels(685));
+    Gridtotalen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Gridtotalen->setSelectionMode(QAbstractItemView::NoSelection);
+    Gridtotalen->setFocusPolicy(Qt::NoFocus);
+    Gridtotalen->verticalHeader()->hide();
+    Gridtotalen->horizontalHeader()->hide();
+    for (int k = 0; k < 9; ++k) {
+        Gridtotalen->setColumnWidth(k, NaarPixels(Totaalbreedtes[k]));
+        if (Totaalbreedtes[k] == 0) Gridtotalen->setColumnHidden(k, true);
+    }
+    Gridtotalen->setItem(0, 0, Cel(Tekst("Geselecteerd"), 0));
+    Gridtotalen->setItem(1, 0, Cel(Tekst("Totaal"), 0));
+    for (int r = 0; r < 2; ++r) {
+        Gridtotalen->setRowHeight(r, NaarPixels(300));
+        for (int k = 2; k < 9; ++k) Gridtotalen->setItem(r, k, Cel(ks::Gridgetal(0), k));
+    }
+
+    auto* groep = new QButtonGroup(this);
+    const char* talen[] = {"Nederlands", "Deutsch"};
+    const int plaats[] = {2400, 3720};
+    for (int i = 0; i < 2; ++i) {
+        Printtaalknop[i] = new QRadioButton(QString::fromLatin1(talen[i]), this);
+        Printtaalknop[i]->setObjectName(QStringLiteral("Printtaal_%1").arg(i));
+        Printtaalknop[i]->setGeometry(NaarPixels(plaats[i]), NaarPixels(5640), NaarPixels(1300), NaarPixels(300));
+        groep->addButton(Printtaalknop[i], i);
+    }
+    Printtaalknop[1]->setChecked(true);
+    connect(groep, &QButtonGroup::idClicked, this, [this](int i) { Printtaal = i; });
+
+    const int schermbreedte = breedte + 555;
+    const int printen = schermbreedte - 1100 - 1000;
+    cmdAnnuleren = new QPushButton(QStringLiteral("&Annuleren"), this);
+    cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
+    cmdAnnuleren->setGeometry(NaarPixels(printen - 1000), NaarPixels(5640), NaarPixels(975), NaarPixels(300));
+    cmdAnnuleren->installEventFilter(this);
+    cmdPrinten = new QPushButton(QStringLiteral("&Printen"), this);
+    cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
+    cmdPrinten->setGeometry(NaarPixels(printen), NaarPixels(5640), NaarPixels(975), NaarPixels(300));
+    cmdPrinten->setEnabled(false);
+    // Its overview has no way in: the button stays out of sight.
+    cmdKBBAL = new QPushButton(QStringLiteral("&K-B-BA-L"), this);
+    cmdKBBAL->setObjectName(QStringLiteral("cmdKBBAL"));
+    cmdKBBAL->setGeometry(NaarPixels(printen + 1000), NaarPixels(5640), NaarPixels(975), NaarPixels(300));
+    cmdKBBAL->setVisible(false);
+    cmdKBBAL->setEnabled(false);
+
+    setTabOrder(cmdAnnuleren, cmdPrinten);
+    connect(cmdAnnuleren, &QPushButton::clicked, this, &frmTotaalstaat2::VulGrid);
+    connect(cmdPrinten, &QPushButton::clicked, this, &frmTotaalstaat2::cmdPrinten_Click);
+    connect(new QShortcut(Qt::Key_Escape, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut), &QShortcut::activated,
+            cmdAnnuleren, &QPushButton::click);
+}
+
+void frmTotaalstaat2::Geladen()
+{
+    wat->setText(context.wat);
+    // Showing the screen gives "&Annuleren" the focus, and its focus fills the grid.
+    cmdAnnuleren->setFocus();
+    if (!cmdAnnuleren->hasFocus()) VulGrid();
+}
+
+double frmTotaalstaat2::ProjectID() const
+{
+    return modAlgemeen::Val(context.projekt);
+}
+
+bool frmTotaalstaat2::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == cmdAnnuleren && e->type() == QEvent::FocusIn) {
+        VulGrid();
+    } else if (e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (o == Grid->viewport()) {
+            const QModelIndex i = Grid->indexAt(m->position().toPoint());
+            if (i.isValid()) GridMuisKlik(i.row() + 1, i.column(), m->button());
+            return true;
+        }
+        if (o == Grid->horizontalHeader()->viewport()) {
+            GridMuisKlik(0, Grid->horizontalHeader()->logicalIndexAt(m->position().toPoint()), m->button());
+            return true;
+        }
+    }
+    return Kindvenster::eventFilter(o, e);
+}
+
+void frmTotaalstaat2::mousePressEvent(QMouseEvent* e)
+{
+    // A press beside the controls lets the totals grid give or take ten twips.
+    const bool breder = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const int breedte = kk::Twips::VanPixels(Gridtotalen->width()) + (breder ? 10 : -10);
+    Gridtotalen->resize(std::max(0, NaarPixels(breedte)), Gridtotalen->height());
+    Kindvenster::mousePressEvent(e);
+}
+
+void frmTotaalstaat2::VulGrid()
+{
+    Grid->setRowCount(0);
+    QList<QList<QVariant>> rijen;
+    QString netto = context.netto;
+    QList<ks::Soortgewichten> gewichten;
+    try {
+        const auto a = Verbinding.Vraag(
+            QStringLiteral("select ONDERDEEL.ID,ONDERDEEL.NUMID,ONDERDEEL.OMSCHRIJVING,"
+                           "       KNIKKAART.ID,KNIKKAART.NUMID,KNIKKAART.OMSCHRIJVING,KNIKKAART.GEWICHT "
+                           "from   ONDERDEEL inner join KNIKKAART on ONDERDEEL.ID=KNIKKAART.ONDID "
+                           "where  ONDERDEEL.KOPID=? order by ONDERDEEL.NUMID,KNIKKAART.NUMID"),
+            {qlonglong(ProjectID())});
+        rijen = a.rijen;
+        // The posts of every schedule in one read, weighed schedule by schedule.
+        const auto posten = ks::LeesSoortpostenPerKaart(ProjectID(), netto);
+        for (const auto& rij : rijen) gewichten << ks::TelSoorten(posten.value(rij.value(3).toLongLong()));
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+        Telgewichten();
+        return;
+    }
+    Grid->setRowCount(int(rijen.size()));
+    QString vorige;
+    for (int r = 0; r < rijen.size(); ++r) {
+        const auto& rij = rijen[r];
+        const QString deel = rij.value(1).toString() + QLatin1Char(' ') + rij.value(2).toString();
+        Grid->setItem(r, 0, Cel(r == 0 || deel != vorige ? deel : QString(), 0));
+        vorige = deel;
+        Grid->setItem(r, 1, Cel(ks::Kaarttekst(rij.value(4).toString(), rij.value(5).toString(), rij.value(3).toLongLong(),
+                                               ParameterW1[3]),
+                                1));
+        Grid->setItem(r, 2, Cel(ks::Gridgetal(rij.value(6).toDouble()), 2));
+        for (int k = 3; k < 9; ++k) Grid->setItem(r, k, Cel(ks::Gridgetal(gewichten[r][k + 1]), k));
+    }
+    Telgewichten();
+}
+
+int frmTotaalstaat2::AantalRijen() const { return Grid->rowCount(); }
+
+void frmTotaalstaat2::KleurRij(int rij, bool grijs)
+{
+    for (int k = 0; k < Grid->columnCount(); ++k) {
+        QTableWidgetItem* i = Grid->item(rij - 1, k);
+        if (!i) Grid->setItem(rij - 1, k, i = new QTableWidgetItem);
+        i->setBackground(grijs ? Grijs : Wit);
+    }
+}
+
+bool frmTotaalstaat2::IsGeselecteerd(int rij) const
+{
+    const QTableWidgetItem* i = Grid->item(rij - 1, 1);
+    return i && i->background().style() != Qt::NoBrush && i->background().color() == Grijs;
+}
+
+void frmTotaalstaat2::GridMuisKlik(int rij, int kolom, Qt::MouseButton knop)
+{
+    const int laatste = AantalRijen();
+    int van = rij, tot = rij;
+    if (rij == 0) {
+        van = 1;
+        tot = laatste;
+    } else if (kolom == 0 && Grid->item(rij - 1, 0) && !Grid->item(rij - 1, 0)->text().isEmpty()) {
+        while (tot < laatste && (!Grid->item(tot, 0) || Grid->item(tot, 0)->text().isEmpty())) ++tot;
+    }
+    for (int r = std::max(van, 1); r <= tot && r <= laatste; ++r) KleurRij(r, knop != Qt::RightButton);
+    Telgewichten();
+}
+
+void frmTotaalstaat2::Telgewichten()
+{
+    std::array<double, 9> alle{}, gekozen{};
+    int geselecteerd = 0;
+    for (int r = 0; r < Grid->rowCount(); ++r) {
+        for (int k = 2; k < 9; ++k) {
+            const QTableWidgetItem* i = Grid->item(r, k);
+            if (!i) continue;
+            const double w = ks::Celwaarde(i->text());
+            alle[k] += w;
+            if (i->background().style() != Qt::NoBrush && i->background().color() == Grijs) {
+                gekozen[k] += w;
+                ++geselecteerd;
+            }
+        }
+    }
+    for (int k = 2; k < 9; ++k) {
+        Gridtotalen->item(0, k)->setText(ks::Gridgetal(gekozen[k]));
+        Gridtotalen->item(1, k)->setText(ks::Gridgetal(alle[k]));
+    }
+    cmdPrinten->setEnabled(geselecteerd > 0);
+    cmdKBBAL->setEnabled(geselecteerd > 0);
+}
+
+void frmTotaalstaat2::cmdPrinten_Click()
+{
+    for (int s = ks::Totaalstaat; s <= ks::Nettenstaat; ++s) {
+        if (!chkLijst[s]->isChecked()) continue;
+        QString titel = chkLijst[s]->text();
+        titel.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (!PrintStaat(ks::Staatsoort(s), titel)) break;
+    }
+    Kader(this)->close();
+}
+
+bool frmTotaalstaat2::PrintStaat(ks::Staatsoort soort, const QString& titel)
+{
+    ks::Staatproject project;
+    QString netto = context.netto;
+    try {
+        const auto a = Verbinding.Vraag(QStringLiteral("select ID,NUMID,OMSCHRY,AANNEME,NETTOJN from PROJECT where ID=?"),
+                                        {qlonglong(ProjectID())});
+        if (!a.rijen.isEmpty()) {
+            project.numid = a.rijen.first().value(1).toString();
+            project.omschrijving = a.rijen.first().value(2).toString();
+            project.aannemer = a.rijen.first().value(3).toString();
+            // The grid read an empty flag from the project: the lists weigh the same way.
+            if (netto.isEmpty()) netto = a.rijen.first().value(4).toString();
+        }
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+        return false;
+    }
+    if (project.numid.isEmpty()) return false;
+
+    QList<ks::Staatregel> regels;
+    QString deelnummer, deelomschrijving;
+    for (int r = 0; r < Grid->rowCount(); ++r) {
+        const QString deel = Grid->item(r, 0) ? Grid->item(r, 0)->text() : QString();
+        if (!deel.isEmpty()) {
+            deelnummer = deel.left(2);
+            deelomschrijving = deel.mid(3);
+        }
+        if (!IsGeselecteerd(r + 1)) continue;
+        const QString tekst = Grid->item(r, 1)->text();
+        regels << ks::Staatregel{deelnummer, deelomschrijving, ks::Kaartnaam(tekst), ks::KaartID(tekst), QString()};
+    }
+    ks::Staatdruk(soort, Printtaal == 1, titel, netto, Posttabelnaam(ProjectID()), project).Druk(regels);
+    return true;
+}

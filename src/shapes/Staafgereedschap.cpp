@@ -1,0 +1,309 @@
+#include "shapes/Staafgereedschap.h"
+
+#include "core/Opmaak.h"
+#include "schema/Tabeldefinitie.h"
+#include "shapes/Vormfiguur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringDecoder>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace kk::vormen {
+
+namespace {
+
+constexpr int Recordlengte = Figuurdeel::Lengte;
+constexpr int Opslaglengte = Vormfiguur::Opslaglengte;
+// DEEL1 to DEEL4: where each column begins in the shape text, and how much it holds.
+constexpr std::array<std::pair<int, int>, 4> Kolomdelen{{{0, 210}, {210, 210}, {420, 210}, {630, 70}}};
+
+std::array<QString, 4> Delen(const QString& tekst)
+{
+    std::array<QString, 4> d;
+    for (size_t i = 0; i < d.size(); ++i) d[i] = tekst.mid(Kolomdelen[i].first, Kolomdelen[i].second);
+    return d;
+}
+
+// The columns as stored: the server gives a CHAR column back without its trailing blanks, so
+// each is filled to its width again before the next one follows.
+QString Opgevuld(const QList<QVariant>& rij, int eerste)
+{
+    QString t;
+    for (size_t i = 0; i < Kolomdelen.size(); ++i) {
+        const QString deel = VariantTekst(rij.value(eerste + int(i)));
+        t += i + 1 < Kolomdelen.size() ? deel.leftJustified(Kolomdelen[i].second, u' ', true) : deel;
+    }
+    while (!t.isEmpty() && t.back() == u' ') t.chop(1);
+    return t;
+}
+
+// Writes the shape texts over the rows of their IDs, in statements of a batch each. The rows
+// are locked by the caller's transaction, so the update cannot meet a row that went.
+void SchrijfFiguren(DbVerbinding& verbinding, const QList<std::pair<qint64, QString>>& rijen, int perOpdracht)
+{
+    for (qsizetype b = 0; b < rijen.size(); b += perOpdracht) {
+        QStringList keuzes;
+        Parameters p;
+        for (const auto& [id, tekst] : rijen.mid(b, perOpdracht)) {
+            keuzes << (keuzes.isEmpty() ? QStringLiteral("select ? as ID, ? as D1, ? as D2, ? as D3, ? as D4")
+                                        : QStringLiteral("select ?, ?, ?, ?, ?"));
+            const auto d = Delen(tekst);
+            p << id << d[0] << d[1] << d[2] << d[3];
+        }
+        verbinding.Uitvoeren(QStringLiteral("update STAAF s join (") + keuzes.join(QStringLiteral(" union all "))
+                                 + QStringLiteral(") n on s.ID = n.ID "
+                                                  "set s.DEEL1 = n.D1, s.DEEL2 = n.D2, s.DEEL3 = n.D3, s.DEEL4 = n.D4"),
+                             p);
+    }
+}
+
+bool IsTabelAanwezig(DbVerbinding& verbinding, const QString& naam)
+{
+    const auto a = verbinding.Vraag(QStringLiteral("select count(*) from information_schema.TABLES "
+                                                   "where TABLE_SCHEMA = database() and upper(TABLE_NAME) = ?"),
+                                    {naam.toUpper()});
+    return !a.rijen.isEmpty() && a.rijen.first().value(0).toLongLong() > 0;
+}
+
+QString Regelfout(int regel, const QString& wat)
+{
+    return QStringLiteral("Regel %1: %2").arg(regel).arg(wat);
+}
+
+} // namespace
+
+// ---- label swap ---------------------------------------------------------------------------
+
+QString Draaiom(const QString& positie) { return positie.mid(3, 3) + positie.left(3); }
+
+QString Omdraaien(const QString& figuur)
+{
+    QString uit;
+    const int n = int(figuur.size() / Recordlengte);
+    for (int k = 0; k < n; ++k) {
+        QString record = figuur.mid(k * Recordlengte, Recordlengte);
+        for (int plaats : {13, 19, 25, 31, 37}) record.replace(plaats - 1, 6, Draaiom(record.mid(plaats - 1, 6)));
+        uit += record;
+    }
+    // A piece short of a record has no labels to swap; it stays rather than being lost.
+    uit += figuur.mid(n * Recordlengte);
+    return uit.leftJustified(Opslaglengte, u' ', true);
+}
+
+int DraaiAlleLabels(DbVerbinding& verbinding)
+{
+    Transactie t(verbinding);
+    const auto a = verbinding.Vraag(
+        QStringLiteral("select ID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF order by NUMID for update"));
+    QList<std::pair<qint64, QString>> rijen;
+    for (const auto& r : a.rijen) rijen.append({r.value(0).toLongLong(), Omdraaien(Opgevuld(r, 1))});
+    SchrijfFiguren(verbinding, rijen, 200);
+    t.Commit();
+    return int(rijen.size());
+}
+
+// ---- older layout -------------------------------------------------------------------------
+
+std::optional<QString> ZetOudeLayoutOm(const QString& tekst)
+{
+    QString nieuw;
+    qsizetype positie = 0;
+    while (positie < tekst.size()) {
+        const qsizetype blanco = tekst.indexOf(u' ', positie);
+        if (blanco < 0) return std::nullopt;
+        nieuw += modAlgemeen::AlleenCijfers(tekst.mid(positie, blanco - positie)) + tekst.mid(blanco, 28);
+        positie = blanco + 28;
+    }
+    return (nieuw + QString(Recordlengte, u' ')).left(Opslaglengte);
+}
+
+Omzetting ZetOudeStavenOm(DbVerbinding& verbinding)
+{
+    Transactie t(verbinding);
+    const auto a = verbinding.Vraag(QStringLiteral("select ID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF for update"));
+    Omzetting uitkomst;
+    QList<std::pair<qint64, QString>> rijen;
+    for (const auto& r : a.rijen) {
+        const QString tekst = ZonderBlanco(Opgevuld(r, 1));
+        if (tekst.size() % Recordlengte == 0) continue;
+        const auto nieuw = ZetOudeLayoutOm(tekst);
+        if (!nieuw) {
+            ++uitkomst.overgeslagen;
+            continue;
+        }
+        rijen.append({r.value(0).toLongLong(), *nieuw});
+    }
+    SchrijfFiguren(verbinding, rijen, 200);
+    t.Commit();
+    uitkomst.omgezet = int(rijen.size());
+    return uitkomst;
+}
+
+// ---- segment list -------------------------------------------------------------------------
+
+QStringList Segmentlijst(const QString& figuur)
+{
+    QStringList lijst;
+    const int n = int(std::nearbyint(double(figuur.size()) / Recordlengte));
+    for (int k = 1; k <= n; ++k) {
+        const QString r = figuur.mid((k - 1) * Recordlengte, Recordlengte);
+        lijst << QStringLiteral("%1: ").arg(k, 2, 10, QLatin1Char('0')) + r.left(42) + u'-' + r.mid(42, 25) + u'-'
+                     + r.mid(67, 3);
+    }
+    return lijst;
+}
+
+// ---- save and restore ---------------------------------------------------------------------
+
+QString Staafbestand() { return QDir::current().filePath(QStringLiteral("STAAF.TXT")); }
+
+QString SchrijfStaafregel(const Staafregel& regel)
+{
+    return QString::number(regel.id).rightJustified(10, u' ') + regel.nummer.leftJustified(12, u' ', true)
+           + regel.figuur;
+}
+
+Staafinhoud LeesStaafregels(const QString& tekst)
+{
+    Staafinhoud inhoud;
+    QSet<qint64> ids;
+    QSet<QString> nummers;
+    const QStringList regels = tekst.split(u'\n');
+    for (int i = 0; i < regels.size(); ++i) {
+        QString regel = regels[i];
+        if (regel.endsWith(u'\r')) regel.chop(1);
+        if (regel.isEmpty()) continue;
+        const int nr = i + 1;
+        auto fout = [&](const QString& wat) {
+            inhoud.regels.clear();
+            inhoud.foutregel = nr;
+            inhoud.fout = Regelfout(nr, wat);
+            return inhoud;
+        };
+        const QString idtekst = regel.left(10).trimmed();
+        bool ok = !idtekst.isEmpty() && std::all_of(idtekst.begin(), idtekst.end(), [](QChar c) {
+            return c >= u'0' && c <= u'9';
+        });
+        const qint64 id = ok ? idtekst.toLongLong(&ok) : 0;
+        // STAAF.ID is a signed int(10).
+        if (!ok || id <= 0 || id > 2147483647) return fout(QStringLiteral("het ID in teken 1-10 is geen getal boven 0"));
+        QString nummer = regel.mid(10, 12);
+        while (!nummer.isEmpty() && nummer.back() == u' ') nummer.chop(1);
+        if (nummer.trimmed().isEmpty()) return fout(QStringLiteral("het nummer in teken 11-22 ontbreekt"));
+        QString figuur = regel.mid(22);
+        while (!figuur.isEmpty() && figuur.back() == u' ') figuur.chop(1);
+        if (figuur.size() > Opslaglengte)
+            return fout(QStringLiteral("het vormfiguur is langer dan %1 tekens").arg(Opslaglengte));
+        if (ids.contains(id)) return fout(QStringLiteral("het ID %1 staat er al eerder in").arg(id));
+        if (nummers.contains(nummer)) return fout(QStringLiteral("het nummer %1 staat er al eerder in").arg(nummer));
+        ids.insert(id);
+        nummers.insert(nummer);
+        inhoud.regels.append({id, nummer, figuur});
+    }
+    if (inhoud.regels.isEmpty()) inhoud.fout = QStringLiteral("Het bestand bevat geen staafsymbolen");
+    return inhoud;
+}
+
+bool BewaarStaven(DbVerbinding& verbinding, const QString& bestand, int* aantal)
+{
+    const auto a = verbinding.Vraag(
+        QStringLiteral("select ID, NUMID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF order by NUMID, ID"));
+    QString tekst;
+    for (const auto& r : a.rijen)
+        tekst += SchrijfStaafregel({r.value(0).toLongLong(), VariantTekst(r.value(1)), Opgevuld(r, 2)})
+                 + QStringLiteral("\r\n");
+    // Written beside the old file and put in its place only when whole.
+    QSaveFile f(bestand);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(tekst.toUtf8());
+    if (!f.commit()) return false;
+    if (aantal) *aantal = int(a.rijen.size());
+    return true;
+}
+
+Terughaalresultaat HaalStavenTerug(DbVerbinding& verbinding, const QString& bestand, int perOpdracht)
+{
+    Terughaalresultaat r;
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.fout = Terughaalfout::Bestand;
+        r.melding = QStringLiteral("Bestand kan niet worden geopend: ") + bestand;
+        return r;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString tekst = utf8(f.readAll());
+    if (f.error() != QFileDevice::NoError) {
+        r.fout = Terughaalfout::Bestand;
+        r.melding = QStringLiteral("Bestand kan niet worden gelezen: ") + bestand;
+        return r;
+    }
+    if (utf8.hasError()) {
+        r.fout = Terughaalfout::Inhoud;
+        r.melding = QStringLiteral("Het bestand is geen UTF-8-tekst: ") + bestand;
+        return r;
+    }
+    const Staafinhoud inhoud = LeesStaafregels(tekst);
+    if (!inhoud.Goed()) {
+        r.fout = Terughaalfout::Inhoud;
+        r.melding = inhoud.fout;
+        return r;
+    }
+
+    // Creating a table would end the transaction, so a missing catalogue is made first.
+    if (!IsTabelAanwezig(verbinding, QStringLiteral("STAAF"))) {
+        QString naam = QStringLiteral("STAAF");
+        modKnikkaarten::MaakTabel(naam);
+    }
+    perOpdracht = std::max(1, perOpdracht);
+    Transactie t(verbinding);
+    verbinding.Uitvoeren(QStringLiteral("delete from STAAF"));
+    for (qsizetype b = 0; b < inhoud.regels.size(); b += perOpdracht) {
+        const auto deel = inhoud.regels.mid(b, perOpdracht);
+        QStringList waarden;
+        Parameters p;
+        for (const Staafregel& s : deel) {
+            waarden << QStringLiteral("(?, ?, ?, ?, ?, ?)");
+            const auto d = Delen(s.figuur);
+            p << s.id << s.nummer << d[0] << d[1] << d[2] << d[3];
+        }
+        verbinding.Uitvoeren(QStringLiteral("insert into STAAF (ID, NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values ")
+                                 + waarden.join(QStringLiteral(", ")),
+                             p);
+    }
+    t.Commit();
+    r.aantal = int(inhoud.regels.size());
+    return r;
+}
+
+// ---- verloop label and coordinate boxes ---------------------------------------------------
+
+QPointF Verloopplaats(QPointF lengtelabel, int positie)
+{
+    static constexpr std::array<QPointF, 8> verschil{{
+        {-600, -285}, {0, -285}, {600, -285}, {600, 0}, {600, 285}, {0, 285}, {-600, 285}, {-600, 0},
+    }};
+    return lengtelabel + verschil[size_t(std::clamp(positie, 1, 8) - 1)];
+}
+
+Positie LeesPositie(int index, const QString& tekst)
+{
+    Positie p;
+    double waarde = modAlgemeen::Val(tekst);
+    if (index >= 1 && index <= 40) {
+        const int groep = (index - 1) / 10;  // X1, Y1, X2, Y2
+        p.segment = index - 10 * groep;
+        p.eind = groep >= 2;
+        p.isX = groep % 2 == 0;
+        waarde = p.isX ? std::clamp(waarde, 120.0, 5880.0) : std::clamp(waarde, 180.0, 2880.0);
+    }
+    p.waarde = waarde;
+    p.tekst = modAlgemeen::GetalTekst(waarde);
+    return p;
+}
+
+} // namespace kk::vormen

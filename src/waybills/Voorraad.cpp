@@ -1,0 +1,512 @@
+#include "waybills/Voorraad.h"
+
+#include "core/Database.h"
+#include "core/Klok.h"
+#include "core/Opmaak.h"
+#include "core/modKnikkaarten.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSet>
+
+#include <optional>
+
+#include <algorithm>
+
+namespace modKnikkaarten {
+
+bool VoorraadFout = false;
+
+namespace {
+
+// The tables a stock booking may name; no other name reaches a statement.
+const QString Journaal = QStringLiteral("VOORRAADMUTATIE");
+const QString Foutentabel = QStringLiteral("VOORRAADFOUTEN");
+
+// The columns the journal gives its texts; longer texts are cut before they are written.
+constexpr int Tekstbreedte = 60;
+
+} // namespace
+
+namespace Voorraadintern {
+
+// The master rows of one state change or deviation save, read ahead with one statement per
+// master table, so that its bookings do not each look up their item again. Keyed as the
+// server compares codes: without trailing blanks and regardless of case.
+struct Artikel {
+    qlonglong id = 0;
+    double gewicht = 0;
+};
+QHash<QString, Artikel>* Voorgelezen = nullptr;
+
+QString Artikelsleutel(const QString& tabel, const QString& numid)
+{
+    QString n = numid.toUpper();
+    while (n.endsWith(QLatin1Char(' '))) n.chop(1);
+    return tabel + QLatin1Char('|') + n;
+}
+
+// The master row of a code; one not read ahead is asked for (a code no row has, for one).
+std::optional<Artikel> ZoekArtikel(kk::DbVerbinding& verbinding, const QString& tabel, const QString& numid)
+{
+    if (Voorgelezen) {
+        auto it = Voorgelezen->constFind(Artikelsleutel(tabel, numid));
+        if (it != Voorgelezen->constEnd()) return *it;
+    }
+    const bool metGewicht = tabel != QLatin1String("DIAMETER");
+    const auto a = verbinding.Vraag("select ID" + QString(metGewicht ? ",GEWICHT" : "") + " from " + tabel +
+                                        " where NUMID=? limit 1",
+                                    {numid});
+    if (a.rijen.isEmpty()) return std::nullopt;
+    return Artikel{a.rijen.first().value(0).toLongLong(), metGewicht ? a.rijen.first().value(1).toDouble() : 0.0};
+}
+
+// Reads the master rows of these codes, one statement per table.
+void Voorlees(kk::DbVerbinding& verbinding, const QHash<QString, QSet<QString>>& codes)
+{
+    if (!Voorgelezen) return;
+    for (auto it = codes.cbegin(); it != codes.cend(); ++it) {
+        if (it.value().isEmpty()) continue;
+        const QString& tabel = it.key();
+        const bool metGewicht = tabel != QLatin1String("DIAMETER");
+        kk::Parameters waarden;
+        QStringList vragen;
+        for (const QString& c : it.value()) {
+            waarden << c;
+            vragen << QStringLiteral("?");
+        }
+        // The first row of a code wins, as a single look-up's " limit 1" would give it.
+        const auto a = verbinding.Vraag("select ID,NUMID" + QString(metGewicht ? ",GEWICHT" : "") + " from " + tabel +
+                                            " where NUMID in (" + vragen.join(',') + ") order by ID",
+                                        waarden);
+        for (const auto& r : a.rijen) {
+            const QString sleutel = Artikelsleutel(tabel, r.value(1).toString());
+            if (!Voorgelezen->contains(sleutel))
+                Voorgelezen->insert(sleutel, Artikel{r.value(0).toLongLong(), metGewicht ? r.value(2).toDouble() : 0.0});
+        }
+    }
+}
+
+} // namespace Voorraadintern
+
+QString VoorraadTabel(const QString& soort)
+{
+    if (soort == QLatin1String("N")) return QStringLiteral("NET");
+    if (soort == QLatin1String("S")) return QStringLiteral("SUPPORT");
+    if (soort == QLatin1String("R") || soort == QLatin1String("H")) return QStringLiteral("DIAMETER");
+    return QString();
+}
+
+QString VoorraadKolom(const QString& soort, int modus)
+{
+    return (modus >= 2 ? QStringLiteral("G") : QString()) + QStringLiteral("VOORRAAD") +
+           (soort == QLatin1String("R") ? QStringLiteral("R") : QString());
+}
+
+QString Diametersleutel(const QString& code)
+{
+    return (QStringLiteral("  ") + code).right(2);
+}
+
+QString VoorraadSoort(const QString& postsoort, const QString& buigbewerking)
+{
+    if (postsoort == QLatin1String("9"))
+        return buigbewerking == QLatin1String("A") ? QStringLiteral("R") : QStringLiteral("H");
+    return postsoort;
+}
+
+QString ToonGewicht(double gewicht)
+{
+    return QString::number(modAlgemeen::Afronden(gewicht, 2), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+double Getoond(const QString& tekst)
+{
+    return modAlgemeen::Val(WisselDecimaalteken(tekst));
+}
+
+void BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QString& omschrijving,
+                  const QString& soort, const QString& sleutel, const QString& aantal,
+                  const QString& gewicht, const QString& opmerking, int modus, const QString& journaal)
+{
+    const QString tabel = VoorraadTabel(soort);
+    if (tabel.isEmpty() || modus < 0 || modus > 3) return;
+    if (journaal.compare(Journaal, Qt::CaseInsensitive) != 0)
+        throw kk::DbFout(QStringLiteral("Onbekend voorraadjournaal: ") + journaal, QString());
+
+    QString code = tabel == QLatin1String("DIAMETER") ? Diametersleutel(sleutel) : sleutel;
+    const bool erbij = modus == 0 || modus == 2;
+    const double hoeveel = Getoond(tabel == QLatin1String("DIAMETER") ? gewicht : aantal);
+
+    auto ZoekArtikel = [&](const QString& numid) {
+        const auto artikel = Voorraadintern::ZoekArtikel(verbinding, tabel, numid);
+        return artikel ? artikel->id : 0LL;
+    };
+    qlonglong artikel = ZoekArtikel(code);
+    // Support types are kept with a leading zero where the posts were typed without one.
+    if (artikel == 0 && tabel == QLatin1String("SUPPORT")) {
+        code = QStringLiteral("0") + code;
+        artikel = ZoekArtikel(code);
+    }
+
+    // Texts as numbers with a decimal point, so that the decimal columns take them exactly.
+    const QString aantalPunt = QString::number(Getoond(aantal), 'f', 2);
+    const QString gewichtPunt = QString::number(Getoond(gewicht), 'f', 2);
+    const QString datumTekst = datum.trimmed();
+    const QString omschr = omschrijving.left(Tekstbreedte), opm = opmerking.left(Tekstbreedte);
+    verbinding.Uitvoeren("insert into " + Journaal +
+                             " (ID,DATUM,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,OPMERKING,MUTATIE,SOORT) "
+                             "values (0,?,?,?,?,?,?,?,?)",
+                         {datumTekst, omschr, artikel, aantalPunt, gewichtPunt, opm, modus, soort});
+    if (artikel != 0) {
+        const QString kolom = VoorraadKolom(soort, modus);
+        // One statement that adds to the stored value: another workstation's booking of the
+        // same item is never overwritten.
+        verbinding.Uitvoeren("update " + tabel + " set " + kolom + "=" + kolom + (erbij ? "+" : "-") +
+                                 "(?) where ID=?",
+                             {QString::number(hoeveel, 'f', 2), artikel});
+        return;
+    }
+    VoorraadFout = true;
+    const auto nieuw = verbinding.Vraag(QStringLiteral("select last_insert_id()"));
+    const qlonglong journaalID = nieuw.rijen.isEmpty() ? 0 : nieuw.rijen.first().value(0).toLongLong();
+    verbinding.Uitvoeren("insert into " + Foutentabel +
+                             " (ID,DATUM,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,OPMERKING,MUTATIE,SOORT) "
+                             "values (?,?,?,0,?,?,?,?,?)",
+                         {journaalID, datumTekst, omschr, aantalPunt, gewichtPunt, opm,
+                          modus >= 2 ? modus - 2 : modus, soort});
+}
+
+} // namespace modKnikkaarten
+
+namespace kk::vrachtbrieven {
+
+using namespace modKnikkaarten;
+
+namespace {
+
+const QString Vrachtbrief = QStringLiteral("Vrachtbrief ");
+const QString Afwijking = QStringLiteral(" afwijking");
+const QString Korrektietekst = QStringLiteral(" korrektie");
+
+struct Knopregel {
+    int van;
+    int naar;
+};
+// "G", "L", "H", "T": the state each button leaves and the state it enters.
+constexpr Knopregel Knopregels[4] = {{0, 1}, {1, 2}, {1, 0}, {2, 0}};
+
+struct Vrachtgegevens {
+    bool gevonden = false;
+    QString nummer;
+    qlonglong project = 0;
+    QString datum;   // yyyy-mm-dd
+    int status = 0;
+};
+
+Vrachtgegevens LeesVrachtbrief(kk::DbVerbinding& verbinding, int id, bool vergrendel)
+{
+    Vrachtgegevens g;
+    const auto a = verbinding.Vraag(QStringLiteral("select NUMID,KOPID,DATUM,BEWERKING from VRACHTBRIEF where ID=?") +
+                                        (vergrendel ? QStringLiteral(" for update") : QString()),
+                                    {id});
+    if (a.rijen.isEmpty()) return g;
+    const auto& r = a.rijen.first();
+    g.gevonden = true;
+    g.nummer = r.value(0).toString().trimmed();
+    g.project = r.value(1).toLongLong();
+    // A zero date reads as nothing; the booking then carries today.
+    const QDate d = r.value(2).toDate();
+    g.datum = (d.isValid() ? d : kk::Klok::Vandaag()).toString(QStringLiteral("yyyy-MM-dd"));
+    g.status = int(r.value(3).toDouble());
+    return g;
+}
+
+QString Gewichtkolom(kk::DbVerbinding& verbinding, qlonglong project)
+{
+    const auto a = verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where ID=? limit 1"), {project});
+    const bool netto = !a.rijen.isEmpty() && a.rijen.first().value(0).toString().trimmed() == QLatin1String("J");
+    return netto ? QStringLiteral("NGEWICHT") : QStringLiteral("BGEWICHT");
+}
+
+QString Negatief(const QString& aantal)
+{
+    return QString::number(-AantalWaarde(aantal));
+}
+
+// A weight as the deviations view shows it: with a decimal comma and perhaps thousands points,
+// or as read with a decimal point.
+double Gewichtwaarde(const QString& tekst)
+{
+    QString t = tekst.trimmed();
+    if (t.contains(QLatin1Char(','))) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    return modAlgemeen::Val(t);
+}
+
+// The master row a typed deviation must exist in, as the view looks it up when a cell is left.
+bool Aanwezig(kk::DbVerbinding& verbinding, const QString& soort, const QString& code)
+{
+    QString tabel = QStringLiteral("DIAMETER");
+    QString sleutel = code;
+    if (soort == QLatin1String("N")) {
+        tabel = QStringLiteral("NET");
+    } else if (soort == QLatin1String("S")) {
+        tabel = QStringLiteral("SUPPORT");
+    } else if (sleutel.size() < 2) {
+        sleutel = sleutel.rightJustified(2);
+    }
+    return !verbinding.Vraag("select ID from " + tabel + " where NUMID=? limit 1", {sleutel}).rijen.isEmpty();
+}
+
+int Kolombreedte(kk::DbVerbinding& verbinding, const QString& tabel, const QString& kolom)
+{
+    const auto a = verbinding.Vraag(QStringLiteral("select CHARACTER_MAXIMUM_LENGTH from information_schema.COLUMNS "
+                                                   "where TABLE_SCHEMA=database() and upper(TABLE_NAME)=? "
+                                                   "and upper(COLUMN_NAME)=?"),
+                                    {tabel.toUpper(), kolom});
+    return a.rijen.isEmpty() ? 0 : a.rijen.first().value(0).toInt();
+}
+
+// The read-ahead of master rows for the bookings of one action.
+class Voorlezing {
+public:
+    Voorlezing() { Voorraadintern::Voorgelezen = &rijen; }
+    ~Voorlezing() { Voorraadintern::Voorgelezen = nullptr; }
+    Voorlezing(const Voorlezing&) = delete;
+    Voorlezing& operator=(const Voorlezing&) = delete;
+    // The codes an item may be booked or weighed under.
+    void Voeg(const QString& soort, const QString& code)
+    {
+        const QString tabel = VoorraadTabel(soort);
+        if (tabel.isEmpty() || code.isEmpty()) return;
+        if (tabel == QLatin1String("DIAMETER")) {
+            codes[tabel] << Diametersleutel(code);
+        } else {
+            codes[tabel] << code;
+            if (tabel == QLatin1String("SUPPORT")) codes[tabel] << QStringLiteral("0") + code;
+        }
+    }
+    void Lees(kk::DbVerbinding& verbinding) { Voorraadintern::Voorlees(verbinding, codes); }
+private:
+    QHash<QString, Voorraadintern::Artikel> rijen;
+    QHash<QString, QSet<QString>> codes;
+};
+
+} // namespace
+
+void Korrektie(kk::DbVerbinding& verbinding, const QString& kDatum, const QString& kOmschrijving,
+               const QString& kSoort, const QString& kSleutel, const QString& kAantal, QString& kGewicht)
+{
+    QString tabel;
+    if (kSoort == QLatin1String("N")) tabel = QStringLiteral("NET");
+    else if (kSoort == QLatin1String("S")) tabel = QStringLiteral("SUPPORT");
+    else return;
+    const auto artikel = Voorraadintern::ZoekArtikel(verbinding, tabel, kSleutel);
+    const double stuk = artikel ? artikel->gewicht : 0.0;
+    const double aantal = kAantal.contains(QLatin1Char('*')) ? AantalWaarde(kAantal) : Getoond(kAantal);
+    kGewicht = ToonGewicht(aantal * stuk);
+    BoekVoorraad(verbinding, kDatum, kOmschrijving, kSoort, kSleutel, kAantal, kGewicht, QString(), 1,
+                 QStringLiteral("VOORRAADMUTATIE"));
+}
+
+QList<Voorraadboeking> Postboekingen(int knop, const Postregel& post, const QString& nummer)
+{
+    const QString soort = VoorraadSoort(post.soort, post.buigbewerking);
+    const QString aantal = QString::number(AantalWaarde(post.aantal));
+    const QString gewicht = ToonGewicht(post.gewicht);
+    const QString plan = post.diameter;
+    const QString afwijking = post.ldiameter.trimmed();
+    const QString omschr = Vrachtbrief + nummer;
+    QList<Voorraadboeking> b;
+    switch (knop) {
+    case 0:
+        b << Voorraadboeking{false, soort, plan, aantal, gewicht, 2, omschr};
+        break;
+    case 1:
+        if (afwijking.isEmpty())
+            b << Voorraadboeking{false, soort, plan, aantal, gewicht, 1, omschr};
+        else
+            b << Voorraadboeking{true, soort, afwijking, aantal, gewicht, 1, omschr + Afwijking};
+        b << Voorraadboeking{false, soort, plan, aantal, gewicht, 3, omschr};
+        break;
+    case 2:
+        b << Voorraadboeking{false, soort, plan, aantal, gewicht, 3, omschr};
+        break;
+    case 3:
+        if (afwijking.isEmpty())
+            b << Voorraadboeking{false, soort, plan, Negatief(post.aantal), ToonGewicht(-post.gewicht), 1,
+                                 omschr + Korrektietekst};
+        else
+            b << Voorraadboeking{true, soort, afwijking, Negatief(post.aantal), ToonGewicht(-post.gewicht), 1,
+                                 omschr + Afwijking};
+        break;
+    default:
+        break;
+    }
+    return b;
+}
+
+void Boek(kk::DbVerbinding& verbinding, const QString& datum, const Voorraadboeking& b)
+{
+    if (b.korrektie) {
+        QString gewicht = b.gewicht;
+        Korrektie(verbinding, datum, b.omschrijving, b.soort, b.sleutel, b.aantal, gewicht);
+    } else {
+        BoekVoorraad(verbinding, datum, b.omschrijving, b.soort, b.sleutel, b.aantal, b.gewicht, QString(), b.modus,
+                     QStringLiteral("VOORRAADMUTATIE"));
+    }
+}
+
+Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop, int vanStatus)
+{
+    Boekingsuitslag u;
+    // Without a saved waybill the buttons do nothing.
+    if (vrachtbriefID == 0 || knop < 0 || knop > 3) return u;
+    if (Knopregels[knop].van != vanStatus) {
+        u.melding = QStringLiteral("Deze status kan vanuit de huidige status niet worden gezet");
+        return u;
+    }
+    VoorraadFout = false;
+    try {
+        kk::Transactie transactie(verbinding);
+        // The claim comes first: a second press, here or on another workstation, finds the
+        // state moved on and books nothing.
+        const long long geclaimd =
+            verbinding.Uitvoeren(QStringLiteral("update VRACHTBRIEF set BEWERKING=? where ID=? and BEWERKING=?"),
+                                 {Knopregels[knop].naar, vrachtbriefID, vanStatus});
+        if (geclaimd == 0) {
+            u.melding = QStringLiteral("De status van deze vrachtbrief is intussen op een andere werkplek gewijzigd");
+            return u;
+        }
+        const Vrachtgegevens g = LeesVrachtbrief(verbinding, vrachtbriefID, false);
+        const QString posten = Posttabelnaam(double(g.project));
+        if (!IsPosttabel(posten)) throw kk::DbFout(QStringLiteral("Ongeldige posttabel: ") + posten, QString());
+        const QString gewicht = Gewichtkolom(verbinding, g.project);
+        const auto a = verbinding.Vraag("select SOORT,DIAMETER," + gewicht + "," + posten + ".AANTAL,BUIGBEW,LDIAMETER " +
+                                            "from KNIKKAART inner join " + posten + " on KNIKKAART.ID=" + posten +
+                                            ".KKID where VRNR=?",
+                                        {g.nummer});
+        QList<Postregel> regels;
+        Voorlezing voorlezing;
+        for (const auto& r : a.rijen) {
+            Postregel post;
+            post.soort = r.value(0).toString().trimmed();
+            post.diameter = r.value(1).toString().trimmed();
+            post.gewicht = r.value(2).toDouble();
+            post.aantal = r.value(3).toString().trimmed();
+            post.buigbewerking = r.value(4).toString().trimmed();
+            post.ldiameter = r.value(5).toString().trimmed();
+            // Posts that book no stock write no journal rows either.
+            const QString soort = VoorraadSoort(post.soort, post.buigbewerking);
+            if (VoorraadTabel(soort).isEmpty()) continue;
+            voorlezing.Voeg(soort, post.diameter);
+            voorlezing.Voeg(soort, post.ldiameter);
+            regels << post;
+        }
+        voorlezing.Lees(verbinding);
+        for (const Postregel& post : regels)
+            for (const Voorraadboeking& b : Postboekingen(knop, post, g.nummer)) Boek(verbinding, g.datum, b);
+        transactie.Commit();
+    } catch (const kk::DbFout& f) {
+        // Rolled back: nothing was booked and the waybill keeps its state.
+        VoorraadFout = false;
+        u.melding = f.melding;
+        return u;
+    }
+    u.gelukt = true;
+    u.voorraadFout = VoorraadFout;
+    return u;
+}
+
+QList<Voorraadboeking> Afwijkingsboekingen(const Afwijkingsregel& regel, const QString& nummer)
+{
+    const QString nieuw = regel.nieuw.trimmed(), oud = regel.oud.trimmed();
+    const QString aantal = QString::number(AantalWaarde(regel.aantal));
+    const double gewicht = Gewichtwaarde(regel.gewicht);
+    const QString omschr = Vrachtbrief + nummer + Afwijking;
+    QList<Voorraadboeking> b;
+    // The new deviation leaves the stock, then what was booked before returns to it.
+    if (nieuw.isEmpty())
+        b << Voorraadboeking{false, regel.soort, regel.origineel, aantal, ToonGewicht(gewicht), 1, omschr};
+    else
+        b << Voorraadboeking{true, regel.soort, nieuw, aantal, ToonGewicht(gewicht), 1, omschr};
+    if (oud.isEmpty())
+        b << Voorraadboeking{false, regel.soort, regel.origineel, Negatief(regel.aantal), ToonGewicht(-gewicht), 1,
+                             omschr};
+    else
+        b << Voorraadboeking{true, regel.soort, oud, Negatief(regel.aantal), ToonGewicht(-gewicht), 1, omschr};
+    return b;
+}
+
+Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefID, const QString& posttabel,
+                                  int status, const QList<Afwijkingsregel>& regels)
+{
+    Boekingsuitslag u;
+    if (!IsPosttabel(posttabel)) {
+        u.melding = QStringLiteral("Ongeldige posttabel: ") + posttabel;
+        return u;
+    }
+    QList<Afwijkingsregel> gewijzigd;
+    for (const Afwijkingsregel& r : regels)
+        if (r.nieuw.trimmed() != r.oud.trimmed()) gewijzigd << r;
+    try {
+        // A code saved without leaving its cell is checked as one that left it.
+        int langste = 0;
+        for (const Afwijkingsregel& r : gewijzigd) {
+            const QString code = r.nieuw.trimmed();
+            if (code.isEmpty()) continue;
+            if (!Aanwezig(verbinding, r.soort, code)) {
+                u.melding = QStringLiteral("Niet aanwezig");
+                u.postID = r.postID;
+                return u;
+            }
+            langste = std::max(langste, int(code.size()));
+        }
+        // A mesh type of five characters is kept whole. Changing a column ends a transaction on
+        // this server, so a narrow column is widened before the save's transaction begins; the
+        // values it holds stay as they are.
+        if (langste > 0 && Kolombreedte(verbinding, posttabel, QStringLiteral("LDIAMETER")) < langste) {
+            // It would also end a transaction the caller holds open, and with it that one's
+            // all or nothing.
+            if (verbinding.InTransactie())
+                throw kk::DbFout(QStringLiteral("De kolom LDIAMETER van ") + posttabel +
+                                     QStringLiteral(" kan binnen een lopende transactie niet worden verbreed"),
+                                 QString());
+            verbinding.Uitvoeren("alter table " + posttabel + " modify LDIAMETER Char(" +
+                                 QString::number(std::max(langste, Afwijkingsbreedte)) + ") default ''");
+        }
+
+        VoorraadFout = false;
+        kk::Transactie transactie(verbinding);
+        const Vrachtgegevens g = LeesVrachtbrief(verbinding, vrachtbriefID, true);
+        if (!g.gevonden || g.status != status) {
+            u.melding = QStringLiteral("De status van deze vrachtbrief is intussen op een andere werkplek gewijzigd");
+            return u;
+        }
+        for (const Afwijkingsregel& r : gewijzigd) {
+            // Only from the deviation as loaded: the rebooking returns what was booked before.
+            const long long n = verbinding.Uitvoeren("update " + posttabel + " set LDIAMETER=? where ID=? and LDIAMETER=?",
+                                                     {r.nieuw.trimmed(), r.postID, r.oud.trimmed()});
+            if (n == 0) {
+                u.melding = QStringLiteral("De afwijkingen van deze vrachtbrief zijn intussen op een andere werkplek gewijzigd");
+                u.postID = r.postID;
+                return u;
+            }
+            if (status == 2)
+                for (const Voorraadboeking& b : Afwijkingsboekingen(r, g.nummer)) Boek(verbinding, g.datum, b);
+        }
+        transactie.Commit();
+    } catch (const kk::DbFout& f) {
+        VoorraadFout = false;
+        u.melding = f.melding;
+        return u;
+    }
+    u.gelukt = true;
+    u.voorraadFout = VoorraadFout;
+    return u;
+}
+
+} // namespace kk::vrachtbrieven

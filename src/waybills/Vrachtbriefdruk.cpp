@@ -1,0 +1,526 @@
+#include "waybills/Vrachtbriefdruk.h"
+
+#include "core/Afdrukken.h"
+#include "core/Database.h"
+#include "core/Dialogen.h"
+#include "core/Globalen.h"
+#include "core/modKnikkaarten.h"
+
+#include <QDir>
+#include <QHash>
+#include <QRegularExpression>
+
+using modAlgemeen::Printer;
+
+namespace kk::vrachtbrieven {
+
+// ---- reading -------------------------------------------------------------------------------
+
+namespace {
+
+QString Tekst(const QVariant& v) { return v.isNull() ? QString() : kk::VariantTekst(v); }
+
+Vrachtbriefrij UitRij(const QList<QVariant>& r)
+{
+    // Columns by position, in the table's order.
+    Vrachtbriefrij v;
+    v.id = r.value(0).toLongLong();
+    v.numid = Tekst(r.value(1));
+    v.kopid = r.value(2).toLongLong();
+    v.datum = r.value(3).toDate();
+    v.afladr = Tekst(r.value(4));
+    v.aflpst = Tekst(r.value(5));
+    v.aflpl = Tekst(r.value(6));
+    v.kosten = r.value(7).toDouble();
+    v.opm1 = Tekst(r.value(8));
+    v.opm2 = Tekst(r.value(9));
+    v.opm3 = Tekst(r.value(10));
+    v.opm4 = Tekst(r.value(11));
+    v.bewerking = r.value(14).toInt();
+    return v;
+}
+
+const QString Kaartkolommen = QStringLiteral(
+    "select t1.ID,t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID,t2.OMSCHRIJVING from KNIKKAART as t1, ONDERDEEL as t2 ");
+
+QList<Kaartregel> Kaarten(const kk::DbVerbinding::Antwoord& a)
+{
+    QList<Kaartregel> r;
+    for (const auto& rij : a.rijen)
+        r.append({rij.value(0).toLongLong(), Tekst(rij.value(1)), Tekst(rij.value(2)), rij.value(3).toDouble(),
+                  Tekst(rij.value(4)), Tekst(rij.value(5))});
+    return r;
+}
+
+// The project's post table, checked against its form before it enters a statement.
+QString Posttabel(qlonglong projectID)
+{
+    const QString naam = modKnikkaarten::Posttabelnaam(double(projectID));
+    if (!modKnikkaarten::IsPosttabel(naam))
+        throw kk::DbFout(QStringLiteral("Geen geldige posttabel: ") + naam, QString());
+    return naam;
+}
+
+// The schedule IDs as a list for "in (...)": whole numbers read from the database.
+QString IDlijst(const QList<Kaartregel>& kaarten)
+{
+    QStringList ids;
+    for (const Kaartregel& k : kaarten) ids << QString::number(k.id);
+    return ids.join(QLatin1Char(','));
+}
+
+} // namespace
+
+std::optional<Vrachtbriefrij> LeesVrachtbrief(kk::DbVerbinding& verbinding, const QString& nummer)
+{
+    auto a = verbinding.Vraag(QStringLiteral("SELECT * FROM VRACHTBRIEF WHERE NUMID =?"), {nummer});
+    if (a.rijen.isEmpty()) return std::nullopt;
+    return UitRij(a.rijen.first());
+}
+
+std::optional<Projectkop> LeesProjectkop(kk::DbVerbinding& verbinding, qlonglong projectID)
+{
+    auto a = verbinding.Vraag(
+        QStringLiteral("select NUMID,OMSCHRY,AANNEME,UITVOER,TELUITV from PROJECT where ID=?"), {projectID});
+    if (a.rijen.isEmpty()) return std::nullopt;
+    const auto& r = a.rijen.first();
+    return Projectkop{Tekst(r.value(0)), Tekst(r.value(1)), Tekst(r.value(2)), Tekst(r.value(3)), Tekst(r.value(4))};
+}
+
+QList<Kaartregel> LeesKaarten(kk::DbVerbinding& verbinding, const QString& vrachtbriefnummer)
+{
+    return Kaarten(verbinding.Vraag(
+        Kaartkolommen + QStringLiteral("where t1.VRNR=? and t2.ID=t1.ONDID order by t2.NUMID,t1.NUMID"),
+        {vrachtbriefnummer}));
+}
+
+QList<Kaartregel> LeesNaleverkaarten(kk::DbVerbinding& verbinding, qlonglong vrachtbriefID)
+{
+    // The rows hold the schedule's ID as text with a leading blank.
+    const QString eigen = QStringLiteral("(select CAST(TRIM(NUMID) AS UNSIGNED) from VRACHTBRIEFREGEL where ID=?)");
+    kk::Transactie t(verbinding);
+    verbinding.Uitvoeren(QStringLiteral("update KNIKKAART set VOORSTEL=1 where ID in ") + eigen, {vrachtbriefID});
+    auto kaarten = Kaarten(verbinding.Vraag(
+        Kaartkolommen + QStringLiteral("where t1.ID in ") + eigen
+            + QStringLiteral(" and t2.ID=t1.ONDID order by t2.NUMID,t1.NUMID"),
+        {vrachtbriefID}));
+    t.Commit();
+    return kaarten;
+}
+
+Soortoverzicht LeesSoortoverzicht(kk::DbVerbinding& verbinding, qlonglong projectID, const QList<Kaartregel>& kaarten)
+{
+    Soortoverzicht s;
+    if (kaarten.isEmpty()) return s;
+    auto a = verbinding.Vraag(QStringLiteral("select KKID,SOORT,DIAMETER,AANTAL,BGEWICHT from ") + Posttabel(projectID)
+                              + QStringLiteral(" where KKID in (") + IDlijst(kaarten)
+                              + QStringLiteral(") order by SOORT,DIAMETER"));
+    // Schedule by schedule, as the lines were printed.
+    for (const Kaartregel& k : kaarten)
+        for (const auto& r : a.rijen)
+            if (r.value(0).toLongLong() == k.id)
+                s.Post(Tekst(r.value(1)), Tekst(r.value(2)), Tekst(r.value(3)), r.value(4).toDouble());
+    return s;
+}
+
+QList<Soortgewichten> LeesSoortgewichten(kk::DbVerbinding& verbinding, qlonglong projectID,
+                                         const QList<Kaartregel>& kaarten)
+{
+    QList<Soortgewichten> r(kaarten.size());
+    if (kaarten.isEmpty()) return r;
+    auto netto = verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where ID=?"), {projectID});
+    const bool bruto = !netto.rijen.isEmpty() && Tekst(netto.rijen.first().value(0)) == QLatin1String("N");
+    auto a = verbinding.Vraag(QStringLiteral("select KKID,SOORT,") + (bruto ? "BGEWICHT" : "NGEWICHT")
+                              + QStringLiteral(" from ") + Posttabel(projectID) + QStringLiteral(" where KKID in (")
+                              + IDlijst(kaarten) + QLatin1Char(')'));
+    QHash<qlonglong, qsizetype> plaats;
+    for (qsizetype i = 0; i < kaarten.size(); ++i) plaats.insert(kaarten.at(i).id, i);
+    for (const auto& rij : a.rijen) {
+        auto i = plaats.value(rij.value(0).toLongLong(), -1);
+        if (i >= 0) r[i].kind[Gewichtsoort(Tekst(rij.value(1)))] += rij.value(2).toDouble();
+    }
+    return r;
+}
+
+// ---- the boxed layout ----------------------------------------------------------------------
+
+namespace {
+
+// What tells the batch's boxed waybill from the editor's.
+struct Doosopmaak {
+    int verschuiving = 0;      // the header stands this much lower
+    bool opmerkingen = true;   // remark rows in the header and the footer
+    int regelsPerPagina = 20;
+    QString masker = QStringLiteral("###,##0.00");
+    bool batchvoet = false;    // the batch's footer: fixed cost, no telephone
+};
+
+class Doosdruk {
+public:
+    explicit Doosdruk(const Doosopmaak& o) : o(o) {}
+
+    // One waybill from the top of the current page. Without schedules only the header when
+    // kopZonderKaarten, else nothing.
+    void Vrachtbrief(const QString& kop, const QList<Kaartregel>& kaarten, bool kopZonderKaarten)
+    {
+        if (kaarten.isEmpty()) {
+            if (kopZonderKaarten) PrintKopZQW(kop);
+            return;
+        }
+        const int paginas = int((kaarten.size() - 1) / o.regelsPerPagina) + 1;
+        int pagina = 1;
+        double totaal = 0;
+        int opPagina = 0;
+        std::optional<QString> vorigDeel;
+        PrintKopZQW(kop);
+        for (const Kaartregel& k : kaarten) {
+            if (opPagina == o.regelsPerPagina) {
+                SluitPagina(QStringLiteral("Sub-totaal"), totaal, pagina, paginas, false);
+                Printer().NieuwePagina();
+                PrintKopZQW(kop);
+                ++pagina;
+                opPagina = 0;
+            }
+            if (!vorigDeel || *vorigDeel != k.onderdeel)
+                modAlgemeen::PrintTekst(1050, Printregel, k.onderdeel + QLatin1Char(' ') + k.onderdeelomschrijving, 0);
+            modAlgemeen::PrintTekst(5050, Printregel, k.numid + QLatin1Char(' ') + k.omschrijving, 0);
+            modAlgemeen::PrintTekst(9850, Printregel, Gewicht(k.gewicht, o.masker), 0);
+            Printregel += 250;
+            vorigDeel = k.onderdeel;
+            totaal += k.gewicht;
+            ++opPagina;
+        }
+        SluitPagina(QStringLiteral("Totaal levering"), totaal, pagina, paginas, true);
+        Voet(kop);
+    }
+
+private:
+    void PrintHoofd(int links, int rechts, int boven, const QString& tekst1, const QString& tekst2, int breed = 2000)
+    {
+        modAlgemeen::PrintTekst(links + 50, boven + 50, tekst1, 8);
+        modAlgemeen::PrintTekst(links + breed + 50, boven + 50, tekst2, 0);
+        modAlgemeen::PrintLijn(links, boven, links + breed, boven + 250, 5, 1);
+        modAlgemeen::PrintLijn(links, boven, rechts, boven + 250, 5, 1);
+    }
+
+    void PrintKopZQW(const QString& kop)
+    {
+        const int v = o.verschuiving;
+        modAlgemeen::PrintTekst(3000, 1000 + v, modKnikkaarten::Firmanaam, 20);
+        modAlgemeen::PrintTekst(5000, 2000 + v, QStringLiteral("Vrachtbrief"), 0);
+        struct Vak { const char* titel; QString waarde; int rechts; };
+        QList<Vak> vakken = {
+            {"Leverdatum", Veld(kop, 191, 200), 4100},
+            {"Vrachtnummer", Veld(kop, 181, 190), 4100},
+            {"Opdrachtgever", Veld(kop, 61, 110), 7000},
+            {"Adres", Veld(kop, 201, 250), 7000},
+            {"Plaats", Plaatstekst(kop), 7000},
+            {"Projectnummer", Veld(kop, 1, 6), 4100},
+            {"Omschrijving", Veld(kop, 11, 60), 7000},
+        };
+        if (o.opmerkingen) {
+            vakken.append({"Opmerking", Veld(kop, 317, 356), 7000});
+            vakken.append({"", Veld(kop, 357, 396), 7000});
+        }
+        Printregel = 3000 + v;
+        for (qsizetype i = 0; i < vakken.size(); ++i) {
+            if (i > 0) Printregel += 250;
+            PrintHoofd(1000, vakken[i].rechts, Printregel, QString::fromLatin1(vakken[i].titel), vakken[i].waarde);
+        }
+        Printregel += 500;
+        Tabelboven = Printregel;
+        modAlgemeen::PrintTekst(1050, Printregel + 50, QStringLiteral("Onderdeel"), 0);
+        modAlgemeen::PrintTekst(5050, Printregel + 50, QStringLiteral("Knikkaart"), 0);
+        modAlgemeen::PrintTekst(10250, Printregel + 50, QStringLiteral("Gewicht"), 0);
+        Printregel += 350;
+    }
+
+    void SluitPagina(const QString& label, double totaal, int pagina, int paginas, bool laatste)
+    {
+        if (!laatste || pagina > 1)
+            PrintHoofd(4100, 7000, 3250 + o.verschuiving, QString(), Paginatekst(pagina, paginas), 0);
+        modAlgemeen::PrintLijn(1000, Tabelboven + 250, 11000, Tabelboven + 250, 5, 0);
+        modAlgemeen::PrintLijn(1000, Printregel, 11000, Printregel, 5, 0);
+        Printregel += 50;
+        modAlgemeen::PrintLijn(5000, Tabelboven, 5000, Printregel + 250, 5, 0);
+        modAlgemeen::PrintLijn(9800, Tabelboven, 9800, Printregel + 250, 5, 0);
+        modAlgemeen::PrintLijn(1000, Tabelboven, 11000, Printregel + 250, 5, 1);
+        modAlgemeen::PrintTekst(1050, Printregel, label, 0);
+        modAlgemeen::PrintTekst(9850, Printregel, Gewicht(totaal, o.masker), 0);
+    }
+
+    void Voet(const QString& kop)
+    {
+        struct Vak { int y; const char* titel; QString waarde; };
+        QList<Vak> vakken;
+        if (o.batchvoet) {
+            vakken = {
+                {0, "Uitvoerder", Veld(kop, 111, 160)},
+                {250, "Handtekening", QString()},
+                {750, "Transportkosten", QStringLiteral("€ 50,00 per uur")},
+                {1000, "Vertrek ZQW", QString()},
+                {1250, "Aankomst werkplaats", QString()},
+                {1500, "Vertrek werkplaats", QString()},
+                {1750, "Aankomst ZQW", QString()},
+                {2000, "Bijzonderheden", QString()},
+            };
+        } else {
+            Printregel = Tabelboven + 6000;
+            PrintHoofd(1000, 10000, Printregel, QStringLiteral("Opmerking"), Veld(kop, 397, 456));
+            PrintHoofd(1000, 10000, Printregel + 250, QStringLiteral("Opmerking"), Veld(kop, 457, 516));
+            vakken = {
+                {0, "Uitvoerder", Veld(kop, 111, 160)},
+                {250, "Tel uitvoerder", Veld(kop, 161, 180)},
+                {500, "Handtekening", QString()},
+                {1000, "Transportkosten", QStringLiteral("€ ") + Veld(kop, 517, 522) + QStringLiteral(" per uur")},
+                {1250, "Vertrek ZQW", QString()},
+                {1500, "Aankomst werkplaats", QString()},
+                {1750, "Vertrek werkplaats", QString()},
+                {2000, "Aankomst ZQW", QString()},
+                {2250, "Bijzonderheden", QString()},
+            };
+        }
+        Printregel = Tabelboven + 6750;
+        for (const Vak& v : vakken) PrintHoofd(1000, 7000, Printregel + v.y, QString::fromUtf8(v.titel), v.waarde);
+    }
+
+    Doosopmaak o;
+    int Printregel = 0;
+    int Tabelboven = 0;
+};
+
+// ---- the plain-text layout -----------------------------------------------------------------
+
+class Tekstdruk {
+public:
+    void Regel(const QString& tekst)
+    {
+        auto& p = Printer();
+        // The layout makes no page of its own; a waybill that reaches the foot of the page
+        // goes on at the top of the next.
+        if (p.huidigeY > 0 && p.huidigeY + p.TekstHoogte(QStringLiteral("X")) > p.Hoogte()) NieuwePagina();
+        p.huidigeX = 0;
+        p.Tekst(tekst);
+    }
+    void NieuwePagina()
+    {
+        auto& p = Printer();
+        p.NieuwePagina();
+        p.huidigeX = 0;
+        p.huidigeY = 0;
+    }
+
+    // One waybill: the header block, its schedule lines, the per-kind summary and the total.
+    void Vrachtbrief(const QString& kop, int vanafPagina, const QList<Kaartregel>& kaarten,
+                     const Soortoverzicht& overzicht)
+    {
+        using namespace modKnikkaarten;
+        for (const QString& r : Kopblok(kop, vanafPagina, Firmanaam, Firmaadres, Firmaplaats)) Regel(r);
+        if (kaarten.isEmpty()) return;
+        double totaal = 0;
+        std::optional<QString> vorigDeel;
+        for (const Kaartregel& k : kaarten) {
+            const QString deel = !vorigDeel || *vorigDeel != k.onderdeel
+                ? k.onderdeel + QLatin1Char(' ') + k.onderdeelomschrijving : QString();
+            Regel(Kaartregeltekst(deel, k.numid + QLatin1Char(' ') + k.omschrijving, k.gewicht));
+            vorigDeel = k.onderdeel;
+            totaal += k.gewicht;
+        }
+        for (const QString& r : overzicht.Regels()) Regel(r);
+        Regel(Totaalregeltekst(totaal));
+    }
+};
+
+void ZetLetter()
+{
+    Printer().letter.naam = QStringLiteral("Courier New");
+    Printer().letter.grootte = 9;
+    Printer().huidigeX = 0;
+    Printer().huidigeY = 0;
+}
+
+} // namespace
+
+void PrintVrachtbrief(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus)
+{
+    const int kopieen = Kopieen(kk::InputBox(QStringLiteral("Aantal prints"), QStringLiteral("Printen vrachtbrieven"),
+                                             QStringLiteral("5")));
+    if (kopieen < 1) return;
+    const bool doos = modKnikkaarten::OpmaakZQW;
+    // Everything is read before the job begins: a statement that fails leaves no half waybill
+    // on paper.
+    QString kop;
+    QList<Kaartregel> kaarten;
+    Soortoverzicht overzicht;
+    try {
+        auto vrachtbrief = LeesVrachtbrief(verbinding, nummer);
+        if (!vrachtbrief) return;
+        kop = Kopregel(LeesProjectkop(verbinding, vrachtbrief->kopid), *vrachtbrief);
+        kaarten = vrachtStatus == 9 ? LeesNaleverkaarten(verbinding, huidigID)
+                                    : LeesKaarten(verbinding, vrachtbrief->numid);
+        if (!doos) {
+            try {
+                overzicht = LeesSoortoverzicht(verbinding, vrachtbrief->kopid, kaarten);
+            } catch (const kk::DbFout&) {
+                // The summary is an extra: without it the waybill still prints.
+                overzicht.Wis();
+            }
+        }
+    } catch (const kk::DbFout& f) {
+        modKnikkaarten::MeldFout(f);
+        return;
+    }
+    modAlgemeen::PrintOpdracht(true, modAlgemeen::rolVrachtbrieven, qint16(kopieen));
+    ZetLetter();
+    if (doos) {
+        Doosdruk(Doosopmaak{}).Vrachtbrief(kop, kaarten, false);
+    } else {
+        Tekstdruk().Vrachtbrief(kop + Paginanummer(1), Koplengte + 1, kaarten, overzicht);
+    }
+    modAlgemeen::PrintOpdracht(false, 0, 0);
+}
+
+// ---- the batch -------------------------------------------------------------------------------
+
+Batchbereik Batchbereik::Lees(const QString& printbereik)
+{
+    return {printbereik.mid(0, 10), printbereik.mid(10, 10), printbereik.mid(20, 4)};
+}
+
+QString Batchselectie(bool metKlant)
+{
+    QString s = QStringLiteral("select * from VRACHTBRIEF where NUMID>=? and NUMID<=?");
+    if (metKlant) s += QStringLiteral(" and KOPID in (select ID from PROJECT where KLANT=?)");
+    return s + QStringLiteral(" order by NUMID");
+}
+
+QString Excelmap(const QString& programmamap)
+{
+    QDir map(programmamap);
+    for (const QString& naam : map.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (naam.toUpper() == QLatin1String("EXCEL")) return map.filePath(naam);
+    return QString();
+}
+
+namespace {
+
+// A waybill number names a file: letters and digits only.
+bool IsBestandsnummer(const QString& nummer)
+{
+    static const QRegularExpression vorm(QStringLiteral("^[0-9A-Za-z]{1,10}$"));
+    return vorm.match(nummer).hasMatch();
+}
+
+QString Melding(const Batchuitslag& u, bool naarExcel)
+{
+    QStringList delen;
+    if (!u.nietGedaan.isEmpty())
+        delen << (naarExcel ? QStringLiteral("Niet weggeschreven:") : QStringLiteral("Niet geprint:")) + QLatin1Char('\n')
+                + u.nietGedaan.join(QLatin1Char('\n'));
+    if (!u.nietGetoond.isEmpty())
+        delen << QStringLiteral("Weggeschreven, maar niet geopend:") + QLatin1Char('\n')
+                + u.nietGetoond.join(QLatin1Char('\n'));
+    return delen.join(QStringLiteral("\n\n"));
+}
+
+} // namespace
+
+Batchuitslag PrintVrachtbrieven(kk::DbVerbinding& verbinding, const QString& printbereik, const Batchopties& opties)
+{
+    Batchuitslag u;
+    const Batchbereik b = Batchbereik::Lees(printbereik);
+    const bool metKlant = b.klant != QLatin1String("0000");
+    kk::Parameters params{b.van, b.tm};
+    if (metKlant) params << b.klant.toInt();
+    QList<Vrachtbriefrij> vrachtbrieven;
+    try {
+        for (const auto& r : verbinding.Vraag(Batchselectie(metKlant), params).rijen) vrachtbrieven << UitRij(r);
+    } catch (const kk::DbFout& f) {
+        u.selectieGelukt = false;
+        u.melding = f.melding;
+        return u;
+    }
+    if (vrachtbrieven.isEmpty()) return u;
+    const bool naarExcel = !opties.excelmap.isEmpty() && opties.nieuwWerkblad;
+    const bool doos = modKnikkaarten::OpmaakZQW;
+    if (!naarExcel) {
+        modAlgemeen::PrintOpdracht(true, modAlgemeen::rolVrachtbrieven, 1);
+        ZetLetter();
+    }
+    bool getekend = false;
+    for (const Vrachtbriefrij& v : vrachtbrieven) {
+        QString projectkop;
+        QList<Kaartregel> kaarten;
+        Soortoverzicht overzicht;
+        QList<Soortgewichten> gewichten;
+        try {
+            projectkop = Kopregel(LeesProjectkop(verbinding, v.kopid), v, false);
+            kaarten = LeesKaarten(verbinding, v.numid);
+            if (naarExcel && doos) gewichten = LeesSoortgewichten(verbinding, v.kopid, kaarten);
+        } catch (const kk::DbFout& f) {
+            u.nietGedaan << v.numid + QStringLiteral(": ") + f.melding;
+            continue;
+        }
+        if (!naarExcel && !doos) {
+            try {
+                overzicht = LeesSoortoverzicht(verbinding, v.kopid, kaarten);
+            } catch (const kk::DbFout&) {
+                overzicht.Wis();  // an extra: the waybill prints without it
+            }
+        }
+        if (!naarExcel) {
+            // A new page only in front of a waybill that prints: no page stays blank.
+            if (getekend) {
+                Printer().NieuwePagina();
+                Printer().huidigeX = 0;
+                Printer().huidigeY = 0;
+            }
+            if (doos) {
+                Doosopmaak o;
+                o.verschuiving = 2000;
+                o.opmerkingen = false;
+                o.regelsPerPagina = 24;
+                o.masker = QStringLiteral("###,##0.000");
+                o.batchvoet = true;
+                Doosdruk(o).Vrachtbrief(projectkop, kaarten, true);
+            } else {
+                Tekstdruk().Vrachtbrief(projectkop + Paginanummer(1), KoplengteZonderKosten + 1, kaarten, overzicht);
+            }
+            getekend = true;
+            u.gedaan << v.numid;
+            continue;
+        }
+        // The workbook.
+        if (!IsBestandsnummer(v.numid.trimmed())) {
+            u.nietGedaan << v.numid + QStringLiteral(": geen geldige bestandsnaam");
+            continue;
+        }
+        if (kaarten.isEmpty()) {
+            u.nietGedaan << v.numid + QStringLiteral(": geen knikkaarten");
+            continue;
+        }
+        auto blad = opties.nieuwWerkblad();
+        QString fout;
+        const QString sjabloon = QDir(opties.excelmap).filePath(QStringLiteral("Vrachtbrief.xlsx"));
+        if (!blad || !blad->Open(sjabloon, &fout)) {
+            u.nietGedaan << v.numid + QStringLiteral(": ") + (fout.isEmpty() ? sjabloon : fout);
+            continue;
+        }
+        for (const Cel& c : Werkbladcellen(projectkop, modKnikkaarten::Firmanaam, kaarten, gewichten)) {
+            if (c.waarde.typeId() == QMetaType::Double) blad->ZetGetal(c.rij, c.kolom, c.waarde.toDouble());
+            else blad->ZetTekst(c.rij, c.kolom, c.waarde.toString());
+        }
+        const QString uit = QDir(opties.excelmap).filePath(QStringLiteral("Vr") + v.numid.trimmed() + QStringLiteral(".xlsx"));
+        if (!blad->BewaarAls(uit, &fout)) {
+            u.nietGedaan << v.numid + QStringLiteral(": ") + (fout.isEmpty() ? uit : fout);
+            continue;
+        }
+        u.gedaan << v.numid;
+        if (opties.toon && !opties.toon(uit)) u.nietGetoond << uit;
+    }
+    if (!naarExcel) modAlgemeen::PrintOpdracht(false, 0, 0);
+    u.melding = Melding(u, naarExcel);
+    return u;
+}
+
+} // namespace kk::vrachtbrieven

@@ -1,0 +1,91 @@
+#pragma once
+// The waybill on paper: the print of the waybill editor's print button (boxed, or plain text
+// while OpmaakZQW is off) and the batch print of a range of waybills, on the printer of role
+// "Vrachtbrieven" or into workbooks.
+
+#include "waybills/Vrachtbriefkop.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kk { class DbVerbinding; }
+
+namespace kk::vrachtbrieven {
+
+// ---- reading -------------------------------------------------------------------------------
+
+// The stored waybill of this number; none when there is no such row. Throws kk::DbFout.
+std::optional<Vrachtbriefrij> LeesVrachtbrief(kk::DbVerbinding& verbinding, const QString& nummer);
+// The header record's project columns; none when the project is not there. Throws kk::DbFout.
+std::optional<Projectkop> LeesProjectkop(kk::DbVerbinding& verbinding, qlonglong projectID);
+// The schedules whose VRNR holds the number, by part and schedule number. Throws kk::DbFout.
+QList<Kaartregel> LeesKaarten(kk::DbVerbinding& verbinding, const QString& vrachtbriefnummer);
+// A subsequent delivery's own schedules (VRACHTBRIEFREGEL), after giving them phase 1.
+// Throws kk::DbFout.
+QList<Kaartregel> LeesNaleverkaarten(kk::DbVerbinding& verbinding, qlonglong vrachtbriefID);
+// The posts of these schedules summed per kind for the plain-text layout. Throws kk::DbFout,
+// also when the project's post table is missing.
+Soortoverzicht LeesSoortoverzicht(kk::DbVerbinding& verbinding, qlonglong projectID, const QList<Kaartregel>& kaarten);
+// The kind weights of each schedule for a workbook, net or gross as the project says.
+// Throws kk::DbFout.
+QList<Soortgewichten> LeesSoortgewichten(kk::DbVerbinding& verbinding, qlonglong projectID,
+                                         const QList<Kaartregel>& kaarten);
+
+// ---- the waybill editor's print --------------------------------------------------------------
+
+// The print button: nummer as field 1 shows it, huidigID and vrachtStatus the form's. Asks the
+// copies, reads the stored waybill and prints it boxed (OpmaakZQW on) or as plain text. A
+// failed statement is reported and nothing is printed.
+void PrintVrachtbrief(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus);
+
+// ---- the batch -------------------------------------------------------------------------------
+
+// "Printbereik": characters 1-10 the first number, 11-20 the last, 21-24 the customer ("0000"
+// all customers).
+struct Batchbereik {
+    QString van, tm, klant;
+    static Batchbereik Lees(const QString& printbereik);
+};
+
+// The select of the batch: every VRACHTBRIEF column, '?' for the numbers and, with a customer,
+// the customer (a waybill belongs to its project's customer, PROJECT.KLANT).
+QString Batchselectie(bool metKlant);
+
+// Where the workbooks go; an interface so that the run does not depend on how they are made.
+class Werkbladdoel {
+public:
+    virtual ~Werkbladdoel() = default;
+    virtual bool Open(const QString& sjabloon, QString* fout) = 0;
+    virtual void ZetTekst(int rij, int kolom, const QString& tekst) = 0;
+    virtual void ZetGetal(int rij, int kolom, double getal) = 0;
+    virtual bool BewaarAls(const QString& pad, QString* fout) = 0;
+};
+
+struct Batchopties {
+    // The folder "Excel" of the program folder when it is there: the run writes workbooks.
+    QString excelmap;
+    std::function<std::unique_ptr<Werkbladdoel>()> nieuwWerkblad;
+    // Shows a written workbook; false when nothing can show it.
+    std::function<bool(const QString&)> toon;
+};
+
+struct Batchuitslag {
+    QStringList gedaan;      // waybill numbers printed or written
+    QStringList nietGedaan;  // "number: reason"
+    QStringList nietGetoond; // workbooks written that nothing could show
+    bool selectieGelukt = true;
+    QString melding;         // what the user is told at the end; empty when all went well
+};
+
+// The folder "Excel" in the program folder (any case of its name); empty when there is none.
+QString Excelmap(const QString& programmamap);
+
+// Prints (or writes) every waybill of the range as one run. A waybill whose data cannot be
+// read, whose template cannot be opened or whose workbook cannot be saved is left out; the
+// others still go. Asks nothing and tells nothing: the caller shows the result's melding.
+Batchuitslag PrintVrachtbrieven(kk::DbVerbinding& verbinding, const QString& printbereik, const Batchopties& opties);
+
+} // namespace kk::vrachtbrieven

@@ -1,0 +1,51 @@
+#pragma once
+// "Printen vrachtbrieven": a range of waybill numbers and a customer, printed in one run or
+// written as workbooks when the program folder holds a folder "Excel".
+
+#include "core/Kindvenster.h"
+#include "waybills/Vrachtbriefdruk.h"
+
+#include <QString>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmVrachtbriefs : public kk::Kindvenster {
+    Q_OBJECT
+public:
+    explicit frmVrachtbriefs(QWidget* ouder = nullptr);
+
+    std::array<QLineEdit*, 4> Tekst{};
+    std::array<QLabel*, 4> Labels{};
+    QPushButton* cmdAnnuleren = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdDummy = nullptr;
+
+    QString Printbereik;
+    // What the run gets besides the range; a test may point the workbooks elsewhere.
+    kk::vrachtbrieven::Batchopties opties;
+
+    void Annuleren();
+    void OK();
+
+protected:
+    void Geladen() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Verlaten(int k);
+    int HuidigVeld = 1;
+    bool Getypt = false;
+};
+
+namespace kk::vrachtbrieven {
+// The program's workbook layer as the batch's target.
+std::unique_ptr<Werkbladdoel> NieuwWerkboek();
+// The options of a run from this program folder: workbooks when it holds "Excel".
+Batchopties Standaardopties();
+// The waybill number as typed, completed with today's year and month.
+QString VolledigNummer(const QString& tekst);
+}

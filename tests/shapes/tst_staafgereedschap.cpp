@@ -1,0 +1,461 @@
+#include "NepDialogen.h"
+#include "Testdatabase.h"
+#include "core/Globalen.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+#include "shapes/Staafgereedschap.h"
+#include "shapes/frmStaaf.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kk;
+using namespace kk::vormen;
+using namespace modKnikkaarten;
+
+namespace {
+const QString Graad = QStringLiteral("\u00B0");
+
+// A record of the current layout whose fields are told apart: twelve characters of
+// coordinates, the five label positions, then the rest up to 70.
+QString Record(const QString& labels, QChar rest = u'r')
+{
+    return QStringLiteral("123456789012") + labels + QString(70 - 12 - 30, rest);
+}
+
+// A record of the older layout: fourteen three-digit coordinates with separators, a blank and
+// 27 further characters.
+QString OudRecord(int begin)
+{
+    QStringList c;
+    for (int i = 0; i < 14; ++i) c << QStringLiteral("%1").arg(begin + i, 3, 10, QLatin1Char('0'));
+    return c.join(u',') + u' ' + QStringLiteral("+90") + Graad + QString(21, u' ') + QStringLiteral("JN");
+}
+QString NieuwRecord(int begin)
+{
+    QString c;
+    for (int i = 0; i < 14; ++i) c += QStringLiteral("%1").arg(begin + i, 3, 10, QLatin1Char('0'));
+    return c + u' ' + QStringLiteral("+90") + Graad + QString(21, u' ') + QStringLiteral("JN");
+}
+
+QStringList Catalogus()
+{
+    QStringList rijen;
+    for (const auto& r : Verbinding.Vraag("select ID, NUMID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF order by ID").rijen) {
+        QStringList v;
+        for (const QVariant& x : r) v << VariantTekst(x);
+        rijen << v.join(u'|');
+    }
+    return rijen;
+}
+
+void Vul(const QList<Staafregel>& regels)
+{
+    Uitvoeren("delete from STAAF");
+    for (const Staafregel& s : regels) {
+        const QString t = s.figuur;
+        Uitvoeren("insert into STAAF (ID, NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values (?,?,?,?,?,?)",
+                  {s.id, s.nummer, t.mid(0, 210), t.mid(210, 210), t.mid(420, 210), t.mid(630, 70)});
+    }
+}
+
+void Schrijf(const QString& pad, const QByteArray& inhoud)
+{
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhoud);
+}
+
+// A shape of ten records whose third column ends in blanks, so that the columns only come
+// back in place when each is filled to its width.
+QString VolleVorm()
+{
+    QString t;
+    for (int k = 1; k <= 10; ++k) t += Record(QStringLiteral("%1").arg(k, 30, 10, QLatin1Char('0')));
+    t.replace(625, 5, QString(5, u' '));
+    return t;
+}
+
+const QList<Staafregel> Begin{
+    {3, "001", Record("111222333444555666777888999000") + Record("abcdefghijklmnopqrstuvwxyz0123")},
+    {7, "002", NieuwRecord(5) + NieuwRecord(30)},
+    {12, "010", VolleVorm()},
+};
+} // namespace
+
+class TstStaafgereedschap : public QObject {
+    Q_OBJECT
+    NepDialogen dialogen;
+    std::unique_ptr<Testdatabase> db;
+
+private slots:
+    void initTestCase()
+    {
+        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
+        db = std::make_unique<Testdatabase>("vormen_gereedschap", QStringList{"STAAF", "TALEN", "WAARDES"});
+        QVERIFY(db->ok());
+    }
+    void cleanupTestCase() { db.reset(); }
+
+    // ---- label swap ----
+
+    void omdraaien_data()
+    {
+        QTest::addColumn<QString>("figuur");
+        QTest::addColumn<QString>("verwacht");
+        const QString a = Record("111222333444555666777888999000");
+        const QString b = Record("222111444333666555888777000999");
+        QTest::newRow("een record") << a << b.leftJustified(700);
+        QTest::newRow("twee records") << a + a << (b + b).leftJustified(700);
+        QTest::newRow("stuk na het laatste record blijft") << a + "12345" << (b + "12345").leftJustified(700);
+        QTest::newRow("korter dan een record") << QStringLiteral("123456789012111222") << QStringLiteral("123456789012111222").leftJustified(700);
+        QTest::newRow("leeg") << QString() << QString(700, u' ');
+    }
+    void omdraaien()
+    {
+        QFETCH(QString, figuur);
+        QFETCH(QString, verwacht);
+        QCOMPARE(Omdraaien(figuur), verwacht);
+        QCOMPARE(Draaiom("abcdef"), QStringLiteral("defabc"));
+        // Swapping twice gives a shape of whole records back, filled to its stored length.
+        if (figuur.size() % 70 == 0) QCOMPARE(Omdraaien(Omdraaien(figuur)), figuur.leftJustified(700));
+    }
+
+    void labelsOmdraaienInDeCatalogus()
+    {
+        Vul(Begin);
+        QCOMPARE(DraaiAlleLabels(Verbinding), 3);
+        const auto r = Verbinding.Vraag("select DEEL1 from STAAF where ID = 3").rijen;
+        QCOMPARE(VariantTekst(r.first().value(0)),
+                 Record("222111444333666555888777000999") + Record("defabcjklghipqrmnovwxstu123yz0"));
+        QCOMPARE(DraaiAlleLabels(Verbinding), 3);
+        Vul(Begin);
+        const QStringList voor = Catalogus();
+        DraaiAlleLabels(Verbinding);
+        DraaiAlleLabels(Verbinding);
+        QCOMPARE(Catalogus(), voor);
+    }
+
+    // ---- older layout ----
+
+    void oudeLayout_data()
+    {
+        QTest::addColumn<QString>("oud");
+        QTest::addColumn<QString>("nieuw");  // empty: left as it is
+        QTest::newRow("een record") << OudRecord(1) << (NieuwRecord(1) + QString(70, u' '));
+        QTest::newRow("twee records") << OudRecord(1) + OudRecord(100)
+                                      << (NieuwRecord(1) + NieuwRecord(100) + QString(70, u' '));
+        QTest::newRow("punten blijven") << QStringLiteral("1.5/2 ") + QString(27, u'x')
+                                        << (QStringLiteral("1.52 ") + QString(27, u'x') + QString(70, u' '));
+        QString elf, tien;
+        for (int k = 0; k < 11; ++k) elf += OudRecord(k);
+        for (int k = 0; k < 10; ++k) tien += NieuwRecord(k);
+        QTest::newRow("ten hoogste 700 tekens") << elf << tien;
+        QTest::newRow("geen blanco na de coordinaten") << QStringLiteral("001,002,003") << QString();
+    }
+    void oudeLayout()
+    {
+        QFETCH(QString, oud);
+        QFETCH(QString, nieuw);
+        const auto uit = ZetOudeLayoutOm(oud);
+        if (nieuw.isEmpty()) {
+            QVERIFY(!uit);
+        } else {
+            QVERIFY(uit);
+            QCOMPARE(*uit, nieuw);
+        }
+    }
+
+    void oudeStavenOmzetten()
+    {
+        const QString goed = Record("111222333444555666777888999000");
+        Vul({{1, "001", OudRecord(1) + OudRecord(20)}, {2, "002", goed}, {3, "003", "001,002,003"}, {4, "004", ""}});
+        const auto uitkomst = ZetOudeStavenOm(Verbinding);
+        QCOMPARE(uitkomst.omgezet, 1);
+        QCOMPARE(uitkomst.overgeslagen, 1);
+        const auto r = Verbinding.Vraag("select ID, concat(DEEL1, DEEL2, DEEL3, DEEL4) from STAAF order by ID").rijen;
+        QCOMPARE(VariantTekst(r[0][1]), NieuwRecord(1) + NieuwRecord(20));
+        QCOMPARE(VariantTekst(r[1][1]), goed);
+        QCOMPARE(VariantTekst(r[2][1]), QStringLiteral("001,002,003"));
+        QCOMPARE(VariantTekst(r[3][1]), QString());
+        // A second run finds nothing left of the older layout.
+        QCOMPARE(ZetOudeStavenOm(Verbinding).omgezet, 0);
+    }
+
+    // ---- segment list ----
+
+    void segmentlijst_data()
+    {
+        QTest::addColumn<QString>("figuur");
+        QTest::addColumn<QStringList>("lijst");
+        const QString r = QString(42, u'A') + QString(25, u'B') + QStringLiteral("CCC");
+        const QString regel = QString(42, u'A') + u'-' + QString(25, u'B') + QStringLiteral("-CCC");
+        QTest::newRow("leeg") << QString() << QStringList();
+        QTest::newRow("een") << r << QStringList{"01: " + regel};
+        QTest::newRow("tien") << r.repeated(10) << [&] {
+            QStringList l;
+            for (int k = 1; k <= 10; ++k) l << QStringLiteral("%1: ").arg(k, 2, 10, QLatin1Char('0')) + regel;
+            return l;
+        }();
+        QTest::newRow("afgerond naar beneden") << r + QString(30, u'x') << QStringList{"01: " + regel};
+        QTest::newRow("afgerond naar boven") << r + QString(40, u'x')
+                                              << QStringList{"01: " + regel, "02: " + QString(40, u'x') + "--"};
+    }
+    void segmentlijst()
+    {
+        QFETCH(QString, figuur);
+        QFETCH(QStringList, lijst);
+        QCOMPARE(Segmentlijst(figuur), lijst);
+    }
+
+    // ---- the file ----
+
+    void staafregels_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("foutregel");  // 0: good; -1: refused without a line
+        QTest::addColumn<int>("aantal");
+        const QString a = SchrijfStaafregel({1, "001", "vorm een"});
+        const QString b = SchrijfStaafregel({2, "002", "vorm twee"});
+        QTest::newRow("CR LF") << a + "\r\n" + b + "\r\n" << 0 << 2;
+        QTest::newRow("LF, geen laatste regeleinde") << a + "\n" + b << 0 << 2;
+        QTest::newRow("lege regels tellen niet") << "\r\n" + a + "\r\n\r\n" + b << 0 << 2;
+        QTest::newRow("zonder vorm") << SchrijfStaafregel({5, "005", ""}) << 0 << 1;
+        QTest::newRow("ID geen getal") << a + "\r\n" + "       12x002         vorm" << 2 << 0;
+        QTest::newRow("ID leeg") << QStringLiteral("          001         vorm") << 1 << 0;
+        QTest::newRow("ID nul") << SchrijfStaafregel({0, "001", "vorm"}) << 1 << 0;
+        QTest::newRow("ID negatief") << QStringLiteral("        -1001         vorm") << 1 << 0;
+        QTest::newRow("ID te groot") << SchrijfStaafregel({2147483648LL, "001", "vorm"}) << 1 << 0;
+        QTest::newRow("nummer ontbreekt") << a + "\r\n" + "         3" << 2 << 0;
+        QTest::newRow("ID dubbel") << a + "\r\n" + b + "\r\n" + SchrijfStaafregel({1, "003", ""}) << 3 << 0;
+        QTest::newRow("nummer dubbel") << a + "\r\n" + SchrijfStaafregel({3, "001", ""}) << 2 << 0;
+        QTest::newRow("vorm te lang") << SchrijfStaafregel({1, "001", QString(701, u'x')}) << 1 << 0;
+        QTest::newRow("vorm van 700 met blanco's erachter") << SchrijfStaafregel({1, "001", QString(700, u'x') + "   "}) << 0 << 1;
+        QTest::newRow("leeg bestand") << QString() << -1 << 0;
+        QTest::newRow("alleen regeleinden") << QStringLiteral("\r\n\r\n") << -1 << 0;
+    }
+    void staafregels()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(int, foutregel);
+        QFETCH(int, aantal);
+        const Staafinhoud inhoud = LeesStaafregels(tekst);
+        QCOMPARE(inhoud.Goed(), foutregel == 0);
+        QCOMPARE(inhoud.foutregel, std::max(foutregel, 0));
+        QCOMPARE(inhoud.regels.size(), aantal);
+        if (foutregel > 0) QVERIFY2(inhoud.fout.startsWith(QStringLiteral("Regel %1: ").arg(foutregel)), qPrintable(inhoud.fout));
+        if (foutregel != 0) QVERIFY(!inhoud.fout.isEmpty());
+    }
+
+    void regelIndeling()
+    {
+        const Staafregel r{42, "007", "abc" + Graad + "  def"};
+        const QString regel = SchrijfStaafregel(r);
+        QCOMPARE(regel, QStringLiteral("        42007         abc") + Graad + "  def");
+        QCOMPARE(LeesStaafregels(regel).regels, QList<Staafregel>{r});
+    }
+
+    void bewarenEnTerughalen()
+    {
+        Vul(Begin);
+        const QStringList voor = Catalogus();
+        QTemporaryDir map;
+        const QString pad = map.filePath("STAAF.TXT");
+        int aantal = 0;
+        QVERIFY(BewaarStaven(Verbinding, pad, &aantal));
+        QCOMPARE(aantal, 3);
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray inhoud = f.readAll();
+        f.close();
+        QVERIFY(inhoud.startsWith(SchrijfStaafregel(Begin[0]).toUtf8() + "\r\n"));
+        QCOMPARE(inhoud.count("\r\n"), 3);
+
+        // The catalogue changes; the restore brings it back whole, with its IDs.
+        Uitvoeren("delete from STAAF where ID = 7");
+        Uitvoeren("update STAAF set DEEL1 = 'anders' where ID = 3");
+        Uitvoeren("insert into STAAF (ID, NUMID, DEEL1) values (20, '020', 'nieuw')");
+        const auto r = HaalStavenTerug(Verbinding, pad);
+        QCOMPARE(int(r.fout), int(Terughaalfout::Geen));
+        QCOMPARE(r.aantal, 3);
+        QCOMPARE(Catalogus(), voor);
+        QVERIFY(!Verbinding.InTransactie());
+
+        // What the restore wrote saves to the same file again.
+        const QString tweede = map.filePath("tweede.txt");
+        QVERIFY(BewaarStaven(Verbinding, tweede));
+        QFile g(tweede);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), inhoud);
+    }
+
+    void slechtBestandLaatCatalogusStaan_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");  // empty with bestaat false: no file
+        QTest::addColumn<bool>("bestaat");
+        QTest::addColumn<QString>("melding");
+        const QByteArray a = SchrijfStaafregel({1, "001", "vorm"}).toUtf8() + "\r\n";
+        QTest::newRow("slechte laatste regel") << a + a.mid(0, 9) + "x002\r\n" << true << "Regel 2: ";
+        QTest::newRow("dubbel ID") << a + a << true << "Regel 2: ";
+        QTest::newRow("leeg bestand") << QByteArray() << true << "Het bestand bevat geen staafsymbolen";
+        QTest::newRow("geen UTF-8") << QByteArray("         1001         vorm \xb0\r\n") << true << "Het bestand is geen UTF-8";
+        QTest::newRow("geen bestand") << QByteArray() << false << "Bestand kan niet worden geopend";
+    }
+    void slechtBestandLaatCatalogusStaan()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(bool, bestaat);
+        QFETCH(QString, melding);
+        Vul(Begin);
+        const QStringList voor = Catalogus();
+        QTemporaryDir map;
+        const QString pad = map.filePath("STAAF.TXT");
+        if (bestaat) Schrijf(pad, inhoud);
+        const auto r = HaalStavenTerug(Verbinding, pad);
+        QVERIFY(r.fout != Terughaalfout::Geen);
+        QVERIFY2(r.melding.startsWith(melding), qPrintable(r.melding));
+        QCOMPARE(Catalogus(), voor);
+    }
+
+    void foutHalverwegeLaatOudeCatalogus()
+    {
+        Vul(Begin);
+        const QStringList voor = Catalogus();
+        QTemporaryDir map;
+        const QString pad = map.filePath("STAAF.TXT");
+        QByteArray inhoud;
+        for (int i = 1; i <= 5; ++i) inhoud += SchrijfStaafregel({i, QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), "vorm"}).toUtf8() + "\r\n";
+        Schrijf(pad, inhoud);
+        // The server refuses the fourth shape: the first batches are in by then.
+        Uitvoeren("alter table STAAF add constraint STAAF_STOP check (NUMID <> '004')");
+        bool fout = false;
+        try {
+            HaalStavenTerug(Verbinding, pad, 2);
+        } catch (const DbFout& f) {
+            fout = f.melding.contains("STAAF_STOP");
+        }
+        Uitvoeren("alter table STAAF drop constraint STAAF_STOP");
+        QVERIFY(fout);
+        QCOMPARE(Catalogus(), voor);
+        QVERIFY(!Verbinding.InTransactie());
+        // Without the refusal the same file replaces the catalogue.
+        QCOMPARE(HaalStavenTerug(Verbinding, pad, 2).aantal, 5);
+        QCOMPARE(Verbinding.Vraag("select count(*) from STAAF").rijen.first().value(0).toInt(), 5);
+    }
+
+    void ontbrekendeCatalogusWordtGemaakt()
+    {
+        Vul(Begin);
+        QTemporaryDir map;
+        const QString pad = map.filePath("STAAF.TXT");
+        QVERIFY(BewaarStaven(Verbinding, pad));
+        const QStringList voor = Catalogus();
+        Uitvoeren("drop table STAAF");
+        QCOMPARE(HaalStavenTerug(Verbinding, pad).aantal, 3);
+        QCOMPARE(Catalogus(), voor);
+    }
+
+    // ---- verloop label and coordinate boxes ----
+
+    void verloopplaats_data()
+    {
+        QTest::addColumn<int>("positie");
+        QTest::addColumn<QPointF>("plaats");
+        const QList<QPointF> p{{400, 715}, {1000, 715}, {1600, 715}, {1600, 1000},
+                               {1600, 1285}, {1000, 1285}, {400, 1285}, {400, 1000}};
+        for (int i = 1; i <= 8; ++i) QTest::addRow("positie %d", i) << i << p[i - 1];
+    }
+    void verloopplaats()
+    {
+        QFETCH(int, positie);
+        QFETCH(QPointF, plaats);
+        QCOMPARE(Verloopplaats(QPointF(1000, 1000), positie), plaats);
+    }
+
+    void positie_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<bool>("eind");
+        QTest::addColumn<bool>("isX");
+        QTest::addColumn<double>("waarde");
+        QTest::addColumn<QString>("terug");
+        QTest::newRow("X1 van 1") << 1 << "500" << 1 << false << true << 500.0 << " 500";
+        QTest::newRow("X1 te klein") << 10 << "50" << 10 << false << true << 120.0 << " 120";
+        QTest::newRow("Y1 te groot") << 11 << "3000" << 1 << false << false << 2880.0 << " 2880";
+        QTest::newRow("Y1 te klein") << 20 << "-5" << 10 << false << false << 180.0 << " 180";
+        QTest::newRow("X2 geen getal") << 25 << "abc" << 5 << true << true << 120.0 << " 120";
+        QTest::newRow("X2 te groot") << 21 << "9999" << 1 << true << true << 5880.0 << " 5880";
+        QTest::newRow("Y2 met komma") << 40 << "1234,5" << 10 << true << false << 1234.0 << " 1234";
+        QTest::newRow("element 0 zet niets") << 0 << "7" << 0 << false << true << 7.0 << " 7";
+    }
+    void positie()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, tekst);
+        const Positie p = LeesPositie(index, tekst);
+        QTEST(p.segment, "segment");
+        if (p.segment) {
+            QTEST(p.eind, "eind");
+            QTEST(p.isX, "isX");
+        }
+        QTEST(p.waarde, "waarde");
+        QTEST(p.tekst, "terug");
+    }
+
+    // ---- on the form ----
+
+    void formulier()
+    {
+        Vul(Begin);
+        QTemporaryDir map;
+        const QString werkmap = QDir::currentPath();
+        QDir::setCurrent(map.path());
+        auto* f = new frmStaaf;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        // The tools are out of sight.
+        QVERIFY(!f->Gereedschap->isVisible());
+        QVERIFY(f->frmCheckit->geometry().top() >= f->height());
+        QVERIFY(!f->txtPositie[0]->isVisible());
+
+        // The first shape is shown; its segment list.
+        f->cmdCheckit_Click();
+        QCOMPARE(f->Lijst->count(), 2);
+        QCOMPARE(f->Lijst->item(0)->text(), Segmentlijst(Begin[0].figuur).first());
+        QCOMPARE(f->Lijst->currentRow(), 0);
+
+        // The verloop label of the selected segment beside its length label.
+        const QPointF lengte = f->Model().Label(1, Labelsoort::Lengte);
+        f->PlaatsVerloop(5);
+        QCOMPARE(f->Model().Label(1, Labelsoort::Verloop), lengte + QPointF(600, 285));
+
+        f->txtPositie[0]->setText("abc");
+        f->txtPositie_LostFocus(0);
+        QCOMPARE(f->txtPositie[0]->text(), QStringLiteral(" 0"));
+
+        dialogen.berichten.clear();
+        f->cmdVeilig->click();
+        QCOMPARE(dialogen.berichten, QStringList{"Gereed"});
+        QVERIFY(QFile::exists(map.filePath("STAAF.TXT")));
+        const QStringList voor = Catalogus();
+        Uitvoeren("delete from STAAF where ID = 3");
+        f->cmdTerug->click();
+        QCOMPARE(dialogen.berichten, QStringList({"Gereed", "Gereed"}));
+        QCOMPARE(Catalogus(), voor);
+
+        // A press on the label "Vormfiguur" swaps nothing.
+        f->lblFiguur_MouseDown(1);
+        QCOMPARE(Catalogus(), voor);
+        f->close();
+        QDir::setCurrent(werkmap);
+    }
+};
+
+QTEST_MAIN(TstStaafgereedschap)
+#include "tst_staafgereedschap.moc"

@@ -1,0 +1,571 @@
+// Stock bookings: one booking with its journal and error rows, the bookings of the state
+// buttons and of a deviation save, against the real database.
+#include "NepDialogen.h"
+#include "Testdatabase.h"
+#include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
+#include "schema/Tabeldefinitie.h"
+#include "waybills/Voorraad.h"
+
+#include <QtTest>
+
+using namespace modKnikkaarten;
+using kk::vrachtbrieven::Afwijkingsregel;
+using kk::vrachtbrieven::Boekingsuitslag;
+
+namespace {
+
+const QString Nummer = QStringLiteral("2024030001");
+
+// Waybill 1 (project 1, net weights) carries schedules 1 and 2; schedule 3 of the same project
+// is on no waybill. Its posts: a shaped bar of diameter 8 counted 2*5, a coil bar, a half
+// circle, a mesh, a support typed "050" whose master row is "0050", a bar whose diameter has no
+// master row, and one post of each kind that books nothing. Waybill 2 (project 2, gross
+// weights) carries one bar. Waybill 3 is a delivered waybill for the deviations.
+const QStringList Tabellen{"PROJECT", "KNIKKAART", "DIAMETER", "NET", "SUPPORT", "VRACHTBRIEF", "P00000001", "P00000002"};
+
+void Vul()
+{
+    for (const QString& t : Tabellen + QStringList{"VOORRAADMUTATIE", "VOORRAADFOUTEN"}) Uitvoeren("delete from " + t);
+    Uitvoeren("insert into PROJECT (ID,NUMID,NETTOJN) values (1,'0001','J'),(2,'0002','N')");
+    Uitvoeren("insert into KNIKKAART (ID,NUMID,VRNR) values (1,'0001',?),(2,'0002',?),(3,'0003',''),"
+              "(4,'0001','2024030002'),(5,'0004','2024030003')",
+              {Nummer, Nummer});
+    Uitvoeren("insert into VRACHTBRIEF (ID,NUMID,KOPID,DATUM,BEWERKING) values "
+              "(1,?,1,'2024-03-15',0),(2,'2024030002',2,'2024-03-16',0),(3,'2024030003',1,'2024-03-17',2)",
+              {Nummer});
+    Uitvoeren("insert into DIAMETER (ID,NUMID,VOORRAAD,GVOORRAAD,VOORRAADR,GVOORRAADR) values "
+              "(1,' 8',1000,10,500,5),(2,'10',2000,20,600,6),(3,'12',3000,30,700,7)");
+    Uitvoeren("insert into NET (ID,NUMID,GEWICHT,VOORRAAD,GVOORRAAD) values "
+              "(1,'Q188A',10.5,100,1),(2,'Q257A',20.25,200,2),(3,'Q335A',30,300,3)");
+    Uitvoeren("insert into SUPPORT (ID,NUMID,GEWICHT,VOORRAAD,GVOORRAAD) values (1,'0050',1.5,400,4)");
+    Uitvoeren("insert into P00000001 (ID,NUMID,SOORT,DIAMETER,AANTAL,BUIGBEW,NGEWICHT,BGEWICHT,LDIAMETER,KKID) values "
+              "(1,'001','9','8','2*5','M',3.95,4.1,'',1),"
+              "(2,'002','9','10','4','A',12.34,12.9,'',1),"
+              "(3,'003','H','12','3','',5,5.5,'',2),"
+              "(4,'004','N','Q188A','6','',63,63,'',2),"
+              "(5,'005','S','050','20','',30,30,'',2),"
+              "(6,'006','0','8','1','',1,1,'',1),"
+              "(7,'007','K','8','1','',1,1,'',1),"
+              "(8,'008','P','Q188A','1','',1,1,'',1),"
+              "(9,'009','C','K1','1','',1,1,'',1),"
+              "(10,'010','D','X','1','',1,1,'',1),"
+              "(11,'011','9','16','2','M',7,7.5,'',1),"
+              "(12,'001','9','8','5','M',100,100,'',3),"
+              "(13,'001','N','Q188A','3*4','',126,126,'',5),"
+              "(14,'002','0','8','1','',1,1,'',5)");
+    Uitvoeren("insert into P00000002 (ID,NUMID,SOORT,DIAMETER,AANTAL,BUIGBEW,NGEWICHT,BGEWICHT,KKID) values "
+              "(1,'001','9','8','1','M',1,1.25,4)");
+}
+
+double Getal(const QString& opdracht)
+{
+    kk::Recordset r;
+    r.Open(Verbinding, opdracht);
+    return r.Getal(0);
+}
+
+QStringList Rijen(const QString& opdracht)
+{
+    QStringList uit;
+    for (const auto& rij : Verbinding.Vraag(opdracht).rijen) uit << rij.value(0).toString();
+    return uit;
+}
+
+// Every stock value of every master row.
+QStringList Voorraad()
+{
+    return Rijen("select concat_ws('|','D',NUMID,VOORRAAD,GVOORRAAD,VOORRAADR,GVOORRAADR) from DIAMETER union all "
+                 "select concat_ws('|','N',NUMID,VOORRAAD,GVOORRAAD) from NET union all "
+                 "select concat_ws('|','S',NUMID,VOORRAAD,GVOORRAAD) from SUPPORT order by 1");
+}
+
+// The journal as kind, master row ID, count, weight, mode and description, sorted.
+QStringList Journaal(const QString& waar = QStringLiteral("1"))
+{
+    return Rijen("select concat_ws('|',SOORT,ARTIKELID,AANTAL,GEWICHT,MUTATIE,OMSCHRIJVING) from VOORRAADMUTATIE "
+                 "where " + waar + " order by 1");
+}
+
+QString Status(int id)
+{
+    return QString::number(Getal("select BEWERKING from VRACHTBRIEF where ID=" + QString::number(id)));
+}
+
+const QString G = " Vrachtbrief " + Nummer;  // the description, after the journal's separator
+
+} // namespace
+
+class TstVoorraad : public QObject {
+    Q_OBJECT
+    kk::NepDialogen dialogen;
+    std::unique_ptr<kk::Testdatabase> db;
+
+private slots:
+    void initTestCase()
+    {
+        db = std::make_unique<kk::Testdatabase>("waybills_voorraad", Tabellen);
+        QVERIFY(db->ok());
+        kk::schema::AanvullendeTabellenMaken(Verbinding);
+    }
+    void cleanupTestCase() { db.reset(); }
+    void init()
+    {
+        Vul();
+        VoorraadFout = false;
+    }
+
+    // ---- what a booking is made of ----------------------------------------------------------
+
+    void soortEnKolom_data()
+    {
+        QTest::addColumn<QString>("postsoort");
+        QTest::addColumn<QString>("buigbewerking");
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QStringList>("kolommen");  // modes 0 to 3
+        const QStringList staaf{"VOORRAAD", "VOORRAAD", "GVOORRAAD", "GVOORRAAD"};
+        const QStringList rol{"VOORRAADR", "VOORRAADR", "GVOORRAADR", "GVOORRAADR"};
+        QTest::newRow("shaped bar, bending machine") << "9" << "M" << "H" << "DIAMETER" << staaf;
+        QTest::newRow("shaped bar, no code") << "9" << "" << "H" << "DIAMETER" << staaf;
+        QTest::newRow("shaped bar, stirrup automat") << "9" << "A" << "R" << "DIAMETER" << rol;
+        QTest::newRow("half circle") << "H" << "" << "H" << "DIAMETER" << staaf;
+        QTest::newRow("mesh") << "N" << "" << "N" << "NET" << staaf;
+        QTest::newRow("support") << "S" << "" << "S" << "SUPPORT" << staaf;
+        for (const char* k : {"0", "K", "P", "C", "D"})
+            QTest::newRow(k) << k << "A" << k << "" << QStringList{};
+    }
+    void soortEnKolom()
+    {
+        QFETCH(QString, postsoort);
+        QFETCH(QString, buigbewerking);
+        QFETCH(QString, soort);
+        QFETCH(QString, tabel);
+        QFETCH(QStringList, kolommen);
+        QCOMPARE(VoorraadSoort(postsoort, buigbewerking), soort);
+        QCOMPARE(VoorraadTabel(soort), tabel);
+        for (int modus = 0; modus < kolommen.size(); ++modus) QCOMPARE(VoorraadKolom(soort, modus), kolommen[modus]);
+    }
+
+    void sleutelsEnGetallen()
+    {
+        QCOMPARE(Diametersleutel("8"), QStringLiteral(" 8"));
+        QCOMPARE(Diametersleutel("10"), QStringLiteral("10"));
+        QCOMPARE(Diametersleutel(""), QStringLiteral("  "));
+        QCOMPARE(ToonGewicht(12.346), QStringLiteral("12,35"));
+        QCOMPARE(ToonGewicht(-3.95), QStringLiteral("-3,95"));
+        QCOMPARE(Getoond("12,35"), 12.35);
+        QCOMPARE(Getoond("-3,95"), -3.95);
+        QCOMPARE(Getoond(""), 0.0);
+    }
+
+    // The bookings of each button for a post as planned and a post with a deviation.
+    void postboekingen_data()
+    {
+        QTest::addColumn<int>("knop");
+        QTest::addColumn<QString>("ldiameter");
+        QTest::addColumn<QStringList>("boekingen");
+        const QString v = "Vrachtbrief 2024030001";
+        QTest::newRow("G") << 0 << "" << QStringList{"B N Q188A 10 31,50 2 " + v};
+        QTest::newRow("G, deviation plays no part") << 0 << "Q257A" << QStringList{"B N Q188A 10 31,50 2 " + v};
+        QTest::newRow("L") << 1 << "" << QStringList{"B N Q188A 10 31,50 1 " + v, "B N Q188A 10 31,50 3 " + v};
+        QTest::newRow("L with deviation") << 1 << "Q257A"
+            << QStringList{"K N Q257A 10 31,50 1 " + v + " afwijking", "B N Q188A 10 31,50 3 " + v};
+        QTest::newRow("H") << 2 << "Q257A" << QStringList{"B N Q188A 10 31,50 3 " + v};
+        QTest::newRow("T") << 3 << "" << QStringList{"B N Q188A -10 -31,50 1 " + v + " korrektie"};
+        QTest::newRow("T with deviation") << 3 << "Q257A"
+            << QStringList{"K N Q257A -10 -31,50 1 " + v + " afwijking"};
+    }
+    void postboekingen()
+    {
+        QFETCH(int, knop);
+        QFETCH(QString, ldiameter);
+        QFETCH(QStringList, boekingen);
+        kk::vrachtbrieven::Postregel post{"N", "Q188A", 31.5, "2*5", "", ldiameter};
+        QStringList uit;
+        for (const auto& b : kk::vrachtbrieven::Postboekingen(knop, post, Nummer))
+            uit << QStringList{b.korrektie ? "K" : "B", b.soort, b.sleutel, b.aantal, b.gewicht,
+                               QString::number(b.modus), b.omschrijving}.join(' ');
+        QCOMPARE(uit, boekingen);
+    }
+
+    // ---- one booking -------------------------------------------------------------------------
+
+    // The journal row carries the mode passed; a booking without a master row adds an error row
+    // under the journal row's ID with the mode less 2 for 2 and 3.
+    void foutrij_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<int>("foutmodus");
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("2 (G)") << 2 << 0;
+        QTest::newRow("3") << 3 << 1;
+    }
+    void foutrij()
+    {
+        QFETCH(int, modus);
+        QFETCH(int, foutmodus);
+        Uitvoeren("insert into VOORRAADMUTATIE set ID=0");  // the journal's IDs are not the errors' count
+        const QStringList voor = Voorraad();
+        BoekVoorraad(Verbinding, "2024-03-15", "Vrachtbrief 1", "H", "16", "2", "7,5", "", modus, "VOORRAADMUTATIE");
+        QVERIFY(VoorraadFout);
+        QCOMPARE(Voorraad(), voor);
+        const QString rij = "concat_ws('|',ID,DATUM,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,OPMERKING,SOORT)";
+        const QString laatste = "(select max(ID) from VOORRAADMUTATIE)";
+        QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), 2.0);
+        QCOMPARE(Rijen("select concat_ws('|',DATUM,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,OPMERKING,SOORT) "
+                       "from VOORRAADMUTATIE where ID=" + laatste),
+                 QStringList{"2024-03-15|Vrachtbrief 1|0|2.00|7.50||H"});
+        QCOMPARE(Rijen("select " + rij + " from VOORRAADFOUTEN"),
+                 Rijen("select " + rij + " from VOORRAADMUTATIE where ID=" + laatste));
+        QCOMPARE(Getal("select MUTATIE from VOORRAADMUTATIE where ID=" + laatste), double(modus));
+        QCOMPARE(Getal("select MUTATIE from VOORRAADFOUTEN"), double(foutmodus));
+    }
+
+    // Each stock kind changes its own column of its own row by the weight or the count, with the
+    // sign of its mode; the item code finds its row as the master table keeps it.
+    void eenBoeking_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QString>("sleutel");
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<QString>("aantal");
+        QTest::addColumn<QString>("gewicht");
+        QTest::addColumn<QString>("veranderd");  // the master row's stock values afterwards
+        QTest::addColumn<QString>("journaal");
+        QTest::newRow("bar 8 on ' 8', ready-made") << "H" << "8" << 2 << "3" << "1,25" << "D| 8|1000.00|11.25|500.00|5.00"
+                                                 << "H|1|3.00|1.25|2";
+        QTest::newRow("coil, stock down") << "R" << "10" << 1 << "3" << "1,25" << "D|10|2000.00|20.00|598.75|6.00"
+                                          << "R|2|3.00|1.25|1";
+        QTest::newRow("mesh by count") << "N" << "Q257A" << 3 << "2" << "40,50" << "N|Q257A|200|0" << "N|2|2.00|40.50|3";
+        QTest::newRow("negative count adds") << "N" << "Q257A" << 1 << "-2" << "-40,50" << "N|Q257A|202|2"
+                                             << "N|2|-2.00|-40.50|1";
+        QTest::newRow("support 050 on 0050") << "S" << "050" << 0 << "5" << "7,50" << "S|0050|405|4" << "S|1|5.00|7.50|0";
+        QTest::newRow("support as kept") << "S" << "0050" << 2 << "5" << "7,50" << "S|0050|400|9" << "S|1|5.00|7.50|2";
+    }
+    void eenBoeking()
+    {
+        QFETCH(QString, soort);
+        QFETCH(QString, sleutel);
+        QFETCH(int, modus);
+        QFETCH(QString, aantal);
+        QFETCH(QString, gewicht);
+        QFETCH(QString, veranderd);
+        QFETCH(QString, journaal);
+        QStringList voor = Voorraad();
+        BoekVoorraad(Verbinding, "2024-03-15", "x", soort, sleutel, aantal, gewicht, "", modus, "VOORRAADMUTATIE");
+        QStringList na = Voorraad();
+        QStringList anders;
+        for (int i = 0; i < na.size(); ++i)
+            if (na[i] != voor[i]) anders << na[i];
+        QCOMPARE(anders, QStringList{veranderd});
+        QCOMPARE(Journaal(), QStringList{journaal + "|x"});
+        QVERIFY(!VoorraadFout);
+        QCOMPARE(Getal("select count(*) from VOORRAADFOUTEN"), 0.0);
+    }
+
+    // Kinds outside N, S, R and H book nothing and leave no trace, not even the flag.
+    void andereSoortenBoekenNiets()
+    {
+        const QStringList voor = Voorraad();
+        VoorraadFout = false;
+        for (const char* k : {"0", "K", "P", "C", "D", "9", ""})
+            BoekVoorraad(Verbinding, "2024-03-15", "x", k, "8", "1", "1", "", 1, "VOORRAADMUTATIE");
+        QCOMPARE(Voorraad(), voor);
+        QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), 0.0);
+        QCOMPARE(Getal("select count(*) from VOORRAADFOUTEN"), 0.0);
+        QVERIFY(!VoorraadFout);
+    }
+
+    // A deviating mesh books its own weight: the count times its unit weight; an unknown type
+    // books weight 0 into both tables.
+    void korrektie()
+    {
+        QString gewicht = "99";
+        kk::vrachtbrieven::Korrektie(Verbinding, "2024-03-15", "a", "N", "Q257A", "3", gewicht);
+        QCOMPARE(gewicht, QStringLiteral("60,75"));
+        QCOMPARE(Getal("select VOORRAAD from NET where NUMID='Q257A'"), 197.0);
+        gewicht = "99";
+        kk::vrachtbrieven::Korrektie(Verbinding, "2024-03-15", "b", "S", "XX", "2", gewicht);
+        QCOMPARE(gewicht, QStringLiteral("0,00"));
+        QVERIFY(VoorraadFout);
+        gewicht = "99";
+        kk::vrachtbrieven::Korrektie(Verbinding, "2024-03-15", "c", "H", "8", "2", gewicht);
+        QCOMPARE(gewicht, QStringLiteral("99"));
+        QCOMPARE(Journaal(), (QStringList{"N|2|3.00|60.75|1|a", "S|0|2.00|0.00|1|b"}));
+        QCOMPARE(Rijen("select concat_ws('|',SOORT,AANTAL,GEWICHT,MUTATIE) from VOORRAADFOUTEN"),
+                 QStringList{"S|2.00|0.00|1"});
+    }
+
+    // ---- state changes -----------------------------------------------------------------------
+
+    // "G" puts every bookable post of the waybill's schedules in ready-made stock: net weights,
+    // 2*5 as 10, diameter 8 on " 8", support 050 on 0050, coil for the stirrup automat, the half
+    // circle as straight bar; the bar without master row goes to the errors with mode 0.
+    void gereedmelden()
+    {
+        const QStringList voor = Voorraad();
+        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0);
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QVERIFY(u.voorraadFout);
+        QCOMPARE(Status(1), QStringLiteral("1"));
+        QCOMPARE(Journaal(), (QStringList{"H|0|2.00|7.00|2|" + G.mid(1), "H|1|10.00|3.95|2|" + G.mid(1),
+                                          "H|3|3.00|5.00|2|" + G.mid(1), "N|1|6.00|63.00|2|" + G.mid(1),
+                                          "R|2|4.00|12.34|2|" + G.mid(1), "S|1|20.00|30.00|2|" + G.mid(1)}));
+        QCOMPARE(Rijen("select concat_ws('|',f.SOORT,f.ARTIKELID,f.MUTATIE,f.DATUM) from VOORRAADFOUTEN f "
+                       "join VOORRAADMUTATIE m on m.ID=f.ID and m.SOORT=f.SOORT and m.GEWICHT=f.GEWICHT"),
+                 QStringList{"H|0|0|2024-03-15"});
+        QStringList na = Voorraad();
+        QCOMPARE(na, (QStringList{"D| 8|1000.00|13.95|500.00|5.00", "D|10|2000.00|20.00|600.00|18.34",
+                                  "D|12|3000.00|35.00|700.00|7.00", "N|Q188A|100|7", "N|Q257A|200|2",
+                                  "N|Q335A|300|3", "S|0050|400|24"}));
+        QVERIFY(na != voor);
+    }
+
+    // "G" then "H": the ready-made stock is back where it was, two journal rows per post.
+    void gereedEnHerstellen()
+    {
+        const QStringList voor = Voorraad();
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 2, 1).gelukt);
+        QCOMPARE(Status(1), QStringLiteral("0"));
+        QCOMPARE(Voorraad(), voor);
+        QCOMPARE(Rijen("select concat(SOORT,ARTIKELID,AANTAL,'/',group_concat(MUTATIE order by MUTATIE)) "
+                       "from VOORRAADMUTATIE group by SOORT,ARTIKELID,AANTAL order by 1"),
+                 (QStringList{"H02.00/2,3", "H110.00/2,3", "H33.00/2,3", "N16.00/2,3", "R24.00/2,3", "S120.00/2,3"}));
+    }
+
+    // "G", "L", "T": the stock is back where it was; "T" books mode 1 with negative count and
+    // weight and " korrektie" in its description.
+    void gereedLeverenTerug()
+    {
+        const QStringList voor = Voorraad();
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 1).gelukt);
+        QCOMPARE(Status(1), QStringLiteral("2"));
+        QCOMPARE(Getal("select VOORRAAD from NET where NUMID='Q188A'"), 94.0);
+        QCOMPARE(Getal("select GVOORRAAD from NET where NUMID='Q188A'"), 1.0);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 3, 2).gelukt);
+        QCOMPARE(Status(1), QStringLiteral("0"));
+        QCOMPARE(Voorraad(), voor);
+        QCOMPARE(Journaal("OMSCHRIJVING like '% korrektie'"),
+                 (QStringList{"H|0|-2.00|-7.00|1|Vrachtbrief 2024030001 korrektie",
+                              "H|1|-10.00|-3.95|1|Vrachtbrief 2024030001 korrektie",
+                              "H|3|-3.00|-5.00|1|Vrachtbrief 2024030001 korrektie",
+                              "N|1|-6.00|-63.00|1|Vrachtbrief 2024030001 korrektie",
+                              "R|2|-4.00|-12.34|1|Vrachtbrief 2024030001 korrektie",
+                              "S|1|-20.00|-30.00|1|Vrachtbrief 2024030001 korrektie"}));
+    }
+
+    // A mesh delivered as "Q257A": that type's stock goes down by the count at its own weight,
+    // the planned type leaves the ready-made stock as any post.
+    void leverenMetAfwijking()
+    {
+        Uitvoeren("update P00000001 set LDIAMETER='Q257A' where ID=4");
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 1).gelukt);
+        QCOMPARE(Rijen("select concat_ws('|',NUMID,VOORRAAD,GVOORRAAD) from NET order by NUMID"),
+                 (QStringList{"Q188A|100|1", "Q257A|194|2", "Q335A|300|3"}));
+        QCOMPARE(Journaal("SOORT='N' and MUTATIE in (1,3)"),
+                 (QStringList{"N|1|6.00|63.00|3|Vrachtbrief 2024030001",
+                              "N|2|6.00|121.50|1|Vrachtbrief 2024030001 afwijking"}));
+    }
+
+    // A type typed in lower case books on its master row as the server finds it, however many
+    // posts share it.
+    void codesZoalsDeServerZeVindt()
+    {
+        Uitvoeren("update P00000001 set DIAMETER='q188a' where ID=4");
+        Uitvoeren("update P00000001 set KKID=2, SOORT='N', DIAMETER='Q188A', AANTAL='1', NGEWICHT=10.5 where ID=8");
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
+        QCOMPARE(Getal("select GVOORRAAD from NET where NUMID='Q188A'"), 8.0);
+        QCOMPARE(Journaal("SOORT='N'"), (QStringList{"N|1|1.00|10.50|2|Vrachtbrief 2024030001",
+                                                     "N|1|6.00|63.00|2|Vrachtbrief 2024030001"}));
+    }
+
+    // A project whose net flag is not "J" books gross weights.
+    void brutogewicht()
+    {
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 2, 0, 0).gelukt);
+        QCOMPARE(Journaal(), QStringList{"H|1|1.00|1.25|2|Vrachtbrief 2024030002"});
+    }
+
+    // A button on an unsaved waybill, or one that does not belong to the state on screen,
+    // changes nothing.
+    void geenWijziging()
+    {
+        const QStringList voor = Voorraad();
+        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 0, 0, 0);
+        QVERIFY(!u.gelukt);
+        QVERIFY(u.melding.isEmpty());
+        u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 0);
+        QVERIFY(!u.gelukt);
+        QVERIFY(!u.melding.isEmpty());
+        QCOMPARE(Status(1), QStringLiteral("0"));
+        QCOMPARE(Voorraad(), voor);
+        QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), 0.0);
+    }
+
+    // Two workstations press "G" on the same waybill, both showing state 0: the stock is booked
+    // once, and the second learns that another was first.
+    void tweeWerkplekken()
+    {
+        kk::DbVerbinding tweede;
+        tweede.Open(db->Verbindingstekst(), {Sessiemodus()});
+        Boekingsuitslag eerste = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0);
+        QVERIFY(eerste.gelukt);
+        const QStringList na = Voorraad();
+        const double rijen = Getal("select count(*) from VOORRAADMUTATIE");
+        Boekingsuitslag later = kk::vrachtbrieven::WijzigStatus(tweede, 1, 0, 0);
+        QVERIFY(!later.gelukt);
+        QVERIFY(!later.melding.isEmpty());
+        QCOMPARE(Voorraad(), na);
+        QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), rijen);
+        QCOMPARE(Status(1), QStringLiteral("1"));
+        // The same press again on the first workstation (a double click) books nothing either.
+        QVERIFY(!kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
+        QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), rijen);
+        tweede.Close();
+    }
+
+    // A statement that fails part-way (a mesh count the stock column cannot hold) books nothing:
+    // no journal row, no stock, no error row, and the waybill keeps its state.
+    void foutHalverwege()
+    {
+        Uitvoeren("update P00000001 set AANTAL='200000' where ID=4");
+        const QStringList voor = Voorraad();
+        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0);
+        QVERIFY(!u.gelukt);
+        QVERIFY(!u.melding.isEmpty());
+        QVERIFY(!u.voorraadFout);
+        QCOMPARE(Status(1), QStringLiteral("0"));
+        QCOMPARE(Voorraad(), voor);
+        QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), 0.0);
+        QCOMPARE(Getal("select count(*) from VOORRAADFOUTEN"), 0.0);
+        QVERIFY(!Verbinding.InTransactie());
+    }
+
+    // ---- deviations --------------------------------------------------------------------------
+
+    // On a delivered waybill a changed deviation takes the new item out of the stock and returns
+    // the one booked before; in the other states only the post changes.
+    void afwijkingen_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("oud");
+        QTest::addColumn<QString>("nieuw");
+        QTest::addColumn<QStringList>("net");  // NUMID|VOORRAAD afterwards
+        QTest::addColumn<QStringList>("journaal");
+        const QString a = "|1|Vrachtbrief 2024030003 afwijking";
+        QTest::newRow("none to Q335A") << 2 << "" << "Q335A" << QStringList{"Q188A|112", "Q257A|200", "Q335A|288"}
+                                       << QStringList{"N|1|-12.00|-126.00" + a, "N|3|12.00|360.00" + a};
+        QTest::newRow("Q335A back to none") << 2 << "Q335A" << " " << QStringList{"Q188A|88", "Q257A|200", "Q335A|312"}
+                                            << QStringList{"N|1|12.00|126.00" + a, "N|3|-12.00|-360.00" + a};
+        QTest::newRow("Q335A to Q257A") << 2 << "Q335A" << "Q257A" << QStringList{"Q188A|100", "Q257A|188", "Q335A|312"}
+                                        << QStringList{"N|2|12.00|243.00" + a, "N|3|-12.00|-360.00" + a};
+        QTest::newRow("created") << 0 << "" << "Q335A" << QStringList{"Q188A|100", "Q257A|200", "Q335A|300"}
+                                 << QStringList{};
+        QTest::newRow("reported ready") << 1 << "Q257A" << "" << QStringList{"Q188A|100", "Q257A|200", "Q335A|300"}
+                                        << QStringList{};
+    }
+    void afwijkingen()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, oud);
+        QFETCH(QString, nieuw);
+        QFETCH(QStringList, net);
+        QFETCH(QStringList, journaal);
+        Uitvoeren("update VRACHTBRIEF set BEWERKING=? where ID=3", {status});
+        Uitvoeren("update P00000001 set LDIAMETER=? where ID=13", {oud});
+        Afwijkingsregel mesh{13, "N", "Q188A", nieuw, oud, "126,00", "3*4"};
+        Afwijkingsregel ongewijzigd{14, "0", "8", "", "", "1,00", "1"};
+        Boekingsuitslag u =
+            kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", status, {mesh, ongewijzigd});
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=13"), QStringList{nieuw.trimmed()});
+        QCOMPARE(Rijen("select concat_ws('|',NUMID,VOORRAAD) from NET order by NUMID"), net);
+        QCOMPARE(Journaal(), journaal);
+    }
+
+    // A five-character mesh type is kept whole, also in a post table made when the column held
+    // four characters; the table is widened without changing what it holds, and booked as typed.
+    void afwijkingBlijftHeel()
+    {
+        Uitvoeren("alter table P00000001 modify LDIAMETER Char(4) default ''");
+        Uitvoeren("update P00000001 set LDIAMETER='Q18' where ID=12");
+        Afwijkingsregel mesh{13, "N", "Q188A", "Q257A", "", "126,00", "3*4"};
+        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {mesh});
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=13"), QStringList{"Q257A"});
+        QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=12"), QStringList{"Q18"});
+        QCOMPARE(Getal("select VOORRAAD from NET where NUMID='Q257A'"), 188.0);
+        QCOMPARE(Rijen("select group_concat(COLUMN_NAME order by ORDINAL_POSITION) from information_schema.COLUMNS "
+                       "where TABLE_SCHEMA=database() and TABLE_NAME='p00000001'"),
+                 QStringList{"ID,NUMID,NUMMER,DIAMETER,EGEWICHT,AANTAL,KNIPBEW,BUIGBEW,BUIGD,LENGTE,KLENGTE,KLENGTE2,"
+                             "BGEWICHT,NGEWICHT,KLEUR,HULPWAP,BESTEMMING,OPMERKING,DEEL1,DEEL2,DEEL3,DEEL4,SOORT,LAS,"
+                             "LDIAMETER,KKID"});
+        // Delivering it books the whole type as well.
+        Uitvoeren("update VRACHTBRIEF set BEWERKING=1 where ID=3");
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 3, 1, 1).gelukt);
+        QCOMPARE(Journaal("MUTATIE=1 and OMSCHRIJVING like '% afwijking' and ARTIKELID=2 and AANTAL=12"),
+                 (QStringList{"N|2|12.00|243.00|1|Vrachtbrief 2024030003 afwijking",
+                              "N|2|12.00|243.00|1|Vrachtbrief 2024030003 afwijking"}));
+        // New post tables get the wide column.
+        QString nieuw = "P00000009";
+        MaakTabel(nieuw);
+        Uitvoeren("insert into P00000009 (LDIAMETER) values ('Q257A')");
+        QCOMPARE(Rijen("select LDIAMETER from P00000009"), QStringList{"Q257A"});
+    }
+
+    // A code its master table does not hold is refused at the save too, whether or not the cell
+    // was left: nothing is written. A deviation on a spiral is looked up among the diameters and
+    // books nothing.
+    void afwijkingNietAanwezig()
+    {
+        Afwijkingsregel fout{13, "N", "Q188A", "Q999Z", "", "126,00", "3*4"};
+        Afwijkingsregel spiraal{14, "0", "8", "10", "", "1,00", "1"};
+        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {spiraal, fout});
+        QVERIFY(!u.gelukt);
+        QCOMPARE(u.melding, QStringLiteral("Niet aanwezig"));
+        QCOMPARE(u.postID, 13);
+        QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID in (13,14) order by ID"), (QStringList{"", ""}));
+        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {spiraal});
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=14"), QStringList{"10"});
+        QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), 0.0);
+        // A post table name outside its pattern never reaches a statement.
+        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001;drop table NET", 2, {spiraal});
+        QVERIFY(!u.gelukt);
+        QCOMPARE(Getal("select count(*) from NET"), 3.0);
+    }
+
+    // A rebooking that fails part-way leaves the posts and the stock as they were; a waybill
+    // whose state another workstation changed, or a deviation changed meanwhile, is not saved.
+    void afwijkingenAllesOfNiets()
+    {
+        Uitvoeren("update NET set VOORRAAD=99990 where NUMID='Q335A'");
+        Afwijkingsregel eerst{14, "0", "8", "10", "", "1,00", "1"};
+        Afwijkingsregel mesh{13, "N", "Q188A", "Q335A", "", "126,00", "-30000"};
+        const QStringList voor = Voorraad();
+        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {eerst, mesh});
+        QVERIFY(!u.gelukt);
+        QVERIFY(!u.melding.isEmpty());
+        QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID in (13,14) order by ID"), (QStringList{"", ""}));
+        QCOMPARE(Voorraad(), voor);
+        QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), 0.0);
+
+        mesh.aantal = "1";
+        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 1, {mesh});
+        QVERIFY(!u.gelukt);
+        Uitvoeren("update P00000001 set LDIAMETER='Q257A' where ID=13");
+        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {mesh});
+        QVERIFY(!u.gelukt);
+        QCOMPARE(u.postID, 13);
+        QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=13"), QStringList{"Q257A"});
+        QCOMPARE(Voorraad(), voor);
+    }
+};
+
+QTEST_MAIN(TstVoorraad)
+#include "tst_voorraad.moc"
