@@ -5,6 +5,8 @@
 #include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/frmBestandencheck.h"
+#include "schema/Importscherm.h"
+#include "schema/Upgradescherm.h"
 #include "schema/frmSetup.h"
 
 namespace kk::schema {
@@ -13,6 +15,8 @@ void Registreer()
 {
     Register::VulTabelnamen = [] { modKnikkaarten::VulTabelnamen(); };
     Register::OpenSetup = [] { return frmSetup::Openen(); };
+    frmSetup::Upgrade049 = UpgradeVanuitSetup;
+    frmSetup::Import = ImportVanuitSetup;
     Register::TabellenAanvullen = [] { AanvullendeTabellenMaken(modKnikkaarten::Verbinding); };
     Register::ZetScherm(QStringLiteral("frmBestandencheck"), [] { return new frmBestandencheck; });
 }

@@ -1,0 +1,182 @@
+// knikkaarten-importbench: imports generated export files of two sizes into a database of its
+// own and prints the rate beside its floor, the same rows written by plain multi-row inserts
+// into tables that are already there. Not a test: it ends with 0 unless the set-up failed.
+#include "Vulling.h"
+
+#include "core/Database.h"
+#include "core/Globalen.h"
+#include "core/modKnikkaarten.h"
+#include "schema/Codepagina.h"
+#include "schema/Import.h"
+#include "schema/Tabeldefinitie.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace modKnikkaarten;
+
+namespace {
+
+void Zeg(const QString& tekst)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(tekst));
+    std::fflush(stderr);
+}
+
+QString Regel(char soort, int lengte, std::initializer_list<std::pair<int, QString>> velden)
+{
+    QString r(lengte, QLatin1Char(' '));
+    r[0] = QLatin1Char(soort);
+    for (const auto& [pos, tekst] : velden) r.replace(pos - 1, tekst.size(), tekst);
+    return r;
+}
+
+QString Segment(char teken)
+{
+    QString r(70, QLatin1Char(teken));
+    r.replace(42, 10, QString(10, QLatin1Char(' ')));
+    r.replace(62, 5, QString(5, QLatin1Char(' ')));
+    r.replace(67, 3, QStringLiteral("NNN"));
+    return r;
+}
+
+// A post of one of five kinds in turn: a shaped bar of shape 001, a mesh, a support, a
+// construction item, a sundry.
+QString Post(int nr)
+{
+    QString r = Regel('S', 291, {{2, QString::number(nr % 10000).rightJustified(4)}, {21, QStringLiteral("    4")},
+                                 {187, QStringLiteral("Vloer 'A'")}, {229, QStringLiteral(" 150")},
+                                 {234, QStringLiteral(" 148")}, {244, QStringLiteral("      12.50")}});
+    auto zet = [&r](int pos, const QString& t) { r.replace(pos - 1, t.size(), t); };
+    switch (nr % 5) {
+    case 0:
+        zet(9, QStringLiteral("001"));
+        zet(13, QStringLiteral("  12"));
+        zet(27, QStringLiteral(" 100   0 90  50       "));
+        zet(282, QStringLiteral("50"));
+        break;
+    case 1:
+        zet(9, QStringLiteral("N  "));
+        zet(13, QStringLiteral("Q131"));
+        zet(27, QStringLiteral("  12  50"));
+        zet(147, QStringLiteral("50052150"));
+        zet(256, QStringLiteral("8-150"));
+        zet(269, QStringLiteral("6-200"));
+        break;
+    default:
+        zet(9, QString(QLatin1Char("xxSCD"[nr % 5])) + QStringLiteral("  "));
+        zet(13, QStringLiteral("SUP1"));
+        zet(27, QStringLiteral("   1  25"));
+        break;
+    }
+    return r;
+}
+
+// Projects of one part and ten schedules, with postenPerProject posts each.
+QByteArray Bestand(int projecten, int postenPerProject)
+{
+    QStringList regels;
+    int post = 0;
+    for (int p = 1; p <= projecten; ++p) {
+        regels << Regel('P', 362, {{2, QString::number(p).rightJustified(4, QLatin1Char('0'))}, {7, QStringLiteral("Project")}});
+        regels << Regel('O', 48, {{2, QStringLiteral("01")}, {5, QStringLiteral("Deel")}});
+        for (int b = 1; b <= 10; ++b) {
+            regels << Regel('B', 51, {{2, QString::number(b).rightJustified(4, QLatin1Char('0'))}, {7, QStringLiteral("Staat")}});
+            for (int i = 0; i < postenPerProject / 10; ++i) regels << Post(++post);
+        }
+    }
+    return modCodepagina::NaarWindows1252(regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+struct Meting {
+    int posten = 0;
+    double programma = 0, vloer = 0;  // seconds
+    QString opmerking;
+};
+
+Meting Meet(const QTemporaryDir& map, int projecten, int postenPerProject)
+{
+    Meting m;
+    const QString pad = map.filePath(QStringLiteral("Exports-%1.txt").arg(projecten * postenPerProject));
+    {
+        QFile f(pad);
+        if (!f.open(QIODevice::WriteOnly)) {
+            m.opmerking = QStringLiteral("file not written");
+            return m;
+        }
+        f.write(Bestand(projecten, postenPerProject));
+    }
+
+    // The program: read, checked, built under other names, swapped in, the old tables dropped.
+    QElapsedTimer t;
+    t.start();
+    const modImport::Uitkomst u = modImport::Importeer(pad);
+    m.programma = double(t.nsecsElapsed()) / 1e9;
+    m.posten = u.posten;
+    if (!u.gelukt) m.opmerking = u.melding;
+
+    // The floor: the same rows, the same statements, into plain tables made beforehand.
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) return m;
+    const QStringList regels = modImport::Regels(f.readAll());
+    const modImport::Catalogus catalogus = modImport::LeesCatalogus();
+    const modImport::Inhoud inhoud = modImport::Lees(regels, catalogus, false);
+    auto vloernaam = [](const QString& tabel) { return QStringLiteral("VLOER_") + tabel; };
+    QStringList tabellen = {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART")};
+    for (qlonglong p : inhoud.projecten) tabellen << Posttabelnaam(double(p));
+    for (const QString& tabel : tabellen) {
+        Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + vloernaam(tabel));
+        Verbinding.Uitvoeren(modImport::Aanmaakopdracht(tabel, vloernaam(tabel)));
+    }
+    const QStringList opdrachten = modImport::Invoegopdrachten(regels, catalogus, vloernaam);
+    t.restart();
+    Verbinding.BeginTransactie();
+    for (const QString& o : opdrachten) Verbinding.Uitvoeren(o);
+    Verbinding.Commit();
+    m.vloer = double(t.nsecsElapsed()) / 1e9;
+    QStringList weg;
+    for (const QString& tabel : tabellen) weg << vloernaam(tabel);
+    Verbinding.Uitvoeren(QStringLiteral("DROP TABLE ") + weg.join(QLatin1Char(',')));
+    return m;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString naam = QStringLiteral("kt_test_bench_%1").arg(QCoreApplication::applicationPid());
+    if (!bank::MaakDatabase(naam)) return 1;
+    VulTabelnamen();
+    QTemporaryDir map;
+    QList<Meting> metingen;
+    try {
+        for (QString t : {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"), QStringLiteral("STAAF")})
+            MaakTabel(t);
+        Verbinding.Uitvoeren(QStringLiteral("insert into STAAF (NUMID,DEEL1) values ('001',?)"), {Segment('x') + Segment('y')});
+        // Two sizes, five times apart: the rates show whether the cost grows with the file alone.
+        for (auto [projecten, posten] : {std::pair{20, 1000}, std::pair{100, 1000}}) {
+            Zeg(QStringLiteral("Import of %1 posts ...").arg(projecten * posten));
+            metingen << Meet(map, projecten, posten);
+        }
+    } catch (const kk::DbFout& f) {
+        Zeg(QStringLiteral("Failed: %1\n%2").arg(f.melding, f.opdracht.left(300)));
+        bank::VerwijderDatabase(naam);
+        return 1;
+    }
+    bank::VerwijderDatabase(naam);
+
+    const QLocale en(QLocale::English);
+    std::printf("| Import of Exports.txt | Posts | Program (s) | Posts/s | Floor: batched inserts (s) | Floor posts/s | Ratio | Note |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---|\n");
+    for (const Meting& m : metingen) {
+        std::printf("| whole file, swapped in | %s | %.2f | %s | %.2f | %s | %.2f | %s |\n", qPrintable(en.toString(m.posten)),
+                    m.programma, qPrintable(en.toString(qRound64(m.posten / m.programma))), m.vloer,
+                    qPrintable(en.toString(qRound64(m.posten / m.vloer))), m.programma / m.vloer, qPrintable(m.opmerking));
+    }
+    return 0;
+}

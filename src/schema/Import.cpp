@@ -1,0 +1,530 @@
+#include "schema/Import.h"
+
+#include "core/Database.h"
+#include "core/Globalen.h"
+#include "core/Opmaak.h"
+#include "core/modKnikkaarten.h"
+#include "schema/Codepagina.h"
+#include "schema/Tabeldefinitie.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace modImport {
+
+using modKnikkaarten::Verbinding;
+
+namespace {
+
+// Characters pos to pos + breedte - 1 of a line (pos from 1); fewer when the line ends sooner.
+QString Mid(const QString& regel, int pos, int breedte)
+{
+    return regel.mid(pos - 1, breedte);
+}
+
+// The shape string of a post: 700 characters over DEEL1 (1-210), DEEL2, DEEL3 and DEEL4 (631-700).
+constexpr int Opslaglengte = 700;
+constexpr int Deellengte = 70;
+
+// The places within a segment record of 70 characters that the file fills.
+constexpr int PlaatsLengte = 43, PlaatsVerloop = 48, PlaatsHoek = 63, PlaatsVerloopvlag = 70;
+
+void Zet(QString& tekst, int pos, const QString& waarde)
+{
+    tekst.replace(pos - 1, waarde.size(), waarde);
+}
+
+
+// A number field as the server takes it: blanks count as 0, anything but a plain decimal
+// number is an error, and the value must fit its column (digits before the point).
+std::optional<QString> Getal(const QString& veld, int cijfers, int decimalen)
+{
+    static const QRegularExpression vorm(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    QString t = veld.trimmed();
+    if (t.isEmpty()) return QStringLiteral("0");
+    if (!vorm.match(t).hasMatch()) return std::nullopt;
+    if (t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
+    const double grens = std::pow(10.0, cijfers - decimalen);
+    if (modAlgemeen::Afronden(std::fabs(t.toDouble()), decimalen) >= grens) return std::nullopt;
+    return t;
+}
+
+struct Bron {
+    int pos, breedte;
+    const char* kolom;
+    enum { Tekst, Getal, Datum } soort;
+    int cijfers = 0, decimalen = 0;  // of the column, for numbers
+};
+
+const Bron Projectvelden[] = {
+    {2, 4, "NUMID", Bron::Tekst},
+    {7, 30, "OMSCHRY", Bron::Tekst},
+    {38, 20, "AANNEME", Bron::Tekst},
+    {59, 12, "TELAANN", Bron::Tekst},
+    {72, 12, "FAXAANN", Bron::Tekst},
+    {85, 20, "CONAANN", Bron::Tekst},
+    {106, 20, "UITVOER", Bron::Tekst},
+    {127, 12, "TELUITV", Bron::Tekst},
+    {140, 20, "CONSTRU", Bron::Tekst},
+    {161, 12, "TELCONS", Bron::Tekst},
+    {174, 8, "STARTPR", Bron::Datum},
+    {183, 8, "EINDEPR", Bron::Datum},
+    {192, 40, "AFLADRE", Bron::Tekst},
+    {0, 0, "AFLPOST", Bron::Tekst},  // 233-236, a blank, 237-238
+    {240, 20, "AFLPLAA", Bron::Tekst},
+    {261, 8, "GESCHGW", Bron::Getal, 5, 0},
+    {270, 8, "SOORTGW", Bron::Tekst},
+    {279, 1, "NETTOJN", Bron::Tekst},
+    {281, 2, "MAKERID", Bron::Tekst},
+    {284, 9, "REFEREN", Bron::Tekst},
+    {294, 40, "VRYTXT1", Bron::Tekst},
+    {334, 20, "VRYTXT2", Bron::Tekst},
+    {355, 8, "GELEV_GW", Bron::Getal, 12, 2},
+};
+
+const Bron Onderdeelvelden[] = {
+    {2, 2, "NUMID", Bron::Tekst},
+    {5, 20, "OMSCHRIJVING", Bron::Tekst},
+    {26, 8, "AANVANG", Bron::Datum},
+    {35, 2, "LOOPTIJD", Bron::Getal, 2, 0},
+    {38, 5, "GESCHAT", Bron::Getal, 5, 0},
+    {44, 5, "GELEVERD", Bron::Getal, 5, 0},
+};
+
+const Bron Knikkaartvelden[] = {
+    {2, 4, "NUMID", Bron::Tekst},
+    {7, 30, "OMSCHRIJVING", Bron::Tekst},
+    {38, 11, "TEKENING", Bron::Tekst},
+    {50, 2, "MAKER", Bron::Tekst},
+};
+
+// The post's own columns taken from the line as they stand.
+const Bron Postvelden[] = {
+    {9, 3, "NUMMER", Bron::Tekst},
+    {13, 4, "DIAMETER", Bron::Tekst},
+    {21, 5, "AANTAL", Bron::Tekst},
+    {174, 1, "KNIPBEW", Bron::Tekst},
+    {175, 1, "BUIGBEW", Bron::Tekst},
+    {177, 3, "BUIGD", Bron::Tekst},
+    {183, 3, "KLEUR", Bron::Tekst},
+    {187, 20, "BESTEMMING", Bron::Tekst},
+    {208, 20, "OPMERKING", Bron::Tekst},
+    {229, 4, "LENGTE", Bron::Getal, 6, 0},
+    {234, 4, "KLENGTE", Bron::Getal, 6, 0},
+    {239, 4, "KLENGTE2", Bron::Getal, 6, 0},
+    {244, 11, "BGEWICHT", Bron::Getal, 10, 2},
+};
+
+// The fields of a record from the line; an error names the column whose number is wrong.
+std::optional<QString> LeesVelden(const QString& regel, const Bron* begin, const Bron* eind, QList<Veld>& uit)
+{
+    for (const Bron* b = begin; b != eind; ++b) {
+        const QString kolom = QString::fromLatin1(b->kolom);
+        if (kolom == QLatin1String("AFLPOST")) {
+            uit.append({kolom, Mid(regel, 233, 4) + QLatin1Char(' ') + Mid(regel, 237, 2), true});
+            continue;
+        }
+        const QString veld = Mid(regel, b->pos, b->breedte);
+        switch (b->soort) {
+        case Bron::Tekst:
+            uit.append({kolom, veld, true});
+            break;
+        case Bron::Datum:
+            uit.append({kolom, sDatum(veld), true});
+            break;
+        case Bron::Getal: {
+            auto g = Getal(veld, b->cijfers, b->decimalen);
+            if (!g)
+                return QStringLiteral("%1 (positie %2-%3) is geen getal dat past: \"%4\"")
+                    .arg(kolom).arg(b->pos).arg(b->pos + b->breedte - 1).arg(veld);
+            uit.append({kolom, *g, false});
+            break;
+        }
+        }
+    }
+    return std::nullopt;
+}
+
+QString Gewichttekst(double gewicht)
+{
+    return modAlgemeen::Opmaken(QString::number(gewicht, 'f', 2), QStringLiteral("##0.00"));
+}
+
+// The shaped bar: the catalogue's shape with the file's lengths, verloop values and angles.
+QString Staafrecord(const QString& regel, const QString& vorm)
+{
+    const int n = int(std::nearbyint(double(vorm.size()) / Deellengte));  // a half to even
+    QString s = vorm.leftJustified(n * Deellengte, QLatin1Char(' '));
+    for (int k = 1; k <= n; ++k) {
+        const int b = 15 + 12 * k;
+        const int begin = (k - 1) * Deellengte;
+        const QString verloop = Mid(regel, b + 4, 4);
+        Zet(s, begin + PlaatsLengte,
+            modKnikkaarten::Getal5(Mid(regel, b, 4) + QLatin1Char('.') + Mid(regel, 281 + k, 1)));
+        Zet(s, begin + PlaatsVerloop, (QLatin1Char(' ') + verloop).leftJustified(5, QLatin1Char(' ')));
+        Zet(s, begin + PlaatsHoek,
+            modKnikkaarten::HoekTekst(Mid(regel, b + 8, 3)).leftJustified(5, QLatin1Char(' '), true));
+        Zet(s, begin + PlaatsVerloopvlag, verloop == QLatin1String("   0") ? QStringLiteral("N") : QStringLiteral("J"));
+    }
+    return s;
+}
+
+} // namespace
+
+QString sDatum(const QString& datum)
+{
+    if (datum == QLatin1String("  -  -  ")) return QStringLiteral("2000-01-01");
+    return modAlgemeen::DraaiDatum(modAlgemeen::ControleerDatum(datum, false));
+}
+
+QString Record::Waarde(const QString& kolom) const
+{
+    for (const Veld& v : velden)
+        if (v.kolom == kolom) return v.waarde;
+    return QString();
+}
+
+QString Catalogussleutel(const QString& nummer)
+{
+    QString s = nummer.toUpper();
+    while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+    return s;
+}
+
+QStringList Regels(const QByteArray& bytes)
+{
+    QStringList regels = modCodepagina::VanWindows1252(bytes).split(QLatin1Char('\n'));
+    for (QString& r : regels)
+        if (r.endsWith(QLatin1Char('\r'))) r.chop(1);
+    // The last line end closes the last line; it opens none.
+    if (!regels.isEmpty() && regels.last().isEmpty()) regels.removeLast();
+    return regels;
+}
+
+std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
+                             const std::function<void(const Record&)>& bij)
+{
+    qlonglong project = 0, onderdeel = 0, knikkaart = 0;
+    qlonglong projecten = 0, onderdelen = 0, knikkaarten = 0;
+    int nr = 0;
+    auto fout = [&](const QString& tekst) { return Fout{nr, tekst}; };
+    for (const QString& regel : regels) {
+        ++nr;
+        if (regel.isEmpty()) continue;
+        const QChar soort = regel.at(0);
+        Record r;
+        r.regel = nr;
+        if (soort == QLatin1Char('P')) {
+            if (modAlgemeen::Val(Mid(regel, 2, 4)) < 0) continue;
+            r.soort = Soort::Project;
+            r.id = project = ++projecten;
+            r.nummer = Mid(regel, 2, 4);
+            r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
+            if (auto f = LeesVelden(regel, std::begin(Projectvelden), std::end(Projectvelden), r.velden)) return fout(*f);
+            for (const char* k : {"KGSPR", "TONPR", "TOTPR", "KLANT", "BTWPERC", "LOONPER"})
+                r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
+            r.velden.append({QStringLiteral("BTWKODE"), QStringLiteral("2"), true});
+        } else if (soort == QLatin1Char('O')) {
+            if (!(modAlgemeen::Val(Mid(regel, 2, 2)) > 0)) continue;
+            r.soort = Soort::Onderdeel;
+            r.id = onderdeel = ++onderdelen;
+            r.nummer = Mid(regel, 2, 2);
+            r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
+            if (auto f = LeesVelden(regel, std::begin(Onderdeelvelden), std::end(Onderdeelvelden), r.velden)) return fout(*f);
+            for (const char* k : {"KGSPR", "TONPR", "TOTPR"}) r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
+            r.velden.append({QStringLiteral("KOPID"), QString::number(project), false});
+        } else if (soort == QLatin1Char('B')) {
+            if (!(modAlgemeen::Val(Mid(regel, 2, 4)) > 0)) continue;
+            r.soort = Soort::Knikkaart;
+            r.id = knikkaart = ++knikkaarten;
+            r.nummer = Mid(regel, 2, 4);
+            r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
+            LeesVelden(regel, std::begin(Knikkaartvelden), std::end(Knikkaartvelden), r.velden);
+            for (auto [k, w] : {std::pair{"CDATUM", ""}, {"LDATUM", ""}, {"PRELAS", "N"}, {"VRNR", ""}})
+                r.velden.append({QString::fromLatin1(k), QString::fromLatin1(w), true});
+            for (const char* k : {"AANTAL", "VOORSTEL", "GEWICHT", "VRACHT", "NOTA", "BONNR"})
+                r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
+            r.velden.append({QStringLiteral("ONDID"), QString::number(onderdeel), false});
+        } else if (soort == QLatin1Char('S')) {
+            if (project == 0) continue;
+            r.soort = Soort::Post;
+            r.project = project;
+            r.nummer = Mid(regel, 2, 4);
+            r.velden.append({QStringLiteral("NUMID"), modAlgemeen::MaskerTekst(modAlgemeen::Val(r.nummer), QStringLiteral("0000")), true});
+            r.velden.append({QStringLiteral("HULPWAP"), Mid(regel, 7, 1) == QLatin1String("H") ? QStringLiteral("J") : QStringLiteral("N"), true});
+            if (auto f = LeesVelden(regel, std::begin(Postvelden), std::end(Postvelden), r.velden)) return fout(*f);
+
+            const QString code = Mid(regel, 9, 3);
+            const QChar k = code.isEmpty() ? QChar() : code.at(0);
+            const double eenheid = modAlgemeen::Val(Mid(regel, 27, 4)) + modAlgemeen::Val(Mid(regel, 31, 4)) / 100;
+            QString figuur, postsoort;
+            double gewicht = eenheid;
+            auto veld = [&](int pos, int breedte) { return Mid(regel, pos, breedte).leftJustified(breedte, QLatin1Char(' ')); };
+            if (k == QLatin1Char('N') || k == QLatin1Char('P')) {
+                postsoort = k;
+                figuur = veld(13, 4) + veld(256, 8) + veld(269, 8) + veld(147, 3) + QLatin1Char(',') + veld(150, 1)
+                         + veld(151, 3) + QLatin1Char(',') + veld(154, 1) + Gewichttekst(eenheid);
+            } else if (k == QLatin1Char('C') || k == QLatin1Char('S') || k == QLatin1Char('D')) {
+                postsoort = k;
+                figuur = veld(13, 4) + veld(229, 4) + Gewichttekst(eenheid).right(4);
+            } else {
+                auto vorm = catalogus.constFind(Catalogussleutel(code));
+                if (vorm == catalogus.cend())
+                    return fout(QStringLiteral("Vormteken ") + code + QStringLiteral(" niet aanwezig"));
+                postsoort = QStringLiteral("9");
+                gewicht = 0;
+                figuur = Staafrecord(regel, *vorm);
+            }
+            figuur = figuur.leftJustified(Opslaglengte, QLatin1Char(' '), true);
+            r.velden.append({QStringLiteral("EGEWICHT"), QString::number(gewicht, 'f', 2), false});
+            r.velden.append({QStringLiteral("NGEWICHT"), QStringLiteral("0"), false});
+            r.velden.append({QStringLiteral("DEEL1"), figuur.mid(0, 210), true});
+            r.velden.append({QStringLiteral("DEEL2"), figuur.mid(210, 210), true});
+            r.velden.append({QStringLiteral("DEEL3"), figuur.mid(420, 210), true});
+            r.velden.append({QStringLiteral("DEEL4"), figuur.mid(630, 70), true});
+            r.velden.append({QStringLiteral("SOORT"), postsoort, true});
+            r.velden.append({QStringLiteral("LAS"), QStringLiteral("N"), true});
+            r.velden.append({QStringLiteral("KKID"), QString::number(knikkaart), false});
+        } else {
+            continue;
+        }
+        bij(r);
+    }
+    return std::nullopt;
+}
+
+Inhoud Lees(const QStringList& regels, const Catalogus& catalogus, bool records)
+{
+    Inhoud uit;
+    uit.fout = Doorloop(regels, catalogus, [&](const Record& r) {
+        ++uit.aantal;
+        if (r.soort == Soort::Project) uit.projecten << r.id;
+        if (r.soort == Soort::Post) ++uit.posten;
+        if (records) uit.records << r;
+    });
+    if (uit.fout) {
+        Inhoud f;
+        f.fout = uit.fout;
+        return f;
+    }
+    return uit;
+}
+
+// ---- writing -----------------------------------------------------------------------------
+
+namespace {
+
+QString Tabelvan(const Record& r)
+{
+    switch (r.soort) {
+    case Soort::Project: return QStringLiteral("PROJECT");
+    case Soort::Onderdeel: return QStringLiteral("ONDERDEEL");
+    case Soort::Knikkaart: return QStringLiteral("KNIKKAART");
+    case Soort::Post: return modKnikkaarten::Posttabelnaam(double(r.project));
+    }
+    return QString();
+}
+
+QString Rijtekst(const Record& r)
+{
+    QString s = QStringLiteral("(");
+    bool eerste = true;
+    for (const Veld& v : r.velden) {
+        if (!eerste) s += QLatin1Char(',');
+        eerste = false;
+        if (v.tekst) {
+            // Every text column is CHAR: the server pads and strips the blanks at the end itself,
+            // so they need not travel.
+            qsizetype n = v.waarde.size();
+            while (n > 0 && v.waarde.at(n - 1) == QLatin1Char(' ')) --n;
+            s += QLatin1Char('\'') + modKnikkaarten::Letterlijk(v.waarde.left(n)) + QLatin1Char('\'');
+        }
+        else s += v.waarde;
+    }
+    return s + QLatin1Char(')');
+}
+
+QString Kolomlijst(const Record& r)
+{
+    QStringList k;
+    for (const Veld& v : r.velden) k << v.kolom;
+    return k.join(QLatin1Char(','));
+}
+
+const QStringList& Hoofdtabellen()
+{
+    static const QStringList t = {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART")};
+    return t;
+}
+
+// A table the import replaces: one of the three or a post table.
+bool IsVervangbaar(const QString& naam)
+{
+    return Hoofdtabellen().contains(naam) || modKnikkaarten::IsPosttabel(naam);
+}
+
+QStringList Tabellen()
+{
+    QStringList uit;
+    for (const auto& rij : Verbinding.Vraag(QStringLiteral("show tables")).rijen) uit << rij.value(0).toString().toUpper();
+    return uit;
+}
+
+} // namespace
+
+Invoeger::Invoeger(std::function<QString(const QString&)> naam, int maxTekens, Opdracht opdracht)
+    : naam(std::move(naam)), maxTekens(maxTekens), opdracht(std::move(opdracht))
+{
+}
+
+void Invoeger::Geef(Buffer& b)
+{
+    if (b.leeg) return;
+    opdracht(b.tekst, p + QLatin1Char('-') + o + QLatin1Char('-') + k + QLatin1Char('-') + s);
+    b = Buffer();
+}
+
+void Invoeger::Voeg(const Record& r)
+{
+    Buffer* b = nullptr;
+    const QString tabel = Tabelvan(r);
+    switch (r.soort) {
+    case Soort::Project: p = r.nummer; b = &projecten; break;
+    case Soort::Onderdeel: o = r.nummer; b = &onderdelen; break;
+    case Soort::Knikkaart: k = r.nummer; b = &knikkaarten; break;
+    case Soort::Post:
+        s = r.nummer;
+        b = &posten;
+        // The posts of one project follow each other: one statement never spans two tables.
+        if (tabel != posttabel) Geef(posten);
+        posttabel = tabel;
+        break;
+    }
+    if (b->leeg) {
+        b->tekst = QStringLiteral("INSERT INTO ") + naam(tabel) + QStringLiteral(" (") + Kolomlijst(r) + QStringLiteral(") VALUES ");
+        b->leeg = false;
+    } else {
+        b->tekst += QLatin1Char(',');
+    }
+    b->tekst += Rijtekst(r);
+    if (b->tekst.size() >= maxTekens) Geef(*b);
+}
+
+void Invoeger::Sluit()
+{
+    Geef(projecten);
+    Geef(onderdelen);
+    Geef(knikkaarten);
+    Geef(posten);
+}
+
+QStringList Invoegopdrachten(const QStringList& regels, const Catalogus& catalogus,
+                             const std::function<QString(const QString&)>& naam, int maxTekens)
+{
+    QStringList uit;
+    Invoeger in(naam, maxTekens, [&](const QString& t, const QString&) { uit << t; });
+    Doorloop(regels, catalogus, [&](const Record& r) { in.Voeg(r); });
+    in.Sluit();
+    return uit;
+}
+
+QString Aanmaakopdracht(const QString& definitienaam, const QString& naam)
+{
+    const QStringList kolommen = modKnikkaarten::Kolomdefinities(definitienaam);
+    QStringList delen = kolommen;
+    for (const QString& k : modKnikkaarten::Indexkolommen(definitienaam))
+        delen << QStringLiteral("KEY ix_") + k + QStringLiteral(" (") + k + QLatin1Char(')');
+    return QStringLiteral("Create table ") + naam + QLatin1Char('(') + delen.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+QString Nieuwnaam(const QString& tabel) { return QStringLiteral("IMPN_") + tabel; }
+QString Oudnaam(const QString& tabel) { return QStringLiteral("IMPO_") + tabel; }
+
+Catalogus LeesCatalogus()
+{
+    Catalogus c;
+    const auto a = Verbinding.Vraag(QStringLiteral("select NUMID,DEEL1,DEEL2,DEEL3,DEEL4 from STAAF"));
+    for (const auto& rij : a.rijen) {
+        // The server drops a column's blanks at its end; the next column begins at its width.
+        const QString s = rij.value(1).toString().leftJustified(210, QLatin1Char(' ')) +
+                          rij.value(2).toString().leftJustified(210, QLatin1Char(' ')) +
+                          rij.value(3).toString().leftJustified(210, QLatin1Char(' ')) + rij.value(4).toString();
+        qsizetype a0 = 0, a1 = s.size();
+        while (a0 < a1 && s.at(a0) == QLatin1Char(' ')) ++a0;
+        while (a1 > a0 && s.at(a1 - 1) == QLatin1Char(' ')) --a1;
+        const QString sleutel = Catalogussleutel(rij.value(0).toString());
+        if (!c.contains(sleutel)) c.insert(sleutel, s.mid(a0, a1 - a0));
+    }
+    return c;
+}
+
+void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
+             const std::function<void(const QString&)>& voortgang)
+{
+    // What an import that was stopped left behind goes first.
+    QStringList rest;
+    for (const QString& t : Tabellen()) {
+        for (const QString& voor : {QStringLiteral("IMPN_"), QStringLiteral("IMPO_")})
+            if (t.startsWith(voor) && IsVervangbaar(t.mid(voor.size()))) rest << t;
+    }
+    if (!rest.isEmpty()) Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + rest.join(QLatin1Char(',')));
+
+    // Creating a table ends a transaction: every table is there before the rows go in.
+    QStringList nieuw = Hoofdtabellen();
+    for (qlonglong p : projecten) nieuw << modKnikkaarten::Posttabelnaam(double(p));
+    for (const QString& t : nieuw) Verbinding.Uitvoeren(Aanmaakopdracht(t, Nieuwnaam(t)));
+
+    {
+        // The rows go in as one transaction; the tables are nobody's until the rename.
+        kk::Transactie tr(Verbinding);
+        Invoeger in(Nieuwnaam, 1 << 20, [&](const QString& opdracht, const QString& nummers) {
+            Verbinding.Uitvoeren(opdracht);
+            if (voortgang) voortgang(nummers);
+        });
+        Doorloop(regels, catalogus, [&](const Record& r) { in.Voeg(r); });
+        in.Sluit();
+        tr.Commit();
+    }
+
+    // One rename swaps the new tables in: another workstation sees the old data or the new.
+    QStringList oud;
+    for (const QString& t : Tabellen())
+        if (IsVervangbaar(t)) oud << t;
+    QStringList paren;
+    for (const QString& t : oud) paren << t + QStringLiteral(" TO ") + Oudnaam(t);
+    for (const QString& t : nieuw) paren << Nieuwnaam(t) + QStringLiteral(" TO ") + t;
+    Verbinding.Uitvoeren(QStringLiteral("RENAME TABLE ") + paren.join(QLatin1Char(',')));
+
+    if (!oud.isEmpty()) {
+        QStringList weg;
+        for (const QString& t : oud) weg << Oudnaam(t);
+        Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + weg.join(QLatin1Char(',')));
+    }
+}
+
+Uitkomst Importeer(const QString& bestand, const std::function<void(const QString&)>& voortgang)
+{
+    Uitkomst u;
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly)) {
+        u.melding = bestand + QStringLiteral(" kan niet worden geopend");
+        return u;
+    }
+    const QStringList regels = Regels(f.readAll());
+    f.close();
+    const Catalogus catalogus = LeesCatalogus();
+    const Inhoud inhoud = Lees(regels, catalogus, false);
+    if (inhoud.fout) {
+        u.melding = QStringLiteral("Regel %1: %2").arg(inhoud.fout->regel).arg(inhoud.fout->tekst);
+        return u;
+    }
+    Schrijf(regels, catalogus, inhoud.projecten, voortgang);
+    u.gelukt = true;
+    u.records = inhoud.aantal;
+    u.posten = inhoud.posten;
+    return u;
+}
+
+} // namespace modImport

@@ -1,0 +1,134 @@
+#pragma once
+// The export file of the old program ("Exports.txt"): fixed-width lines of projects, parts,
+// schedules and posts. The file is read and checked whole before the database is touched; a
+// file that passed replaces the projects, parts, schedules and post tables as a whole.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace modImport {
+
+// ---- reading the file ----------------------------------------------------------------------
+
+// The eight-character date of the file ("dd-mm-yy") as "yyyy-mm-dd"; "  -  -  " is 1 January
+// 2000, anything that is no date today's date.
+QString sDatum(const QString& datum);
+
+// One column of a row: its value as text, and whether it is written as a text or a number.
+struct Veld {
+    QString kolom;
+    QString waarde;
+    bool tekst = true;
+};
+
+enum class Soort { Project, Onderdeel, Knikkaart, Post };
+
+// One accepted line of the file, with the IDs it gets and the row it belongs to.
+struct Record {
+    Soort soort = Soort::Project;
+    int regel = 0;        // line number in the file, from 1
+    qlonglong id = 0;     // projects, parts and schedules: the row's ID
+    qlonglong project = 0;  // posts: the project whose post table holds the row
+    QString nummer;       // the record's own number as it stands in the line
+    QList<Veld> velden;
+
+    // The value of a column; empty when the record has no such column.
+    QString Waarde(const QString& kolom) const;
+};
+
+// The shapes of the catalogue by their number (NUMID without blanks at its end, upper case),
+// each as its shape string (DEEL1 to DEEL4 joined, blanks at both ends removed).
+using Catalogus = QHash<QString, QString>;
+QString Catalogussleutel(const QString& nummer);
+
+// A line that cannot be imported: its number and what is wrong with it.
+struct Fout {
+    int regel = 0;
+    QString tekst;
+};
+
+struct Inhoud {
+    QList<Record> records;  // in the order of the file, when asked for
+    QList<qlonglong> projecten;  // the IDs of the projects, each with a post table
+    int aantal = 0;  // accepted records
+    int posten = 0;
+    std::optional<Fout> fout;
+};
+
+// Walks the lines of the file (without their line ends) and hands every accepted record over,
+// in the order of the file. Stops at the first line with an error and returns it.
+std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
+                             const std::function<void(const Record&)>& bij);
+// Reads and checks every line. On an error the answer holds that error and no records; the
+// records themselves only when asked for (a large file is written from its lines).
+Inhoud Lees(const QStringList& regels, const Catalogus& catalogus, bool records = true);
+// The bytes of the file, one byte a character (Windows-1252), split into lines.
+QStringList Regels(const QByteArray& bytes);
+
+// ---- writing -------------------------------------------------------------------------------
+
+// Gathers accepted records into multi-row inserts of at most about maxTekens characters and
+// hands each statement over when it is full, with the numbers of the record that filled it
+// ("0012-03-0045-0007"). naam maps PROJECT, ONDERDEEL, KNIKKAART and the post tables ("P" and
+// eight digits) to the names the rows go to.
+class Invoeger {
+public:
+    using Opdracht = std::function<void(const QString& opdracht, const QString& nummers)>;
+    Invoeger(std::function<QString(const QString&)> naam, int maxTekens, Opdracht opdracht);
+    void Voeg(const Record& r);
+    // Hands over what is still gathered.
+    void Sluit();
+
+private:
+    struct Buffer {
+        QString tekst;
+        bool leeg = true;
+    };
+    void Geef(Buffer& b);
+    std::function<QString(const QString&)> naam;
+    int maxTekens;
+    Opdracht opdracht;
+    Buffer projecten, onderdelen, knikkaarten, posten;
+    QString posttabel;
+    QString p, o, k, s;
+};
+
+// Every statement that writes the lines' records (for a file that passed).
+QStringList Invoegopdrachten(const QStringList& regels, const Catalogus& catalogus,
+                             const std::function<QString(const QString&)>& naam, int maxTekens = 1 << 20);
+
+// The statement that creates a table of the program's definition under another name, with its
+// look-up indexes.
+QString Aanmaakopdracht(const QString& definitienaam, const QString& naam);
+
+// The name a table is built under, and the name the replaced table keeps until it is dropped.
+QString Nieuwnaam(const QString& tabel);
+QString Oudnaam(const QString& tabel);
+
+// The catalogue STAAF as the import looks shapes up. Throws kk::DbFout.
+Catalogus LeesCatalogus();
+
+// Replaces the projects, parts, schedules and post tables of the database by the records: built
+// under other names, swapped in by one rename, the old tables dropped after. Tables left by an
+// import that was stopped are cleared first. voortgang gets the numbers of the record being
+// written ("0012-03-0045-0007") now and then. Throws kk::DbFout; until the rename the database
+// holds the old data, after it the new.
+// The lines must have passed Lees; projecten is what Lees gave.
+void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
+             const std::function<void(const QString&)>& voortgang = {});
+
+struct Uitkomst {
+    bool gelukt = false;
+    QString melding;  // why nothing was imported
+    int records = 0;
+    int posten = 0;
+};
+// The whole import of a file: read, checked, written. A file that cannot be read or does not
+// pass leaves the database as it was. Throws kk::DbFout when the server refuses a statement.
+Uitkomst Importeer(const QString& bestand, const std::function<void(const QString&)>& voortgang = {});
+
+} // namespace modImport

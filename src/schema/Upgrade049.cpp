@@ -1,0 +1,314 @@
+#include "schema/Upgrade049.h"
+
+#include "core/Database.h"
+#include "core/Globalen.h"
+#include "core/Opmaak.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+#include "schema/Import.h"
+#include "schema/Tabelcheck.h"
+#include "schema/Tabeldefinitie.h"
+
+#include <QHash>
+#include <QSet>
+#include <cmath>
+
+namespace modUpgrade {
+
+using modKnikkaarten::Verbinding;
+
+namespace {
+
+constexpr int Deellengte = 70;
+// The value fields of a segment record: length, verloop, vertical and horizontal auxiliary.
+constexpr int Waardeplaatsen[] = {43, 48, 53, 58};
+
+QString Nieuw(const QString& t) { return QStringLiteral("UPGN_") + t; }
+QString Oud(const QString& t) { return QStringLiteral("UPGO_") + t; }
+
+QStringList Tabellen()
+{
+    QStringList uit;
+    for (const auto& rij : Verbinding.Vraag(QStringLiteral("show tables")).rijen) uit << rij.value(0).toString().toUpper();
+    return uit;
+}
+
+QStringList Posttabellen(const QStringList& tabellen)
+{
+    QStringList uit;
+    for (const QString& t : tabellen)
+        if (t.startsWith(QLatin1String("P000")) && modKnikkaarten::IsPosttabel(t)) uit << t;
+    return uit;
+}
+
+QStringList Kolomnamen(const QString& tabel)
+{
+    QStringList uit;
+    for (const auto& [naam, type] : modTabelcheck::Velden(tabel)) uit << naam.toUpper();
+    return uit;
+}
+
+QString Naamvan(const QString& definitie) { return definitie.section(QLatin1Char(' '), 0, 0).toUpper(); }
+
+// The columns of the definition that the live table has too, in the definition's order.
+QStringList Gemeenschappelijk(const QString& definitienaam, const QStringList& live)
+{
+    QStringList uit;
+    for (const QString& d : modKnikkaarten::Kolomdefinities(definitienaam))
+        if (live.contains(Naamvan(d))) uit << Naamvan(d);
+    return uit;
+}
+
+// The shape string over four columns as the server gives them back: it drops a column's blanks
+// at its end, and the next column begins at the width of the one before.
+QString Samengevoegd(const QList<QVariant>& rij, int eerste)
+{
+    return rij.value(eerste).toString().leftJustified(210, QLatin1Char(' ')) +
+           rij.value(eerste + 1).toString().leftJustified(210, QLatin1Char(' ')) +
+           rij.value(eerste + 2).toString().leftJustified(210, QLatin1Char(' ')) + rij.value(eerste + 3).toString();
+}
+
+QString Tekstwaarde(const QString& t) { return QLatin1Char('\'') + modKnikkaarten::Letterlijk(t) + QLatin1Char('\''); }
+
+} // namespace
+
+QString Aanpas(const QString& veld)
+{
+    if (veld == QLatin1String("     ")) return veld;
+    QString t = modKnikkaarten::WisselDecimaalteken(modAlgemeen::GetalTekst(modAlgemeen::Val(veld) * 10));
+    return t.size() >= 5 ? t.right(5) : t.rightJustified(5, QLatin1Char(' '));
+}
+
+QString Aanpost(const QString& soort, QString& figuur)
+{
+    qsizetype a = 0, b = figuur.size();
+    while (a < b && figuur.at(a) == QLatin1Char(' ')) ++a;
+    while (b > a && figuur.at(b - 1) == QLatin1Char(' ')) --b;
+    figuur = figuur.mid(a, b - a);
+    QString s = figuur;
+    if (soort == QLatin1String("9")) {
+        const int n = int(std::nearbyint(double(s.size()) / Deellengte));  // a half to even
+        s = s.leftJustified(std::max<qsizetype>(s.size(), qsizetype(n) * Deellengte), QLatin1Char(' '));
+        for (int i = 0; i < n; ++i)
+            for (int p : Waardeplaatsen) {
+                const int begin = i * Deellengte + p - 1;
+                s.replace(begin, 5, Aanpas(s.mid(begin, 5)));
+            }
+    }
+    return s.leftJustified(700, QLatin1Char(' '), true);
+}
+
+QString Aanpassing(const QString& tabel, const QList<std::pair<QString, QString>>& velden)
+{
+    QString naam = tabel;
+    const QString definitie = modKnikkaarten::TabelDefinitie(naam);
+    const auto u = modTabelcheck::Vergelijk(modTabelcheck::LiveKolommen(velden), modTabelcheck::DefinitieKolommen(definitie));
+    if (!u.afwijkend) return QString();
+    QSet<QString> live;
+    for (const auto& [n, t] : velden) live.insert(n.toUpper());
+    const QStringList kolommen = modKnikkaarten::Kolomdefinities(naam);
+    QStringList delen;
+    // The first column, the key, stays as it is; the table check does not compare it either.
+    for (int i = 1; i < kolommen.size(); ++i) {
+        const QString plaats = QStringLiteral(" AFTER ") + Naamvan(kolommen[i - 1]);
+        delen << (live.contains(Naamvan(kolommen[i])) ? QStringLiteral("MODIFY COLUMN ") : QStringLiteral("ADD COLUMN ")) +
+                     kolommen[i] + plaats;
+    }
+    return QStringLiteral("ALTER TABLE ") + naam + QLatin1Char(' ') + delen.join(QLatin1Char(','));
+}
+
+QString Nieuweversie() { return modAlgemeen::VersieVoorDatabase(); }
+
+std::optional<QString> Controleer()
+{
+    const QStringList tabellen = Tabellen();
+    auto ontbreekt = [](const QString& t) { return QStringLiteral("Tabel %1 ontbreekt").arg(t); };
+    if (!tabellen.contains(QLatin1String("VERSIE"))) return ontbreekt(QStringLiteral("VERSIE"));
+    const auto versies = Verbinding.Vraag(QStringLiteral("select VERSIE from VERSIE")).rijen;
+    bool alle049 = !versies.isEmpty();
+    for (const auto& rij : versies) alle049 = alle049 && rij.value(0).toString().trimmed() == QLatin1String("0.4.9");
+    if (!alle049) return QStringLiteral("De database is niet van versie 0.4.9");
+    if (!tabellen.contains(QLatin1String("BEDRIJF")) && !tabellen.contains(QLatin1String("BEDRIJFSNAAM")))
+        return ontbreekt(QStringLiteral("BEDRIJF"));
+
+    auto mist = [&](const QString& tabel, const QStringList& nodig) -> std::optional<QString> {
+        if (!tabellen.contains(tabel)) return ontbreekt(tabel);
+        const QStringList live = Kolomnamen(tabel);
+        for (const QString& k : nodig)
+            if (!live.contains(k)) return QStringLiteral("Tabel %1 mist de kolom %2").arg(tabel, k);
+        return std::nullopt;
+    };
+    const std::pair<const char*, QStringList> nodig[] = {
+        {"DIAMETER", {QStringLiteral("OMSCH")}},
+        {"PROJECT", {QStringLiteral("GELEV_GW")}},
+        {"SUPPORT", {QStringLiteral("LENGTE"), QStringLiteral("GEWICHT")}},
+        {"VRACHTBRIEF", {QStringLiteral("AFLPL"), QStringLiteral("OPM4"), QStringLiteral("NOTANR"), QStringLiteral("BEWERKING"),
+                         QStringLiteral("KOPID"), QStringLiteral("NUMID")}},
+    };
+    for (const auto& [t, k] : nodig)
+        if (auto m = mist(QString::fromLatin1(t), k)) return m;
+
+    // NET is read by position up to GROEP: the length fifth, the width sixth.
+    if (!tabellen.contains(QLatin1String("NET"))) return ontbreekt(QStringLiteral("NET"));
+    const QStringList net = Kolomnamen(QStringLiteral("NET"));
+    const QStringList netNodig = {QStringLiteral("ID"), QStringLiteral("NUMID"), QStringLiteral("OMSCH"), QStringLiteral("HOOFD"),
+                                  QStringLiteral("VERDEEL"), QStringLiteral("LENGTE"), QStringLiteral("BREED"),
+                                  QStringLiteral("GEWICHT"), QStringLiteral("GROEP")};
+    if (net.mid(0, netNodig.size()) != netNodig)
+        return QStringLiteral("Tabel NET heeft niet de kolommen %1 in die volgorde").arg(netNodig.join(QLatin1Char(',')));
+
+    const QStringList postNodig = {QStringLiteral("ID"), QStringLiteral("SOORT"), QStringLiteral("DEEL1"), QStringLiteral("DEEL2"),
+                                   QStringLiteral("DEEL3"), QStringLiteral("DEEL4"), QStringLiteral("LENGTE"),
+                                   QStringLiteral("KLENGTE"), QStringLiteral("KLENGTE2")};
+    for (const QString& t : Posttabellen(tabellen))
+        if (auto m = mist(t, postNodig)) return m;
+    return std::nullopt;
+}
+
+Uitkomst Upgrade049(const std::function<void(const QString&)>& status)
+{
+    auto zeg = [&](const QString& t) {
+        if (status) status(t);
+    };
+    Uitkomst u;
+
+    // Old tables a finished swap left behind, and new ones of a run that stopped before it.
+    {
+        QStringList rest;
+        for (const QString& t : Tabellen()) {
+            const QString kern = t.mid(5);
+            if ((t.startsWith(QLatin1String("UPGN_")) || t.startsWith(QLatin1String("UPGO_"))) &&
+                (kern == QLatin1String("NET") || kern == QLatin1String("VERSIE") || modKnikkaarten::IsPosttabel(kern)))
+                rest << t;
+        }
+        if (!rest.isEmpty()) Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + rest.join(QLatin1Char(',')));
+    }
+
+    if (auto reden = Controleer()) {
+        u.melding = *reden;
+        return u;
+    }
+
+    zeg(QStringLiteral("Tabellen toewijzen"));
+    QStringList tabellen = Tabellen();
+    if (tabellen.contains(QLatin1String("BEDRIJF")) && !tabellen.contains(QLatin1String("BEDRIJFSNAAM")))
+        Verbinding.Uitvoeren(QStringLiteral("rename table BEDRIJF to BEDRIJFSNAAM"));
+
+    // Columns added, widened and moved: each table in one statement, which the server does
+    // whole or not at all, and which finds nothing to do when it ran before.
+    for (const char* t : {"BEDRIJFSNAAM", "DIAMETER", "PROJECT", "SUPPORT", "VRACHTBRIEF"}) {
+        const QString tabel = QString::fromLatin1(t);
+        zeg(QStringLiteral("Tabel ") + tabel);
+        const QString opdracht = Aanpassing(tabel, modTabelcheck::Velden(tabel));
+        if (!opdracht.isEmpty()) Verbinding.Uitvoeren(opdracht);
+    }
+
+    QStringList vervangen;
+
+    // NET: one row per ID, the first one read; lengths and widths in millimetres.
+    zeg(QStringLiteral("Tabel NET"));
+    {
+        const QString doel = Nieuw(QStringLiteral("NET"));
+        Verbinding.Uitvoeren(modImport::Aanmaakopdracht(QStringLiteral("NET"), doel));
+        const QStringList kolommen = Gemeenschappelijk(QStringLiteral("NET"), Kolomnamen(QStringLiteral("NET")));
+        const auto a = Verbinding.Vraag(QStringLiteral("select ") + kolommen.join(QLatin1Char(',')) + QStringLiteral(" from NET"));
+        const int id = int(kolommen.indexOf(QLatin1String("ID")));
+        const int lengte = int(kolommen.indexOf(QLatin1String("LENGTE")));
+        const int breed = int(kolommen.indexOf(QLatin1String("BREED")));
+        QSet<qlonglong> gezien;
+        QList<QList<QVariant>> rijen;
+        for (const auto& rij : a.rijen) {
+            const qlonglong nr = rij.value(id).toLongLong();
+            if (gezien.contains(nr)) continue;
+            gezien.insert(nr);
+            QList<QVariant> r = rij;
+            r[lengte] = std::round(r[lengte].toDouble() * 10);
+            r[breed] = std::round(r[breed].toDouble() * 10);
+            rijen << r;
+        }
+        std::sort(rijen.begin(), rijen.end(), [id](const auto& x, const auto& y) { return x[id].toLongLong() < y[id].toLongLong(); });
+        const QString rijvorm = QLatin1Char('(') + QStringList(kolommen.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+        kk::Transactie tr(Verbinding);
+        for (qsizetype i = 0; i < rijen.size(); i += 200) {
+            QStringList vormen;
+            kk::Parameters p;
+            for (qsizetype j = i; j < std::min(rijen.size(), i + 200); ++j) {
+                vormen << rijvorm;
+                p += rijen[j];
+            }
+            Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (") + kolommen.join(QLatin1Char(',')) +
+                                     QStringLiteral(") VALUES ") + vormen.join(QLatin1Char(',')),
+                                 p);
+        }
+        tr.Commit();
+        vervangen << QStringLiteral("NET");
+    }
+
+    // The post tables: shaped bars' lengths and shape strings in millimetres, other kinds' lengths
+    // cleared.
+    for (const QString& t : Posttabellen(Tabellen())) {
+        zeg(QStringLiteral("Tabel ") + t);
+        const QString doel = Nieuw(t);
+        Verbinding.Uitvoeren(modImport::Aanmaakopdracht(t, doel));
+        const QStringList kolommen = Gemeenschappelijk(t, Kolomnamen(t));
+        QStringList bron;
+        for (const QString& k : kolommen) {
+            if (k == QLatin1String("LENGTE") || k == QLatin1String("KLENGTE") || k == QLatin1String("KLENGTE2"))
+                bron << QStringLiteral("IF(SOORT='9',ROUND(%1*10),0)").arg(k);
+            else
+                bron << k;
+        }
+        kk::Transactie tr(Verbinding);
+        Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (") + kolommen.join(QLatin1Char(',')) +
+                             QStringLiteral(") SELECT ") + bron.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + t);
+        const auto staven = Verbinding.Vraag(QStringLiteral("select ID,DEEL1,DEEL2,DEEL3,DEEL4 from ") + t +
+                                             QStringLiteral(" where SOORT='9'"));
+        QStringList rijen;
+        auto schrijf = [&] {
+            if (rijen.isEmpty()) return;
+            Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (ID,DEEL1,DEEL2,DEEL3,DEEL4) VALUES ") +
+                                 rijen.join(QLatin1Char(',')) +
+                                 QStringLiteral(" ON DUPLICATE KEY UPDATE DEEL1=VALUES(DEEL1),DEEL2=VALUES(DEEL2),"
+                                                "DEEL3=VALUES(DEEL3),DEEL4=VALUES(DEEL4)"));
+            rijen.clear();
+        };
+        int teller = 0;
+        for (const auto& rij : staven.rijen) {
+            QString figuur = Samengevoegd(rij, 1);
+            const QString s = Aanpost(QStringLiteral("9"), figuur);
+            rijen << QStringLiteral("(%1,%2,%3,%4,%5)")
+                         .arg(rij.value(0).toLongLong())
+                         .arg(Tekstwaarde(s.mid(0, 210)), Tekstwaarde(s.mid(210, 210)), Tekstwaarde(s.mid(420, 210)),
+                              Tekstwaarde(s.mid(630, 70)));
+            if (++teller % 250 == 0) {
+                schrijf();
+                zeg(QStringLiteral("Tabel %1 %2").arg(t).arg(teller));
+            }
+        }
+        schrijf();
+        tr.Commit();
+        vervangen << t;
+    }
+
+    // Every row of VERSIE gets the new version.
+    {
+        const QString doel = Nieuw(QStringLiteral("VERSIE"));
+        Verbinding.Uitvoeren(modImport::Aanmaakopdracht(QStringLiteral("VERSIE"), doel));
+        Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (VERSIE) SELECT ? FROM VERSIE"), {Nieuweversie()});
+        vervangen << QStringLiteral("VERSIE");
+    }
+
+    // The converted tables and the version go in together: no length is multiplied twice.
+    QStringList paren;
+    for (const QString& t : vervangen) paren << t + QStringLiteral(" TO ") + Oud(t) << Nieuw(t) + QStringLiteral(" TO ") + t;
+    Verbinding.Uitvoeren(QStringLiteral("RENAME TABLE ") + paren.join(QLatin1Char(',')));
+    QStringList weg;
+    for (const QString& t : vervangen) weg << Oud(t);
+    Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + weg.join(QLatin1Char(',')));
+
+    zeg(QString());
+    u.gelukt = true;
+    return u;
+}
+
+} // namespace modUpgrade

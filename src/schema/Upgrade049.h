@@ -1,0 +1,51 @@
+#pragma once
+// The upgrade of a database of version 0.4.9: the company table's name, the stock columns, the
+// lengths of meshes and shaped bars from centimetres to millimetres (also inside the shape
+// strings), the other posts' lengths cleared, duplicate mesh rows removed, columns widened and
+// moved, and the version written.
+//
+// The server ends a transaction at every change of a table, so the upgrade is made safe to run
+// again instead: the changes of columns only bring a table to its definition, and the tables
+// whose lengths are multiplied are built converted under other names and swapped in by one
+// rename together with the new VERSIE. A database that still reads "0.4.9" has therefore not
+// had a length converted.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace modUpgrade {
+
+// A five-character value field of a segment record from centimetres to millimetres: five blanks
+// stay, any other field is read as a number, multiplied by 10 and right-aligned in five
+// characters ("  125" becomes " 1250", "12.5 " becomes "  125").
+QString Aanpas(const QString& veld);
+
+// A shape string of a post of the kind (only "9" is converted) with every segment's length,
+// verloop and auxiliary values converted; 700 characters. figuur becomes its trimmed form.
+QString Aanpost(const QString& soort, QString& figuur);
+
+// The one statement that brings a live table (its columns' names and types in order) to the
+// program's definition, adding missing columns and changing or moving the others; empty when
+// the table matches. No column is dropped.
+QString Aanpassing(const QString& tabel, const QList<std::pair<QString, QString>>& velden);
+
+// Why the database is not a 0.4.9 database in the shape the upgrade expects; nothing when it
+// is. Throws kk::DbFout.
+std::optional<QString> Controleer();
+
+// The version the upgrade writes, as the table creation writes it.
+QString Nieuweversie();
+
+struct Uitkomst {
+    bool gelukt = false;
+    QString melding;  // why nothing was changed
+};
+// The whole upgrade; status gets the step in progress. Throws kk::DbFout when the server
+// refuses a statement: what was done by then is safe to do again.
+Uitkomst Upgrade049(const std::function<void(const QString&)>& status = {});
+
+} // namespace modUpgrade

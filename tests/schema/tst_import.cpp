@@ -1,0 +1,588 @@
+// The import of the old program's export file: the fields at their positions, the rules of the
+// records, and on the server a large file, a refused file and an import that was killed.
+#include "NepDialogen.h"
+#include "Testdatabase.h"
+
+#include "core/Globalen.h"
+#include "core/Klok.h"
+#include "core/modKnikkaarten.h"
+#include "schema/Codepagina.h"
+#include "schema/Import.h"
+#include "schema/Tabeldefinitie.h"
+#include "schema/frmSetup.h"
+#include "schema/Importscherm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+using namespace modKnikkaarten;
+using modImport::Record;
+using modImport::Soort;
+
+namespace {
+
+// A line of the kind and length, blank but for the texts at their positions (from 1).
+QString Regel(char soort, int lengte, std::initializer_list<std::pair<int, QString>> velden)
+{
+    QString r(lengte, QLatin1Char(' '));
+    r[0] = QLatin1Char(soort);
+    for (const auto& [pos, tekst] : velden) r.replace(pos - 1, tekst.size(), tekst);
+    return r;
+}
+
+// A catalogue segment record: every character its letter but the fields the import fills.
+QString Segment(char teken)
+{
+    QString r(70, QLatin1Char(teken));
+    r.replace(42, 10, QString(10, QLatin1Char(' ')));
+    r.replace(62, 5, QString(5, QLatin1Char(' ')));
+    r.replace(67, 3, QStringLiteral("NNN"));
+    return r;
+}
+
+modImport::Catalogus Catalogus()
+{
+    return {{QStringLiteral("012"), Segment('a') + Segment('b') + Segment('c')},
+            {QStringLiteral("001"), Segment('x') + Segment('y')}};
+}
+
+QString Project(const QString& nummer) { return Regel('P', 362, {{2, nummer}, {7, QStringLiteral("Project ") + nummer}}); }
+QString Onderdeel(const QString& nummer) { return Regel('O', 48, {{2, nummer}, {5, QStringLiteral("Deel ") + nummer}}); }
+QString Knikkaart(const QString& nummer) { return Regel('B', 51, {{2, nummer}, {7, QStringLiteral("Staat ") + nummer}}); }
+
+// A post of one of five kinds: a shaped bar of shape 001, a mesh, a support, a construction
+// item, a sundry.
+QString Post(int nr, int soort)
+{
+    const QString n = QString::number(nr % 10000).rightJustified(4);
+    const QList<std::pair<int, QString>> gemeen = {{2, n}, {21, QStringLiteral("    4")}, {187, QStringLiteral("Vloer 'A' \\ \"B\"")},
+                                                    {229, QStringLiteral(" 150")}, {234, QStringLiteral(" 148")},
+                                                    {244, QStringLiteral("      12.50")}};
+    QString r = Regel('S', 291, {});
+    for (const auto& [pos, tekst] : gemeen) r.replace(pos - 1, tekst.size(), tekst);
+    auto zet = [&r](int pos, const QString& t) { r.replace(pos - 1, t.size(), t); };
+    switch (soort % 5) {
+    case 0:
+        zet(9, QStringLiteral("001"));
+        zet(13, QStringLiteral("  12"));
+        zet(27, QStringLiteral(" 100   0 90  50       "));
+        zet(282, QStringLiteral("50"));
+        break;
+    case 1:
+        zet(9, QStringLiteral("N  "));
+        zet(13, QStringLiteral("Q131"));
+        zet(27, QStringLiteral("  12  50"));
+        zet(147, QStringLiteral("50052150"));
+        zet(256, QStringLiteral("8-150"));
+        zet(269, QStringLiteral("6-200"));
+        break;
+    default:
+        zet(9, QString(QLatin1Char("xxSCD"[soort % 5])) + QStringLiteral("  "));
+        zet(13, QStringLiteral("SUP1"));
+        zet(27, QStringLiteral("   1  25"));
+        break;
+    }
+    return r;
+}
+
+// A file of projects, each with one part, ten schedules and its posts spread over them; the
+// code of the last post replaced when asked.
+QByteArray Bestand(int projecten, int postenPerProject, const QString& laatsteCode = QString())
+{
+    QStringList regels;
+    int post = 0;
+    for (int p = 1; p <= projecten; ++p) {
+        regels << Project(QString::number(p).rightJustified(4, QLatin1Char('0')));
+        regels << Onderdeel(QStringLiteral("01"));
+        for (int b = 1; b <= 10; ++b) {
+            regels << Knikkaart(QString::number(b).rightJustified(4, QLatin1Char('0')));
+            for (int i = 0; i < postenPerProject / 10; ++i) {
+                ++post;
+                regels << Post(post, post);
+            }
+        }
+    }
+    if (!laatsteCode.isEmpty()) regels.last().replace(8, 3, laatsteCode);
+    return modCodepagina::NaarWindows1252(regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+QString Schrijf(const QTemporaryDir& map, const QString& naam, const QByteArray& inhoud)
+{
+    QFile f(map.filePath(naam));
+    if (!f.open(QIODevice::WriteOnly)) return QString();
+    f.write(inhoud);
+    return f.fileName();
+}
+
+int Getal(const QString& opdracht)
+{
+    return Verbinding.Vraag(opdracht).rijen.value(0).value(0).toInt();
+}
+
+QStringList Tabellen()
+{
+    QStringList t;
+    for (const auto& rij : Verbinding.Vraag(QStringLiteral("show tables")).rijen) t << rij.value(0).toString().toUpper();
+    t.sort();
+    return t;
+}
+
+// What a failed or stopped import must leave as it was: the tables and every row of them.
+QStringList Vingerafdruk()
+{
+    QStringList uit;
+    for (const QString& t : Tabellen())
+        if (!t.startsWith(QLatin1String("IMPN_")) && !t.startsWith(QLatin1String("IMPO_"))) uit << t;
+    const auto a = Verbinding.Vraag(QStringLiteral("CHECKSUM TABLE ") + uit.join(QLatin1Char(',')));
+    for (const auto& rij : a.rijen) uit << rij.value(0).toString() + QLatin1Char('=') + rij.value(1).toString();
+    return uit;
+}
+
+// The posts of every post table.
+int Posten()
+{
+    QStringList delen;
+    for (const QString& t : Tabellen())
+        if (IsPosttabel(t)) delen << QStringLiteral("select count(*) n from ") + t;
+    if (delen.isEmpty()) return 0;
+    return Getal(QStringLiteral("select sum(n) from (") + delen.join(QStringLiteral(" union all ")) + QStringLiteral(") x"));
+}
+
+const Record* Eerste(const QList<Record>& r, Soort soort, int n = 0)
+{
+    for (const Record& x : r)
+        if (x.soort == soort && n-- == 0) return &x;
+    return nullptr;
+}
+
+} // namespace
+
+class TstImport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        VulTabelnamen();
+        kk::Klok::Zet(QDateTime(QDate(2026, 3, 4), QTime(10, 0)));
+    }
+
+    void projectvelden()
+    {
+        const QString r = Regel('P', 362, {{2, QStringLiteral("0012")}, {7, QStringLiteral(" Werk aan de Maas")},
+                                           {38, QStringLiteral("Aannemer BV")}, {59, QStringLiteral("010-1234567")},
+                                           {72, QStringLiteral("010-7654321")}, {85, QStringLiteral("Jan")},
+                                           {106, QStringLiteral("Uitvoerder")}, {127, QStringLiteral("06-1111")},
+                                           {140, QStringLiteral("Constructeur")}, {161, QStringLiteral("06-2222")},
+                                           {174, QStringLiteral("01-02-03")}, {183, QStringLiteral("  -  -  ")},
+                                           {192, QStringLiteral("Kade 1")}, {233, QStringLiteral("1234AB")},
+                                           {240, QStringLiteral("Rotterdam")}, {261, QStringLiteral("   12345")},
+                                           {270, QStringLiteral("7850")}, {279, QStringLiteral("J")},
+                                           {281, QStringLiteral("PK")}, {284, QStringLiteral("REF-9")},
+                                           {294, QStringLiteral("Vrij een")}, {334, QStringLiteral("Vrij twee")},
+                                           {355, QStringLiteral("  123.45")}});
+        const auto in = modImport::Lees({r}, {});
+        QVERIFY(!in.fout);
+        QCOMPARE(in.records.size(), 1);
+        const Record& p = in.records[0];
+        const std::pair<const char*, QString> verwacht[] = {
+            {"ID", "1"},
+            {"NUMID", "0012"},
+            {"OMSCHRY", QStringLiteral(" Werk aan de Maas").leftJustified(30)},
+            {"AANNEME", QStringLiteral("Aannemer BV").leftJustified(20)},
+            {"TELAANN", "010-1234567 "},
+            {"FAXAANN", "010-7654321 "},
+            {"CONAANN", QStringLiteral("Jan").leftJustified(20)},
+            {"UITVOER", QStringLiteral("Uitvoerder").leftJustified(20)},
+            {"TELUITV", QStringLiteral("06-1111").leftJustified(12)},
+            {"CONSTRU", QStringLiteral("Constructeur").leftJustified(20)},
+            {"TELCONS", QStringLiteral("06-2222").leftJustified(12)},
+            {"STARTPR", "2003-02-01"},
+            {"EINDEPR", "2000-01-01"},
+            {"AFLADRE", QStringLiteral("Kade 1").leftJustified(40)},
+            {"AFLPOST", "1234 AB"},
+            {"AFLPLAA", QStringLiteral("Rotterdam").leftJustified(20)},
+            {"GESCHGW", "12345"},
+            {"SOORTGW", "7850    "},
+            {"NETTOJN", "J"},
+            {"MAKERID", "PK"},
+            {"REFEREN", "REF-9    "},
+            {"VRYTXT1", QStringLiteral("Vrij een").leftJustified(40)},
+            {"VRYTXT2", QStringLiteral("Vrij twee").leftJustified(20)},
+            {"GELEV_GW", "123.45"},
+            {"KGSPR", "0"}, {"TONPR", "0"}, {"TOTPR", "0"}, {"KLANT", "0"},
+            {"BTWKODE", "2"}, {"BTWPERC", "0"}, {"LOONPER", "0"},
+        };
+        for (const auto& [kolom, waarde] : verwacht) QCOMPARE(p.Waarde(QString::fromLatin1(kolom)), waarde);
+        QCOMPARE(p.velden.size(), qsizetype(std::size(verwacht)));
+
+        // A line that ends early: the fields beyond it are empty, a number there 0.
+        const auto kort = modImport::Lees({r.left(100)}, {});
+        QVERIFY(!kort.fout);
+        QCOMPARE(kort.records[0].Waarde("CONAANN"), QStringLiteral("Jan").leftJustified(16));
+        QCOMPARE(kort.records[0].Waarde("VRYTXT2"), QString());
+        QCOMPARE(kort.records[0].Waarde("GELEV_GW"), QStringLiteral("0"));
+    }
+
+    void onderdeelEnStaatvelden()
+    {
+        const QStringList regels = {
+            Project(QStringLiteral("0001")),
+            Regel('O', 48, {{2, QStringLiteral("03")}, {5, QStringLiteral("Fundering")}, {26, QStringLiteral("15-06-99")},
+                            {35, QStringLiteral("12")}, {38, QStringLiteral("  500")}, {44, QStringLiteral("  250")}}),
+            Regel('B', 51, {{2, QStringLiteral("0045")}, {7, QStringLiteral("Poeren")}, {38, QStringLiteral("TEK-001-A")},
+                            {50, QStringLiteral("JV")}}),
+        };
+        const auto in = modImport::Lees(regels, {});
+        QVERIFY(!in.fout);
+        const Record* o = Eerste(in.records, Soort::Onderdeel);
+        const Record* b = Eerste(in.records, Soort::Knikkaart);
+        QVERIFY(o && b);
+        const std::pair<const char*, QString> deel[] = {
+            {"ID", "1"}, {"NUMID", "03"}, {"OMSCHRIJVING", QStringLiteral("Fundering").leftJustified(20)},
+            {"AANVANG", "1999-06-15"}, {"LOOPTIJD", "12"}, {"GESCHAT", "500"}, {"GELEVERD", "250"},
+            {"KGSPR", "0"}, {"TONPR", "0"}, {"TOTPR", "0"}, {"KOPID", "1"},
+        };
+        for (const auto& [kolom, waarde] : deel) QCOMPARE(o->Waarde(QString::fromLatin1(kolom)), waarde);
+        const std::pair<const char*, QString> staat[] = {
+            {"ID", "1"}, {"NUMID", "0045"}, {"OMSCHRIJVING", QStringLiteral("Poeren").leftJustified(30)},
+            {"TEKENING", "TEK-001-A  "}, {"MAKER", "JV"}, {"CDATUM", ""}, {"LDATUM", ""}, {"PRELAS", "N"},
+            {"AANTAL", "0"}, {"VOORSTEL", "0"}, {"GEWICHT", "0"}, {"VRACHT", "0"}, {"VRNR", ""}, {"NOTA", "0"},
+            {"ONDID", "1"}, {"BONNR", "0"},
+        };
+        for (const auto& [kolom, waarde] : staat) QCOMPARE(b->Waarde(QString::fromLatin1(kolom)), waarde);
+    }
+
+    // Which records are taken and where each one belongs.
+    void volgorde()
+    {
+        const QStringList regels = {
+            Post(1, 2),                      // before any project: skipped
+            Project(QStringLiteral("0007")),
+            Onderdeel(QStringLiteral("01")),
+            Onderdeel(QStringLiteral("00")),  // part 00: skipped
+            Knikkaart(QStringLiteral("0000")),  // schedule 0: skipped
+            Knikkaart(QStringLiteral("0003")),  // belongs to part 01
+            QString(),
+            QStringLiteral("p0008 kleine letter"),
+            Project(QStringLiteral("-001")),  // a negative number: skipped
+            Post(2, 3),                      // to project 0007, schedule 0003
+            Onderdeel(QStringLiteral("xx")),  // no number: skipped
+            Project(QStringLiteral("    ")),  // blank reads 0: taken
+            Post(3, 4),                      // to the second project, still schedule 0003
+        };
+        const auto in = modImport::Lees(regels, {});
+        QVERIFY(!in.fout);
+        QCOMPARE(in.projecten, (QList<qlonglong>{1, 2}));
+        QCOMPARE(in.posten, 2);
+        QList<Soort> soorten;
+        for (const Record& r : in.records) soorten << r.soort;
+        QCOMPARE(soorten, (QList<Soort>{Soort::Project, Soort::Onderdeel, Soort::Knikkaart, Soort::Post, Soort::Project, Soort::Post}));
+        QCOMPARE(in.records[2].Waarde("ONDID"), QStringLiteral("1"));
+        QCOMPARE(in.records[2].regel, 6);
+        QCOMPARE(in.records[3].project, qlonglong(1));
+        QCOMPARE(in.records[3].Waarde("KKID"), QStringLiteral("1"));
+        QCOMPARE(in.records[5].project, qlonglong(2));
+        QCOMPARE(in.records[5].Waarde("KKID"), QStringLiteral("1"));
+    }
+
+    void datums_data()
+    {
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<QString>("datum");
+        QTest::newRow("streepjes zonder cijfers") << "  -  -  " << "2000-01-01";
+        QTest::newRow("acht blanco") << "        " << "2026-03-04";
+        QTest::newRow("datum") << "24-12-98" << "1998-12-24";
+        QTest::newRow("geen datum") << "31-02-03" << "2026-03-04";
+    }
+    void datums()
+    {
+        QFETCH(QString, veld);
+        QFETCH(QString, datum);
+        QCOMPARE(modImport::sDatum(veld), datum);
+    }
+
+    void postvelden()
+    {
+        const QString r = Regel('S', 291, {{2, QStringLiteral(" 7  ")}, {7, QStringLiteral("H")}, {9, QStringLiteral("S12")},
+                                           {13, QStringLiteral("SUP1")}, {21, QStringLiteral("  2*3")},
+                                           {27, QStringLiteral("   1")}, {31, QStringLiteral("  25")},
+                                           {174, QStringLiteral("KB")}, {177, QStringLiteral("32")}, {183, QStringLiteral("ROD")},
+                                           {187, QStringLiteral("Kelder")}, {208, QStringLiteral("Let op")},
+                                           {229, QStringLiteral(" 150")}, {234, QStringLiteral(" 148")},
+                                           {239, QStringLiteral("  12")}, {244, QStringLiteral("    1234.56")}});
+        const auto in = modImport::Lees({Project(QStringLiteral("0001")), Knikkaart(QStringLiteral("0001")), r}, {});
+        QVERIFY(!in.fout);
+        const Record* s = Eerste(in.records, Soort::Post);
+        QVERIFY(s);
+        const QString record = QStringLiteral("SUP1 1501,25").leftJustified(700);
+        const std::pair<const char*, QString> verwacht[] = {
+            {"NUMID", "0007"}, {"HULPWAP", "J"}, {"NUMMER", "S12"}, {"DIAMETER", "SUP1"}, {"AANTAL", "  2*3"},
+            {"EGEWICHT", "1.25"}, {"NGEWICHT", "0"}, {"KNIPBEW", "K"}, {"BUIGBEW", "B"}, {"BUIGD", "32 "},
+            {"KLEUR", "ROD"}, {"BESTEMMING", QStringLiteral("Kelder").leftJustified(20)},
+            {"OPMERKING", QStringLiteral("Let op").leftJustified(20)}, {"LENGTE", "150"}, {"KLENGTE", "148"},
+            {"KLENGTE2", "12"}, {"BGEWICHT", "1234.56"}, {"SOORT", "S"}, {"LAS", "N"}, {"KKID", "1"},
+            {"DEEL1", record.mid(0, 210)}, {"DEEL2", record.mid(210, 210)}, {"DEEL3", record.mid(420, 210)},
+            {"DEEL4", record.mid(630)},
+        };
+        for (const auto& [kolom, waarde] : verwacht) QCOMPARE(s->Waarde(QString::fromLatin1(kolom)), waarde);
+        QCOMPARE(s->nummer, QStringLiteral(" 7  "));
+    }
+
+    // The short records of meshes and items, from the post's own positions.
+    void korteRecords_data()
+    {
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("gewicht");
+        const QString net = Regel('S', 291, {{9, QStringLiteral("N")}, {13, QStringLiteral("Q131")}, {27, QStringLiteral("  12  50")},
+                                             {147, QStringLiteral("50052150")}, {256, QStringLiteral("8-150")},
+                                             {269, QStringLiteral("6-200")}, {229, QStringLiteral(" 999")}});
+        QTest::newRow("net") << net << "N" << "Q1318-150   6-200   500,5215,0 12,50" << "12.50";
+        QString pas = net;
+        pas[8] = QLatin1Char('P');
+        QTest::newRow("pasnet") << pas << "P" << "Q1318-150   6-200   500,5215,0 12,50" << "12.50";
+        const QString constructie = Regel('S', 291, {{9, QStringLiteral("C")}, {13, QStringLiteral("K20")},
+                                                     {27, QStringLiteral("  12  50")}, {229, QStringLiteral("2400")}});
+        QTest::newRow("constructie: het eerste cijfer valt weg") << constructie << "C" << "K20 24002,50" << "12.50";
+        const QString divers = Regel('S', 291, {{9, QStringLiteral("D")}, {13, QStringLiteral("ZAK")}, {229, QStringLiteral("   5")}});
+        QTest::newRow("divers zonder gewicht") << divers << "D" << "ZAK    50,00" << "0.00";
+        const QString kort = Regel('S', 20, {{9, QStringLiteral("S")}, {13, QStringLiteral("AB")}});
+        QTest::newRow("korte regel") << kort << "S" << "AB      0,00" << "0.00";
+    }
+    void korteRecords()
+    {
+        QFETCH(QString, regel);
+        QFETCH(QString, soort);
+        QFETCH(QString, record);
+        QFETCH(QString, gewicht);
+        const auto in = modImport::Lees({Project(QStringLiteral("0001")), regel}, {});
+        QVERIFY(!in.fout);
+        const Record* s = Eerste(in.records, Soort::Post);
+        QVERIFY(s);
+        QCOMPARE(s->Waarde("SOORT"), soort);
+        QCOMPARE(s->Waarde("DEEL1"), record.leftJustified(210));
+        QCOMPARE(s->Waarde("EGEWICHT"), gewicht);
+    }
+
+    // A shaped bar: the catalogue's three segments with the file's first three blocks.
+    void vormfiguur()
+    {
+        const QString r = Regel('S', 291, {{9, QStringLiteral("012")},
+                                           {27, QStringLiteral("  12   0 90 ")}, {39, QStringLiteral(" 123    -45 ")},
+                                           {51, QStringLiteral("  50  20135 ")}, {63, QStringLiteral("9999999999 ")},
+                                           {282, QStringLiteral("5407")}});
+        const auto in = modImport::Lees({Project(QStringLiteral("0001")), r}, Catalogus());
+        QVERIFY(!in.fout);
+        const Record* s = Eerste(in.records, Soort::Post);
+        QVERIFY(s);
+        auto segment = [](char teken, const QString& lengte, const QString& verloop, const QString& hoek, QChar vlag) {
+            QString t = Segment(teken);
+            t.replace(42, 5, lengte);
+            t.replace(47, 5, verloop);
+            t.replace(62, 5, hoek);
+            t[69] = vlag;
+            return t;
+        };
+        const QString graad = QString(QChar(0x00B0));
+        const QString figuur = segment('a', QStringLiteral(" 12,5"), QStringLiteral("    0"), "+90" + graad + " ", QLatin1Char('N')) +
+                               segment('b', QStringLiteral("123,4"), QStringLiteral("     "), "-45" + graad + " ", QLatin1Char('J')) +
+                               segment('c', QStringLiteral("   50"), QStringLiteral("   20"), "+135" + graad, QLatin1Char('J'));
+        QCOMPARE(s->Waarde("DEEL1"), figuur);
+        QCOMPARE(s->Waarde("DEEL2"), QString(210, QLatin1Char(' ')));
+        QCOMPARE(s->Waarde("DEEL4"), QString(70, QLatin1Char(' ')));
+        QCOMPARE(s->Waarde("SOORT"), QStringLiteral("9"));
+        QCOMPARE(s->Waarde("EGEWICHT"), QStringLiteral("0.00"));
+    }
+
+    void fouten_data()
+    {
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<QString>("fout");
+        QTest::newRow("onbekende vorm") << Regel('S', 291, {{9, QStringLiteral("099")}}) << "Vormteken 099 niet aanwezig";
+        QTest::newRow("kleine letter is een vorm") << Regel('S', 291, {{9, QStringLiteral("n")}}) << "Vormteken n   niet aanwezig";
+        QTest::newRow("letters in een lengte") << Regel('S', 291, {{9, QStringLiteral("D")}, {229, QStringLiteral("12a4")}}) << "LENGTE";
+        QTest::newRow("gewicht te groot") << Regel('P', 362, {{261, QStringLiteral("  123456")}}) << "GESCHGW";
+        QTest::newRow("looptijd geen getal") << Regel('O', 48, {{2, QStringLiteral("02")}, {35, QStringLiteral("1-")}}) << "LOOPTIJD";
+    }
+    void fouten()
+    {
+        QFETCH(QString, regel);
+        QFETCH(QString, fout);
+        const QStringList regels = {Project(QStringLiteral("0001")), Onderdeel(QStringLiteral("01")), regel, Project(QStringLiteral("0002"))};
+        const auto in = modImport::Lees(regels, Catalogus());
+        QVERIFY(in.fout);
+        QCOMPARE(in.fout->regel, 3);
+        QVERIFY2(in.fout->tekst.contains(fout), qPrintable(in.fout->tekst));
+        QVERIFY(in.records.isEmpty());
+    }
+
+    // The statements hold the file's texts escaped, and never span two post tables.
+    void opdrachten()
+    {
+        const QStringList regels = {Project(QStringLiteral("0001")), Knikkaart(QStringLiteral("0001")), Post(1, 2), Post(2, 3),
+                                    Project(QStringLiteral("0002")), Post(3, 4)};
+        const QStringList o = modImport::Invoegopdrachten(regels, {}, [](const QString& t) { return "N_" + t; });
+        QCOMPARE(o.size(), 4);
+        QVERIFY(o[0].startsWith("INSERT INTO N_P00000001 (NUMID,"));
+        QVERIFY(o[0].contains(QStringLiteral("'Vloer \\'A\\' \\\\ \\\"B\\\"")));
+        QVERIFY(o[1].startsWith("INSERT INTO N_PROJECT (ID,NUMID,"));
+        QVERIFY(o[1].contains("),("));
+        QVERIFY(o[2].startsWith("INSERT INTO N_KNIKKAART "));
+        QVERIFY(o[3].startsWith("INSERT INTO N_P00000002 "));
+    }
+
+    // ---- on the server -----------------------------------------------------------------------
+
+    void serverOpzetten()
+    {
+        db = std::make_unique<kk::Testdatabase>(QStringLiteral("import"),
+                                                QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", "STAAF", "VERSIE"});
+        QVERIFY(db->ok());
+        for (const auto& [nummer, vorm] : {std::pair{QStringLiteral("001"), Segment('x') + Segment('y')},
+                                           std::pair{QStringLiteral("012"), Segment('a') + Segment('b') + Segment('c')}})
+            Verbinding.Uitvoeren(QStringLiteral("insert into STAAF (NUMID,DEEL1) values (?,?)"), {nummer, vorm});
+        // The shop's projects before the import: one whose post table the file also has, one it has not.
+        Verbinding.Uitvoeren(QStringLiteral("insert into PROJECT (ID,NUMID,OMSCHRY) values (1,'0001','Oud'),(777,'0777','Oud 777')"));
+        Verbinding.Uitvoeren(QStringLiteral("insert into ONDERDEEL (ID,NUMID,KOPID) values (1,'01',1)"));
+        Verbinding.Uitvoeren(QStringLiteral("insert into KNIKKAART (ID,NUMID,ONDID) values (1,'0001',1)"));
+        for (QString t : {QStringLiteral("P00000001"), QStringLiteral("P00000777")}) {
+            MaakTabel(t);
+            Verbinding.Uitvoeren("insert into " + t + " (NUMID,SOORT,LENGTE,KKID) values ('0001','D',10,1)");
+        }
+        QVERIFY(map.isValid());
+        groot = Schrijf(map, QStringLiteral("groot.txt"), Bestand(100, 1000));
+        QVERIFY(!groot.isEmpty());
+    }
+
+    // A file that does not pass leaves every table as it was, even when only its last line is wrong.
+    void geweigerd()
+    {
+        const QStringList voor = Vingerafdruk();
+        const QString fout = Schrijf(map, QStringLiteral("fout.txt"), Bestand(100, 1000, QStringLiteral("777")));
+        const auto u = modImport::Importeer(fout);
+        QVERIFY(!u.gelukt);
+        const int laatste = 100 * (1 + 1 + 10) + 100000;
+        QCOMPARE(u.melding, QStringLiteral("Regel %1: Vormteken 777 niet aanwezig").arg(laatste));
+        QCOMPARE(Vingerafdruk(), voor);
+        QCOMPARE(modImport::Importeer(map.filePath("bestaat-niet.txt")).gelukt, false);
+        QCOMPARE(Vingerafdruk(), voor);
+    }
+
+    // An import killed while it writes leaves the old data; the next one clears what it left.
+    void afgebroken()
+    {
+        const QStringList voor = Vingerafdruk();
+        QProcess kind;
+        kind.setProgram(QCoreApplication::applicationFilePath());
+        kind.setArguments({QStringLiteral("--importeer"), db->Naam(), groot});
+        kind.setProcessChannelMode(QProcess::ForwardedChannels);
+        kind.start();
+        QVERIFY(kind.waitForStarted());
+        // Killed once every new table is there, while the rows go in.
+        const QString nieuw = QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
+                                             "and TABLE_NAME like 'impn!_%' escape '!'");
+        while (kind.state() == QProcess::Running && Getal(nieuw) < 103) QThread::msleep(2);
+        QVERIFY2(kind.state() == QProcess::Running, "the import ended before it could be killed");
+        kind.kill();
+        QVERIFY(kind.waitForFinished());
+        QVERIFY(Getal(nieuw) > 0);
+        QCOMPARE(Vingerafdruk(), voor);
+    }
+
+    // A file that passed replaces projects, parts, schedules and post tables whole.
+    void geheel()
+    {
+        const auto u = modImport::Importeer(groot);
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QCOMPARE(u.posten, 100000);
+        QCOMPARE(Getal("select count(*) from PROJECT"), 100);
+        QCOMPARE(Getal("select count(*) from ONDERDEEL"), 100);
+        QCOMPARE(Getal("select count(*) from KNIKKAART"), 1000);
+        QCOMPARE(Posten(), 100000);
+        QStringList rest;
+        for (const QString& t : Tabellen())
+            if (t.startsWith("IMP") || t == "P00000777") rest << t;
+        QVERIFY2(rest.isEmpty(), qPrintable(rest.join(' ')));
+        QCOMPARE(Getal("select count(*) from PROJECT where OMSCHRY like 'Oud%'"), 0);
+        // Every post in its project's table and schedule.
+        QCOMPARE(Getal("select count(*) from P00000100 p join KNIKKAART k on k.ID=p.KKID join ONDERDEEL o on o.ID=k.ONDID "
+                       "where o.KOPID=100"), 1000);
+        const auto a = Verbinding.Vraag("select BESTEMMING,DEEL1,SOORT,EGEWICHT from P00000001 where NUMID='0001'");
+        QCOMPARE(a.rijen.size(), 1);
+        QCOMPARE(a.rijen[0][0].toString(), QStringLiteral("Vloer 'A' \\ \"B\""));
+        QCOMPARE(a.rijen[0][2].toString(), QStringLiteral("N"));
+        QCOMPARE(a.rijen[0][3].toDouble(), 12.5);
+        const auto staaf = Verbinding.Vraag("select DEEL1 from P00000001 where NUMID='0005'");
+        QCOMPARE(staaf.rijen.value(0).value(0).toString().mid(42, 5), QStringLiteral("100,5"));
+    }
+
+    // The set-up form's right click reads "Exports.txt" of the current folder, with its code page.
+    void scherm()
+    {
+        QTemporaryDir hier;
+        const QString oud = QDir::currentPath();
+        QDir::setCurrent(hier.path());
+        QByteArray b = modCodepagina::NaarWindows1252(Project(QStringLiteral("0001")) + "\r\n" + Knikkaart(QStringLiteral("0001")));
+        b[6] = char(0xD8);  // Ø
+        Schrijf(hier, QStringLiteral("Exports.txt"), b);
+        kk::NepDialogen dialogen;
+        {
+            frmSetup f;
+            kk::schema::ImportVanuitSetup(f);
+            QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+            QVERIFY(f.lblImport->isHidden());
+        }
+        QCOMPARE(Verbinding.Vraag("select OMSCHRY from PROJECT").rijen.value(0).value(0).toString(), QStringLiteral("Øroject 0001"));
+        QCOMPARE(Tabellen().filter(QRegularExpression("^P0")), QStringList{"P00000001"});
+
+        Schrijf(hier, QStringLiteral("Exports.txt"), "P0001\r\nS0001   099\r\n");
+        {
+            frmSetup f;
+            f.lblImport->show();
+            kk::schema::ImportVanuitSetup(f);
+            QCOMPARE(dialogen.berichten, QStringList{"Regel 2: Vormteken 099 niet aanwezig"});
+            QVERIFY(!f.lblImport->isHidden());
+        }
+        QDir::setCurrent(oud);
+    }
+
+    void cleanupTestCase() { db.reset(); }
+
+private:
+    std::unique_ptr<kk::Testdatabase> db;
+    QTemporaryDir map;
+    QString groot;
+};
+
+// With "--importeer database file" the executable is the import that the test kills.
+int main(int argc, char** argv)
+{
+    if (argc == 4 && QByteArray(argv[1]) == "--importeer") {
+        QCoreApplication app(argc, argv);
+        kk::NepDialogen dialogen;
+        ServerModus = true;
+        Limiet = QStringLiteral(" limit 1");
+        Aanhaling = QStringLiteral("\"");
+        VulTabelnamen();
+        Databasenaam = QString::fromLocal8Bit(argv[2]);
+        Servernaam = kk::Testdatabase::Server();
+        if (!Verbinden(true)) return 2;
+        try {
+            return modImport::Importeer(QString::fromLocal8Bit(argv[3])).gelukt ? 0 : 1;
+        } catch (...) {
+            return 3;
+        }
+    }
+    QApplication app(argc, argv);
+    TstImport t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_import.moc"

@@ -1,0 +1,279 @@
+// The upgrade of a 0.4.9 database: the field conversions, and on the server a database of that
+// version built here, upgraded to the current tables, refused when it is not what the upgrade
+// expects, and finished by a second run after a failure part-way.
+#include "NepDialogen.h"
+#include "Testdatabase.h"
+
+#include "core/Globalen.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+#include "schema/Registratie.h"
+#include "schema/Tabelcheck.h"
+#include "schema/Tabeldefinitie.h"
+#include "schema/Upgrade049.h"
+#include "schema/Upgradescherm.h"
+#include "schema/frmSetup.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using namespace modKnikkaarten;
+
+namespace {
+
+// A segment record with its four value fields; every other character its letter.
+QString Segment(char teken, const QString& lengte, const QString& verloop, const QString& verticaal, const QString& horizontaal)
+{
+    QString r(70, QLatin1Char(teken));
+    r.replace(42, 5, lengte);
+    r.replace(47, 5, verloop);
+    r.replace(52, 5, verticaal);
+    r.replace(57, 5, horizontaal);
+    return r;
+}
+
+const QString B5 = QStringLiteral("     ");
+
+QStringList Alle()
+{
+    QStringList t;
+    for (const QString& n : Tabelnamen)
+        if (!n.isEmpty()) t << n;
+    return t;
+}
+
+QStringList Tabellen()
+{
+    QStringList t;
+    for (const auto& rij : Verbinding.Vraag(QStringLiteral("show tables")).rijen) t << rij.value(0).toString().toUpper();
+    t.sort();
+    return t;
+}
+
+// Every table, its columns and a checksum of its rows.
+QStringList Vingerafdruk()
+{
+    QStringList uit;
+    for (const QString& t : Tabellen()) {
+        QStringList kolommen;
+        for (const auto& [n, type] : modTabelcheck::Velden(t)) kolommen << n + ' ' + type;
+        uit << t + ": " + kolommen.join(',');
+    }
+    for (const auto& rij : Verbinding.Vraag("CHECKSUM TABLE " + Tabellen().join(',')).rijen)
+        uit << rij.value(0).toString() + '=' + rij.value(1).toString();
+    return uit;
+}
+
+QList<QList<QVariant>> Rijen(const QString& opdracht) { return Verbinding.Vraag(opdracht).rijen; }
+
+// A database as version 0.4.9 left it: the company table under its old name, no stock columns,
+// NET with an ID that may repeat and lengths in centimetres, narrower and other columns.
+void Maak049(const QStringList& extra = {})
+{
+    for (QString t : Alle()) MaakTabel(t);
+    const QStringList opdrachten = {
+        "rename table BEDRIJFSNAAM to BEDRIJF",
+        "insert into BEDRIJF (NAAM,PLAATS) values ('Vlechterij','Delft')",
+        "alter table DIAMETER drop MINVRD, drop MINVRDR, drop VOORRAAD, drop GVOORRAAD, drop VOORRAADR, drop GVOORRAADR",
+        "insert into DIAMETER (NUMID,OMSCH) values ('12','rond 12')",
+        "drop table NET",
+        "create table NET (ID int(10) default 0, NUMID Char(5) default '', OMSCH Char(20) default '', HOOFD Char(8) default '', "
+        "VERDEEL Char(8) default '', LENGTE Decimal(4,0) default 0, BREED Decimal(4,0) default 0, GEWICHT Decimal(6,2) default 0, "
+        "GROEP Char(1) default '')",
+        "insert into NET (ID,NUMID,LENGTE,BREED,GEWICHT) values (1,'Q1',600,215,30.5),(2,'Q2',300,215,14),(2,'Q2b',310,220,15),"
+        "(3,'Q3',500,240,20)",
+        "alter table PROJECT modify GELEV_GW Decimal(8,2) default 0",
+        "insert into PROJECT (ID,NUMID,GELEV_GW) values (1,'0001',1234.5)",
+        "alter table SUPPORT modify LENGTE Decimal(4,0) default 0, drop MINVRD, drop VOORRAAD, drop GVOORRAAD",
+        "insert into SUPPORT (NUMID,LENGTE,GEWICHT) values ('S1',150,1.25)",
+        "alter table VRACHTBRIEF drop KOSTEN, drop GEWICHT, modify BEWERKING Decimal(1,0) default 0 after RIT, "
+        "modify KOPID int(10) default 0 after BEWERKING",
+        "insert into VRACHTBRIEF (NUMID,KOPID,BEWERKING,AFLPL) values ('000001',1,1,'Delft')",
+        "update VERSIE set VERSIE='0.4.9'",
+        "insert into VERSIE values ('0.4.9')",
+    };
+    for (const QString& o : opdrachten) Verbinding.Uitvoeren(o);
+    for (QString t : {QStringLiteral("P00000001"), QStringLiteral("P00000002")}) {
+        MaakTabel(t);
+        Verbinding.Uitvoeren("alter table " + t + " modify LENGTE Decimal(5,1) default 0, modify KLENGTE Decimal(5,1) default 0, "
+                                                  "modify KLENGTE2 Decimal(5,1) default 0");
+    }
+    const QString staaf = Segment('a', "  125", B5, B5, "  125") + Segment('b', "12.5 ", "   30", B5, B5);
+    Verbinding.Uitvoeren("insert into P00000001 (ID,NUMID,SOORT,LENGTE,KLENGTE,KLENGTE2,DEEL1) values "
+                         "(1,'0001','9',250,245,0,?),(2,'0002','0',120.5,100,0,'spiraal'),(3,'0003','N',500,0,0,'Q131'),"
+                         "(4,'0004','9',12.5,12.5,0,'')",
+                         {staaf});
+    Verbinding.Uitvoeren("insert into P00000002 (ID,NUMID,SOORT,LENGTE) values (1,'0001','9',100),(2,'0002','S',100)");
+    for (const QString& o : extra) Verbinding.Uitvoeren(o);
+}
+
+} // namespace
+
+class TstUpgrade : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { VulTabelnamen(); }
+
+    void aanpas_data()
+    {
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<QString>("uit");
+        QTest::newRow("rechts") << "  125" << " 1250";
+        QTest::newRow("breuk") << "12.5 " << "  125";
+        QTest::newRow("blanco") << "     " << "     ";
+        QTest::newRow("nul") << "    0" << "    0";
+        QTest::newRow("te lang: de laatste vijf") << "99999" << "99990";
+        QTest::newRow("negatief") << "  -12" << " -120";
+    }
+    void aanpas()
+    {
+        QFETCH(QString, veld);
+        QFETCH(QString, uit);
+        QCOMPARE(modUpgrade::Aanpas(veld), uit);
+    }
+
+    void aanpost()
+    {
+        QString figuur = "  " + Segment('a', "  125", B5, B5, "  125") + Segment('b', "12.5 ", "   30", " 1   ", B5) + "   ";
+        const QString uit = modUpgrade::Aanpost("9", figuur);
+        QCOMPARE(figuur.size(), 140);
+        QCOMPARE(uit, (Segment('a', " 1250", B5, B5, " 1250") + Segment('b', "  125", "  300", "   10", B5)).leftJustified(700));
+        // Other kinds keep their record.
+        QString net = "Q131 8-150";
+        QCOMPARE(modUpgrade::Aanpost("N", net), QStringLiteral("Q131 8-150").leftJustified(700));
+    }
+
+    // The whole upgrade of a 0.4.9 database, from the set-up form's button.
+    void upgrade()
+    {
+        kk::Testdatabase db("upgrade");
+        QVERIFY(db.ok());
+        Maak049();
+        kk::NepDialogen dialogen;
+        kk::schema::Registreer();
+        {
+            frmSetup f;
+            QVERIFY(f.cmdKonversie->isVisibleTo(&f));
+            f.cmdKonversie->click();
+            QVERIFY(!f.cmdKonversie->isVisibleTo(&f));
+            QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        }
+        {
+            frmSetup f;
+            QVERIFY(!f.cmdKonversie->isVisibleTo(&f));
+        }
+
+        // One row per mesh ID, the first one read; centimetres became millimetres.
+        QCOMPARE(Rijen("select ID,NUMID,LENGTE,BREED,GEWICHT,MINVRD,VOORRAAD from NET order by ID"),
+                 (QList<QList<QVariant>>{{1LL, "Q1", 6000.0, 2150.0, 30.5, 0.0, 0.0},
+                                         {2LL, "Q2", 3000.0, 2150.0, 14.0, 0.0, 0.0},
+                                         {3LL, "Q3", 5000.0, 2400.0, 20.0, 0.0, 0.0}}));
+        const auto posten = Rijen("select ID,LENGTE,KLENGTE,KLENGTE2,DEEL1,DEEL2,DEEL3,DEEL4 from P00000001 order by ID");
+        QCOMPARE(posten.size(), 4);
+        QCOMPARE(posten[0].mid(1, 3), (QList<QVariant>{2500.0, 2450.0, 0.0}));
+        QCOMPARE(posten[0][4].toString(), Segment('a', " 1250", B5, B5, " 1250") + Segment('b', "  125", "  300", B5, B5));
+        for (int k = 5; k < 8; ++k) QCOMPARE(posten[0][k].toString(), QString());
+        QCOMPARE(posten[1].mid(1, 4), (QList<QVariant>{0.0, 0.0, 0.0, "spiraal"}));
+        QCOMPARE(posten[2].mid(1, 4), (QList<QVariant>{0.0, 0.0, 0.0, "Q131"}));
+        QCOMPARE(posten[3].mid(1, 2), (QList<QVariant>{125.0, 125.0}));
+        QCOMPARE(Rijen("select ID,LENGTE from P00000002 order by ID"), (QList<QList<QVariant>>{{1LL, 1000.0}, {2LL, 0.0}}));
+
+        QCOMPARE(Rijen("select VERSIE from VERSIE"),
+                 (QList<QList<QVariant>>{{modAlgemeen::VersieVoorDatabase()}, {modAlgemeen::VersieVoorDatabase()}}));
+        QCOMPARE(Rijen("select NAAM,PLAATS from BEDRIJFSNAAM"), (QList<QList<QVariant>>{{"Vlechterij", "Delft"}}));
+        QCOMPARE(Rijen("select NUMID,KOPID,BEWERKING,AFLPL,KOSTEN,GEWICHT from VRACHTBRIEF"),
+                 (QList<QList<QVariant>>{{"000001", 1LL, 1.0, "Delft", 0.0, 0.0}}));
+        QCOMPARE(Rijen("select GELEV_GW from PROJECT"), (QList<QList<QVariant>>{{1234.5}}));
+        QCOMPARE(Rijen("select LENGTE,GEWICHT,MINVRD,VOORRAAD,GVOORRAAD from SUPPORT"), (QList<QList<QVariant>>{{150.0, 1.25, 0.0, 0.0, 0.0}}));
+
+        // Every table as the program would create it now.
+        for (const QString& t : modTabelcheck::Tabellen()) {
+            const auto u = modTabelcheck::ControleerTabel(t);
+            QVERIFY2(!u.afwijkend, qPrintable(t + ": " + u.fouten.join(" | ")));
+        }
+
+        // A second run changes nothing: it says why.
+        const QStringList na = Vingerafdruk();
+        const auto tweede = modUpgrade::Upgrade049();
+        QVERIFY(!tweede.gelukt);
+        QCOMPARE(tweede.melding, QStringLiteral("De database is niet van versie 0.4.9"));
+        QCOMPARE(Vingerafdruk(), na);
+    }
+
+    // A database that is not what the upgrade expects is left as it is.
+    void geweigerd_data()
+    {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("andere versie") << QStringList{"update VERSIE set VERSIE='0.5.0' limit 1"}
+                                       << "De database is niet van versie 0.4.9";
+        QTest::newRow("geen bedrijfstabel") << QStringList{"drop table BEDRIJF"} << "Tabel BEDRIJF ontbreekt";
+        QTest::newRow("NET in een andere volgorde")
+            << QStringList{"alter table NET modify BREED Decimal(4,0) default 0 after VERDEEL"}
+            << "Tabel NET heeft niet de kolommen ID,NUMID,OMSCH,HOOFD,VERDEEL,LENGTE,BREED,GEWICHT,GROEP in die volgorde";
+        QTest::newRow("posttabel zonder knipmaat") << QStringList{"alter table P00000002 drop KLENGTE2"}
+                                                   << "Tabel P00000002 mist de kolom KLENGTE2";
+        QTest::newRow("vrachtbrief zonder bewerking") << QStringList{"alter table VRACHTBRIEF drop BEWERKING"}
+                                                      << "Tabel VRACHTBRIEF mist de kolom BEWERKING";
+    }
+    void geweigerd()
+    {
+        QFETCH(QStringList, extra);
+        QFETCH(QString, melding);
+        kk::Testdatabase db("upgrade");
+        QVERIFY(db.ok());
+        Maak049(extra);
+        const QStringList voor = Vingerafdruk();
+        const auto u = modUpgrade::Upgrade049();
+        QVERIFY(!u.gelukt);
+        QCOMPARE(u.melding, melding);
+        QCOMPARE(Vingerafdruk(), voor);
+        // The set-up form says why.
+        kk::NepDialogen dialogen;
+        frmSetup f;
+        kk::schema::UpgradeVanuitSetup(f);
+        QCOMPARE(dialogen.berichten, QStringList{melding});
+        QCOMPARE(Vingerafdruk(), voor);
+    }
+
+    // A run that fails part-way leaves every length as it was, and the next run finishes the job
+    // with each length multiplied once.
+    void onderbroken()
+    {
+        kk::Testdatabase db("upgrade");
+        QVERIFY(db.ok());
+        // Two posts with one ID: the converted table, keyed on ID, refuses them.
+        Maak049({"alter table P00000002 drop primary key, modify ID int(10) default 0",
+                 "insert into P00000002 (ID,NUMID,SOORT,LENGTE) values (2,'0003','9',40)"});
+        {
+            kk::NepDialogen dialogen;
+            frmSetup f;
+            kk::schema::UpgradeVanuitSetup(f);
+            QCOMPARE(dialogen.berichten.size(), 1);
+            QVERIFY2(dialogen.berichten[0].startsWith("De database weigert de opdracht") &&
+                         dialogen.berichten[0].contains("Duplicate entry '2'"),
+                     qPrintable(dialogen.berichten[0]));
+        }
+        QCOMPARE(Rijen("select VERSIE from VERSIE"), (QList<QList<QVariant>>{{"0.4.9"}, {"0.4.9"}}));
+        QCOMPARE(Rijen("select LENGTE from NET order by ID,LENGTE"), (QList<QList<QVariant>>{{600.0}, {300.0}, {310.0}, {500.0}}));
+        QCOMPARE(Rijen("select LENGTE from P00000001 where ID=1"), (QList<QList<QVariant>>{{250.0}}));
+
+        Verbinding.Uitvoeren("delete from P00000002 where NUMID='0003'");
+        const auto u = modUpgrade::Upgrade049();
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QCOMPARE(Rijen("select LENGTE from NET order by ID"), (QList<QList<QVariant>>{{6000.0}, {3000.0}, {5000.0}}));
+        QCOMPARE(Rijen("select LENGTE,KLENGTE from P00000001 where ID=1"), (QList<QList<QVariant>>{{2500.0, 2450.0}}));
+        QCOMPARE(Rijen("select LENGTE from P00000002 order by ID"), (QList<QList<QVariant>>{{1000.0}, {0.0}}));
+        QStringList over;
+        for (const QString& t : Tabellen())
+            if (t.startsWith("UPG")) over << t;
+        QVERIFY2(over.isEmpty(), qPrintable(over.join(' ')));
+        for (const QString& t : modTabelcheck::Tabellen()) {
+            const auto c = modTabelcheck::ControleerTabel(t);
+            QVERIFY2(!c.afwijkend, qPrintable(t + ": " + c.fouten.join(" | ")));
+        }
+    }
+};
+
+QTEST_MAIN(TstUpgrade)
+#include "tst_upgrade.moc"
