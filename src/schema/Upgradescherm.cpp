@@ -11,15 +11,17 @@
 
 namespace kk::schema {
 
-void UpgradeVanuitSetup(frmSetup& f)
+bool UpgradeVanuitSetup(frmSetup& f)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto status = [&f](const QString& tekst) {
         f.Paneel(1)->setText(tekst);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    bool gelukt = false;
     try {
         const modUpgrade::Uitkomst u = modUpgrade::Upgrade049(status);
+        gelukt = u.gelukt;
         QApplication::restoreOverrideCursor();
         if (!u.gelukt) MsgBox(u.melding, Knoppen::OK, Pictogram::Fout);
         else f.Databaseversie = modUpgrade::Nieuweversie();
@@ -28,6 +30,7 @@ void UpgradeVanuitSetup(frmSetup& f)
         modKnikkaarten::MeldFout(fout);
     }
     f.Paneel(1)->clear();
+    return gelukt;
 }
 
 } // namespace kk::schema

@@ -5,5 +5,5 @@
 class frmSetup;
 
 namespace kk::schema {
-void UpgradeVanuitSetup(frmSetup& f);
+bool UpgradeVanuitSetup(frmSetup& f);
 }

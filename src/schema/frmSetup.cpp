@@ -288,8 +288,8 @@ QWidget* frmSetup::BouwTabellen()
     cmdKonversie->setToolTip(QStringLiteral("Omzetting ivm cm/mm en aanpassingen ZQW"));
     cmdKonversie->hide();
     connect(cmdKonversie, &QPushButton::clicked, this, [this] {
-        if (Upgrade049) Upgrade049(*this);
-        cmdKonversie->hide();
+        // Only a complete run takes the button away; a refused or failed one can be run again.
+        if (Upgrade049 && Upgrade049(*this)) cmdKonversie->hide();
     });
     knoppen->addWidget(cmdKonversie);
     cmdToewijzen = Knop(QStringLiteral("&OK"), QStringLiteral("cmdToewijzen"), tab);

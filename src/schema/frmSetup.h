@@ -105,7 +105,7 @@ public:
 
     // The upgrade of a version-0.4.9 database and the import of an export file of that time; the
     // button and the label offer them only when they are there.
-    static inline std::function<void(frmSetup&)> Upgrade049;
+    static inline std::function<bool(frmSetup&)> Upgrade049;
     static inline std::function<void(frmSetup&)> Import;
     QString Databaseversie;
     // HuidigVeld of the company box i.

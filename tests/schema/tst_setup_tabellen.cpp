@@ -145,7 +145,7 @@ private slots:
             Uitvoeren("insert into VERSIE values (?)", {versie});
         }
         bool gedaan = false;
-        if (metUpgrade) frmSetup::Upgrade049 = [&gedaan](frmSetup&) { gedaan = true; };
+        if (metUpgrade) frmSetup::Upgrade049 = [&gedaan](frmSetup&) { return gedaan = true; };
         frmSetup f;
         QCOMPARE(f.cmdKonversie->isVisibleTo(&f), zichtbaar);
         if (zichtbaar) {

@@ -228,10 +228,18 @@ private slots:
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, melding);
         QCOMPARE(Vingerafdruk(), voor);
-        // The set-up form says why.
+        // The set-up form says why, and keeps its button for another run once the database is mended.
         kk::NepDialogen dialogen;
+        kk::schema::Registreer();
         frmSetup f;
-        kk::schema::UpgradeVanuitSetup(f);
+        const bool knop = f.cmdKonversie->isVisibleTo(&f);
+        QCOMPARE(knop, QByteArray(QTest::currentDataTag()) != "andere versie");
+        if (knop) {
+            f.cmdKonversie->click();
+            QVERIFY(f.cmdKonversie->isVisibleTo(&f));
+        } else {
+            QVERIFY(!kk::schema::UpgradeVanuitSetup(f));
+        }
         QCOMPARE(dialogen.berichten, QStringList{melding});
         QCOMPARE(Vingerafdruk(), voor);
     }
