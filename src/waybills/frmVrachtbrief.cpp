@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 using kk::Twips::NaarPixels;
 using namespace modKnikkaarten;
@@ -168,6 +171,7 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
     Grid->setColumnWidth(1, NaarPixels(2900));
     Grid->setColumnWidth(2, NaarPixels(900));
     Grid->verticalHeader()->hide();
+    Grid->setWordWrap(false);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionMode(QAbstractItemView::NoSelection);
     Grid->installEventFilter(this);
@@ -178,6 +182,7 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
     Grid2->setObjectName(QStringLiteral("Grid2"));
     Grid2->setGeometry(Twipsvlak(0, 240, 10815, 7365));
     Grid2->verticalHeader()->hide();
+    Grid2->setWordWrap(false);
     Grid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid2->setSelectionMode(QAbstractItemView::NoSelection);
     Grid2->installEventFilter(this);
@@ -190,6 +195,10 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
     lblGewicht = new QLabel(this);
     lblGewicht->setObjectName(QStringLiteral("lblGewicht"));
     lblGewicht->setGeometry(Twipsvlak(0, 7560, 3255, 255));
+    // Its figures are aligned with blanks: they only line up in a fixed-pitch font.
+    QFont vast = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    vast.setPointSizeF(font().pointSizeF() - 1);
+    lblGewicht->setFont(vast);
     cmdAfwijking = new QPushButton(QStringLiteral("Afwijkingen"), this);
     cmdAfwijking->setObjectName(QStringLiteral("cmdAfwijking"));
     cmdAfwijking->setGeometry(Twipsvlak(3480, 7560, 975, 250));
@@ -222,8 +231,43 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
     }
     setTabOrder(vorige, Grid);
 
-    setFixedSize(NaarPixels(7440 - 90), NaarPixels(8040 - 345));
+    setFixedSize(NaarPixels(7440 - 90), cmdOK->geometry().bottom() + NaarPixels(120));
     lWissel(true);
+}
+
+void frmVrachtbrief::Passend()
+{
+    // Captions and figures in this desktop's font can be wider than the twips gave them: a label
+    // grows into the free margin left of it (and up to its box), the weight column and the
+    // selection label to their text, and the buttons beside that label close up to the right.
+    const int boxlinks = NaarPixels(Boxlinks);
+    for (const auto& v : velden) {
+        auto* label = raam1->findChild<QLabel*>(QStringLiteral("lblTekst%1").arg(v.index));
+        if (!label) continue;
+        const QRect g = label->geometry();
+        const int nodig = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+        if (nodig <= g.width()) continue;
+        const int rechts = std::min(boxlinks - 3, std::max(g.right() + 1, nodig));
+        label->setGeometry(std::max(0, rechts - nodig), g.y(), rechts - std::max(0, rechts - nodig), g.height());
+    }
+    Grid->setTextElideMode(Qt::ElideNone);
+    Grid2->setTextElideMode(Qt::ElideNone);
+    const int cijfers = Grid->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 8;
+    const int extra = cijfers - Grid->columnWidth(2);
+    if (extra > 0) {
+        Grid->setColumnWidth(2, cijfers);
+        Grid->setColumnWidth(1, Grid->columnWidth(1) - extra);
+    }
+    const int tekst = lblGewicht->fontMetrics().horizontalAdvance(Selectielabel(99999999.99, 99999999.99)) + 4;
+    lblGewicht->resize(std::max(lblGewicht->width(), tekst), lblGewicht->height());
+    if (lblGewicht->geometry().right() + 8 > cmdAfwijking->x()) {
+        int x = width() - 4;
+        for (QPushButton* k : {cmdOK, cmdCancel, cmdAfwijking}) {
+            x -= k->width();
+            k->move(x, k->y());
+            x -= 6;
+        }
+    }
 }
 
 void frmVrachtbrief::Geladen()
@@ -232,6 +276,7 @@ void frmVrachtbrief::Geladen()
         kader->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint);
     // After the captions are translated: the label shows weights, no caption.
+    Passend();
     Telgewichten();
     Annuleren();
 }

@@ -57,6 +57,7 @@ protected:
 
 private:
     void Laden(const kk::Rij& rij);
+    void Passend();
     void Leegmaken();
     void Wijziging();
     void Enter();
