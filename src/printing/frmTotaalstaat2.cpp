@@ -85,6 +85,9 @@ frmTotaalstaat2::frmTotaalstaat2(const Totaalstaatcontext& c, QWidget* ouder)
     Grid->setSelectionMode(QAbstractItemView::NoSelection);
     Grid->setFocusPolicy(Qt::NoFocus);
     Grid->verticalHeader()->hide();
+    // The schedule's ID behind its text must never wrap into view.
+    Grid->setWordWrap(false);
+    Grid->setTextElideMode(Qt::ElideNone);
     QStringList koppen;
     for (const char* k : Koppen) koppen << Tekst(k);
     Grid->setHorizontalHeaderLabels(koppen);

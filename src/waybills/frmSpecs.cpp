@@ -47,6 +47,14 @@ frmSpecs::frmSpecs(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmSpecs"),
     // The grey of a selected row is the selection; the view's own would hide it.
     Grid->setSelectionMode(QAbstractItemView::NoSelection);
     Grid->setWordWrap(false);
+    // Numbers and dates show whole in this desktop's font: the date column grows to its text,
+    // taken from the project column, and what stands behind a number is cut, never elided.
+    Grid->setTextElideMode(Qt::ElideNone);
+    const int datum = Grid->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000")) + 10;
+    if (datum > Grid->columnWidth(2)) {
+        Grid->setColumnWidth(1, Grid->columnWidth(1) - (datum - Grid->columnWidth(2)));
+        Grid->setColumnWidth(2, datum);
+    }
     Grid->viewport()->installEventFilter(this);
     Grid->setGeometry(0, NaarPixels(120), NaarPixels(Kolombreedte + 415), NaarPixels(5655));
 
