@@ -8,6 +8,7 @@
 #include "core/Opmaak.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "printing/Bereikvakken.h"
 #include "printing/Knikkaartdruk.h"
 #include "printing/Staatdruk.h"
 
@@ -287,28 +288,9 @@ bool frmKnikkaart::Tekst_KeyPress(int index, const QString& tekst)
 
 bool frmKnikkaart::eventFilter(QObject* object, QEvent* event)
 {
-    if (object == cmdCancel) {
-        if (event->type() == QEvent::FocusIn) cmdCancel_Click();
-        return false;
-    }
-    for (int i = 1; i <= 3; ++i) {
-        if (object != Tekst[i]) continue;
-        switch (event->type()) {
-        case QEvent::FocusIn: Tekst_GotFocus(i); break;
-        case QEvent::FocusOut: Tekst_LostFocus(i); break;
-        case QEvent::KeyPress: {
-            auto* toets = static_cast<QKeyEvent*>(event);
-            // Only typed characters pass through the key filter; moving about stays free.
-            if (toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab || toets->key() == Qt::Key_Delete)
-                return false;
-            if (toets->text().isEmpty()) return false;
-            // Alt or Ctrl with a key is a command, never a typed character.
-            if (!kk::IsTekstToets(toets)) return true;
-            return Tekst_KeyPress(i, toets->text());
-        }
-        default: break;
-        }
-        return false;
-    }
+    const kk::drukwerk::Bereikhandelingen h{[this] { cmdCancel_Click(); }, [this](int k) { Tekst_GotFocus(k); },
+                                            [this](int k) { Tekst_LostFocus(k); },
+                                            [this](int k, const QString& t) { return Tekst_KeyPress(k, t); }, {Qt::Key_Delete}, {}};
+    if (const auto uit = kk::drukwerk::Bereikfilter(object, event, cmdCancel, Tekst, h)) return *uit;
     return Kindvenster::eventFilter(object, event);
 }

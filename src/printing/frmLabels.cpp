@@ -5,6 +5,7 @@
 #include "core/Globalen.h"
 #include "core/Tekens.h"
 #include "core/Twips.h"
+#include "printing/Bereikvakken.h"
 #include "printing/Knikkaartberekening.h"
 #include "printing/Labelsdruk.h"
 
@@ -231,27 +232,9 @@ bool frmLabels::Tekst_KeyPress(int index, const QString& tekst)
 
 bool frmLabels::eventFilter(QObject* object, QEvent* event)
 {
-    if (object == cmdCancel) {
-        if (event->type() == QEvent::FocusIn) cmdCancel_Click();
-        return false;
-    }
-    for (int i = 1; i <= 2; ++i) {
-        if (object != Tekst[i]) continue;
-        switch (event->type()) {
-        case QEvent::FocusIn: Tekst_GotFocus(i); break;
-        case QEvent::FocusOut: Tekst_LostFocus(i); break;
-        case QEvent::KeyPress: {
-            auto* toets = static_cast<QKeyEvent*>(event);
-            // Only typed characters pass through the key filter; moving about stays free.
-            if (toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab) return false;
-            if (toets->text().isEmpty()) return false;
-            // Alt or Ctrl with a key is a command, never a typed character.
-            if (!kk::IsTekstToets(toets)) return true;
-            return Tekst_KeyPress(i, toets->text());
-        }
-        default: break;
-        }
-        return false;
-    }
+    const kk::drukwerk::Bereikhandelingen h{[this] { cmdCancel_Click(); }, [this](int k) { Tekst_GotFocus(k); },
+                                            [this](int k) { Tekst_LostFocus(k); },
+                                            [this](int k, const QString& t) { return Tekst_KeyPress(k, t); }, {}, {}};
+    if (const auto uit = kk::drukwerk::Bereikfilter(object, event, cmdCancel, Tekst, h)) return *uit;
     return Kindvenster::eventFilter(object, event);
 }

@@ -8,6 +8,7 @@
 #include "core/Opmaak.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "printing/Bereikvakken.h"
 #include "printing/Staatdruk.h"
 
 #include <QButtonGroup>
@@ -214,28 +215,9 @@ bool frmTotaalstaat::Tekst_KeyPress(int index, const QString& tekst)
 
 bool frmTotaalstaat::eventFilter(QObject* object, QEvent* event)
 {
-    if (object == cmdCancel) {
-        if (event->type() == QEvent::FocusIn) cmdCancel_Click();
-        return false;
-    }
-    for (int i = 1; i <= 3; ++i) {
-        if (object != Tekst[i]) continue;
-        switch (event->type()) {
-        case QEvent::FocusIn: Tekst_GotFocus(i); break;
-        case QEvent::FocusOut: Tekst_LostFocus(i); break;
-        case QEvent::KeyPress: {
-            auto* toets = static_cast<QKeyEvent*>(event);
-            if (toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab || toets->key() == Qt::Key_Delete)
-                return false;
-            if (toets->text().isEmpty()) return false;
-            if (!kk::IsTekstToets(toets)) return true;
-            // Backspace edits the field as typed so far.
-            if (toets->key() == Qt::Key_Backspace) return false;
-            return Tekst_KeyPress(i, toets->text());
-        }
-        default: break;
-        }
-        return false;
-    }
+    const kk::drukwerk::Bereikhandelingen h{[this] { cmdCancel_Click(); }, [this](int k) { Tekst_GotFocus(k); },
+                                            [this](int k) { Tekst_LostFocus(k); },
+                                            [this](int k, const QString& t) { return Tekst_KeyPress(k, t); }, {Qt::Key_Delete}, {Qt::Key_Backspace}};
+    if (const auto uit = kk::drukwerk::Bereikfilter(object, event, cmdCancel, Tekst, h)) return *uit;
     return Kindvenster::eventFilter(object, event);
 }
