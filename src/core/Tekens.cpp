@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
 #include <QValidator>
 
 namespace kk {
@@ -109,6 +111,19 @@ bool IsTekstToets(const QKeyEvent* toets)
     const bool alt = m & Qt::AltModifier, ctrl = m & Qt::ControlModifier;
     if (alt && ctrl) return true;  // AltGr
     return !alt && !ctrl;
+}
+
+void EnterEnEscape(QWidget* venster, std::function<void()> enter, std::function<void()> escape)
+{
+    for (auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* s = new QShortcut(QKeySequence(toets), venster, venster, [venster, enter] {
+            if (auto* knop = qobject_cast<QPushButton*>(venster->focusWidget())) knop->click();
+            else enter();
+        });
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+    }
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), venster, venster, std::move(escape));
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
 }
 
 } // namespace kk

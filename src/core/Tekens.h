@@ -4,8 +4,10 @@
 // units would split such a character and store half of it.
 
 #include <QString>
+#include <functional>
 
 class QKeyEvent;
+class QWidget;
 class QLineEdit;
 
 namespace kk {
@@ -26,5 +28,9 @@ int TekenLimiet(const QLineEdit* box);
 // shortcut, never the letter "o"). AltGr counts as text: platforms report it as Alt+Ctrl
 // together or as the group switch, and it composes "@", "€" and friends.
 bool IsTekstToets(const QKeyEvent* toets);
+
+// Enter and Escape anywhere in the window: a button with the focus takes Enter itself, elsewhere
+// Enter runs enter; Escape runs escape.
+void EnterEnEscape(QWidget* venster, std::function<void()> enter, std::function<void()> escape);
 
 } // namespace kk

@@ -5,6 +5,7 @@
 #include "core/Twips.h"
 #include "core/Vertaal.h"
 #include "core/modAlgemeen.h"
+#include "core/Tekens.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -46,17 +47,7 @@ frmTaal::frmTaal(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmTaal"), QS
 
     connect(cmdOK, &QPushButton::clicked, this, &frmTaal::cmdOK_Click);
     connect(cmdAnnuleren, &QPushButton::clicked, this, &frmTaal::cmdAnnuleren_Click);
-    // Enter is the OK button and Escape the cancel button, wherever else the focus is.
-    for (auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
-        // A button with the focus takes Enter itself.
-        auto* s = new QShortcut(QKeySequence(toets), this, this, [this] {
-            if (auto* knop = qobject_cast<QPushButton*>(focusWidget())) knop->click();
-            else cmdOK_Click();
-        });
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-    }
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &frmTaal::cmdAnnuleren_Click);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    kk::EnterEnEscape(this, [this] { cmdOK_Click(); }, [this] { cmdAnnuleren_Click(); });
 }
 
 void frmTaal::Geladen()

@@ -104,16 +104,7 @@ frmVertalen::frmVertalen(QWidget* ouder)
     connect(Grid, &QTableWidget::cellClicked, this, &frmVertalen::Grid_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmVertalen::cmdOK_Click);
     connect(cmdAnnuleren, &QPushButton::clicked, this, &frmVertalen::cmdAnnuleren_Click);
-    for (auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
-        // A button with the focus takes Enter itself.
-        auto* s = new QShortcut(QKeySequence(toets), this, this, [this] {
-            if (auto* knop = qobject_cast<QPushButton*>(focusWidget())) knop->click();
-            else cmdOK_Click();
-        });
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-    }
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &frmVertalen::cmdAnnuleren_Click);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    kk::EnterEnEscape(this, [this] { cmdOK_Click(); }, [this] { cmdAnnuleren_Click(); });
 }
 
 void frmVertalen::Geladen()

@@ -127,16 +127,7 @@ frmKnikkaart::frmKnikkaart(const Knikkaartcontext& context, QWidget* ouder)
     connect(cmdOK, &QPushButton::clicked, this, &frmKnikkaart::cmdOK_Click);
     connect(cmdDummy, &QPushButton::clicked, this, &frmKnikkaart::cmdDummy_Click);
     connect(Lijstsoort, &QComboBox::activated, this, &frmKnikkaart::Lijstsoort_Click);
-    for (auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
-        // A button with the focus takes Enter itself; anywhere else Enter is the hidden button.
-        auto* s = new QShortcut(QKeySequence(toets), this, this, [this] {
-            if (auto* knop = qobject_cast<QPushButton*>(focusWidget())) knop->click();
-            else cmdDummy->click();
-        });
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-    }
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &frmKnikkaart::cmdCancel_Click);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    kk::EnterEnEscape(this, [this] { cmdDummy->click(); }, [this] { cmdCancel_Click(); });
 
     // The load step of the form; the handed-over members are not there yet.
     Machine->addItems({QStringLiteral("- Rest"), QStringLiteral("A Beugelautomaat"), QStringLiteral("M Beugelmachine")});

@@ -114,16 +114,7 @@ frmLabels::frmLabels(const Labelcontext& context, QWidget* ouder, const kl::Labe
     connect(cmdCancel, &QPushButton::clicked, this, &frmLabels::cmdCancel_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmLabels::cmdOK_Click);
     connect(cmdDummy, &QPushButton::clicked, this, &frmLabels::cmdDummy_Click);
-    for (auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
-        // A button with the focus takes Enter itself; anywhere else Enter is the hidden button.
-        auto* s = new QShortcut(QKeySequence(toets), this, this, [this] {
-            if (auto* knop = qobject_cast<QPushButton*>(focusWidget())) knop->click();
-            else cmdDummy->click();
-        });
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-    }
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &frmLabels::cmdCancel_Click);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    kk::EnterEnEscape(this, [this] { cmdDummy->click(); }, [this] { cmdCancel_Click(); });
 
     // The load step of the form; the handed-over members are not there yet.
     Combo1->addItems({QStringLiteral("0 - Alles"), QStringLiteral("A - Beugelautomaat"), QStringLiteral("M - Buigmachine")});
