@@ -110,7 +110,7 @@ void MDIKnikkaarten::BouwMenus()
            QStringLiteral("frmVrachtbrieflijst"));
     scherm(Item(lijsten, QStringLiteral("mnuPrintVrachtbrieven"), QStringLiteral("Printen vracht&brieven"), false),
            QStringLiteral("frmVrachtbriefs"));
-    scherm(Item(lijsten, QStringLiteral("mnuSpecs"), QStringLiteral("&Specificatie gewichten"), false),
+    scherm(Item(lijsten, QStringLiteral("mnuSpecs"), QStringLiteral("&Gewichtsopgave"), false),
            QStringLiteral("frmSpecs"));
     QAction* streep = lijsten->addSeparator();
     // A plain line: some styles draw the text of a separator on it.

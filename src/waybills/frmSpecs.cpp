@@ -5,7 +5,7 @@
 #include "core/Opmaak.h"
 #include "core/Twips.h"
 #include "core/modKnikkaarten.h"
-#include "waybills/Specificatie.h"
+#include "waybills/Gewichtsopgave.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -92,9 +92,9 @@ void frmSpecs::Geladen()
 void frmSpecs::Vullen()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QList<Specificatierij> rijen;
+    QList<Opgaverij> rijen;
     try {
-        rijen = Specificatierijen();
+        rijen = Opgaverijen();
     } catch (const kk::DbFout& f) {
         QApplication::restoreOverrideCursor();
         modKnikkaarten::MeldFout(f);
@@ -180,6 +180,6 @@ void frmSpecs::Printen()
         modKnikkaarten::MeldFout(f);
         return;
     }
-    PrintSpecificatie(windowTitle(), sleutels, klassen);
+    PrintGewichtsopgave(windowTitle(), sleutels, klassen);
     if (huidig >= 0) Grid->setCurrentCell(huidig, std::max(0, Grid->currentColumn()));
 }

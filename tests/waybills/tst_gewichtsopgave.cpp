@@ -1,4 +1,4 @@
-// The weight specification per waybill: its rows, the selection with its total, and the print
+// The weight statement per waybill: its rows, the selection with its total, and the print
 // of the selected waybills' weights per class with the totals line.
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
@@ -6,7 +6,7 @@
 #include "core/Afdrukken.h"
 #include "core/Klok.h"
 #include "core/modKnikkaarten.h"
-#include "waybills/Specificatie.h"
+#include "waybills/Gewichtsopgave.h"
 #include "waybills/frmSpecs.h"
 
 #include <QLineEdit>
@@ -49,7 +49,7 @@ int Rij(frmSpecs& f, const QString& nummer)
 
 } // namespace
 
-class TstSpecificatie : public QObject {
+class TstGewichtsopgave : public QObject {
     Q_OBJECT
     kk::NepDialogen dialogen;
     std::unique_ptr<kk::Testdatabase> db;
@@ -59,7 +59,7 @@ private slots:
     void initTestCase()
     {
         db = std::make_unique<kk::Testdatabase>(
-            "vrachtbrieven_specificatie",
+            "vrachtbrieven_gewichtsopgave",
             QStringList{"PROJECT", "KNIKKAART", "VRACHTBRIEF", "P00000001", "P00000002", "TALEN", "WAARDES"});
         QVERIFY(db->ok());
         kk::Klok::Zet(QDateTime(QDate(2021, 3, 15), QTime(9, 0)));
@@ -236,8 +236,8 @@ private slots:
     {
         QStringList sleutels;
         for (int i = 1; i <= 37; ++i)
-            sleutels << Specificatiesleutel(QStringLiteral("20210300%1").arg(i, 2, 10, QChar('0')), i, 1, "N");
-        PrintSpecificatie(QStringLiteral("Specificatie"), sleutels, {});
+            sleutels << Opgavesleutel(QStringLiteral("20210300%1").arg(i, 2, 10, QChar('0')), i, 1, "N");
+        PrintGewichtsopgave(QStringLiteral("Gewichten"), sleutels, {});
         QCOMPARE(rec->Opdrachten(), 1);
         QCOMPARE(rec->Van(kk::Afdrukrecorder::Soort::NieuwePagina).size(), 1);
         const Element* laatsteVanEen = rec->ZoekTekst("2021030036");
@@ -258,5 +258,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSpecificatie)
-#include "tst_specificatie.moc"
+QTEST_MAIN(TstGewichtsopgave)
+#include "tst_gewichtsopgave.moc"

@@ -1,4 +1,4 @@
-#include "waybills/Specificatie.h"
+#include "waybills/Gewichtsopgave.h"
 
 #include "core/Afdrukken.h"
 #include "core/Database.h"
@@ -17,7 +17,7 @@ const QString Masker = QStringLiteral("###,##0.00");
 constexpr int Laatstelijn = 10000;  // a line below this starts a new page
 }
 
-QString Specificatiesleutel(const QString& nummer, double id, double kopid, const QVariant& nettojn)
+QString Opgavesleutel(const QString& nummer, double id, double kopid, const QVariant& nettojn)
 {
     QString s = nummer.leftJustified(50, ' ', true) + modAlgemeen::MaskerTekst(id, QStringLiteral("0000000000"))
         + modAlgemeen::MaskerTekst(kopid, QStringLiteral("0000000000"));
@@ -25,7 +25,7 @@ QString Specificatiesleutel(const QString& nummer, double id, double kopid, cons
     return s;
 }
 
-QString Specificatieopdracht()
+QString Opgaveopdracht()
 {
     return QStringLiteral(
         "select v.ID,v.NUMID,v.DATUM,v.GEWICHT,concat(p.NUMID, ' ', p.OMSCHRY),v.KOPID,p.NETTOJN "
@@ -33,12 +33,12 @@ QString Specificatieopdracht()
         "where v.DATUM >= '2010-01-01' order by v.NUMID");
 }
 
-QList<Specificatierij> Specificatierijen()
+QList<Opgaverij> Opgaverijen()
 {
-    QList<Specificatierij> rijen;
-    for (const QList<QVariant>& r : modKnikkaarten::Verbinding.Vraag(Specificatieopdracht()).rijen) {
-        Specificatierij rij;
-        rij.sleutel = Specificatiesleutel(kk::VariantTekst(r.value(1)), r.value(0).toDouble(), r.value(5).toDouble(),
+    QList<Opgaverij> rijen;
+    for (const QList<QVariant>& r : modKnikkaarten::Verbinding.Vraag(Opgaveopdracht()).rijen) {
+        Opgaverij rij;
+        rij.sleutel = Opgavesleutel(kk::VariantTekst(r.value(1)), r.value(0).toDouble(), r.value(5).toDouble(),
                                           r.value(6));
         rij.project = kk::VariantTekst(r.value(4));
         const QDate datum = r.value(2).toDate();
@@ -162,7 +162,7 @@ struct Pagina {
 
 } // namespace
 
-void PrintSpecificatie(const QString& titel, const QStringList& sleutels, const std::map<QString, Gewichtsklassen>& klassen)
+void PrintGewichtsopgave(const QString& titel, const QStringList& sleutels, const std::map<QString, Gewichtsklassen>& klassen)
 {
     modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLijsten, 1);
     modAlgemeen::Printer().staand = false;

@@ -1,5 +1,5 @@
 #pragma once
-// The weight specification per waybill, apart from its window: the rows it offers, the weight
+// The weight statement per waybill, apart from its window: the rows it offers, the weight
 // classes of a waybill's posts, and the landscape print of the selected waybills.
 
 #include <QList>
@@ -13,14 +13,14 @@ namespace kk::vrachtbrieven {
 
 // The hidden key of a row: the number left-aligned in 50, the waybill's ID and its project's ID
 // in ten digits each, then the project's net flag (absent when the project row is missing).
-QString Specificatiesleutel(const QString& nummer, double id, double kopid, const QVariant& nettojn);
+QString Opgavesleutel(const QString& nummer, double id, double kopid, const QVariant& nettojn);
 
-struct Specificatierij {
+struct Opgaverij {
     QString sleutel, project, datum, gewicht;
 };
 // The waybills dated 1 January 2010 or later, in number order. Throws kk::DbFout.
-QString Specificatieopdracht();
-QList<Specificatierij> Specificatierijen();
+QString Opgaveopdracht();
+QList<Opgaverij> Opgaverijen();
 
 // A shown number ("1.234,50") in the form a number is read in ("1234.50").
 QString lW2S(const QString& getoond);
@@ -35,7 +35,7 @@ int Gewichtsklasse(const QString& soort, const QString& diameter);
 // The headings of classes 1 to 15, three characters each.
 QString Klassekoppen();
 
-// The classes of each of these waybills (keys as Specificatiesleutel), by waybill number: the
+// The classes of each of these waybills (keys as Opgavesleutel), by waybill number: the
 // posts of the schedules that carry the number, read from the table of the waybill's project,
 // with gross weights for a project whose flag is "N" and net weights otherwise. One select per
 // post table. Throws kk::DbFout.
@@ -47,7 +47,7 @@ QString Bedragtekst(double bedrag, const QString& masker);
 
 // Prints the lines of these waybills, in this order, with their classes and a totals line on
 // the printer of role "Lijsten", in landscape.
-void PrintSpecificatie(const QString& titel, const QStringList& sleutels,
+void PrintGewichtsopgave(const QString& titel, const QStringList& sleutels,
                        const std::map<QString, Gewichtsklassen>& klassen);
 
 } // namespace kk::vrachtbrieven
