@@ -374,7 +374,7 @@ QStringList Tabellen()
 
 } // namespace
 
-Invoeger::Invoeger(std::function<QString(const QString&)> naam, int maxTekens, Opdracht opdracht)
+Invoeger::Invoeger(std::function<QString(const QString&)> naam, int maxTekens, Verzenden opdracht)
     : naam(std::move(naam)), maxTekens(maxTekens), opdracht(std::move(opdracht))
 {
 }

@@ -77,8 +77,8 @@ QStringList Regels(const QByteArray& bytes);
 // eight digits) to the names the rows go to.
 class Invoeger {
 public:
-    using Opdracht = std::function<void(const QString& opdracht, const QString& nummers)>;
-    Invoeger(std::function<QString(const QString&)> naam, int maxTekens, Opdracht opdracht);
+    using Verzenden = std::function<void(const QString& opdracht, const QString& nummers)>;
+    Invoeger(std::function<QString(const QString&)> naam, int maxTekens, Verzenden opdracht);
     void Voeg(const Record& r);
     // Hands over what is still gathered.
     void Sluit();
@@ -91,7 +91,7 @@ private:
     void Geef(Buffer& b);
     std::function<QString(const QString&)> naam;
     int maxTekens;
-    Opdracht opdracht;
+    Verzenden opdracht;
     Buffer projecten, onderdelen, knikkaarten, posten;
     QString posttabel;
     QString p, o, k, s;
