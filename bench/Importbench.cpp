@@ -1,6 +1,7 @@
 // knikkaarten-importbench: imports generated export files of two sizes into a database of its
 // own and prints the rate beside its floor, the same rows written by plain multi-row inserts
 // into tables that are already there. Not a test: it ends with 0 unless the set-up failed.
+#include "Exportbestand.h"
 #include "Vulling.h"
 
 #include "core/Database.h"
@@ -21,75 +22,12 @@ using namespace modKnikkaarten;
 
 namespace {
 
+using namespace kk::exportbestand;
+
 void Zeg(const QString& tekst)
 {
     std::fprintf(stderr, "%s\n", qPrintable(tekst));
     std::fflush(stderr);
-}
-
-QString Regel(char soort, int lengte, std::initializer_list<std::pair<int, QString>> velden)
-{
-    QString r(lengte, QLatin1Char(' '));
-    r[0] = QLatin1Char(soort);
-    for (const auto& [pos, tekst] : velden) r.replace(pos - 1, tekst.size(), tekst);
-    return r;
-}
-
-QString Segment(char teken)
-{
-    QString r(70, QLatin1Char(teken));
-    r.replace(42, 10, QString(10, QLatin1Char(' ')));
-    r.replace(62, 5, QString(5, QLatin1Char(' ')));
-    r.replace(67, 3, QStringLiteral("NNN"));
-    return r;
-}
-
-// A post of one of five kinds in turn: a shaped bar of shape 001, a mesh, a support, a
-// construction item, a sundry.
-QString Post(int nr)
-{
-    QString r = Regel('S', 291, {{2, QString::number(nr % 10000).rightJustified(4)}, {21, QStringLiteral("    4")},
-                                 {187, QStringLiteral("Vloer 'A'")}, {229, QStringLiteral(" 150")},
-                                 {234, QStringLiteral(" 148")}, {244, QStringLiteral("      12.50")}});
-    auto zet = [&r](int pos, const QString& t) { r.replace(pos - 1, t.size(), t); };
-    switch (nr % 5) {
-    case 0:
-        zet(9, QStringLiteral("001"));
-        zet(13, QStringLiteral("  12"));
-        zet(27, QStringLiteral(" 100   0 90  50       "));
-        zet(282, QStringLiteral("50"));
-        break;
-    case 1:
-        zet(9, QStringLiteral("N  "));
-        zet(13, QStringLiteral("Q131"));
-        zet(27, QStringLiteral("  12  50"));
-        zet(147, QStringLiteral("50052150"));
-        zet(256, QStringLiteral("8-150"));
-        zet(269, QStringLiteral("6-200"));
-        break;
-    default:
-        zet(9, QString(QLatin1Char("xxSCD"[nr % 5])) + QStringLiteral("  "));
-        zet(13, QStringLiteral("SUP1"));
-        zet(27, QStringLiteral("   1  25"));
-        break;
-    }
-    return r;
-}
-
-// Projects of one part and ten schedules, with postenPerProject posts each.
-QByteArray Bestand(int projecten, int postenPerProject)
-{
-    QStringList regels;
-    int post = 0;
-    for (int p = 1; p <= projecten; ++p) {
-        regels << Regel('P', 362, {{2, QString::number(p).rightJustified(4, QLatin1Char('0'))}, {7, QStringLiteral("Project")}});
-        regels << Regel('O', 48, {{2, QStringLiteral("01")}, {5, QStringLiteral("Deel")}});
-        for (int b = 1; b <= 10; ++b) {
-            regels << Regel('B', 51, {{2, QString::number(b).rightJustified(4, QLatin1Char('0'))}, {7, QStringLiteral("Staat")}});
-            for (int i = 0; i < postenPerProject / 10; ++i) regels << Post(++post);
-        }
-    }
-    return modCodepagina::NaarWindows1252(regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 struct Meting {
