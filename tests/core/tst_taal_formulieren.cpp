@@ -85,6 +85,9 @@ private slots:
     }
     void init()
     {
+        // The login's box changes the mode and its suffix; each test starts in the server mode.
+        ServerModus = true;
+        Limiet = QStringLiteral(" limit 1");
         dialogen.berichten.clear();
         hoofd->showNormal();
     }
@@ -219,7 +222,6 @@ private slots:
     // The box chooses the mode and its single-row suffix at once, each way.
     void loginVinkjeKiestModus()
     {
-        const QString limiet = Limiet;
         auto f = OpenLogin();
         QVERIFY(f);
         QVERIFY(!f->Check1->isChecked());
@@ -237,7 +239,6 @@ private slots:
         QVERIFY(opnieuw->Check1->isChecked());
         QTest::mouseClick(opnieuw->Check1, Qt::LeftButton);
         QVERIFY(ServerModus);
-        Limiet = limiet;
     }
 
     void loginVerkeerdWachtwoord()
