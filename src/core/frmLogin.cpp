@@ -74,6 +74,7 @@ frmLogin::frmLogin(QWidget* ouder)
     connect(cmdAnnuleren, &QPushButton::clicked, this, &frmLogin::cmdAnnuleren_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
     connect(cmdDummy, &QPushButton::clicked, this, &frmLogin::cmdDummy_Click);
+    connect(Check1, &QCheckBox::clicked, this, &frmLogin::Check1_Click);
 
     Bevestigd = false;
     Instellingen = modAlgemeen::Instellingenbestand();
@@ -93,14 +94,33 @@ void frmLogin::showEvent(QShowEvent* e)
     cmdAnnuleren_Click();
 }
 
+void frmLogin::Check1_Click()
+{
+    // Ticked asks for the local desktop database, which has no single-row suffix.
+    modKnikkaarten::ServerModus = !Check1->isChecked();
+    modKnikkaarten::Limiet = modKnikkaarten::ServerModus ? QStringLiteral(" limit 1 ") : QString();
+}
+
+QStringList frmLogin::Aanmeldregels(const QString& server, const QString& gebruiker, const QString& database)
+{
+    // The password's line stays empty: the password is never written anywhere.
+    return {server, gebruiker, QString(), database};
+}
+
 void frmLogin::cmdAnnuleren_Click()
 {
     for (int i = 1; i <= 4; ++i) Tekst[i]->clear();
-    if (modAlgemeen::Testmodus() && QFile::exists(Instellingen)) {
-        // The settings file holds the line start-up reads; user and password are not in it.
-        auto [database, server] = modKnikkaarten::LeesDatabaseServer(Instellingen);
-        Tekst[1]->setText(server);
-        Tekst[4]->setText(database);
+    QFile f(Instellingen);
+    if (modAlgemeen::Testmodus() && f.exists()) {
+        // A shorter file fills the fields it has lines for.
+        if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            const QStringList regels = QString::fromUtf8(f.readAll()).split('\n');
+            for (int i = 1; i <= 4 && i <= regels.size(); ++i) {
+                QString regel = regels[i - 1];
+                if (regel.endsWith('\r')) regel.chop(1);
+                Tekst[i]->setText(regel);
+            }
+        }
         Tekst[4]->setFocus();
     } else {
         Tekst[1]->setFocus();
@@ -171,13 +191,12 @@ bool frmLogin::groot()
     Gebruikersnaam = gebruiker;
     Servernaam = server;
     Databasenaam = database;
-    ServerModus = true;
-    Limiet = QStringLiteral(" limit 1");
     Aanhaling = QStringLiteral("\"");
     if (modAlgemeen::Testmodus()) {
-        // The one line start-up reads; a failed write costs only the remembered names.
+        // A failed write costs only the remembered names.
         QFile f(Instellingen);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write((database + '@' + server + "\r\n").toUtf8());
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write((Aanmeldregels(server, gebruiker, database).join(QStringLiteral("\r\n")) + "\r\n").toUtf8());
     }
     Bevestigd = true;
     accept();

@@ -3,6 +3,7 @@
 // The password only serves the connection: it is never shown, kept or written anywhere.
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 
 class QCheckBox;
@@ -30,11 +31,15 @@ public:
     QString Instellingen;    // the program's own settings file
 
     static QString LokaalMelding();
+    // The lines the settings file gets after a connection in test mode: server, user, an
+    // empty line in the password's place, and database.
+    static QStringList Aanmeldregels(const QString& server, const QString& gebruiker, const QString& database);
 
 public slots:
     void cmdAnnuleren_Click();
     void cmdOK_Click();
     void cmdDummy_Click();
+    void Check1_Click();
     // Connects with the typed values; true when connected.
     bool groot();
 

@@ -7,6 +7,7 @@
 #include "core/Opmaak.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "printing/Overzichtdruk.h"
 #include "printing/Staatdruk.h"
 
 #include <QButtonGroup>
@@ -146,6 +147,7 @@ frmTotaalstaat2::frmTotaalstaat2(const Totaalstaatcontext& c, QWidget* ouder)
     setTabOrder(cmdAnnuleren, cmdPrinten);
     connect(cmdAnnuleren, &QPushButton::clicked, this, &frmTotaalstaat2::VulGrid);
     connect(cmdPrinten, &QPushButton::clicked, this, &frmTotaalstaat2::cmdPrinten_Click);
+    connect(cmdKBBAL, &QPushButton::clicked, this, &frmTotaalstaat2::cmdKBBAL_Click);
     connect(new QShortcut(Qt::Key_Escape, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut), &QShortcut::activated,
             cmdAnnuleren, &QPushButton::click);
 }
@@ -293,6 +295,20 @@ void frmTotaalstaat2::cmdPrinten_Click()
         if (!PrintStaat(ks::Staatsoort(s), titel)) break;
     }
     Kader(this)->close();
+}
+
+void frmTotaalstaat2::cmdKBBAL_Click()
+{
+    auto tekst = [](const QTableWidget* g, int r, int k) { return g->item(r, k) ? g->item(r, k)->text() : QString(); };
+    QList<kk::overzicht::Overzichtrij> rijen;
+    for (int r = 0; r < Grid->rowCount(); ++r) {
+        kk::overzicht::Overzichtrij rij{tekst(Grid, r, 0), tekst(Grid, r, 1), {}, IsGeselecteerd(r + 1)};
+        for (int k = 0; k < 5; ++k) rij.waarden[k] = tekst(Grid, r, k + 2);
+        rijen << rij;
+    }
+    std::array<QString, 5> totalen;
+    for (int k = 0; k < 5; ++k) totalen[k] = tekst(Gridtotalen, 0, k + 2);
+    kk::overzicht::DrukOverzicht(wat->text(), rijen, totalen);
 }
 
 bool frmTotaalstaat2::PrintStaat(ks::Staatsoort soort, const QString& titel)

@@ -47,6 +47,8 @@ public:
     int AantalRijen() const;
     // The click of "&Printen": each ticked list, then the screen closes.
     void cmdPrinten_Click();
+    // The click of the hidden "&K-B-BA-L": the overview of the selected rows.
+    void cmdKBBAL_Click();
     // Prints one list; false when the project is gone (the screen then closes).
     bool PrintStaat(kk::staten::Staatsoort soort, const QString& titel);
 

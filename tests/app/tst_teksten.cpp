@@ -8,11 +8,25 @@
 #include "core/Vertaal.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "core/frmLogin.h"
+#include "core/frmSplash.h"
+#include "core/frmTimer.h"
+#include "core/frmVerbinding.h"
+#include "masterdata/frmZoeken.h"
+#include "printing/frmKnikkaart.h"
+#include "printing/frmLabels.h"
+#include "printing/frmTotaalstaat.h"
+#include "printing/frmTotaalstaat2.h"
 #include "schema/Begintekst.h"
 #include "schema/Tabeldefinitie.h"
+#include "schema/frmSetup.h"
+#include "shapes/frmMachine.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTabWidget>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMainWindow>
@@ -24,6 +38,49 @@
 #include <QtTest>
 
 using namespace modKnikkaarten;
+
+namespace {
+
+// Every form of the program, each made as the program makes it: the screens of the menus
+// through the registry, the dialogs that the editor's buttons open with their context as
+// child windows, and the windows of their own, also those no command opens. The windows of
+// their own are handed back, shown.
+std::vector<std::unique_ptr<QWidget>> OpenAlleFormulieren(MDIKnikkaarten& hoofd)
+{
+    for (const QString& naam : kk::Register::Schermnamen()) {
+        // The main window's first activation has opened the editor already.
+        if (naam == "frmAlgemeen" && !hoofd.Vensters()->subWindowList().isEmpty()) continue;
+        if (!hoofd.OpenScherm(naam)) qWarning("not opened: %s", qPrintable(naam));
+        QCoreApplication::processEvents();
+    }
+    const QString posten = QStringLiteral("P00000001");
+    const QList<kk::Kindvenster*> dialogen{
+        new frmLabels({"0001 Brug", 1, posten, "0001  Brug", "01    Poer", "0001  Wand"}),
+        new frmKnikkaart({"0001 Brug", 1, posten, "0001  Brug", "01    Poer", "", "N"}),
+        new frmTotaalstaat({"0001 Brug", " 1"}),
+        new frmTotaalstaat2({"0001 Brug", " 1", "N"}),
+        new frmMachine({1, 1, posten, "0001  Brug", "01    Poer"}),
+    };
+    for (kk::Kindvenster* d : dialogen) {
+        hoofd.ToonKind(d);
+        QCoreApplication::processEvents();
+    }
+    std::vector<std::unique_ptr<QWidget>> los;
+    los.emplace_back(new frmLogin);
+    los.emplace_back(new frmSplash);
+    los.emplace_back(new frmTimer);
+    los.emplace_back(new frmVerbinding);
+    los.emplace_back(new frmSetup(&hoofd));
+    los.emplace_back(new frmZoeken("TALEN", 1));
+    los.emplace_back(new frmZoeken("KNIKKAART"));
+    for (auto& w : los) {
+        w->show();
+        QCoreApplication::processEvents();
+    }
+    return los;
+}
+
+} // namespace
 
 class TstTeksten : public QObject {
     Q_OBJECT
@@ -41,6 +98,8 @@ private slots:
         for (int i = 1; i <= 15; ++i) tabellen << Tabelnamen[i];
         db = std::make_unique<kk::Testdatabase>("app_teksten", tabellen);
         QVERIFY(db->ok());
+        QString posten = QStringLiteral("P00000001");
+        MaakTabel(posten);
         LeesParameters();
     }
     void cleanupTestCase() { db.reset(); }
@@ -69,11 +128,7 @@ private slots:
             hoofd.show();
             QApplication::setActiveWindow(&hoofd);
             QTRY_VERIFY(hoofd.IsGeactiveerd());
-            for (const QString& naam : kk::Register::Schermnamen()) {
-                QWidget* w = hoofd.OpenScherm(naam);
-                QVERIFY2(w, qPrintable(naam));
-                QCoreApplication::processEvents();
-            }
+            auto los = OpenAlleFormulieren(hoofd);
             // Windows that refuse to close are taken down with the main window.
             for (QMdiSubWindow* sub : hoofd.Vensters()->subWindowList()) delete sub;
         }
@@ -111,30 +166,43 @@ private slots:
         QVERIFY(onvolledig.isEmpty());
     }
 
-    // A new shop's database holds the file's texts: no screen shows a marker, in any of the
+    // A new shop's database holds the file's texts: no form shows a marker, in any of the
     // three languages, and no window has two controls on one "&" shortcut.
     void schermenZonderMarkeringMetEigenSneltoetsen()
     {
-        Uitvoeren("delete from TALEN");
         bool ok = false;
-        LaadTeksten(LeesTekstbestand(KK_TEKSTBESTAND, &ok));
+        const auto teksten = LeesTekstbestand(KK_TEKSTBESTAND, &ok);
         QVERIFY(ok);
         QStringList fouten;
         for (const QString taal : {"DU", "NE", "EN"}) {
+            // Each language meets the forms on a new shop's database: a key missing from the file
+            // shows its marker on the first opening, in Dutch too.
+            Uitvoeren("delete from TALEN");
+            LaadTeksten(teksten);
+            TekstenVernieuwen();
             Taalcode = taal;
             MDIKnikkaarten hoofd;
             hoofd.show();
             QApplication::setActiveWindow(&hoofd);
             QTRY_VERIFY(hoofd.IsGeactiveerd());
-            for (const QString& naam : kk::Register::Schermnamen()) {
-                if (!hoofd.Vensters()->subWindowList().isEmpty() || naam != "frmAlgemeen") hoofd.OpenScherm(naam);
-                QCoreApplication::processEvents();
-            }
+            auto los = OpenAlleFormulieren(hoofd);
             // The Dutch captions are the program's own; the translations must keep shortcuts apart.
             bool toetsen = taal != "NE";
             fouten << Controleer(&hoofd, taal + " hoofdvenster", true, toetsen);
-            for (QMdiSubWindow* sub : hoofd.Vensters()->subWindowList())
+            QSet<QString> gezien;
+            for (QMdiSubWindow* sub : hoofd.Vensters()->subWindowList()) {
                 fouten << Controleer(sub->widget(), taal + " " + sub->widget()->objectName(), false, toetsen);
+                gezien << sub->widget()->objectName();
+            }
+            for (auto& w : los) {
+                fouten << Controleer(w.get(), taal + " " + w->objectName(), false, toetsen);
+                gezien << w->objectName();
+            }
+            for (const char* naam : {"frmLabels", "frmKnikkaart", "frmTotaalstaat", "frmTotaalstaat2", "frmMachine",
+                                     "frmLogin", "frmSplash", "frmTimer", "frmVerbinding", "frmSetup", "frmZoeken"})
+                if (!gezien.contains(naam)) fouten << taal + ": " + naam + " niet geopend";
+            for (const QString& naam : kk::Register::Schermnamen())
+                if (!gezien.contains(naam)) fouten << taal + ": " + naam + " niet geopend";
             for (QMdiSubWindow* sub : hoofd.Vensters()->subWindowList()) delete sub;
         }
         Taalcode = "DU";
@@ -172,6 +240,14 @@ private:
         };
         // The main window's own controls are its menus; its child windows are checked apart.
         for (QWidget* w : hoofdvenster ? QList<QWidget*>() : venster->findChildren<QWidget*>()) {
+            markering(w->toolTip(), w->objectName() + " tip");
+            if (auto* c = qobject_cast<QComboBox*>(w))
+                for (int i = 0; i < c->count(); ++i) markering(c->itemText(i), w->objectName());
+            if (auto* tabs = qobject_cast<QTabWidget*>(w))
+                for (int i = 0; i < tabs->count(); ++i) {
+                    markering(tabs->tabText(i), w->objectName());
+                    markering(tabs->tabToolTip(i), w->objectName() + " tip");
+                }
             QString t;
             if (auto* b = qobject_cast<QAbstractButton*>(w)) t = b->text();
             else if (auto* l = qobject_cast<QLabel*>(w)) t = l->text();
@@ -181,9 +257,17 @@ private:
             // Only what the user can reach competes for a shortcut.
             if (w->isVisibleTo(venster) && w->isEnabled()) toets(t, w->objectName(), venstertoetsen);
         }
-        for (QTableWidget* g : hoofdvenster ? QList<QTableWidget*>() : venster->findChildren<QTableWidget*>())
+        for (QTableWidget* g : hoofdvenster ? QList<QTableWidget*>() : venster->findChildren<QTableWidget*>()) {
             for (int k = 0; k < g->columnCount(); ++k)
-                if (auto* item = g->horizontalHeaderItem(k)) markering(item->text(), g->objectName());
+                if (auto* item = g->horizontalHeaderItem(k)) {
+                    markering(item->text(), g->objectName());
+                    markering(item->toolTip(), g->objectName() + " tip");
+                }
+            // Row captions, such as those of a totals grid, are texts of the window too.
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int k = 0; k < g->columnCount(); ++k)
+                    if (auto* item = g->item(r, k)) markering(item->text(), g->objectName());
+        }
         if (hoofdvenster) {
             QHash<QChar, QString> balk;
             for (QAction* a : static_cast<QMainWindow*>(venster)->menuBar()->actions())
@@ -194,6 +278,7 @@ private:
                 for (QAction* a : m->actions()) {
                     if (a->isSeparator()) continue;
                     markering(a->text(), a->objectName());
+                    markering(a->toolTip(), a->objectName() + " tip");
                     if (a->isVisible()) toets(a->text(), a->objectName(), inMenu);
                 }
             }

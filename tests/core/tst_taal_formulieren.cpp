@@ -1,6 +1,7 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "core/MDIKnikkaarten.h"
+#include "core/Installatie.h"
 #include "core/frmLogin.h"
 #include "core/frmSplash.h"
 #include "core/frmTimer.h"
@@ -84,6 +85,9 @@ private slots:
     }
     void init()
     {
+        // The login's box changes the mode and its suffix; each test starts in the server mode.
+        ServerModus = true;
+        Limiet = QStringLiteral(" limit 1");
         dialogen.berichten.clear();
         hoofd->showNormal();
     }
@@ -208,9 +212,33 @@ private slots:
         QVERIFY(!f->Bevestigd);
         QVERIFY(f->Tekst[focus]->hasFocus());
         // A failed attempt leaves the program's connection and its names as they were.
-        QVERIFY(ServerModus);
+        QCOMPARE(ServerModus, !lokaal);
         QCOMPARE(Databasenaam, databasenaam);
         QVERIFY(VerbindingWerkt());
+        if (lokaal) QTest::mouseClick(f->Check1, Qt::LeftButton);
+        QVERIFY(ServerModus);
+    }
+
+    // The box chooses the mode and its single-row suffix at once, each way.
+    void loginVinkjeKiestModus()
+    {
+        auto f = OpenLogin();
+        QVERIFY(f);
+        QVERIFY(!f->Check1->isChecked());
+        QTest::mouseClick(f->Check1, Qt::LeftButton);
+        QVERIFY(!ServerModus);
+        QCOMPARE(Limiet, QString());
+        QTest::mouseClick(f->Check1, Qt::LeftButton);
+        QVERIFY(ServerModus);
+        QCOMPARE(Limiet, QString(" limit 1 "));
+        QTest::mouseClick(f->Check1, Qt::LeftButton);
+        f.reset();
+        // A new opening shows the mode the box left.
+        auto opnieuw = OpenLogin();
+        QVERIFY(opnieuw);
+        QVERIFY(opnieuw->Check1->isChecked());
+        QTest::mouseClick(opnieuw->Check1, Qt::LeftButton);
+        QVERIFY(ServerModus);
     }
 
     void loginVerkeerdWachtwoord()
@@ -261,11 +289,14 @@ private slots:
         ZetTestmodus(true);
         const QString ini = modAlgemeen::Instellingenbestand();
         QFile::remove(ini);
+        const kk::Installatie inst = kk::Installatie::Lees();
         {
             auto f = OpenLogin();
             QVERIFY(f);
             QCOMPARE(f->Instellingen, ini);
             f->Tekst[1]->setText(kk::Testdatabase::Server());
+            f->Tekst[2]->setText(inst.login);
+            f->Tekst[3]->setText(inst.wachtwoord);
             f->Tekst[4]->setText(db->Naam());
             QTest::mouseClick(f->cmdOK, Qt::LeftButton);
             QVERIFY(dialogen.berichten.isEmpty());
@@ -276,16 +307,16 @@ private slots:
         QVERIFY(VerbindingWerkt());
         QCOMPARE(Databasenaam, db->Naam());
         QCOMPARE(Servernaam, kk::Testdatabase::Server());
-        // The line start-up reads, and nothing else.
+        // Server, user, an empty line where the password would be, and database.
         QFile f(ini);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(f.readAll()), db->Naam() + "@" + kk::Testdatabase::Server() + "\r\n");
-        QCOMPARE(LeesDatabaseServer(ini), qMakePair(db->Naam(), kk::Testdatabase::Server()));
+        QCOMPARE(QString::fromUtf8(f.readAll()),
+                 kk::Testdatabase::Server() + "\r\n" + inst.login + "\r\n\r\n" + db->Naam() + "\r\n");
 
         auto opnieuw = OpenLogin();
         QVERIFY(opnieuw);
         QCOMPARE(opnieuw->Tekst[1]->text(), kk::Testdatabase::Server());
-        QCOMPARE(opnieuw->Tekst[2]->text(), "");
+        QCOMPARE(opnieuw->Tekst[2]->text(), inst.login);
         QCOMPARE(opnieuw->Tekst[3]->text(), "");
         QCOMPARE(opnieuw->Tekst[4]->text(), db->Naam());
         QVERIFY(opnieuw->Tekst[4]->hasFocus());

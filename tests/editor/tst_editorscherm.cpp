@@ -1,5 +1,6 @@
 #include "Editortest.h"
 #include "NepDialogen.h"
+#include "Tabelstand.h"
 #include "Testdatabase.h"
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
@@ -592,6 +593,23 @@ private slots:
         Toets(401, Qt::Key_Up);  // leaving the posts sums once more: nothing changed
         QCOMPARE(Getal("select GEWICHT from WEKEN"), 100 + som);
         QVERIFY(scherm->close());
+    }
+
+    // The empty recalculation of the screen's interface changes nothing and says nothing.
+    void herberekendhLaatAllesStaan()
+    {
+        Open();
+        NaarPosten();
+        const QStringList tabellen{"PROJECT", "ONDERDEEL", "KNIKKAART", "WEKEN", "P00000001", "LOGBOEK"};
+        const auto voor = kk::test::LeesTabellen(tabellen);
+        const auto niveau = scherm->Stand().Niveau;
+        const auto knikkaart = scherm->Stand().KnikkaartID;
+        scherm->Herberekendh();
+        QCOMPARE(kk::test::Wijzigingen(voor, kk::test::LeesTabellen(tabellen)), QStringList());
+        QVERIFY(dialogen.berichten.isEmpty());
+        QCOMPARE(scherm->Stand().Niveau, niveau);
+        QCOMPARE(scherm->Stand().KnikkaartID, knikkaart);
+        QVERIFY(!scherm->IsBewerken());
     }
 
     void leverdatumVandaagBijVoorraad()

@@ -65,6 +65,8 @@ void frmAlgemeen::Herberekenp()
     }
 }
 
+void frmAlgemeen::Herberekendh() {}
+
 void frmAlgemeen::Labels_MouseDown(int index, Qt::MouseButton knop)
 {
     if (knop != Qt::RightButton) return;

@@ -182,6 +182,8 @@ public:
     // Recalculations of the project level.
     void Herberekenen(double& soortgewicht);
     void Herberekenp();
+    // Kept for the shape of the screen's interface: it does nothing, and nothing calls it.
+    void Herberekendh();
     // A mouse press on a label (recalculations) and on a delete button.
     void Labels_MouseDown(int index, Qt::MouseButton knop);
     void cmdDelete_MouseDown(int index, Qt::MouseButton knop);
