@@ -300,8 +300,8 @@ QList<Regel> Vrachtbriefdrukbench(Teller& teller, const QString& programmamap, c
     opties.nieuwWerkblad = NieuwWerkboek;
     opties.toon = [](const QString&) { return true; };
     boeken.programma = Meet(teller, 3, [&] { u = PrintVrachtbrieven(Verbinding, Batchbereik{Nummer(1), Nummer(100), 0}, opties); },
-                            [&] { Leeg(excel, QStringLiteral("Vr*.xlsx")); });
-    const int geschreven = int(QDir(excel).entryList({QStringLiteral("Vr*.xlsx")}).size());
+                            [&] { Leeg(excel, QStringLiteral("Vr2*.xlsx")); });
+    const int geschreven = int(QDir(excel).entryList({QStringLiteral("Vr2*.xlsx")}).size());
     boeken.vloer = Meet(teller, 3, [&] { VloerWerkboeken(sjabloon, vloermap); }, [&] { Leeg(vloermap, QStringLiteral("*.xlsx")); });
     boeken.opmerking = QStringLiteral("%1 files, the floor %2. %3")
                            .arg(geschreven).arg(QDir(vloermap).entryList({QStringLiteral("*.xlsx")}).size())
