@@ -135,6 +135,27 @@ void SchrijfToken(QXmlStreamWriter& w, const QXmlStreamReader& r)
         w.writeCurrentToken(r);
 }
 
+// The text without what cannot stand in XML at all: control characters other than tab and line
+// breaks, half of a character outside the basic plane without its other half, U+FFFE and
+// U+FFFF. A file holding any of them is no workbook any program opens.
+QString XmlTekst(const QString& tekst)
+{
+    QString uit;
+    uit.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst[i];
+        if (c.isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate()) {
+            uit += c;
+            uit += tekst[++i];
+            continue;
+        }
+        if (c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) continue;
+        if (c.unicode() < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
+        uit += c;
+    }
+    return uit;
+}
+
 // vv is the prefix of the sheet's own namespace as the template wrote it ("" or "x:").
 void SchrijfCel(QXmlStreamWriter& w, const QString& vv, int rij, int kolom, const Celwaarde& waarde,
                 const QString& stijl)
@@ -150,10 +171,7 @@ void SchrijfCel(QXmlStreamWriter& w, const QString& vv, int rij, int kolom, cons
         w.writeStartElement(vv + QStringLiteral("is"));
         w.writeStartElement(vv + QStringLiteral("t"));
         w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-        // Control characters other than tab and line breaks cannot stand in XML at all.
-        QString tekst = waarde.tekst;
-        tekst.removeIf([](QChar c) { return c.unicode() < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
-        w.writeCharacters(tekst);
+        w.writeCharacters(XmlTekst(waarde.tekst));
         w.writeEndElement();
         w.writeEndElement();
     }
@@ -311,6 +329,40 @@ bool HerschrijfBlad(const QByteArray& blad, const Cellen& cellen, QByteArray* ui
     return true;
 }
 
+// Reads the package back as a spreadsheet program would: every part there and whole, every XML
+// part well-formed. Empty when it is; otherwise what is wrong.
+QString Pakketfout(const QByteArray& zipdata, const std::vector<Onderdeel>& verwacht)
+{
+    QByteArray kopie = zipdata;
+    QBuffer buf(&kopie);
+    QuaZip zip(&buf);
+    if (!zip.open(QuaZip::mdUnzip))
+        return QStringLiteral("het werkboek is geen leesbaar zip-bestand");
+    size_t gelezen = 0;
+    for (bool meer = zip.goToFirstFile(); meer; meer = zip.goToNextFile()) {
+        const QString naam = zip.getCurrentFileName();
+        QuaZipFile f(&zip);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("%1 is niet te lezen").arg(naam);
+        const QByteArray inhoud = f.readAll();
+        f.close();
+        if (f.getZipError() != UNZ_OK)
+            return QStringLiteral("%1 is beschadigd").arg(naam);
+        ++gelezen;
+        const QString klein = naam.toLower();
+        if (!klein.endsWith(QLatin1String(".xml")) && !klein.endsWith(QLatin1String(".rels")))
+            continue;
+        QXmlStreamReader r(inhoud);
+        while (!r.atEnd())
+            r.readNext();
+        if (r.hasError())
+            return QStringLiteral("%1 is geen geldige XML: %2").arg(naam, r.errorString());
+    }
+    if (zip.getZipError() != UNZ_OK || gelezen != verwacht.size())
+        return QStringLiteral("het werkboek is onvolledig");
+    return {};
+}
+
 } // namespace
 
 struct Werkboek::Inhoud {
@@ -461,6 +513,11 @@ bool Werkboek::BewaarAls(const QString& pad, QString* fout)
         if (zip.getZipError() != ZIP_OK)
             return mislukt(QStringLiteral("Het werkboek kan niet worden samengesteld."));
     }
+
+    // A workbook that no program could open never replaces a file, good or not.
+    const QString fout2 = Pakketfout(zipdata, d->onderdelen);
+    if (!fout2.isEmpty())
+        return mislukt(QStringLiteral("%1 is niet geschreven: %2.").arg(pad, fout2));
 
     // Written beside the old file and renamed over it only when complete.
     QSaveFile uit(pad);

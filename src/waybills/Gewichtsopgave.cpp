@@ -81,7 +81,7 @@ QString Klassekoppen() { return QStringLiteral(" Ø8Ø10Ø12Ø14Ø16Ø18Ø20Ø22
 std::map<QString, Gewichtsklassen> TelGewichten(const QStringList& sleutels)
 {
     // The waybills by post table and weight column, so that each table is read once.
-    std::map<std::pair<QString, QString>, QStringList> perTabel;
+    std::map<std::pair<QString, QString>, QList<qlonglong>> perTabel;
     std::map<QString, Gewichtsklassen> klassen;
     for (const QString& sleutel : sleutels) {
         const QString nummer = sleutel.left(50).trimmed();
@@ -90,20 +90,30 @@ std::map<QString, Gewichtsklassen> TelGewichten(const QStringList& sleutels)
         const QString kolom = sleutel.mid(70, 1) == QLatin1String("N") ? QStringLiteral("BGEWICHT") : QStringLiteral("NGEWICHT");
         // A project ID too large for the table names has no table of its own to read.
         if (!modKnikkaarten::IsPosttabel(tabel)) continue;
-        auto& nummers = perTabel[{tabel, kolom}];
-        if (!nummers.contains(nummer)) nummers << nummer;
+        auto& ids = perTabel[{tabel, kolom}];
+        const qlonglong id = sleutel.mid(50, 10).toLongLong();
+        if (!ids.contains(id)) ids << id;
     }
-    for (const auto& [tabelkolom, nummers] : perTabel) {
+    for (const auto& [tabelkolom, ids] : perTabel) {
         const auto& [tabel, kolom] = tabelkolom;
         kk::Parameters params;
         QStringList vraagtekens;
-        for (const QString& n : nummers) {
-            params << n;
+        for (qlonglong id : ids) {
+            params << id;
             vraagtekens << QStringLiteral("?");
         }
-        const QString opdracht = QStringLiteral("select k.VRNR,p.SOORT,p.DIAMETER,p.%1 from %2 as p "
-                                                "join KNIKKAART as k on p.KKID=k.ID where k.VRNR in (%3)")
-                                     .arg(kolom, tabel, vraagtekens.join(','));
+        params += params;
+        // A subsequent delivery's schedules are those registered for it (their ID as text with a
+        // leading blank), as its print and its weight on the screen have them; every other
+        // waybill's those that carry its number.
+        const QString opdracht =
+            QStringLiteral("select v.NUMID,p.SOORT,p.DIAMETER,p.%1 from VRACHTBRIEF as v "
+                           "join KNIKKAART as k on k.VRNR=v.NUMID join %2 as p on p.KKID=k.ID "
+                           "where coalesce(v.BEWERKING,0)<>9 and v.ID in (%3) union all "
+                           "select v.NUMID,p.SOORT,p.DIAMETER,p.%1 from VRACHTBRIEF as v "
+                           "join (select distinct ID,CAST(TRIM(NUMID) AS UNSIGNED) as KKID from VRACHTBRIEFREGEL) as r "
+                           "on r.ID=v.ID join %2 as p on p.KKID=r.KKID where v.BEWERKING=9 and v.ID in (%3)")
+                .arg(kolom, tabel, vraagtekens.join(','));
         for (const QList<QVariant>& r : modKnikkaarten::Verbinding.Vraag(opdracht, params).rijen) {
             auto gevonden = klassen.find(kk::VariantTekst(r.value(0)).trimmed());
             if (gevonden == klassen.end()) continue;

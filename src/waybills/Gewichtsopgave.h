@@ -36,7 +36,8 @@ int Gewichtsklasse(const QString& soort, const QString& diameter);
 QString Klassekoppen();
 
 // The classes of each of these waybills (keys as Opgavesleutel), by waybill number: the
-// posts of the schedules that carry the number, read from the table of the waybill's project,
+// posts of the schedules that carry the number (of a subsequent delivery, the schedules
+// registered for it), read from the table of the waybill's project,
 // with gross weights for a project whose flag is "N" and net weights otherwise. One select per
 // post table. Throws kk::DbFout.
 std::map<QString, Gewichtsklassen> TelGewichten(const QStringList& sleutels);

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <map>
 
 using modAlgemeen::Printer;
 
@@ -382,9 +385,10 @@ void PrintVrachtbrief(kk::DbVerbinding& verbinding, const QString& nummer, qlong
 
 // ---- the batch -------------------------------------------------------------------------------
 
-Batchbereik Batchbereik::Lees(const QString& printbereik)
+bool IsVrachtbriefnummer(const QString& tekst)
 {
-    return {printbereik.mid(0, 10), printbereik.mid(10, 10), printbereik.mid(20, 4)};
+    static const QRegularExpression vorm(QStringLiteral("^[0-9]{10}$"));
+    return vorm.match(tekst).hasMatch();
 }
 
 QString Batchselectie(bool metKlant)
@@ -425,49 +429,193 @@ QString Melding(const Batchuitslag& u, bool naarExcel)
 
 } // namespace
 
-Batchuitslag PrintVrachtbrieven(kk::DbVerbinding& verbinding, const QString& printbereik, const Batchopties& opties)
+namespace {
+
+QString Getallenlijst(const QList<qlonglong>& getallen)
+{
+    QStringList s;
+    for (qlonglong g : getallen) s << QString::number(g);
+    return s.join(QLatin1Char(','));
+}
+
+// The post tables of these projects that are there; the server may keep table names in lower
+// case.
+QSet<QString> BestaandeTabellen(kk::DbVerbinding& verbinding, const QStringList& tabellen)
+{
+    QSet<QString> er;
+    if (tabellen.isEmpty()) return er;
+    kk::Parameters p;
+    QStringList vraag;
+    for (const QString& t : tabellen) {
+        p << t;
+        vraag << QStringLiteral("?");
+    }
+    const auto a = verbinding.Vraag(QStringLiteral("select TABLE_NAME from information_schema.TABLES where "
+                                                   "TABLE_SCHEMA=database() and upper(TABLE_NAME) in (")
+                                        + vraag.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                    p);
+    for (const auto& r : a.rijen) er.insert(Tekst(r.value(0)).toUpper());
+    return er;
+}
+
+} // namespace
+
+QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& bereik, bool soortgewichten,
+                            bool overzicht)
+{
+    QList<Batchbrief> brieven;
+    kk::Parameters params{bereik.van, bereik.tm};
+    if (bereik.klant != 0) params << bereik.klant;
+    for (const auto& r : verbinding.Vraag(Batchselectie(bereik.klant != 0), params).rijen) {
+        Batchbrief b;
+        b.rij = UitRij(r);
+        brieven.append(b);
+    }
+    if (brieven.isEmpty()) return brieven;
+
+    QHash<qlonglong, qsizetype> perID;
+    QList<qlonglong> ids, projecten;
+    for (qsizetype i = 0; i < brieven.size(); ++i) {
+        perID.insert(brieven[i].rij.id, i);
+        ids << brieven[i].rij.id;
+        if (!projecten.contains(brieven[i].rij.kopid)) projecten << brieven[i].rij.kopid;
+    }
+    auto markeer = [&](const QString& fout, const std::function<bool(const Batchbrief&)>& geldt) {
+        for (Batchbrief& b : brieven)
+            if (b.fout.isEmpty() && geldt(b)) b.fout = fout;
+    };
+    const QString idlijst = Getallenlijst(ids);
+
+    QHash<qlonglong, Projectkop> kop;
+    QHash<qlonglong, bool> bruto;
+    try {
+        const auto a = verbinding.Vraag(QStringLiteral("select ID,NUMID,OMSCHRY,AANNEME,UITVOER,TELUITV,NETTOJN from "
+                                                       "PROJECT where ID in (")
+                                        + Getallenlijst(projecten) + QLatin1Char(')'));
+        for (const auto& r : a.rijen) {
+            const qlonglong id = r.value(0).toLongLong();
+            kop.insert(id, {Tekst(r.value(1)), Tekst(r.value(2)), Tekst(r.value(3)), Tekst(r.value(4)), Tekst(r.value(5))});
+            bruto.insert(id, Tekst(r.value(6)) == QLatin1String("N"));
+        }
+    } catch (const kk::DbFout& f) {
+        markeer(f.melding, [](const Batchbrief&) { return true; });
+        return brieven;
+    }
+    for (Batchbrief& b : brieven)
+        if (kop.contains(b.rij.kopid)) b.project = kop.value(b.rij.kopid);
+
+    // A subsequent delivery lists the schedules registered for it (their ID as text with a
+    // leading blank), every other waybill those that carry its number.
+    const QString kolommen = QStringLiteral("select v.ID,t1.ID,t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID,t2.OMSCHRIJVING ");
+    try {
+        const auto a = verbinding.Vraag(
+            kolommen
+            + QStringLiteral("from VRACHTBRIEF as v join KNIKKAART as t1 on t1.VRNR=v.NUMID "
+                             "join ONDERDEEL as t2 on t2.ID=t1.ONDID where coalesce(v.BEWERKING,0)<>9 and v.ID in (")
+            + idlijst + QStringLiteral(") union all ") + kolommen
+            + QStringLiteral("from VRACHTBRIEF as v join (select distinct ID,CAST(TRIM(NUMID) AS UNSIGNED) as KKID "
+                             "from VRACHTBRIEFREGEL) as r on r.ID=v.ID join KNIKKAART as t1 on t1.ID=r.KKID "
+                             "join ONDERDEEL as t2 on t2.ID=t1.ONDID where v.BEWERKING=9 and v.ID in (")
+            + idlijst + QStringLiteral(") order by 1,6,3"));
+        for (const auto& r : a.rijen) {
+            const qsizetype i = perID.value(r.value(0).toLongLong(), -1);
+            if (i >= 0)
+                brieven[i].kaarten.append({r.value(1).toLongLong(), Tekst(r.value(2)), Tekst(r.value(3)),
+                                           r.value(4).toDouble(), Tekst(r.value(5)), Tekst(r.value(6))});
+        }
+    } catch (const kk::DbFout& f) {
+        markeer(f.melding, [](const Batchbrief&) { return true; });
+        return brieven;
+    }
+    if (!soortgewichten && !overzicht) return brieven;
+
+    // The posts of every schedule of the run, from the tables of their projects in one select.
+    std::map<QString, QList<qlonglong>> perTabel;
+    QHash<qlonglong, QString> tabelVan;
+    for (Batchbrief& b : brieven) {
+        if (b.kaarten.isEmpty()) continue;
+        const QString tabel = modKnikkaarten::Posttabelnaam(double(b.rij.kopid));
+        if (!modKnikkaarten::IsPosttabel(tabel)) {
+            if (soortgewichten) b.fout = QStringLiteral("Geen geldige posttabel: ") + tabel;
+            continue;
+        }
+        tabelVan.insert(b.rij.kopid, tabel.toUpper());
+        for (const Kaartregel& k : b.kaarten) perTabel[tabel.toUpper()] << k.id;
+    }
+    if (perTabel.empty()) return brieven;
+    // Without the kind weights a workbook cannot be written; the summary is an extra that the
+    // plain layout prints without.
+    auto fout = [&](Batchbrief& b, const QString& reden) {
+        if (soortgewichten && b.fout.isEmpty()) b.fout = reden;
+    };
+    QHash<qlonglong, QList<QList<QVariant>>> posten;  // by schedule, in kind and item order
+    try {
+        QStringList tabellen;
+        for (const auto& [t, kaarten] : perTabel) tabellen << t;
+        const QSet<QString> er = BestaandeTabellen(verbinding, tabellen);
+        QStringList delen;
+        for (const auto& [t, kaarten] : perTabel)
+            if (er.contains(t))
+                delen << QStringLiteral("select KKID,SOORT,DIAMETER,AANTAL,BGEWICHT,NGEWICHT from ") + t
+                        + QStringLiteral(" where KKID in (") + Getallenlijst(kaarten) + QLatin1Char(')');
+        for (Batchbrief& b : brieven)
+            if (!b.kaarten.isEmpty() && tabelVan.contains(b.rij.kopid) && !er.contains(tabelVan.value(b.rij.kopid)))
+                fout(b, QStringLiteral("Tabel ") + tabelVan.value(b.rij.kopid) + QStringLiteral(" bestaat niet"));
+        if (!delen.isEmpty()) {
+            const auto a = verbinding.Vraag(delen.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 2,3"));
+            for (const auto& r : a.rijen) posten[r.value(0).toLongLong()].append(r);
+        }
+    } catch (const kk::DbFout& f) {
+        for (Batchbrief& b : brieven)
+            if (!b.kaarten.isEmpty()) fout(b, f.melding);
+        return brieven;
+    }
+    for (Batchbrief& b : brieven) {
+        if (!b.fout.isEmpty() || !tabelVan.contains(b.rij.kopid)) continue;
+        const bool gros = bruto.value(b.rij.kopid, false);
+        if (soortgewichten) b.gewichten.resize(b.kaarten.size());
+        for (qsizetype i = 0; i < b.kaarten.size(); ++i) {
+            for (const auto& r : posten.value(b.kaarten[i].id)) {
+                if (soortgewichten)
+                    b.gewichten[i].kind[Gewichtsoort(Tekst(r.value(1)))] += r.value(gros ? 4 : 5).toDouble();
+                if (overzicht) b.overzicht.Post(Tekst(r.value(1)), Tekst(r.value(2)), Tekst(r.value(3)), r.value(4).toDouble());
+            }
+        }
+    }
+    return brieven;
+}
+
+Batchuitslag PrintVrachtbrieven(kk::DbVerbinding& verbinding, const Batchbereik& bereik, const Batchopties& opties)
 {
     Batchuitslag u;
-    const Batchbereik b = Batchbereik::Lees(printbereik);
-    const bool metKlant = b.klant != QLatin1String("0000");
-    kk::Parameters params{b.van, b.tm};
-    if (metKlant) params << b.klant.toInt();
-    QList<Vrachtbriefrij> vrachtbrieven;
+    if (!IsVrachtbriefnummer(bereik.van) || !IsVrachtbriefnummer(bereik.tm) || bereik.klant < 0 || bereik.klant > 9999)
+        return u;
+    const bool naarExcel = !opties.excelmap.isEmpty() && opties.nieuwWerkblad;
+    const bool doos = modKnikkaarten::OpmaakZQW;
+    QList<Batchbrief> brieven;
     try {
-        for (const auto& r : verbinding.Vraag(Batchselectie(metKlant), params).rijen) vrachtbrieven << UitRij(r);
+        brieven = LeesBatch(verbinding, bereik, naarExcel && doos, !naarExcel && !doos);
     } catch (const kk::DbFout& f) {
         u.selectieGelukt = false;
         u.melding = f.melding;
         return u;
     }
-    if (vrachtbrieven.isEmpty()) return u;
-    const bool naarExcel = !opties.excelmap.isEmpty() && opties.nieuwWerkblad;
-    const bool doos = modKnikkaarten::OpmaakZQW;
+    if (brieven.isEmpty()) return u;
     if (!naarExcel) {
         modAlgemeen::PrintOpdracht(true, modAlgemeen::rolVrachtbrieven, 1);
         ZetLetter();
     }
     bool getekend = false;
-    for (const Vrachtbriefrij& v : vrachtbrieven) {
-        QString projectkop;
-        QList<Kaartregel> kaarten;
-        Soortoverzicht overzicht;
-        QList<Soortgewichten> gewichten;
-        try {
-            projectkop = Kopregel(LeesProjectkop(verbinding, v.kopid), v, false);
-            kaarten = LeesKaarten(verbinding, v.numid);
-            if (naarExcel && doos) gewichten = LeesSoortgewichten(verbinding, v.kopid, kaarten);
-        } catch (const kk::DbFout& f) {
-            u.nietGedaan << v.numid + QStringLiteral(": ") + f.melding;
+    for (const Batchbrief& b : brieven) {
+        const Vrachtbriefrij& v = b.rij;
+        const QList<Kaartregel>& kaarten = b.kaarten;
+        if (!b.fout.isEmpty()) {
+            u.nietGedaan << v.numid + QStringLiteral(": ") + b.fout;
             continue;
         }
-        if (!naarExcel && !doos) {
-            try {
-                overzicht = LeesSoortoverzicht(verbinding, v.kopid, kaarten);
-            } catch (const kk::DbFout&) {
-                overzicht.Wis();  // an extra: the waybill prints without it
-            }
-        }
+        const QString projectkop = Kopregel(b.project, v, false);
+        const Soortoverzicht& overzicht = b.overzicht;
+        const QList<Soortgewichten>& gewichten = b.gewichten;
         if (!naarExcel) {
             // A new page only in front of a waybill that prints: no page stays blank.
             if (getekend) {

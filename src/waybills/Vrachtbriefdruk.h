@@ -43,12 +43,15 @@ void PrintVrachtbrief(kk::DbVerbinding& verbinding, const QString& nummer, qlong
 
 // ---- the batch -------------------------------------------------------------------------------
 
-// "Printbereik": characters 1-10 the first number, 11-20 the last, 21-24 the customer ("0000"
-// all customers).
+// The range of the batch: two waybill numbers, both included, and a customer (0 for every
+// customer).
 struct Batchbereik {
-    QString van, tm, klant;
-    static Batchbereik Lees(const QString& printbereik);
+    QString van, tm;
+    int klant = 0;
+    bool operator==(const Batchbereik&) const = default;
 };
+// What the range takes as a waybill number: ten digits.
+bool IsVrachtbriefnummer(const QString& tekst);
 
 // The select of the batch: every VRACHTBRIEF column, '?' for the numbers and, with a customer,
 // the customer (a waybill belongs to its project's customer, PROJECT.KLANT).
@@ -83,9 +86,25 @@ struct Batchuitslag {
 // The folder "Excel" in the program folder (any case of its name); empty when there is none.
 QString Excelmap(const QString& programmamap);
 
+// One waybill of the batch with all the run prints or writes of it; fout is why it cannot be.
+struct Batchbrief {
+    Vrachtbriefrij rij;
+    std::optional<Projectkop> project;
+    QList<Kaartregel> kaarten;
+    QList<Soortgewichten> gewichten;  // with soortgewichten
+    Soortoverzicht overzicht;         // with overzicht
+    QString fout;
+};
+// The waybills of the range with their projects, schedules (a subsequent delivery's own, as
+// its print button lists them) and, when asked, the kind weights and the per-kind summary, in
+// a few statements whatever the number of waybills. Throws kk::DbFout when the waybills
+// themselves cannot be read; a later statement that fails marks the waybills it concerns.
+QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& bereik, bool soortgewichten,
+                            bool overzicht);
+
 // Prints (or writes) every waybill of the range as one run. A waybill whose data cannot be
 // read, whose template cannot be opened or whose workbook cannot be saved is left out; the
 // others still go. Asks nothing and tells nothing: the caller shows the result's melding.
-Batchuitslag PrintVrachtbrieven(kk::DbVerbinding& verbinding, const QString& printbereik, const Batchopties& opties);
+Batchuitslag PrintVrachtbrieven(kk::DbVerbinding& verbinding, const Batchbereik& bereik, const Batchopties& opties);
 
 } // namespace kk::vrachtbrieven

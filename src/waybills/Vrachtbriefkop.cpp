@@ -1,6 +1,7 @@
 #include "waybills/Vrachtbriefkop.h"
 
 #include "core/Opmaak.h"
+#include "core/Tekens.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -13,7 +14,27 @@ QString Blanco(int n) { return QString(n, QLatin1Char(' ')); }
 QString Getal(double waarde) { return QString::number(waarde, 'f', 6); }
 }
 
-QString Links(const QString& tekst, int n) { return tekst.leftJustified(n, QLatin1Char(' '), true); }
+QString Links(const QString& tekst, int n)
+{
+    const QString deel = kk::KnipTekens(tekst, n);
+    return deel + Blanco(std::max(0, n - kk::AantalTekens(deel)));
+}
+
+namespace {
+// Where the character at position van (from 1) begins in the text's UTF-16 units.
+qsizetype Eenheid(const QString& kop, int van)
+{
+    return kk::KnipTekens(kop, van - 1).size();
+}
+}
+
+QString Veld(const QString& kop, int van, int tm)
+{
+    const qsizetype begin = Eenheid(kop, van);
+    return kk::KnipTekens(kop.mid(begin), tm - van + 1);
+}
+
+QString Vanaf(const QString& kop, int van) { return kop.mid(Eenheid(kop, van)); }
 
 QString Kostenveld(double kosten)
 {
@@ -110,7 +131,7 @@ QStringList Kopblok(const QString& kop, int vanafPagina, const QString& firmanaa
     r << drie + QStringLiteral("Project: ") + Veld(kop, 1, 6) + QStringLiteral("Leverdatum: ") + Veld(kop, 191, 200)
              + drie;
     r << drie + QStringLiteral("AFLEVERADRES: ") + Veld(kop, 11, 46) + Blanco(5) + QStringLiteral("OPMERKINGEN:")
-             + Blanco(18) + QStringLiteral("BLAD:") + kop.mid(vanafPagina - 1);
+             + Blanco(18) + QStringLiteral("BLAD:") + Vanaf(kop, vanafPagina);
     r << Blanco(17) + Veld(kop, 201, 236) + Blanco(5) + Veld(kop, 317, 356);
     r << Blanco(17) + plaatsregel + Blanco(5) + Veld(kop, 357, 396);
     r << drie + QStringLiteral("UITVOERDER:   ") + Veld(kop, 111, 146) + Blanco(5) + QStringLiteral("TELEFOONNR:")
@@ -184,7 +205,8 @@ QStringList Soortoverzicht::Regels() const
         regel = Links(regel, 80) + Gewicht(rij.gewicht, QStringLiteral("########0.00"));
         const QString samengesteld = regel;
         // A kind already named on the line above is not named again.
-        if (!vorige.isEmpty() && regel.left(22) == vorige.left(22)) regel.replace(0, 22, Blanco(22));
+        const QString begin = kk::KnipTekens(regel, 22);
+        if (!vorige.isEmpty() && begin == kk::KnipTekens(vorige, 22)) regel.replace(0, begin.size(), Blanco(22));
         vorige = samengesteld;
         r << regel;
     }
@@ -201,17 +223,18 @@ int Gewichtsoort(const QString& soort)
     return 0;
 }
 
+// A cell holds the text, not the record's padding around it.
 QList<Cel> Werkbladkop(const QString& kop, const QString& firmanaam)
 {
     return {
-        {1, 1, firmanaam},
-        {6, 2, Veld(kop, 191, 200)},
-        {7, 2, Veld(kop, 181, 190)},
-        {8, 2, Veld(kop, 61, 110)},
-        {9, 2, Veld(kop, 201, 250)},
-        {10, 2, Plaatstekst(kop)},
-        {11, 2, Veld(kop, 1, 6)},
-        {12, 2, Veld(kop, 11, 60)},
+        {1, 1, firmanaam.trimmed()},
+        {6, 2, Veld(kop, 191, 200).trimmed()},
+        {7, 2, Veld(kop, 181, 190).trimmed()},
+        {8, 2, Veld(kop, 61, 110).trimmed()},
+        {9, 2, Veld(kop, 201, 250).trimmed()},
+        {10, 2, Plaatstekst(kop).trimmed()},
+        {11, 2, Veld(kop, 1, 6).trimmed()},
+        {12, 2, Veld(kop, 11, 60).trimmed()},
     };
 }
 
@@ -227,8 +250,8 @@ QList<Cel> Werkbladcellen(const QString& kop, const QString& firmanaam, const QL
         const Soortgewichten s = perKaart.value(i);
         const QString deel = k.onderdeel == vorigDeel && i > 0
             ? QString() : k.onderdeel + QLatin1Char(' ') + k.onderdeelomschrijving;
-        cellen.append({rij, 1, deel});
-        cellen.append({rij, 2, QString(k.numid + QLatin1Char(' ') + k.omschrijving)});
+        cellen.append({rij, 1, deel.trimmed()});
+        cellen.append({rij, 2, QString(k.numid + QLatin1Char(' ') + k.omschrijving).trimmed()});
         const double waarden[5] = {s.kind[0], s.kind[1], s.kind[2], s.kind[3], k.gewicht};
         for (int soort = 0; soort < 5; ++soort) {
             cellen.append({rij, 3 + soort, waarden[soort]});

@@ -40,7 +40,8 @@ struct Kaartregel {
 constexpr int Koplengte = 522;
 constexpr int KoplengteZonderKosten = 516;
 
-// The text followed by blanks and cut to n characters.
+// The text followed by blanks and cut to n characters. Characters are counted as the user
+// sees them: a character outside the basic plane (an emoji) is one and is never cut in half.
 QString Links(const QString& tekst, int n);
 
 // The transport cost in its six characters: "##0.00" right-aligned. A cost whose text does not
@@ -51,8 +52,10 @@ QString Kostenveld(double kosten);
 // with the transport cost at 517-522 only when metKosten.
 QString Kopregel(const std::optional<Projectkop>& project, const Vrachtbriefrij& vrachtbrief, bool metKosten = true);
 
-// A field of the record by its positions, counting from 1.
-inline QString Veld(const QString& kop, int van, int tm) { return kop.mid(van - 1, tm - van + 1); }
+// A field of the record by its positions in characters, counting from 1.
+QString Veld(const QString& kop, int van, int tm);
+// The record from this position on.
+QString Vanaf(const QString& kop, int van);
 
 // The boxed layout's place: the postcode without its blanks, two blanks and the place; the
 // place alone when there is no postcode.

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using kk::Twips::NaarPixels;
 
@@ -86,24 +87,39 @@ void frmVrachtbriefs::Geladen()
 
 void frmVrachtbriefs::Annuleren()
 {
-    if (Printbereik.isEmpty()) {
+    if (!Printbereik) {
         const QString jaarmaand = kk::Klok::Vandaag().toString(QStringLiteral("yyyyMM"));
-        Printbereik = jaarmaand + QStringLiteral("0000") + jaarmaand + QStringLiteral("9999") + QStringLiteral("0000");
+        Printbereik = Batchbereik{jaarmaand + QStringLiteral("0000"), jaarmaand + QStringLiteral("9999"), 0};
     }
-    Tekst[1]->setText(Printbereik.mid(0, 10));
-    Tekst[2]->setText(Printbereik.mid(10, 10));
-    Tekst[3]->setText(Printbereik.mid(20, 4));
+    Aanvaarde[1] = Printbereik->van;
+    Aanvaarde[2] = Printbereik->tm;
+    Aanvaarde[3] = modAlgemeen::MaskerTekst(Printbereik->klant, QStringLiteral("0000"));
+    for (int k = 1; k <= 3; ++k) Tekst[k]->setText(Aanvaarde[k]);
     Tekst[1]->setFocus(Qt::OtherFocusReason);
     HuidigVeld = 1;
     Getypt = false;
 }
 
+bool frmVrachtbriefs::Aanvaard(int k, QString* tekst) const
+{
+    static const QRegularExpression klant(QStringLiteral("^[0-9]{4}$"));
+    if (k == 1 || k == 2) {
+        *tekst = modKnikkaarten::NormaliseerVrachtbriefnummer(Tekst[k]->text());
+        return IsVrachtbriefnummer(*tekst);
+    }
+    *tekst = modAlgemeen::Opmaken(Tekst[k]->text(), QStringLiteral("0000"));
+    return klant.match(*tekst).hasMatch();
+}
+
 void frmVrachtbriefs::Verlaten(int k)
 {
-    if (k == 1 || k == 2) {
-        Tekst[k]->setText(modKnikkaarten::NormaliseerVrachtbriefnummer(Tekst[k]->text()));
-    } else if (k == 3) {
-        Tekst[3]->setText(modAlgemeen::Opmaken(Tekst[3]->text(), QStringLiteral("0000")));
+    if (k < 1 || k > 3) return;
+    // What makes no number (a sign, an exponent, too many digits) gives the field back the
+    // number it held.
+    QString tekst;
+    if (Aanvaard(k, &tekst)) Aanvaarde[k] = tekst;
+    Tekst[k]->setText(Aanvaarde[k]);
+    if (k == 3) {
         QString naam;
         try {
             naam = modAlgemeen::KlantNaam(Tekst[3]->text());
@@ -116,11 +132,15 @@ void frmVrachtbriefs::Verlaten(int k)
 
 void frmVrachtbriefs::OK()
 {
-    // A field that still has the focus (OK by its access key) is completed as if it was left.
-    for (int k = 1; k <= 3; ++k)
+    // A field that still has the focus (OK by its access key) is completed as if it was left;
+    // a text put in by code is taken as typed.
+    for (int k = 1; k <= 3; ++k) {
+        QString tekst;
         if (Tekst[k]->hasFocus()) Verlaten(k);
-    Printbereik = Tekst[1]->text() + Tekst[2]->text() + Tekst[3]->text();
-    Batchuitslag u = PrintVrachtbrieven(modKnikkaarten::Verbinding, Printbereik, opties);
+        else if (Aanvaard(k, &tekst)) Aanvaarde[k] = tekst;
+    }
+    Printbereik = Batchbereik{Aanvaarde[1], Aanvaarde[2], Aanvaarde[3].toInt()};
+    Batchuitslag u = PrintVrachtbrieven(modKnikkaarten::Verbinding, *Printbereik, opties);
     if (!u.melding.isEmpty())
         kk::MsgBox(u.melding, kk::Knoppen::OK, u.selectieGelukt ? kk::Pictogram::Waarschuwing : kk::Pictogram::Fout);
     Kader(this)->close();

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +24,8 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdDummy = nullptr;
 
-    QString Printbereik;
+    // The range handed to the run: none until the defaults are set.
+    std::optional<kk::vrachtbrieven::Batchbereik> Printbereik;
     // What the run gets besides the range; a test may point the workbooks elsewhere.
     kk::vrachtbrieven::Batchopties opties;
 
@@ -37,6 +39,10 @@ protected:
 
 private:
     void Verlaten(int k);
+    // A field's text as the range takes it; false when it makes no waybill or customer number.
+    bool Aanvaard(int k, QString* tekst) const;
+    // The last text each field took, given back when what was typed makes no number.
+    std::array<QString, 4> Aanvaarde;
     int HuidigVeld = 1;
     bool Getypt = false;
 };

@@ -231,6 +231,62 @@ private slots:
         QCOMPARE(QDir(map.path()).entryList({"*.xlsx.*", "*~"}, QDir::Files), QStringList());
     }
 
+    void een_halve_tekenhelft_komt_niet_in_het_werkboek()
+    {
+        const QString sjabloon = map.filePath("helft.xlsx");
+        QVERIFY(SchrijfZip(sjabloon, Sjabloon({})));
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        kk::Werkboek wb;
+        QVERIFY(wb.Open(sjabloon));
+        wb.ZetTekst(9, 2, QStringLiteral("Kade 7 ") + emoji.at(0));  // a high half alone
+        wb.ZetTekst(10, 2, emoji.at(1) + QStringLiteral("Amsterdam"));  // a low half alone
+        wb.ZetTekst(12, 2, QStringLiteral("Heel ") + emoji);
+        wb.ZetTekst(13, 2, QStringLiteral("x") + QChar(0xFFFF));
+        const QString uit = map.filePath("Vr-helft.xlsx");
+        QString fout;
+        QVERIFY2(wb.BewaarAls(uit, &fout), qPrintable(fout));
+        const QJsonObject blad = LeesMetOpenpyxl(uit).value("Vrachtbrief").toObject();
+        QVERIFY2(!blad.isEmpty(), "openpyxl leest het werkboek niet");
+        QCOMPARE(Cel(blad, "B9")[1].toString(), QString("Kade 7 "));
+        QCOMPARE(Cel(blad, "B10")[1].toString(), QString("Amsterdam"));
+        QCOMPARE(Cel(blad, "B12")[1].toString(), QString("Heel ") + emoji);
+        QCOMPARE(Cel(blad, "B13")[1].toString(), QString("x"));
+    }
+
+    void een_beschadigd_onderdeel_vervangt_het_oude_werkboek_niet()
+    {
+        const QString sjabloon = map.filePath("goed2.xlsx");
+        QVERIFY(SchrijfZip(sjabloon, Sjabloon({})));
+        const QString uit = map.filePath("Vr2021030011.xlsx");
+        {
+            kk::Werkboek wb;
+            QVERIFY(wb.Open(sjabloon));
+            wb.ZetTekst(7, 2, "2021030011");
+            QVERIFY(wb.BewaarAls(uit));
+        }
+        QFile oud(uit);
+        QVERIFY(oud.open(QIODevice::ReadOnly));
+        const QByteArray eerder = oud.readAll();
+        oud.close();
+
+        // The template's styles break off: the sheet itself is fine, the workbook is not.
+        Onderdelen stuk = Sjabloon({});
+        stuk["xl/styles.xml"].chop(30);
+        const QString stukpad = map.filePath("stijlstuk.xlsx");
+        QVERIFY(SchrijfZip(stukpad, stuk));
+        kk::Werkboek wb;
+        QVERIFY(wb.Open(stukpad));
+        wb.ZetTekst(7, 2, "2021030012");
+        QString fout;
+        QVERIFY(!wb.BewaarAls(uit, &fout));
+        QVERIFY2(fout.contains("styles.xml"), qPrintable(fout));
+        QVERIFY(oud.open(QIODevice::ReadOnly));
+        QCOMPARE(oud.readAll(), eerder);
+        oud.close();
+        QCOMPARE(LeesMetOpenpyxl(uit).value("Vrachtbrief").toObject().value("B7").toArray().at(1).toString(),
+                 QString("2021030011"));
+    }
+
     void tonen_gaat_door_de_toner()
     {
         QStringList getoond;

@@ -6,6 +6,7 @@
 #include "core/Afdrukken.h"
 #include "core/Klok.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
 #include "waybills/Gewichtsopgave.h"
 #include "waybills/frmSpecs.h"
 
@@ -62,6 +63,7 @@ private slots:
             "vrachtbrieven_gewichtsopgave",
             QStringList{"PROJECT", "KNIKKAART", "VRACHTBRIEF", "P00000001", "P00000002", "TALEN", "WAARDES"});
         QVERIFY(db->ok());
+        kk::schema::AanvullendeTabellenMaken(Verbinding);
         kk::Klok::Zet(QDateTime(QDate(2021, 3, 15), QTime(9, 0)));
         Firmanaam = QStringLiteral("Buigcentrale BV");
         kk::Afdrukken::ZetPrinterlijst({"Standaard", "Lijstenprinter"}, "Standaard");
@@ -73,12 +75,14 @@ private slots:
             "insert into VRACHTBRIEF (ID,NUMID,KOPID,DATUM,GEWICHT,BEWERKING) values "
             "(11,'2021030002',2,'2021-03-12',10.00,0),"
             "(10,'2021030001',1,'2021-03-02',1234.50,0),"
-            "(12,'2021030003',1,'2021-03-13',0.50,9),"
+            "(12,'2021030003',1,'2021-03-13',1000.00,9),"
             "(13,'2009120001',1,'2009-12-31',7,0),"
             "(14,'2021030004',3,'2021-03-14',0,0)");
         Verbinding.Uitvoeren("insert into KNIKKAART (ID,NUMID,GEWICHT,VRNR) values "
                              "(21,'00001',100,'2021030001'),(22,'00002',50,'2021030001'),(23,'00003',1,'2021030002'),"
                              "(24,'00004',1,'')");
+        // The subsequent delivery carries schedule 24, registered for it and not by number.
+        Verbinding.Uitvoeren("insert into VRACHTBRIEFREGEL (ID,NUMID) values (12,' 24')");
         // Gross weights in BGEWICHT, net ones a tenth lower, so the print shows which it read.
         Verbinding.Uitvoeren(
             "insert into P00000001 (SOORT,DIAMETER,BGEWICHT,NGEWICHT,KKID) values "
@@ -211,16 +215,19 @@ private slots:
         QCOMPARE(Bedrag(*rec, kolom(9), 1500), QString("1.234,50"));
         QCOMPARE(Bedrag(*rec, kolom(11), 1500), QString("33,00"));
         QCOMPARE(Bedrag(*rec, kolom(15), 1500), QString("1.267,50"));
-        // The subsequent delivery: its number and no amounts.
+        // The subsequent delivery: the posts of the schedule registered for it, gross as its
+        // project weighs, the weight its row shows on the screen.
         QCOMPARE(rec->ZoekTekst("2021030003")->y, 1750.0);
-        for (int k = 0; k <= 15; ++k) QCOMPARE(Bedrag(*rec, kolom(k), 1750), QString());
+        for (int k = 0; k <= 15; ++k)
+            QCOMPARE(Bedrag(*rec, kolom(k), 1750), k == 9 || k == 15 ? QString("1.000,00") : QString());
+        QCOMPARE(f.Grid->item(Rij(f, "2021030003") - 1, 3)->text(), Bedrag(*rec, kolom(15), 1750));
 
         // The totals line: every class from 1 on, zeros included, class 0 left out.
         const Element* totaal = rec->ZoekTekst("Totaal");
         QVERIFY(totaal);
         QCOMPARE(totaal->y, 2000.0);
         const QStringList verwachtTotaal{"", "10,00", "20,00", "12,50-", "0,00", "0,00", "0,00", "0,00", "0,00",
-                                         "1.234,50", "0,00", "33,00", "5,00", "100,00", "2,00", "1.408,00"};
+                                         "2.234,50", "0,00", "33,00", "5,00", "100,00", "2,00", "2.408,00"};
         for (int k = 0; k <= 15; ++k) QCOMPARE(Bedrag(*rec, kolom(k), 2000), verwachtTotaal[k]);
 
         // The frame closes under the totals line.

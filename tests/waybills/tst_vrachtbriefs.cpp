@@ -8,7 +8,9 @@
 #include "core/Afdrukken.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/Tekens.h"
 #include "core/Werkboek.h"
+#include "Werkboeklezer.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
@@ -35,7 +37,13 @@ using Element = kk::Afdrukrecorder::Element;
 
 namespace {
 
-const QString Maart = QStringLiteral("2024030000") + QStringLiteral("2024039999");
+const Batchbereik Maart{"2024030000", "2024039999", 0};
+Batchbereik MetKlant(int klant)
+{
+    Batchbereik b = Maart;
+    b.klant = klant;
+    return b;
+}
 
 // A workbook target that keeps what is set, for the run's side of the workbooks.
 struct Nepwerkblad : Werkbladdoel {
@@ -135,7 +143,7 @@ private slots:
     }
     void init()
     {
-        for (const char* t : {"PROJECT", "ONDERDEEL", "KNIKKAART", "VRACHTBRIEF", "P00000001"})
+        for (const char* t : {"PROJECT", "ONDERDEEL", "KNIKKAART", "VRACHTBRIEF", "P00000001", "VRACHTBRIEFREGEL"})
             Db().Uitvoeren(QString("delete from ") + t);
         Project(1, "2024001234", "Nieuwbouw school", "Bouwbedrijf De Vries", "Jan Jansen", "06-12345678", 12, "N");
         Project(2, "2024005678", "Brug", "Wegenbouw Noord", "Piet Pieters", "06-87654321", 13);
@@ -164,6 +172,11 @@ private slots:
     void dialoog();
     void dialoogPrint();
     void pdf();
+    void nalevering();
+    void tekensNietGehalveerd();
+    void kapotWerkboekVervangtNiets();
+    void bereikAlleenVrachtbriefnummers();
+    void statementsVastPerRun();
 };
 
 void TstVrachtbriefs::selectie()
@@ -171,12 +184,8 @@ void TstVrachtbriefs::selectie()
     QCOMPARE(Batchselectie(false), QString("select * from VRACHTBRIEF where NUMID>=? and NUMID<=? order by NUMID"));
     QCOMPARE(Batchselectie(true), QString("select * from VRACHTBRIEF where NUMID>=? and NUMID<=? and KOPID in "
                                           "(select ID from PROJECT where KLANT=?) order by NUMID"));
-    const Batchbereik b = Batchbereik::Lees("20240300012024039999" "0012");
-    QCOMPARE(b.van, QString("2024030001"));
-    QCOMPARE(b.tm, QString("2024039999"));
-    QCOMPARE(b.klant, QString("0012"));
-    // A number with a quote stays a value: it selects nothing and breaks nothing.
-    Batchuitslag u = PrintVrachtbrieven(Db(), "2024' or '1'='1" "2024039999" "0000", Papier());
+    // A number with a quote is no waybill number: nothing is selected and nothing breaks.
+    Batchuitslag u = PrintVrachtbrieven(Db(), Batchbereik{"2024' or '1'='1", "2024039999", 0}, Papier());
     QVERIFY(u.selectieGelukt);
     QVERIFY(u.gedaan.isEmpty());
     QVERIFY(rec->elementen.isEmpty());
@@ -185,7 +194,7 @@ void TstVrachtbriefs::selectie()
 void TstVrachtbriefs::drieVrachtbrievenGeboxt()
 {
     DrieVrachtbrieven();
-    Batchuitslag u = PrintVrachtbrieven(Db(), Maart + "0000", Papier());
+    Batchuitslag u = PrintVrachtbrieven(Db(), Maart, Papier());
     QCOMPARE(u.gedaan, (QStringList{"2024030001", "2024030002", "2024030003"}));
     QVERIFY(u.nietGedaan.isEmpty());
     QVERIFY(u.melding.isEmpty());
@@ -231,7 +240,7 @@ void TstVrachtbriefs::drieVrachtbrievenTekst()
 {
     modKnikkaarten::OpmaakZQW = false;
     DrieVrachtbrieven();
-    Batchuitslag u = PrintVrachtbrieven(Db(), Maart + "0000", Papier());
+    Batchuitslag u = PrintVrachtbrieven(Db(), Maart, Papier());
     QCOMPARE(u.gedaan.size(), 3);
     QCOMPARE(rec->Opdrachten(), 1);
     QCOMPARE(rec->Van(Soort::NieuwePagina).size(), 2);
@@ -256,7 +265,7 @@ void TstVrachtbriefs::langeVrachtbrief()
     // 30 schedules: 24 lines fit above the footer; the rest goes to a second page.
     Waybill(1, "2024030001", 1);
     for (int i = 1; i <= 30; ++i) Kaart(i, QString("%1").arg(i, 5, 10, QChar('0')), "Wand", 10, "2024030001", 1);
-    PrintVrachtbrieven(Db(), Maart + "0000", Papier());
+    PrintVrachtbrieven(Db(), Maart, Papier());
     QCOMPARE(rec->Van(Soort::Einde).first().paginas, 2);
     QVERIFY(Tekst("Blad 1 van 2", 1));
     QVERIFY(Tekst("Sub-totaal", 1));
@@ -280,12 +289,12 @@ void TstVrachtbriefs::klantfilter()
 {
     DrieVrachtbrieven();
     // Customer 13 is project 2's: only the third waybill.
-    Batchuitslag u = PrintVrachtbrieven(Db(), Maart + "0013", Papier());
+    Batchuitslag u = PrintVrachtbrieven(Db(), MetKlant(13), Papier());
     QCOMPARE(u.gedaan, QStringList{"2024030003"});
     QCOMPARE(rec->Van(Soort::Einde).first().paginas, 1);
     // A customer without waybills: no job at all, no message.
     rec->Wis();
-    u = PrintVrachtbrieven(Db(), Maart + "0099", Papier());
+    u = PrintVrachtbrieven(Db(), MetKlant(99), Papier());
     QVERIFY(u.gedaan.isEmpty());
     QVERIFY(u.melding.isEmpty());
     QVERIFY(rec->elementen.isEmpty());
@@ -295,7 +304,7 @@ void TstVrachtbriefs::mislukteStatementsNietGeprint()
 {
     DrieVrachtbrieven();
     Db().Uitvoeren("drop table ONDERDEEL");
-    Batchuitslag u = PrintVrachtbrieven(Db(), Maart + "0000", Papier());
+    Batchuitslag u = PrintVrachtbrieven(Db(), Maart, Papier());
     QString t = "ONDERDEEL";
     modKnikkaarten::MaakTabel(t);
     // Every schedule select failed: nothing printed, nothing called done, each waybill named.
@@ -330,11 +339,11 @@ void TstVrachtbriefs::werkbladcellen()
         {1, 1, QString("Staalbuig BV")},
         {6, 2, QString("05-03-2024")},
         {7, 2, QString("2024030001")},
-        {8, 2, QString("De Vries").leftJustified(50)},
-        {9, 2, QString("Kade 7").leftJustified(50)},
-        {10, 2, "1234 AB  " + QString("Amsterdam").leftJustified(50)},
+        {8, 2, QString("De Vries")},
+        {9, 2, QString("Kade 7")},
+        {10, 2, QString("1234 AB  Amsterdam")},
         {11, 2, QString("202400")},
-        {12, 2, QString("School").leftJustified(50)},
+        {12, 2, QString("School")},
         {16, 1, QString("01 Fundering")}, {16, 2, QString("00001 Poeren")},
         {16, 3, 60.0}, {16, 4, 40.0}, {16, 5, 0.0}, {16, 6, 0.0}, {16, 7, 100.0},
         {17, 1, QString()}, {17, 2, QString("00002 Balken")},
@@ -374,7 +383,7 @@ void TstVrachtbriefs::werkboekenEnFouten()
     o.toon = [&](const QString& pad) { getoond << pad; return false; };
 
     // No template: nothing written, every waybill named once.
-    Batchuitslag u = PrintVrachtbrieven(Db(), Maart + "0000", o);
+    Batchuitslag u = PrintVrachtbrieven(Db(), Maart, o);
     QVERIFY(u.gedaan.isEmpty());
     QVERIFY(Nepwerkblad::bewaard.isEmpty());
     QVERIFY(u.melding.startsWith("Niet weggeschreven:"));
@@ -387,7 +396,7 @@ void TstVrachtbriefs::werkboekenEnFouten()
     QVERIFY(sjabloon.open(QIODevice::WriteOnly));
     sjabloon.close();
     Nepwerkblad::weigerPad = QDir(excel).filePath("Vr2024030005.xlsx");
-    u = PrintVrachtbrieven(Db(), Maart + "0000", o);
+    u = PrintVrachtbrieven(Db(), Maart, o);
     QCOMPARE(u.gedaan, QStringList{"2024030001"});
     QCOMPARE(u.nietGedaan.size(), 4);
     QVERIFY(u.nietGedaan[0].startsWith("2024030002: geen knikkaarten"));
@@ -494,7 +503,7 @@ void TstVrachtbriefs::werkboekenVanSjabloon()
     const Batchopties opties = Standaardopties();
     modAlgemeen::ZetProgrammaMap(oud);
     QCOMPARE(opties.excelmap, excel);
-    Batchuitslag u = PrintVrachtbrieven(Db(), Maart + "0000", opties);
+    Batchuitslag u = PrintVrachtbrieven(Db(), Maart, opties);
     kk::ZetWerkboektoner(eerder);
     QCOMPARE(u.gedaan, (QStringList{"2024030001", "2024030002"}));
     QVERIFY2(u.melding.isEmpty(), qPrintable(u.melding));
@@ -517,11 +526,11 @@ void TstVrachtbriefs::werkboekenVanSjabloon()
     QCOMPARE(tekst("A1"), QString("Staalbuig BV"));
     QCOMPARE(tekst("B6"), QString("05-03-2024"));
     QCOMPARE(tekst("B7"), QString("2024030001"));
-    QCOMPARE(tekst("B8").trimmed(), QString("Bouwbedrijf De Vries"));
-    QCOMPARE(tekst("B9").trimmed(), QString("Kade 7"));
-    QCOMPARE(tekst("B10").trimmed(), QString("1234 AB  Amsterdam"));
+    QCOMPARE(tekst("B8"), QString("Bouwbedrijf De Vries"));
+    QCOMPARE(tekst("B9"), QString("Kade 7"));
+    QCOMPARE(tekst("B10"), QString("1234 AB  Amsterdam"));
     QCOMPARE(tekst("B11"), QString("202400"));
-    QCOMPARE(tekst("B12").trimmed(), QString("Nieuwbouw school"));
+    QCOMPARE(tekst("B12"), QString("Nieuwbouw school"));
     // The schedule rows from 16: texts as texts, weights as numbers (gross: NETTOJN "N").
     QCOMPARE(tekst("A16"), QString("01 Fundering"));
     QCOMPARE(tekst("B16"), QString("00001 Poeren"));
@@ -631,7 +640,7 @@ void TstVrachtbriefs::dialoogPrint()
     QTest::keyClick(f.Tekst[1], Qt::Key_Return);
     QTest::keyClicks(f.Tekst[2], "2");
     f.cmdOK->click();
-    QCOMPARE(f.Printbereik, QString("2024030003" "2024030002" "0000"));
+    QCOMPARE(f.Printbereik, (Batchbereik{"2024030003", "2024030002", 0}));
     QTRY_VERIFY(f1.isNull());  // OK closes the form
     QVERIFY(rec->elementen.isEmpty());
     QVERIFY(dialogen.berichten.isEmpty());
@@ -648,7 +657,7 @@ void TstVrachtbriefs::dialoogPrint()
     g.cmdOK->click();
     QString t = "ONDERDEEL";
     modKnikkaarten::MaakTabel(t);
-    QCOMPARE(g.Printbereik, QString("2024030000" "2024030002" "0000"));
+    QCOMPARE(g.Printbereik, (Batchbereik{"2024030000", "2024030002", 0}));
     QCOMPARE(dialogen.berichten.size(), 1);
     QVERIFY(dialogen.berichten.first().startsWith("Niet geprint:\n2024030001"));
     QVERIFY(dialogen.berichten.first().contains("2024030002"));
@@ -680,7 +689,7 @@ void TstVrachtbriefs::pdf()
     kk::Afdrukken::ZetPrinterlijst({}, QString());
     rec.reset();
     DrieVrachtbrieven();
-    Batchuitslag u = PrintVrachtbrieven(Db(), Maart + "0000", Papier());
+    Batchuitslag u = PrintVrachtbrieven(Db(), Maart, Papier());
     kk::Afdrukken::ZetPrinterlijst({"Vrachtprinter", "Standaard"}, "Standaard");
     qunsetenv("KNIKKAARTEN_AFDRUKMAP");
     QCOMPARE(u.gedaan.size(), 3);
@@ -704,6 +713,222 @@ void TstVrachtbriefs::pdf()
     QVERIFY(!paginas[1].contains("Totaal levering"));
     QVERIFY(paginas[2].contains("01 Landhoofd 00003 Vloer 300,000"));
     QVERIFY(!paginas[2].contains("2024040001"));
+}
+
+void TstVrachtbriefs::nalevering()
+{
+    // A subsequent delivery lists the schedules registered for it, whatever their VRNR holds,
+    // with their weights and total, in every layout and in a workbook; the batch changes no phase.
+    DrieVrachtbrieven();
+    Vracht v;
+    v.id = 7;
+    v.numid = "2024030006";
+    v.kopid = 1;
+    v.bewerking = 9;
+    Vrachtbrief(v);
+    Kaart(7, "00007", "Nalever", 12.5, "", 2, 3);
+    Db().Uitvoeren("insert into VRACHTBRIEFREGEL (ID,NUMID) values (7,' 7'),(7,' 2')");
+    const QList<Kaartregel> eigen = LeesKaarten(Db(), "2024030001").mid(1, 1) + QList<Kaartregel>{
+        {7, "00007", "Nalever", 12.5, "02", "Vloer"}};
+
+    Batchuitslag u = PrintVrachtbrieven(Db(), Maart, Papier());
+    QVERIFY(u.gedaan.contains("2024030006"));
+    const int pagina = 4;
+    QVERIFY(Tekst("2024030006", pagina));
+    QVERIFY(Tekst("01 Fundering", pagina));
+    QVERIFY(Tekst("00002 Balken", pagina));
+    QVERIFY(Tekst("02 Vloer", pagina));
+    QVERIFY(Tekst("00007 Nalever", pagina));
+    QVERIFY(Tekst("Totaal levering", pagina));
+    QVERIFY(Tekst(Gewicht(12.5, "###,##0.000"), pagina));
+    QVERIFY(Tekst(Gewicht(112.5, "###,##0.000"), pagina));
+    QCOMPARE(Db().Vraag("select VOORSTEL from KNIKKAART where ID=7").rijen.value(0).value(0).toInt(), 3);
+
+    rec->Wis();
+    modKnikkaarten::OpmaakZQW = false;
+    PrintVrachtbrieven(Db(), Maart, Papier());
+    QVERIFY(rec->ZoekTekst(Kaartregeltekst("02 Vloer", "00007 Nalever", 12.5)));
+    QVERIFY(rec->ZoekTekst(Totaalregeltekst(112.5)));
+    modKnikkaarten::OpmaakZQW = true;
+
+    QTemporaryDir programma;
+    QVERIFY(QDir(programma.path()).mkdir("Excel"));
+    Batchopties o;
+    o.excelmap = Excelmap(programma.path());
+    o.nieuwWerkblad = [] { return std::make_unique<Nepwerkblad>(); };
+    QFile sjabloon(QDir(o.excelmap).filePath("Vrachtbrief.xlsx"));
+    QVERIFY(sjabloon.open(QIODevice::WriteOnly));
+    sjabloon.close();
+    Post("P00000001", 7, "0001", "N", "Q188A", "1", 6.5, 6.0);
+    u = PrintVrachtbrieven(Db(), Maart, o);
+    QVERIFY(u.gedaan.contains("2024030006"));
+    const auto& boek = Nepwerkblad::bewaard.last();
+    QCOMPARE(boek.pad, QDir(o.excelmap).filePath("Vr2024030006.xlsx"));
+    Soortgewichten netten;
+    netten.kind[1] = 6.5;
+    QCOMPARE(boek.cellen, Werkbladcellen(Kopregel(LeesProjectkop(Db(), 1), *LeesVrachtbrief(Db(), "2024030006"), false),
+                                         "Staalbuig BV", eigen, {Soortgewichten{}, netten}));
+    Db().Uitvoeren("delete from VRACHTBRIEFREGEL");
+}
+
+void TstVrachtbriefs::tekensNietGehalveerd()
+{
+    // Cut to a width, a character outside the basic plane stays whole or goes whole.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString negenenveertig(49, QChar('a'));
+    QCOMPARE(Links(negenenveertig + emoji, 50), negenenveertig + emoji);
+    QCOMPARE(Links(negenenveertig + "b" + emoji, 50), negenenveertig + "b");
+    QCOMPARE(Links(emoji, 3), emoji + "  ");
+    QCOMPARE(Links("abc", 2), QString("ab"));
+
+    // A delivery address of 50 characters ending in one: the record keeps it whole in its
+    // field, every later field in its place, and the workbook holds it as typed.
+    QTemporaryDir programma;
+    QVERIFY(QDir(programma.path()).mkdir("Excel"));
+    const QString excel = QDir(programma.path()).filePath("Excel");
+    QVERIFY(Python(MaakSjabloon, {QDir(excel).filePath("Vrachtbrief.xlsx")}));
+    Vracht v;
+    v.id = 1;
+    v.numid = "2024030001";
+    v.kopid = 1;
+    v.afladr = negenenveertig + emoji;
+    Vrachtbrief(v);
+    Kaart(1, "00001", "Poeren", 10, "2024030001", 1);
+    const QString kop = Kopregel(LeesProjectkop(Db(), 1), *LeesVrachtbrief(Db(), "2024030001"), false);
+    QCOMPARE(Veld(kop, 201, 250), v.afladr);
+    QCOMPARE(Veld(kop, 251, 265).trimmed(), QString("1234 AB"));
+    QCOMPARE(Veld(kop, 266, 315).trimmed(), QString("Amsterdam"));
+    QCOMPARE(kk::AantalTekens(kop), KoplengteZonderKosten);
+
+    Batchopties o;
+    o.excelmap = excel;
+    o.nieuwWerkblad = NieuwWerkboek;
+    o.toon = [](const QString&) { return true; };
+    Batchuitslag u = PrintVrachtbrieven(Db(), Maart, o);
+    QCOMPARE(u.gedaan, QStringList{"2024030001"});
+    const QJsonObject boek =
+        QJsonDocument::fromJson(Python(LeesBoek, {QDir(excel).filePath("Vr2024030001.xlsx")}).value_or(QByteArray())).object();
+    QCOMPARE(boek["Vrachtbrief"].toObject()["B9"].toArray().at(1).toString(), v.afladr);
+
+    // On paper the address stands whole in its box as well.
+    rec->Wis();
+    PrintVrachtbrieven(Db(), Maart, Papier());
+    QVERIFY(rec->ZoekTekst(v.afladr));
+}
+
+void TstVrachtbriefs::kapotWerkboekVervangtNiets()
+{
+    // A workbook that would come out broken is not written: the good one of an earlier run
+    // stays, and the run says which waybill it did not write.
+    QTemporaryDir programma;
+    QVERIFY(QDir(programma.path()).mkdir("Excel"));
+    const QString excel = QDir(programma.path()).filePath("Excel");
+    const QString sjabloon = QDir(excel).filePath("Vrachtbrief.xlsx");
+    QVERIFY(Python(MaakSjabloon, {sjabloon}));
+    Waybill(1, "2024030001", 1);
+    Kaart(1, "00001", "Poeren", 10, "2024030001", 1);
+    Batchopties o;
+    o.excelmap = excel;
+    o.nieuwWerkblad = NieuwWerkboek;
+    o.toon = [](const QString&) { return true; };
+    QCOMPARE(PrintVrachtbrieven(Db(), Maart, o).gedaan, QStringList{"2024030001"});
+    const QString uit = QDir(excel).filePath("Vr2024030001.xlsx");
+    QFile f(uit);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray goed = f.readAll();
+    f.close();
+
+    kk::Zipdelen delen = kk::LeesZip(sjabloon);
+    QVERIFY(delen.count("xl/styles.xml"));
+    delen["xl/styles.xml"].chop(20);
+    QVERIFY(QFile::remove(sjabloon));
+    QVERIFY(kk::SchrijfZip(sjabloon, delen));
+    Db().Uitvoeren("update KNIKKAART set GEWICHT=20");
+    const Batchuitslag u = PrintVrachtbrieven(Db(), Maart, o);
+    QVERIFY(u.gedaan.isEmpty());
+    QCOMPARE(u.nietGedaan.size(), 1);
+    QVERIFY(u.melding.startsWith("Niet weggeschreven:\n2024030001"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), goed);
+}
+
+void TstVrachtbriefs::bereikAlleenVrachtbriefnummers()
+{
+    // A sign, an exponent or a number of more than ten digits makes no waybill number: the
+    // field keeps the number it had, and the range reaches the run as typed values.
+    DrieVrachtbrieven();
+    QPointer<frmVrachtbriefs> venster = new frmVrachtbriefs;
+    frmVrachtbriefs& f = *venster;
+    f.opties = Batchopties{};
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTest::keyClicks(f.Tekst[1], "-5");
+    QTest::keyClick(f.Tekst[1], Qt::Key_Return);
+    QCOMPARE(f.Tekst[1]->text(), QString("2024030000"));
+    QTest::keyClicks(f.Tekst[2], "1e12");
+    QTest::keyClick(f.Tekst[2], Qt::Key_Return);
+    QCOMPARE(f.Tekst[2]->text(), QString("2024039999"));
+    QTest::keyClicks(f.Tekst[1], "3");
+    f.cmdOK->click();
+    QCOMPARE(f.Printbereik, (Batchbereik{"2024030003", "2024039999", 0}));
+    QTRY_VERIFY(venster.isNull());
+    QCOMPARE(rec->Van(Soort::Einde).first().paginas, 1);
+    QVERIFY(rec->ZoekTekst("2024030003"));
+
+    for (const QString& nummer : {QString("-000000005"), QString("20240300011"), QString("2024O30001"), QString()})
+        QVERIFY2(!IsVrachtbriefnummer(nummer), qPrintable(nummer));
+    QVERIFY(IsVrachtbriefnummer("2024030001"));
+    // A range that holds no waybill numbers is no range.
+    rec->Wis();
+    QVERIFY(PrintVrachtbrieven(Db(), Batchbereik{"-000000005", "2024039999", 0}, Papier()).gedaan.isEmpty());
+    QVERIFY(rec->elementen.isEmpty());
+}
+
+void TstVrachtbriefs::statementsVastPerRun()
+{
+    // The run reads its waybills in the same few statements however many there are, on paper
+    // and into workbooks alike.
+    auto vragen = [] {
+        return Db().Vraag("show session status like 'Questions'").rijen.value(0).value(1).toLongLong();
+    };
+    QTemporaryDir programma;
+    QVERIFY(QDir(programma.path()).mkdir("Excel"));
+    Batchopties boeken;
+    boeken.excelmap = Excelmap(programma.path());
+    boeken.nieuwWerkblad = [] { return std::make_unique<Nepwerkblad>(); };
+    QFile sjabloon(QDir(boeken.excelmap).filePath("Vrachtbrief.xlsx"));
+    QVERIFY(sjabloon.open(QIODevice::WriteOnly));
+    sjabloon.close();
+    QList<qint64> perPapier, perBoek;
+    int n = 0;
+    for (int aantal : {2, 6}) {
+        while (n < aantal) {
+            ++n;
+            const QString nummer = QString("202403%1").arg(n, 4, 10, QChar('0'));
+            Vracht v;
+            v.id = n;
+            v.numid = nummer;
+            v.kopid = 1;
+            v.bewerking = n % 3 == 0 ? 9 : 0;
+            Vrachtbrief(v);
+            Kaart(n, QString("%1").arg(n, 5, 10, QChar('0')), "Staat", 10 * n, v.bewerking == 9 ? "" : nummer, 1);
+            Post("P00000001", n, "0001", "N", "Q188A", "1", n, n);
+            if (v.bewerking == 9)
+                Db().Uitvoeren("insert into VRACHTBRIEFREGEL (ID,NUMID) values (?,?)", {qlonglong(n), QString(" %1").arg(n)});
+        }
+        qint64 voor = vragen();
+        Batchuitslag u = PrintVrachtbrieven(Db(), Maart, Papier());
+        perPapier << vragen() - voor;
+        QCOMPARE(u.gedaan.size(), aantal);
+        voor = vragen();
+        u = PrintVrachtbrieven(Db(), Maart, boeken);
+        perBoek << vragen() - voor;
+        QCOMPARE(u.gedaan.size(), aantal);
+    }
+    QCOMPARE(perPapier[0], perPapier[1]);
+    QCOMPARE(perBoek[0], perBoek[1]);
+    QVERIFY2(perBoek[1] <= 6, qPrintable(QString::number(perBoek[1])));
+    Db().Uitvoeren("delete from VRACHTBRIEFREGEL");
 }
 
 QTEST_MAIN(TstVrachtbriefs)
