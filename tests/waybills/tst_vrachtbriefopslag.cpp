@@ -405,7 +405,7 @@ private slots:
     {
         auto a = Werkplek();
         auto b = Werkplek();
-        for (int i = 0; i < 150; ++i) {
+        for (int i = 0; i < 200; ++i) {
             Uitvoeren("delete from VRACHTBRIEF");
             Uitvoeren("update KNIKKAART set VRNR=''");
             const auto oud = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5));
@@ -413,11 +413,10 @@ private slots:
             QString fout;
             Opslaguitslag nieuw;
             Verwijderuitkomst uA{};
+            QCOMPARE(int(VerwijderVrachtbrief(*b, *LeesStand(*b, oud.id))), int(Verwijderuitkomst::Verwijderd));
             Tegelijk([&] {
                 try {
-                    VerwijderVrachtbrief(*b, *LeesStand(*b, oud.id));
-                    auto o = Opdracht(0, 0, {k2, k3}, {k1}, 17.5);
-                    nieuw = BewaarVrachtbrief(*b, o);
+                    nieuw = BewaarVrachtbrief(*b, Opdracht(0, 0, {k2, k3}, {k1}, 17.5));
                 } catch (const kk::DbFout& f) {
                     fout = f.melding;
                 }
@@ -430,7 +429,7 @@ private slots:
             });
             QVERIFY2(fout.isEmpty(), qPrintable(fout));
             QCOMPARE(nieuw.nummer, oud.nummer);
-            QVERIFY(uA != Verwijderuitkomst::Vastgelopen);
+            QCOMPARE(int(uA), int(Verwijderuitkomst::Verdwenen));
             QCOMPARE(Kolom("select ID from VRACHTBRIEF"), QStringList{QString::number(qlonglong(nieuw.id))});
             QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", oud.nummer, oud.nummer}));
         }
