@@ -317,8 +317,7 @@ public:
     void Vrachtbrief(const QString& kop, int vanafPagina, const QList<Kaartregel>& kaarten,
                      const Soortoverzicht& overzicht)
     {
-        using namespace modKnikkaarten;
-        for (const QString& r : Kopblok(kop, vanafPagina, Firmanaam, Firmaadres, Firmaplaats)) Regel(r);
+        PrintKop(kop, vanafPagina);
         if (kaarten.isEmpty()) return;
         double totaal = 0;
         std::optional<QString> vorigDeel;
@@ -334,6 +333,8 @@ public:
     }
 };
 
+void Printen(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus, bool doos);
+
 void ZetLetter()
 {
     Printer().letter.naam = QStringLiteral("Courier New");
@@ -344,12 +345,36 @@ void ZetLetter()
 
 } // namespace
 
+void PrintKop(const QString& sP, int vanafPagina)
+{
+    using namespace modKnikkaarten;
+    Tekstdruk t;
+    for (const QString& r : Kopblok(sP, vanafPagina, Firmanaam, Firmaadres, Firmaplaats)) t.Regel(r);
+}
+
 void PrintVrachtbrief(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus)
+{
+    if (modKnikkaarten::OpmaakZQW) PrintenMaarZQW(verbinding, nummer, huidigID, vrachtStatus);
+    else PrintenMaar(verbinding, nummer, huidigID, vrachtStatus);
+}
+
+void PrintenMaarZQW(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus)
+{
+    Printen(verbinding, nummer, huidigID, vrachtStatus, true);
+}
+
+void PrintenMaar(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus)
+{
+    Printen(verbinding, nummer, huidigID, vrachtStatus, false);
+}
+
+namespace {
+
+void Printen(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus, bool doos)
 {
     const int kopieen = Kopieen(kk::InputBox(QStringLiteral("Aantal prints"), QStringLiteral("Printen vrachtbrieven"),
                                              QStringLiteral("5")));
     if (kopieen < 1) return;
-    const bool doos = modKnikkaarten::OpmaakZQW;
     // Everything is read before the job begins: a statement that fails leaves no half waybill
     // on paper.
     QString kop;
@@ -382,6 +407,8 @@ void PrintVrachtbrief(kk::DbVerbinding& verbinding, const QString& nummer, qlong
     }
     modAlgemeen::PrintOpdracht(false, 0, 0);
 }
+
+} // namespace
 
 // ---- the batch -------------------------------------------------------------------------------
 

@@ -40,6 +40,12 @@ QList<Soortgewichten> LeesSoortgewichten(kk::DbVerbinding& verbinding, qlonglong
 // copies, reads the stored waybill and prints it boxed (OpmaakZQW on) or as plain text. A
 // failed statement is reported and nothing is printed.
 void PrintVrachtbrief(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus);
+// The same print in the boxed layout and in the plain-text layout, whatever OpmaakZQW says.
+void PrintenMaarZQW(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus);
+void PrintenMaar(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus);
+// The plain-text header block, one line after another from the printer's current position; sP is
+// the header record with the page number from position vanafPagina on.
+void PrintKop(const QString& sP, int vanafPagina = Koplengte + 1);
 
 // ---- the batch -------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "editor/Weekgewicht.h"
 
 #include <QMap>
+#include <algorithm>
 #include <optional>
 
 namespace kk::vrachtbrieven {
@@ -131,35 +132,75 @@ std::optional<kk::Rij> ZoekVrachtbrief(kk::DbVerbinding& verbinding, kk::Richtin
     return kk::Bladeren(verbinding, vraag, richting, huidigNummer);
 }
 
-Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o)
+namespace {
+
+// The server rolled the whole transaction back: trying it again is safe.
+bool IsVastgelopen(const kk::DbFout& f)
+{
+    return f.foutnummer == 1213 || f.sqlstate == QLatin1String("40001");
+}
+
+// Runs one transaction's work; one that the server stopped for a deadlock runs once more. False
+// when it was stopped again.
+template <class Werk>
+bool Tweemaal(Werk werk)
+{
+    for (int poging = 1;; ++poging) {
+        try {
+            werk();
+            return true;
+        } catch (const kk::DbFout& f) {
+            if (!IsVastgelopen(f)) throw;
+            if (poging == 2) return false;
+        }
+    }
+}
+
+bool Zoals(const Vrachtbriefstand& nu, const Vrachtbriefstand& geladen)
+{
+    return nu.id == geladen.id && nu.nummer.trimmed() == geladen.nummer.trimmed() && nu.status == geladen.status
+           && nu.kaarten == geladen.kaarten;
+}
+
+QList<qlonglong> Zonder(const QList<qlonglong>& lijst, const QList<qlonglong>& weg)
+{
+    const QSet<qlonglong> w(weg.begin(), weg.end());
+    QList<qlonglong> uit;
+    for (qlonglong k : lijst)
+        if (!w.contains(k)) uit << k;
+    return uit;
+}
+
+Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o, const QString& nummer)
 {
     Opslaguitslag u;
-    const bool nieuw = o.huidigID <= 0;
-    // The number is held for this workstation from the moment it is read until its row is
-    // committed, so that two new waybills saved at once get two numbers.
-    std::optional<modKnikkaarten::Nummerreservering> reservering;
-    QString nummer = o.velden[1].trimmed();
-    if (nieuw) {
-        reservering.emplace(QStringLiteral("VRACHTBRIEF"), verbinding);
-        nummer = reservering->Nummer();
-    }
     u.nummer = nummer;
-
+    const bool nieuw = o.huidigID <= 0;
     kk::Transactie transactie(verbinding);
     double id = o.huidigID;
+    // The waybill's row first, then its schedules: every save and delete locks in this order.
+    int status = o.status;
+    QList<qlonglong> eigen;
     if (!nieuw) {
-        const auto a = verbinding.Vraag(QStringLiteral("select ID from VRACHTBRIEF where ID=? for update"), {qlonglong(id)});
-        if (a.rijen.isEmpty()) {
+        const auto nu = LeesStand(verbinding, id, true);
+        if (!nu) {
             u.uitkomst = Opslaguitkomst::Verdwenen;
             return u;
         }
+        if (!Zoals(*nu, o.geladen)) {
+            u.uitkomst = Opslaguitkomst::Gewijzigd;
+            return u;
+        }
+        status = nu->status;
+        eigen = nu->kaarten;
     }
-    const bool nalevering = o.status == 9;
-    if (!nalevering && !o.geselecteerd.isEmpty()) {
+    const bool nalevering = status == 9;
+    const QList<qlonglong> erbij = nalevering ? o.geselecteerd : Zonder(o.geselecteerd, eigen);
+    if (!nalevering && !erbij.isEmpty()) {
         // The schedules are locked while they are checked, so none can change owner before the
         // links below are written.
         const auto a = verbinding.Vraag(QStringLiteral("select NUMID, VRNR from KNIKKAART where ID in (")
-                                            + Lijst(o.geselecteerd) + QStringLiteral(") order by NUMID for update"));
+                                            + Lijst(erbij) + QStringLiteral(") order by NUMID for update"));
         for (const auto& r : a.rijen) {
             const QString vrnr = kk::VariantTekst(r.value(1)).trimmed();
             if (!vrnr.isEmpty() && vrnr != nummer)
@@ -171,30 +212,33 @@ Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefo
         }
     }
 
+    const QString datum = modAlgemeen::DraaiDatum(o.velden[3]);
+    kk::Parameters velden{nummer, o.velden[2].trimmed(), datum, Tekstwaarde(o.velden, 4), Tekstwaarde(o.velden, 5),
+                          Tekstwaarde(o.velden, 6),
+                          kk::editor::Puntgetal(modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(o.velden[7].trimmed()))),
+                          Tekstwaarde(o.velden, 8), Tekstwaarde(o.velden, 9), Tekstwaarde(o.velden, 10),
+                          Tekstwaarde(o.velden, 11), kk::editor::Puntgetal(o.geselecteerdGewicht)};
+    const QString project = QStringLiteral("coalesce((select ID from PROJECT where NUMID=? limit 1),0)");
     if (nieuw) {
-        verbinding.Uitvoeren(QStringLiteral("insert into VRACHTBRIEF set ID=0"));
+        velden << status;
+        verbinding.Uitvoeren(QStringLiteral("insert into VRACHTBRIEF (NUMID,KOPID,DATUM,AFLADR,AFLPST,AFLPL,KOSTEN,"
+                                            "OPM1,OPM2,OPM3,OPM4,GEWICHT,BEWERKING) values (?,")
+                                 + project + QStringLiteral(",?,?,?,?,?,?,?,?,?,?,?)"),
+                             velden);
         const auto a = verbinding.Vraag(QStringLiteral("select last_insert_id()"));
         id = a.rijen.isEmpty() ? 0 : a.rijen.first().value(0).toDouble();
+    } else {
+        // The state is the state change's alone: a save never writes it.
+        velden << qlonglong(id);
+        verbinding.Uitvoeren(QStringLiteral("update VRACHTBRIEF set NUMID=?, KOPID=") + project
+                                 + QStringLiteral(", DATUM=?, AFLADR=?, AFLPST=?, AFLPL=?, KOSTEN=?, "
+                                                  "OPM1=?, OPM2=?, OPM3=?, OPM4=?, GEWICHT=? where ID=?"),
+                             velden);
     }
     u.id = id;
 
-    qlonglong kopid = 0;
-    {
-        const auto a = verbinding.Vraag(QStringLiteral("select ID from PROJECT where NUMID=? limit 1"),
-                                        {o.velden[2].trimmed()});
-        if (!a.rijen.isEmpty()) kopid = a.rijen.first().value(0).toLongLong();
-    }
-    const QString datum = modAlgemeen::DraaiDatum(o.velden[3]);
-    verbinding.Uitvoeren(
-        QStringLiteral("update VRACHTBRIEF set NUMID=?, KOPID=?, DATUM=?, AFLADR=?, AFLPST=?, AFLPL=?, KOSTEN=?, "
-                       "OPM1=?, OPM2=?, OPM3=?, OPM4=?, GEWICHT=?, BEWERKING=? where ID=?"),
-        {nummer, kopid, datum, Tekstwaarde(o.velden, 4), Tekstwaarde(o.velden, 5), Tekstwaarde(o.velden, 6),
-         kk::editor::Puntgetal(modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(o.velden[7].trimmed()))),
-         Tekstwaarde(o.velden, 8), Tekstwaarde(o.velden, 9), Tekstwaarde(o.velden, 10), Tekstwaarde(o.velden, 11),
-         kk::editor::Puntgetal(o.geselecteerdGewicht), o.status, qlonglong(id)});
-
     if (nalevering) {
-        verbinding.Uitvoeren(QStringLiteral("delete from VRACHTBRIEFREGEL where ID=?"), {qlonglong(id)});
+        if (!nieuw) verbinding.Uitvoeren(QStringLiteral("delete from VRACHTBRIEFREGEL where ID=?"), {qlonglong(id)});
         if (!o.geselecteerd.isEmpty()) {
             QStringList plaatsen;
             kk::Parameters p;
@@ -205,13 +249,14 @@ Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefo
             verbinding.Uitvoeren(QStringLiteral("insert into VRACHTBRIEFREGEL (ID, NUMID) values ") + plaatsen.join(','), p);
         }
     } else {
-        if (!o.geselecteerd.isEmpty())
-            verbinding.Uitvoeren(QStringLiteral("update KNIKKAART set VRNR=? where ID in (") + Lijst(o.geselecteerd)
+        if (!erbij.isEmpty())
+            verbinding.Uitvoeren(QStringLiteral("update KNIKKAART set VRNR=? where ID in (") + Lijst(erbij)
                                      + QLatin1Char(')'),
                                  {nummer});
-        // Only this waybill's own schedules are freed: one that another waybill took meanwhile stays there.
-        if (!o.vrij.isEmpty())
-            verbinding.Uitvoeren(QStringLiteral("update KNIKKAART set VRNR='' where VRNR=? and ID in (") + Lijst(o.vrij)
+        // Only this waybill's own schedules can be freed; a new waybill has none.
+        const QList<qlonglong> vrij = Zonder(eigen, o.geselecteerd);
+        if (!vrij.isEmpty())
+            verbinding.Uitvoeren(QStringLiteral("update KNIKKAART set VRNR='' where VRNR=? and ID in (") + Lijst(vrij)
                                      + QLatin1Char(')'),
                                  {nummer});
         verbinding.Uitvoeren(QStringLiteral("update VRACHTBRIEF set GEWICHT=(select coalesce(sum(GEWICHT),0) from "
@@ -242,13 +287,113 @@ Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefo
     return u;
 }
 
-void VerwijderVrachtbrief(kk::DbVerbinding& verbinding, double id, const QString& nummer)
+} // namespace
+
+QList<qlonglong> Eigenkaarten(kk::DbVerbinding& verbinding, double id, const QString& nummer, int status,
+                              bool vergrendel)
 {
-    kk::Transactie transactie(verbinding);
-    if (!nummer.trimmed().isEmpty())
-        verbinding.Uitvoeren(QStringLiteral("update KNIKKAART set VRNR='' where VRNR=?"), {nummer.trimmed()});
-    verbinding.Uitvoeren(QStringLiteral("delete from VRACHTBRIEF where ID=?"), {qlonglong(id)});
-    transactie.Commit();
+    const QString slot = vergrendel ? QStringLiteral(" for update") : QString();
+    QList<qlonglong> uit;
+    if (status == 9) {
+        const auto a = verbinding.Vraag(QStringLiteral("select NUMID from VRACHTBRIEFREGEL where ID=?") + slot,
+                                        {qlonglong(id)});
+        for (const auto& r : a.rijen) uit << kk::VariantTekst(r.value(0)).trimmed().toLongLong();
+        std::sort(uit.begin(), uit.end());
+        return uit;
+    }
+    // An empty number is no link: the free schedules carry it.
+    if (nummer.trimmed().isEmpty()) return uit;
+    const auto a = verbinding.Vraag(QStringLiteral("select ID from KNIKKAART where VRNR=? order by ID") + slot,
+                                    {nummer.trimmed()});
+    for (const auto& r : a.rijen) uit << r.value(0).toLongLong();
+    return uit;
+}
+
+std::optional<Vrachtbriefstand> LeesStand(kk::DbVerbinding& verbinding, double id, bool vergrendel)
+{
+    const auto a = verbinding.Vraag(QStringLiteral("select NUMID, BEWERKING from VRACHTBRIEF where ID=?")
+                                        + (vergrendel ? QStringLiteral(" for update") : QString()),
+                                    {qlonglong(id)});
+    if (a.rijen.isEmpty()) return std::nullopt;
+    Vrachtbriefstand s;
+    s.id = id;
+    s.nummer = kk::VariantTekst(a.rijen.first().value(0)).trimmed();
+    s.status = int(a.rijen.first().value(1).toDouble());
+    s.kaarten = Eigenkaarten(verbinding, id, s.nummer, s.status, vergrendel);
+    return s;
+}
+
+Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o)
+{
+    // The number is held for this workstation from the moment it is read until its row is
+    // committed, so that two new waybills saved at once get two numbers.
+    std::optional<modKnikkaarten::Nummerreservering> reservering;
+    QString nummer = o.geladen.nummer.trimmed();
+    if (o.huidigID <= 0) {
+        reservering.emplace(QStringLiteral("VRACHTBRIEF"), verbinding);
+        nummer = reservering->Nummer();
+    }
+    Opslaguitslag u;
+    if (!Tweemaal([&] { u = Schrijf(verbinding, o, nummer); })) {
+        u = Opslaguitslag{};
+        u.uitkomst = Opslaguitkomst::Vastgelopen;
+        u.nummer = nummer;
+    }
+    return u;
+}
+
+Verwijderuitkomst VerwijderVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefstand& geladen)
+{
+    Verwijderuitkomst u = Verwijderuitkomst::Verwijderd;
+    const bool gedaan = Tweemaal([&] {
+        kk::Transactie transactie(verbinding);
+        // Locked in the order of the save: the row, then its schedules.
+        const auto nu = LeesStand(verbinding, geladen.id, true);
+        if (!nu) {
+            u = Verwijderuitkomst::Verdwenen;
+            return;
+        }
+        if (!Zoals(*nu, geladen)) {
+            u = Verwijderuitkomst::Gewijzigd;
+            return;
+        }
+        if (nu->status != 9 && !nu->kaarten.isEmpty())
+            verbinding.Uitvoeren(QStringLiteral("update KNIKKAART set VRNR='' where VRNR=? and ID in (") + Lijst(nu->kaarten)
+                                     + QLatin1Char(')'),
+                                 {nu->nummer});
+        verbinding.Uitvoeren(QStringLiteral("delete from VRACHTBRIEF where ID=?"), {qlonglong(geladen.id)});
+        transactie.Commit();
+        u = Verwijderuitkomst::Verwijderd;
+    });
+    return gedaan ? u : Verwijderuitkomst::Vastgelopen;
+}
+
+QString Opslagmelding(Opslaguitkomst uitkomst)
+{
+    switch (uitkomst) {
+    case Opslaguitkomst::Gewijzigd:
+        return QStringLiteral("Deze vrachtbrief is intussen op een andere werkplek gewijzigd; er is niets bewaard");
+    case Opslaguitkomst::Vastgelopen:
+        return QStringLiteral("Een andere werkplek was tegelijk met deze vrachtbrief bezig; er is niets bewaard. "
+                              "Probeer het opnieuw.");
+    default:
+        return QString();
+    }
+}
+
+QString Verwijdermelding(Verwijderuitkomst uitkomst)
+{
+    switch (uitkomst) {
+    case Verwijderuitkomst::Verdwenen:
+        return QStringLiteral("Deze vrachtbrief is intussen op een andere werkplek verwijderd");
+    case Verwijderuitkomst::Gewijzigd:
+        return QStringLiteral("Deze vrachtbrief is intussen op een andere werkplek gewijzigd; er is niets verwijderd");
+    case Verwijderuitkomst::Vastgelopen:
+        return QStringLiteral("Een andere werkplek was tegelijk met deze vrachtbrief bezig; er is niets verwijderd. "
+                              "Probeer het opnieuw.");
+    default:
+        return QString();
+    }
 }
 
 } // namespace kk::vrachtbrieven

@@ -49,10 +49,29 @@ int Datumvenster(const QDate& datum, const QDate& vandaag);
 // The row a navigation lands on; an empty current number counts as "last".
 std::optional<kk::Rij> ZoekVrachtbrief(kk::DbVerbinding& verbinding, kk::Richting richting, const QString& huidigNummer);
 
+// What a workstation saw of a stored waybill when it loaded it. A save or a delete goes ahead
+// only while the waybill still stands so: the same number, the same state, the same schedules.
+struct Vrachtbriefstand {
+    double id = 0;
+    QString nummer;
+    int status = 0;
+    QList<qlonglong> kaarten;  // its schedules by ID, ascending: VRNR, or its subsequent-delivery rows
+    bool operator==(const Vrachtbriefstand&) const = default;
+};
+
+// The schedules of the stored waybill as they stand now, by ID ascending: those whose VRNR holds
+// its number, or for a subsequent delivery (state 9) those on its rows. With vergrendel they stay
+// locked until the transaction ends.
+QList<qlonglong> Eigenkaarten(kk::DbVerbinding& verbinding, double id, const QString& nummer, int status,
+                              bool vergrendel = false);
+// The stand of stored waybill id now; none when it is gone.
+std::optional<Vrachtbriefstand> LeesStand(kk::DbVerbinding& verbinding, double id, bool vergrendel = false);
+
 // What OK hands the save.
 struct Vrachtbriefopdracht {
     double huidigID = 0;        // 0 for a new waybill
-    int status = 0;             // VrachtStatus, written unchanged
+    int status = 0;             // a new waybill's state: 0, or 9 for a subsequent delivery
+    Vrachtbriefstand geladen;   // a stored waybill as the screen loaded it
     Veldteksten velden;   // as shown; field 1 is ignored for a new waybill
     QList<qlonglong> geselecteerd;  // listed schedules, selected
     QList<qlonglong> vrij;          // listed schedules, not selected
@@ -62,8 +81,10 @@ struct Vrachtbriefopdracht {
 
 enum class Opslaguitkomst {
     Bewaard,
-    Bezet,      // a selected schedule is on another waybill: nothing written
-    Verdwenen,  // the waybill was deleted elsewhere: nothing written
+    Bezet,        // a selected schedule is on another waybill: nothing written
+    Verdwenen,    // the waybill was deleted elsewhere: nothing written
+    Gewijzigd,    // another workstation changed its number, state or schedules since it was loaded
+    Vastgelopen,  // another workstation's work on the same rows stopped it twice: nothing written
 };
 
 struct Opslaguitslag {
@@ -75,12 +96,20 @@ struct Opslaguitslag {
 
 // The save of OK, all in one transaction: the new number (held by the table's number reservation
 // until its row carries it), the row, the schedule links or the subsequent-delivery rows, the
-// weight and, when asked, the delivery dates moved with their planned weights. A schedule is
-// linked only when it is free or this waybill's, and freed only when it is this waybill's.
+// weight and, when asked, the delivery dates moved with their planned weights. A stored waybill
+// keeps its state and is written only while it stands as it was loaded. A schedule is linked only
+// when it is free or this waybill's, and freed only when it is this waybill's.
 // Throws kk::DbFout with nothing written.
 Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& opdracht);
 
-// Frees the waybill's schedules and deletes its row, in one transaction. Throws kk::DbFout.
-void VerwijderVrachtbrief(kk::DbVerbinding& verbinding, double id, const QString& nummer);
+enum class Verwijderuitkomst { Verwijderd, Verdwenen, Gewijzigd, Vastgelopen };
+
+// Deletes the waybill loaded as geladen, by its ID, and frees the schedules linked to it, in one
+// transaction; only while it stands as it was loaded. Throws kk::DbFout with nothing written.
+Verwijderuitkomst VerwijderVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefstand& geladen);
+
+// Messages of a save or a delete that another workstation stopped.
+QString Opslagmelding(Opslaguitkomst uitkomst);
+QString Verwijdermelding(Verwijderuitkomst uitkomst);
 
 } // namespace kk::vrachtbrieven

@@ -207,7 +207,6 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
     cmdCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(Twipsvlak(4680, 7560, 975, 250));
-    cmdCancel->installEventFilter(this);
     connect(cmdCancel, &QPushButton::clicked, this, &frmVrachtbrief::Annuleren);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -350,6 +349,29 @@ void frmVrachtbrief::Navigeren(kk::Richting richting)
     Nieuw(0);
 }
 
+void frmVrachtbrief::Herladen()
+{
+    // Another workstation was first: the waybill of this number as it stands now, or the next
+    // one when it is gone; the user has been told already.
+    std::optional<kk::Rij> rij;
+    try {
+        rij = ZoekVrachtbrief(Verbinding, kk::Richting::Exact, huidigNummer);
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+        return;
+    }
+    if (!rij) {
+        Navigeren(kk::Richting::Volgende);
+        return;
+    }
+    try {
+        Laden(*rij);
+    } catch (const kk::DbFout& f) {
+        bezig = false;
+        MeldFout(f);
+    }
+}
+
 void frmVrachtbrief::Leegmaken()
 {
     huidigID = 0;
@@ -395,6 +417,7 @@ void frmVrachtbrief::Laden(const kk::Rij& rij)
     }
     bezig = false;
     getypt = false;
+    stand = {huidigID, huidigNummer, vrachtStatus, Eigenkaarten(Verbinding, huidigID, huidigNummer, vrachtStatus)};
     VulGrid();
     Zoeken->hide();
     Koers->show();
@@ -486,7 +509,6 @@ void frmVrachtbrief::Zoekop()
     rs.Close();
     VulGrid();
     Tekst[2]->setEnabled(false);
-    Telgewichten();
     Grid->setFocus(Qt::OtherFocusReason);
     ZetFocus(3);
 }
@@ -541,18 +563,20 @@ void frmVrachtbrief::VulGrid()
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     if (!gevonden) projectID = 0;
+    // Every cell is made whole before the grid holds it, and the grid is drawn once at the end.
+    Grid->setUpdatesEnabled(false);
     Grid->setRowCount(int(regels.size()));
     for (int r = 0; r < regels.size(); ++r) {
         const Gridregel& g = regels[r];
-        Grid->setItem(r, 0, new QTableWidgetItem(g.onderdeel));
-        Grid->setItem(r, 1, new QTableWidgetItem(g.knikkaart));
-        auto* gewicht = new QTableWidgetItem(g.gewicht);
-        gewicht->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Grid->setItem(r, 2, gewicht);
-        Grid->item(r, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        Grid->item(r, 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        ZetRijkleur(r, g.geselecteerd);
+        const QString teksten[] = {g.onderdeel, g.knikkaart, g.gewicht};
+        for (int k = 0; k < 3; ++k) {
+            auto* cel = new QTableWidgetItem(teksten[k]);
+            cel->setTextAlignment((k == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            cel->setBackground(g.geselecteerd ? Grijs : Wit);
+            Grid->setItem(r, k, cel);
+        }
     }
+    Grid->setUpdatesEnabled(true);
     Telgewichten();
     if (Grid->rowCount() > 0) {
         Grid->setCurrentCell(0, 1);
@@ -587,7 +611,6 @@ void frmVrachtbrief::Telgewichten()
         if (RijGrijs(r)) Gewichten[1] += Gewichten[0];
     }
     lblGewicht->setText(Selectielabel(Gewichten[1], Gewichten[2]));
-    lblGewicht->repaint();
     lWissel(true);
 }
 
@@ -628,6 +651,7 @@ void frmVrachtbrief::Bewaren()
     Vrachtbriefopdracht o;
     o.huidigID = nieuwRecord ? 0 : huidigID;
     o.status = vrachtStatus;
+    o.geladen = stand;
     for (std::size_t k = 1; k < Tekst.size(); ++k) o.velden[k] = Tekst[k]->text();
     for (int r = 0; r < Grid->rowCount(); ++r) {
         const qlonglong id = KnikkaartIDtekst(Grid->item(r, 1)->text()).toLongLong();
@@ -652,6 +676,14 @@ void frmVrachtbrief::Bewaren()
         kk::MsgBox(QStringLiteral("Vrachtbrief ") + u.nummer + QStringLiteral(" is niet aanwezig"), kk::Knoppen::OK,
                    kk::Pictogram::Waarschuwing, windowTitle());
         return;
+    case Opslaguitkomst::Gewijzigd:
+        kk::MsgBox(Opslagmelding(u.uitkomst), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+        Herladen();
+        return;
+    case Opslaguitkomst::Vastgelopen:
+        // Nothing was written; what was typed stays for another try.
+        kk::MsgBox(Opslagmelding(u.uitkomst), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+        return;
     case Opslaguitkomst::Bewaard:
         break;
     }
@@ -665,13 +697,19 @@ void frmVrachtbrief::Verwijderen()
     if (huidigID <= 0) return;
     if (kk::MsgBox(QStringLiteral("Verwijderen"), kk::Knoppen::JaNee, kk::Pictogram::Vraag, windowTitle()) != kk::vbJa)
         return;
+    Verwijderuitkomst u = Verwijderuitkomst::Verwijderd;
     try {
-        VerwijderVrachtbrief(Verbinding, huidigID, Tekst[1]->text());
+        u = VerwijderVrachtbrief(Verbinding, stand);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return;
     }
-    Navigeren(kk::Richting::Volgende);
+    if (u == Verwijderuitkomst::Verwijderd) {
+        Navigeren(kk::Richting::Volgende);
+        return;
+    }
+    kk::MsgBox(Verwijdermelding(u), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+    if (u != Verwijderuitkomst::Vastgelopen) Herladen();
 }
 
 void frmVrachtbrief::Gereed(int index)
@@ -692,6 +730,7 @@ void frmVrachtbrief::Gereed(int index)
         return;
     }
     vrachtStatus = NieuweStatus(index);
+    stand.status = vrachtStatus;
     VulGrid();
     lWissel(false);
     if (u.voorraadFout)
@@ -703,7 +742,23 @@ void frmVrachtbrief::Printen()
 {
     // The tool bar is only there while a stored waybill is browsed; the print reads that one.
     if (huidigID == 0) return;
-    kk::vrachtbrieven::PrintVrachtbrief(Verbinding, Tekst[1]->text(), qlonglong(huidigID), vrachtStatus);
+    if (OpmaakZQW) PrintenMaarZQW();
+    else PrintenMaar();
+}
+
+void frmVrachtbrief::PrintenMaarZQW()
+{
+    kk::vrachtbrieven::PrintenMaarZQW(Verbinding, Tekst[1]->text(), qlonglong(huidigID), vrachtStatus);
+}
+
+void frmVrachtbrief::PrintenMaar()
+{
+    kk::vrachtbrieven::PrintenMaar(Verbinding, Tekst[1]->text(), qlonglong(huidigID), vrachtStatus);
+}
+
+void frmVrachtbrief::PrintKop(const QString& sP)
+{
+    kk::vrachtbrieven::PrintKop(sP);
 }
 
 void frmVrachtbrief::Afwijking()
@@ -869,11 +924,6 @@ void frmVrachtbrief::Afwijkingen_bewaren()
 
 bool frmVrachtbrief::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == cmdCancel) {
-        // Reaching Annuleren, also by Tab, drops the change as its click does.
-        if (e->type() == QEvent::FocusIn && !bezig && cmdCancel->isEnabled()) Annuleren();
-        return false;
-    }
     if (o == Grid) {
         if (e->type() == QEvent::FocusIn && Tekst[2]->isEnabled() && !afwijkingsmodus) ZetFocus(2);
         return false;

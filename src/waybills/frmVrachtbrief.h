@@ -4,6 +4,7 @@
 
 #include "core/Bladeren.h"
 #include "core/Kindvenster.h"
+#include "waybills/Vrachtbriefopslag.h"
 #include "waybills/Vrachtbriefvelden.h"
 
 #include <QString>
@@ -47,7 +48,11 @@ public:
     void lWissel(bool hoe);
     void Gereed(int index);
     void Afwijking();
-    void Printen();
+    void Printen();  // the print button: the boxed layout while OpmaakZQW is on, else plain text
+    void PrintenMaarZQW();
+    void PrintenMaar();
+    // The plain-text header block of the waybill header record sP with its page number.
+    static void PrintKop(const QString& sP);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -57,6 +62,7 @@ protected:
 
 private:
     void Laden(const kk::Rij& rij);
+    void Herladen();
     void Passend();
     void Leegmaken();
     void Wijziging();
@@ -100,6 +106,8 @@ private:
     QPushButton* cmdDummy = nullptr;
 
     double huidigID = 0;
+    // The stored waybill as it was loaded; a save or delete goes ahead only while it still stands so.
+    kk::vrachtbrieven::Vrachtbriefstand stand;
     double projectID = 0;
     QString huidigNummer;
     int vrachtStatus = 0;

@@ -6,10 +6,14 @@
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
+#include "schema/Tabeldefinitie.h"
+#include "waybills/Voorraad.h"
 #include "waybills/Vrachtbriefopslag.h"
 
 #include <QtTest>
 #include <atomic>
+#include <functional>
+#include <latch>
 #include <memory>
 #include <thread>
 
@@ -61,14 +65,36 @@ class TstVrachtbriefopslag : public QObject {
         o.geselecteerd = aan;
         o.vrij = uit;
         o.geselecteerdGewicht = gewicht;
+        // The screen as it was loaded now.
+        if (id > 0) o.geladen = LeesStand(Verbinding, id).value_or(Vrachtbriefstand{});
         return o;
+    }
+
+    std::unique_ptr<kk::DbVerbinding> Werkplek()
+    {
+        auto v = std::make_unique<kk::DbVerbinding>();
+        v->Open(db->Verbindingstekst(), {Sessiemodus()});
+        return v;
+    }
+
+    // Runs a on a thread of its own and b here, both let go at the same moment.
+    static void Tegelijk(const std::function<void()>& a, const std::function<void()>& b)
+    {
+        std::latch start(2);
+        std::thread draad([&] {
+            start.arrive_and_wait();
+            a();
+        });
+        start.arrive_and_wait();
+        b();
+        draad.join();
     }
 
 private slots:
     void initTestCase()
     {
-        db = std::make_unique<kk::Testdatabase>("vrachtbrief_opslag",
-                                                QStringList{"VRACHTBRIEF", "KNIKKAART", "ONDERDEEL", "PROJECT"});
+        db = std::make_unique<kk::Testdatabase>("vrachtbrief_opslag", QStringList{"VRACHTBRIEF", "KNIKKAART", "ONDERDEEL",
+                                                                                 "PROJECT", "DIAMETER", "NET", "SUPPORT"});
         QVERIFY(db->ok());
         kk::schema::AanvullendeTabellenMaken(Verbinding);
     }
@@ -76,7 +102,7 @@ private slots:
     {
         for (auto t : {"VRACHTBRIEF", "KNIKKAART", "ONDERDEEL", "PROJECT", "VRACHTBRIEFREGEL", "WEKEN"})
             Uitvoeren(QString("delete from ") + t);
-        Uitvoeren("drop trigger if exists weigeren");
+        for (auto t : {"weigeren", "vastlopen", "tellen"}) Uitvoeren(QString("drop trigger if exists ") + t);
         kk::Klok::Zet(QDateTime(QDate(2021, 3, 17), QTime(10, 0)));
         Uitvoeren("insert into PROJECT (NUMID,OMSCHRY) values ('P0001','Brug')");
         project = Waarde("select ID from PROJECT").toLongLong();
@@ -233,10 +259,14 @@ private slots:
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"2021030001", "2021030001", "2021030099"}));
         QCOMPARE(Waarde("select GEWICHT from VRACHTBRIEF"), QStringLiteral("19.75"));
 
+        // One of its own schedules taken elsewhere after the screen was loaded: the waybill is
+        // no longer what the screen shows, and nothing is written.
+        const auto geladen = Opdracht(eigen.id, 0, {k1}, {k2, k3}, 12.5, eigen.nummer);
         b.Uitvoeren("update KNIKKAART set VRNR='2021030099' where ID=?", {k2});
-        u = BewaarVrachtbrief(Verbinding, Opdracht(eigen.id, 0, {k1}, {k2, k3}, 12.5, eigen.nummer));
-        QCOMPARE(int(u.uitkomst), int(Opslaguitkomst::Bewaard));
+        u = BewaarVrachtbrief(Verbinding, geladen);
+        QCOMPARE(int(u.uitkomst), int(Opslaguitkomst::Gewijzigd));
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"2021030001", "2021030099", "2021030099"}));
+        QCOMPARE(Waarde("select OPM1 from VRACHTBRIEF"), QStringLiteral("O'Brien  kom"));
     }
 
     // Two workstations saving a new waybill at once get two numbers.
@@ -277,7 +307,7 @@ private slots:
     {
         auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {}, 19.75));
         Uitvoeren("insert into VRACHTBRIEFREGEL values (?, ' 5')", {qlonglong(u.id)});
-        VerwijderVrachtbrief(Verbinding, u.id, u.nummer);
+        QCOMPARE(int(VerwijderVrachtbrief(Verbinding, *LeesStand(Verbinding, u.id))), int(Verwijderuitkomst::Verwijderd));
         QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("0"));
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "", ""}));
         QCOMPARE(Waarde("select count(*) from VRACHTBRIEFREGEL"), QStringLiteral("1"));
@@ -292,6 +322,179 @@ private slots:
         auto v = BewaarVrachtbrief(Verbinding, Opdracht(u.id, 0, {k1, k2}, {}, 19.75, u.nummer));
         QCOMPARE(int(v.uitkomst), int(Opslaguitkomst::Verdwenen));
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "", ""}));
+    }
+    // A save never writes the state; a screen loaded before the state, the number or the
+    // schedules changed elsewhere is refused with nothing written.
+    void bewarenVanVerouderdScherm_data()
+    {
+        QTest::addColumn<QString>("elders");
+        QTest::newRow("status") << "update VRACHTBRIEF set BEWERKING=1";
+        QTest::newRow("nummer") << "update VRACHTBRIEF set NUMID='2021030007'";
+        QTest::newRow("knikkaart erbij") << "update KNIKKAART set VRNR='2021030001' where GEWICHT=10.25";
+        QTest::newRow("knikkaart eraf") << "update KNIKKAART set VRNR='' where GEWICHT<10";
+    }
+    void bewarenVanVerouderdScherm()
+    {
+        QFETCH(QString, elders);
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75));
+        auto o = Opdracht(u.id, 0, {k1, k2}, {k3}, 19.75, u.nummer);
+        o.velden[8] = "nieuw";
+        auto b = Werkplek();
+        b->Uitvoeren(elders);
+        const QStringList kaarten = Kolom("select VRNR from KNIKKAART order by ID");
+        const QString rij = Waarde("select concat_ws('|',NUMID,OPM1,BEWERKING) from VRACHTBRIEF");
+        QCOMPARE(int(BewaarVrachtbrief(Verbinding, o).uitkomst), int(Opslaguitkomst::Gewijzigd));
+        QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), kaarten);
+        QCOMPARE(Waarde("select concat_ws('|',NUMID,OPM1,BEWERKING) from VRACHTBRIEF"), rij);
+        QCOMPARE(int(VerwijderVrachtbrief(Verbinding, o.geladen)), int(Verwijderuitkomst::Gewijzigd));
+        QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("1"));
+    }
+
+    // A remark saved from a screen loaded in state 0 while another workstation reports the
+    // waybill ready: the state stays 1 and the stock is booked once, whoever is first.
+    void bewarenTijdensGereedmelden()
+    {
+        const QString posten = Posttabelnaam(double(project));
+        QString naam = posten;
+        MaakTabel(naam);
+        Uitvoeren("delete from " + posten);
+        Uitvoeren("delete from DIAMETER");
+        Uitvoeren("insert into DIAMETER (NUMID,GVOORRAAD) values (' 8',0)");
+        Uitvoeren("insert into " + posten + " (NUMID,SOORT,DIAMETER,AANTAL,BGEWICHT,NGEWICHT,KKID) values "
+                  "('00001','9','8','4',10,10,?)", {k1});
+        const auto eerste = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5));
+        auto a = Werkplek();
+        auto b = Werkplek();
+        int bewaard = 0, geweigerd = 0;
+        for (int i = 0; i < 150; ++i) {
+            Uitvoeren("update VRACHTBRIEF set BEWERKING=0");
+            Uitvoeren("update DIAMETER set GVOORRAAD=0");
+            Uitvoeren("delete from VOORRAADMUTATIE");
+            auto o = Opdracht(eerste.id, 0, {k1}, {k2, k3}, 12.5, eerste.nummer);
+            o.velden[8] = QString("opmerking %1").arg(i);
+            Opslaguitslag uA;
+            QString fout;
+            Boekingsuitslag uB;
+            Tegelijk([&] {
+                try {
+                    uA = BewaarVrachtbrief(*a, o);
+                } catch (const kk::DbFout& f) {
+                    fout = f.melding;
+                }
+            }, [&] { uB = WijzigStatus(*b, int(eerste.id), 0, 0); });
+            QVERIFY2(fout.isEmpty(), qPrintable(fout));
+            QVERIFY2(uB.gelukt, qPrintable(uB.melding));
+            QCOMPARE(Waarde("select BEWERKING from VRACHTBRIEF"), QStringLiteral("1"));
+            QCOMPARE(Waarde("select GVOORRAAD from DIAMETER").toDouble(), 10.0);
+            QVERIFY(!WijzigStatus(*b, int(eerste.id), 0, 0).gelukt);  // no second "G"
+            QCOMPARE(Waarde("select GVOORRAAD from DIAMETER").toDouble(), 10.0);
+            if (uA.uitkomst == Opslaguitkomst::Bewaard) {
+                ++bewaard;
+                QCOMPARE(Waarde("select OPM1 from VRACHTBRIEF"), o.velden[8]);
+            } else {
+                ++geweigerd;
+                QCOMPARE(int(uA.uitkomst), int(Opslaguitkomst::Gewijzigd));
+            }
+        }
+        qInfo("bewaard %d, geweigerd %d", bewaard, geweigerd);
+    }
+
+    // A delete from a screen that shows a number another workstation meanwhile deleted and gave
+    // to a new waybill touches neither that waybill nor its schedules.
+    void verwijderenVanVerouderdScherm()
+    {
+        auto a = Werkplek();
+        auto b = Werkplek();
+        for (int i = 0; i < 200; ++i) {
+            Uitvoeren("delete from VRACHTBRIEF");
+            Uitvoeren("update KNIKKAART set VRNR=''");
+            const auto oud = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5));
+            const Vrachtbriefstand scherm = *LeesStand(Verbinding, oud.id);
+            QString fout;
+            Opslaguitslag nieuw;
+            Verwijderuitkomst uA{};
+            QCOMPARE(int(VerwijderVrachtbrief(*b, *LeesStand(*b, oud.id))), int(Verwijderuitkomst::Verwijderd));
+            Tegelijk([&] {
+                try {
+                    nieuw = BewaarVrachtbrief(*b, Opdracht(0, 0, {k2, k3}, {k1}, 17.5));
+                } catch (const kk::DbFout& f) {
+                    fout = f.melding;
+                }
+            }, [&] {
+                try {
+                    uA = VerwijderVrachtbrief(*a, scherm);
+                } catch (const kk::DbFout& f) {
+                    fout += f.melding;
+                }
+            });
+            QVERIFY2(fout.isEmpty(), qPrintable(fout));
+            QCOMPARE(nieuw.nummer, oud.nummer);
+            QCOMPARE(int(uA), int(Verwijderuitkomst::Verdwenen));
+            QCOMPARE(Kolom("select ID from VRACHTBRIEF"), QStringList{QString::number(qlonglong(nieuw.id))});
+            QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", oud.nummer, oud.nummer}));
+        }
+    }
+
+    // A save and a delete of the same waybill at once: one of them goes first and the other is
+    // told so; no deadlock reaches the user and nothing is left half done.
+    void bewarenEnVerwijderenTegelijk()
+    {
+        auto a = Werkplek();
+        auto b = Werkplek();
+        int vastgelopen = 0;
+        for (int i = 0; i < 200; ++i) {
+            Uitvoeren("delete from VRACHTBRIEF");
+            Uitvoeren("update KNIKKAART set VRNR=''");
+            const auto eerste = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75));
+            const auto o = Opdracht(eerste.id, 0, {k1}, {k2, k3}, 12.5, eerste.nummer);
+            QString fout;
+            Opslaguitslag uA;
+            Verwijderuitkomst uB{};
+            Tegelijk([&] {
+                try {
+                    uA = BewaarVrachtbrief(*a, o);
+                } catch (const kk::DbFout& f) {
+                    fout = f.melding;
+                }
+            }, [&] {
+                try {
+                    uB = VerwijderVrachtbrief(*b, o.geladen);
+                } catch (const kk::DbFout& f) {
+                    fout += f.melding;
+                }
+            });
+            QVERIFY2(fout.isEmpty(), qPrintable(fout));
+            const bool weg = Waarde("select count(*) from VRACHTBRIEF") == QLatin1String("0");
+            if (uA.uitkomst == Opslaguitkomst::Vastgelopen || uB == Verwijderuitkomst::Vastgelopen) ++vastgelopen;
+            if (weg) {
+                QCOMPARE(int(uB), int(Verwijderuitkomst::Verwijderd));
+                QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "", ""}));
+            } else {
+                QVERIFY(uB != Verwijderuitkomst::Verwijderd);
+                const QStringList verwacht = uA.uitkomst == Opslaguitkomst::Bewaard
+                    ? QStringList{eerste.nummer, "", ""} : QStringList{eerste.nummer, eerste.nummer, ""};
+                QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), verwacht);
+            }
+        }
+        QCOMPARE(vastgelopen, 0);
+    }
+
+    // A deadlock is tried once more; stopped again, the save is told so and leaves nothing.
+    void vastgelopenTweemaalGeprobeerd()
+    {
+        Uitvoeren("set @pogingen = 0");
+        Uitvoeren("create trigger tellen before insert on VRACHTBRIEF for each row set @pogingen = @pogingen + 1");
+        Uitvoeren("create trigger vastlopen before update on KNIKKAART for each row "
+                  "signal sqlstate '40001' set message_text='Deadlock found', mysql_errno=1213");
+        const auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5));
+        QCOMPARE(int(u.uitkomst), int(Opslaguitkomst::Vastgelopen));
+        QCOMPARE(Waarde("select @pogingen"), QStringLiteral("2"));
+        QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("0"));
+        QVERIFY(Opslagmelding(u.uitkomst).contains("er is niets bewaard"));
+        Uitvoeren("drop trigger vastlopen");
+        Uitvoeren("drop trigger tellen");
+        QCOMPARE(int(BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5)).uitkomst),
+                 int(Opslaguitkomst::Bewaard));
     }
 };
 

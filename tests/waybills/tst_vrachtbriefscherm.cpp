@@ -7,6 +7,7 @@
 #include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
 #include "waybills/Registratie.h"
+#include "waybills/Voorraad.h"
 #include "waybills/frmVrachtbrief.h"
 
 #include <QApplication>
@@ -593,6 +594,95 @@ private slots:
         QCOMPARE(Waarde("select count(*) from VOORRAADMUTATIE"), QStringLiteral("0"));
         QVERIFY(Werkknop("cmdGereed_1")->isEnabled());
         QVERIFY(!Werkknop("cmdGereed_0")->isEnabled());
+    }
+    // Another workstation reports the waybill ready while this screen shows it in state 0: a
+    // remark saved here is refused, the screen shows the waybill as it stands, and "G" stays off.
+    void bewarenNaGereedmeldenElders()
+    {
+        QString posttabel = Posttabelnaam(project);
+        MaakTabel(posttabel);
+        const qlonglong id = Vrachtbrief("2021030001", 0, {k1});
+        Open();
+        kk::DbVerbinding tweede;
+        tweede.Open(db->Verbindingstekst(), {Sessiemodus()});
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(tweede, int(id), 0, 0).gelukt);
+        Vak(8)->setFocus();
+        Typ("later");
+        Knop("cmdOK")->click();
+        QCOMPARE(dialogen.berichten,
+                 QStringList{"Deze vrachtbrief is intussen op een andere werkplek gewijzigd; er is niets bewaard"});
+        QCOMPARE(Waarde("select concat(BEWERKING,'|',OPM1) from VRACHTBRIEF"), QStringLiteral("1|"));
+        QCOMPARE(scherm->VrachtStatus(), 1);
+        QCOMPARE(Vaktekst(8), QString());
+        QVERIFY(KoersZichtbaar());
+        QVERIFY(!Werkknop("cmdGereed_0")->isEnabled());
+        QVERIFY(Werkknop("cmdGereed_1")->isEnabled());
+
+        // Loaded afresh, a save goes through and keeps the state.
+        dialogen.berichten.clear();
+        Vak(3)->setFocus();
+        Typ("18");
+        Knop("cmdOK")->click();
+        QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QCOMPARE(Waarde("select concat(BEWERKING,'|',DATUM) from VRACHTBRIEF"), QStringLiteral("1|2021-03-18"));
+    }
+
+    // The number on screen was deleted elsewhere and given to a new waybill: Delete here touches
+    // neither that waybill nor its schedules, says so and shows what now has the number.
+    void verwijderenNaHergebruiktNummer()
+    {
+        const qlonglong oud = Vrachtbrief("2021030002", 0, {k1});
+        Open("2021030002");
+        kk::DbVerbinding tweede;
+        tweede.Open(db->Verbindingstekst(), {Sessiemodus()});
+        tweede.Uitvoeren("delete from VRACHTBRIEF where ID=?", {oud});
+        tweede.Uitvoeren("update KNIKKAART set VRNR=''");
+        tweede.Uitvoeren("insert into VRACHTBRIEF (NUMID,KOPID,DATUM,OPM1,BEWERKING) values "
+                         "('2021030002',?,'2021-03-17','van B',1)", {project});
+        tweede.Uitvoeren("update KNIKKAART set VRNR='2021030002' where ID in (?,?)", {k2, k3});
+        dialogen.antwoorden.enqueue(kk::vbJa);
+        Werkknop("cmdDelete")->click();
+        QCOMPARE(dialogen.berichten,
+                 (QStringList{"Verwijderen", "Deze vrachtbrief is intussen op een andere werkplek verwijderd"}));
+        QCOMPARE(Waarde("select OPM1 from VRACHTBRIEF"), QStringLiteral("van B"));
+        QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "2021030002", "2021030002"}));
+        QCOMPARE(Vaktekst(8), QStringLiteral("van B"));
+        QCOMPARE(scherm->VrachtStatus(), 1);
+    }
+
+    // After the deviations view was opened and closed, New shows the new waybill: no focus
+    // that moves on the way reloads the stored one.
+    void nieuwNaAfwijkingen_data()
+    {
+        QTest::addColumn<int>("soort");
+        QTest::newRow("normaal") << 0;
+        QTest::newRow("nalevering") << 1;
+    }
+    void nieuwNaAfwijkingen()
+    {
+        QFETCH(int, soort);
+        QString posttabel = Posttabelnaam(project);
+        MaakTabel(posttabel);
+        Vrachtbrief("2021030001", 0, {k1});
+        Open();
+        QTest::mouseClick(Knop("cmdAfwijking"), Qt::LeftButton);
+        QVERIFY(scherm->Afwijkingsmodus());
+        QTest::mouseClick(Knop("cmdAfwijking"), Qt::LeftButton);
+        QVERIFY(!scherm->Afwijkingsmodus());
+        QCOMPARE(Focus(), Knop("cmdAfwijking"));
+        QTest::mouseClick(Werkknop(QString("cmdNew_%1").arg(soort)), Qt::LeftButton);
+        QCOMPARE(Vaktekst(1), QStringLiteral("Nieuw .."));
+        QCOMPARE(Vaktekst(2), QString());
+        QVERIFY(Vak(2)->isEnabled());
+        QCOMPARE(Grid()->rowCount(), 0);
+        QVERIFY(scherm->NieuwRecord());
+        QCOMPARE(scherm->HuidigID(), 0.0);
+        QCOMPARE(scherm->VrachtStatus(), soort == 1 ? 9 : 0);
+        QCOMPARE(Focus(), Vak(2));
+        // Tabbing onto Annuleren does nothing by itself either.
+        Knop("cmdCancel")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Vaktekst(1), QStringLiteral("Nieuw .."));
+        QVERIFY(dialogen.berichten.isEmpty());
     }
 };
 
