@@ -44,6 +44,8 @@
 
 using namespace modKnikkaarten;
 
+namespace bank { QList<Regel> Voorraadregels(Teller& teller); }
+
 namespace {
 
 void Verwerk()
@@ -442,10 +444,11 @@ int main(int argc, char** argv)
         if (vloerpaginas != paginas) print.opmerking += QStringLiteral("the floor's PDF has %1 pages. ").arg(vloerpaginas);
     }
 
+    const QList<bank::Regel> voorraad = bank::Voorraadregels(teller);
     SluitProgramma();
     if (houden) Zeg(QStringLiteral("The database %1 stays.").arg(naam));
     else bank::VerwijderDatabase(naam);
-    std::printf("%s", qPrintable(bank::Tabel({lijst, herberekenen, kopieren, verwijderen, editor, opstart, print})));
+    std::printf("%s", qPrintable(bank::Tabel(QList<bank::Regel>{lijst, herberekenen, kopieren, verwijderen, editor, opstart, print} + voorraad)));
     std::printf("\nFilled in %.1f s; the whole run took %.0f s.\n", vulling, double(heel.elapsed()) / 1000);
     return 0;
 }

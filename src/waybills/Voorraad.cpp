@@ -6,8 +6,6 @@
 #include "core/modKnikkaarten.h"
 
 #include <QDate>
-#include <QHash>
-#include <QSet>
 
 #include <optional>
 
@@ -30,61 +28,20 @@ constexpr int Tekstbreedte = 60;
 
 namespace Voorraadintern {
 
-// The master rows of one state change or deviation save, read ahead with one statement per
-// master table, so that its bookings do not each look up their item again. Keyed as the
-// server compares codes: without trailing blanks and regardless of case.
 struct Artikel {
     qlonglong id = 0;
     double gewicht = 0;
 };
-QHash<QString, Artikel>* Voorgelezen = nullptr;
 
-QString Artikelsleutel(const QString& tabel, const QString& numid)
-{
-    QString n = numid.toUpper();
-    while (n.endsWith(QLatin1Char(' '))) n.chop(1);
-    return tabel + QLatin1Char('|') + n;
-}
-
-// The master row of a code; one not read ahead is asked for (a code no row has, for one).
+// The master row of a code as the server compares codes; of rows sharing a code the first.
 std::optional<Artikel> ZoekArtikel(kk::DbVerbinding& verbinding, const QString& tabel, const QString& numid)
 {
-    if (Voorgelezen) {
-        auto it = Voorgelezen->constFind(Artikelsleutel(tabel, numid));
-        if (it != Voorgelezen->constEnd()) return *it;
-    }
     const bool metGewicht = tabel != QLatin1String("DIAMETER");
     const auto a = verbinding.Vraag("select ID" + QString(metGewicht ? ",GEWICHT" : "") + " from " + tabel +
-                                        " where NUMID=? limit 1",
+                                        " where NUMID=? order by ID limit 1",
                                     {numid});
     if (a.rijen.isEmpty()) return std::nullopt;
     return Artikel{a.rijen.first().value(0).toLongLong(), metGewicht ? a.rijen.first().value(1).toDouble() : 0.0};
-}
-
-// Reads the master rows of these codes, one statement per table.
-void Voorlees(kk::DbVerbinding& verbinding, const QHash<QString, QSet<QString>>& codes)
-{
-    if (!Voorgelezen) return;
-    for (auto it = codes.cbegin(); it != codes.cend(); ++it) {
-        if (it.value().isEmpty()) continue;
-        const QString& tabel = it.key();
-        const bool metGewicht = tabel != QLatin1String("DIAMETER");
-        kk::Parameters waarden;
-        QStringList vragen;
-        for (const QString& c : it.value()) {
-            waarden << c;
-            vragen << QStringLiteral("?");
-        }
-        // The first row of a code wins, as a single look-up's " limit 1" would give it.
-        const auto a = verbinding.Vraag("select ID,NUMID" + QString(metGewicht ? ",GEWICHT" : "") + " from " + tabel +
-                                            " where NUMID in (" + vragen.join(',') + ") order by ID",
-                                        waarden);
-        for (const auto& r : a.rijen) {
-            const QString sleutel = Artikelsleutel(tabel, r.value(1).toString());
-            if (!Voorgelezen->contains(sleutel))
-                Voorgelezen->insert(sleutel, Artikel{r.value(0).toLongLong(), metGewicht ? r.value(2).toDouble() : 0.0});
-        }
-    }
 }
 
 } // namespace Voorraadintern
@@ -270,31 +227,6 @@ int Kolombreedte(kk::DbVerbinding& verbinding, const QString& tabel, const QStri
     return a.rijen.isEmpty() ? 0 : a.rijen.first().value(0).toInt();
 }
 
-// The read-ahead of master rows for the bookings of one action.
-class Voorlezing {
-public:
-    Voorlezing() { Voorraadintern::Voorgelezen = &rijen; }
-    ~Voorlezing() { Voorraadintern::Voorgelezen = nullptr; }
-    Voorlezing(const Voorlezing&) = delete;
-    Voorlezing& operator=(const Voorlezing&) = delete;
-    // The codes an item may be booked or weighed under.
-    void Voeg(const QString& soort, const QString& code)
-    {
-        const QString tabel = VoorraadTabel(soort);
-        if (tabel.isEmpty() || code.isEmpty()) return;
-        if (tabel == QLatin1String("DIAMETER")) {
-            codes[tabel] << Diametersleutel(code);
-        } else {
-            codes[tabel] << code;
-            if (tabel == QLatin1String("SUPPORT")) codes[tabel] << QStringLiteral("0") + code;
-        }
-    }
-    void Lees(kk::DbVerbinding& verbinding) { Voorraadintern::Voorlees(verbinding, codes); }
-private:
-    QHash<QString, Voorraadintern::Artikel> rijen;
-    QHash<QString, QSet<QString>> codes;
-};
-
 } // namespace
 
 void Korrektie(kk::DbVerbinding& verbinding, const QString& kDatum, const QString& kOmschrijving,
@@ -390,7 +322,6 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
                                             ".KKID where VRNR=?",
                                         {g.nummer});
         QList<Postregel> regels;
-        Voorlezing voorlezing;
         for (const auto& r : a.rijen) {
             Postregel post;
             post.soort = r.value(0).toString().trimmed();
@@ -402,11 +333,8 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
             // Posts that book no stock write no journal rows either.
             const QString soort = VoorraadSoort(post.soort, post.buigbewerking);
             if (VoorraadTabel(soort).isEmpty()) continue;
-            voorlezing.Voeg(soort, post.diameter);
-            voorlezing.Voeg(soort, post.ldiameter);
             regels << post;
         }
-        voorlezing.Lees(verbinding);
         for (const Postregel& post : regels)
             for (const Voorraadboeking& b : Postboekingen(knop, post, g.nummer)) Boek(verbinding, g.datum, b);
         transactie.Commit();
