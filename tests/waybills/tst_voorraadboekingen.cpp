@@ -1,6 +1,7 @@
 // The state change books a waybill's posts over the set. Its rows are held against the bookings
 // made one post at a time through the single booking (the reference): the stock, the journal in
-// its order and the error rows, on a fixture full of corners.
+// its order and the error rows, on a fixture full of corners. Its statements do not grow with
+// the posts.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "core/modKnikkaarten.h"
@@ -124,6 +125,11 @@ Boekingsuitslag PostVoorPost(kk::DbVerbinding& v, int knop, int van)
     return u;
 }
 
+qlonglong Opdrachten(kk::DbVerbinding& v)
+{
+    return v.Vraag("show session status like 'Questions'").rijen.value(0).value(1).toLongLong();
+}
+
 } // namespace
 
 class TstVoorraadboekingen : public QObject {
@@ -170,6 +176,36 @@ private slots:
                          qPrintable(QStringLiteral("step %1, row %2:\n  set:  %3\n  post: %4")
                                         .arg(i).arg(r).arg(uit.value(r), verwacht[i].value(r))));
         }
+    }
+
+    // A waybill of three times the posts of another, of the same kinds, costs the same number of
+    // statements; no stock row missing, no error.
+    void opdrachtenVastInDePosten()
+    {
+        Vul();
+        Uitvoeren("delete from P00000001");
+        Uitvoeren("insert into KNIKKAART (ID,NUMID,VRNR) values (4,'0004','2024030002'),(5,'0005','2024030003')");
+        Uitvoeren("insert into VRACHTBRIEF (ID,NUMID,KOPID,DATUM,BEWERKING) values "
+                  "(2,'2024030002',1,'2024-03-16',0),(3,'2024030003',1,'2024-03-16',0)");
+        for (const auto& [kaart, posten] : {std::pair{4, 40}, std::pair{5, 120}})
+            Uitvoeren("insert into P00000001 (SOORT,DIAMETER,AANTAL,BUIGBEW,NGEWICHT,LDIAMETER,KKID) "
+                      "select elt(1 + seq % 4,'9','9','N','S'),elt(1 + seq % 4,'8','10','Q188A','050'),"
+                      "concat(1 + seq % 3),if(seq % 4 = 1,'A','M'),1.25,if(seq % 8 = 2,'Q257A',''),? "
+                      "from seq_1_to_" + QString::number(posten),
+                      {kaart});
+        QList<qlonglong> aantallen;
+        for (int knop : {0, 1})
+            for (int id : {2, 3}) {
+                const qlonglong voor = Opdrachten(Verbinding);
+                const Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, id, knop, knop);
+                const qlonglong na = Opdrachten(Verbinding);
+                QVERIFY2(u.gelukt, qPrintable(u.melding));
+                QVERIFY(!u.voorraadFout);
+                aantallen << na - voor;
+            }
+        QCOMPARE(aantallen[1], aantallen[0]);
+        QCOMPARE(aantallen[3], aantallen[2]);
+        QCOMPARE(Rijen(Verbinding, "select count(*) from VOORRAADMUTATIE"), QStringList{QString::number(160 + 320)});
     }
 };
 
