@@ -47,6 +47,7 @@ using namespace modKnikkaarten;
 namespace bank {
 QList<Regel> Vrachtbriefdrukbench(Teller& teller, const QString& programmamap, const QString& afdrukmap);
 QList<Regel> Vrachtbriefbewaren(Teller& teller);  // Vrachtbriefbewaarbench.cpp
+QList<Regel> Voorraadregels(Teller& teller);      // Voorraadbench.cpp
 }
 
 namespace {
@@ -447,8 +448,8 @@ int main(int argc, char** argv)
         if (vloerpaginas != paginas) print.opmerking += QStringLiteral("the floor's PDF has %1 pages. ").arg(vloerpaginas);
     }
 
-    const QList<bank::Regel> vrachtbrieven =
-        bank::Vrachtbriefdrukbench(teller, map.path(), afdrukmap) + bank::Vrachtbriefbewaren(teller);
+    const QList<bank::Regel> vrachtbrieven = bank::Voorraadregels(teller)
+        + bank::Vrachtbriefdrukbench(teller, map.path(), afdrukmap) + bank::Vrachtbriefbewaren(teller);
     SluitProgramma();
     if (houden) Zeg(QStringLiteral("The database %1 stays.").arg(naam));
     else bank::VerwijderDatabase(naam);

@@ -6,16 +6,13 @@
 #include "core/modKnikkaarten.h"
 
 #include <QDate>
-#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
-#include <optional>
-
 #include <algorithm>
-
-namespace modKnikkaarten {
-
-bool VoorraadFout = false;
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -28,63 +25,26 @@ constexpr int Tekstbreedte = 60;
 
 } // namespace
 
+namespace modKnikkaarten {
+
+bool VoorraadFout = false;
+
 namespace Voorraadintern {
 
-// The master rows of one state change or deviation save, read ahead with one statement per
-// master table, so that its bookings do not each look up their item again. Keyed as the
-// server compares codes: without trailing blanks and regardless of case.
 struct Artikel {
     qlonglong id = 0;
     double gewicht = 0;
 };
-QHash<QString, Artikel>* Voorgelezen = nullptr;
 
-QString Artikelsleutel(const QString& tabel, const QString& numid)
-{
-    QString n = numid.toUpper();
-    while (n.endsWith(QLatin1Char(' '))) n.chop(1);
-    return tabel + QLatin1Char('|') + n;
-}
-
-// The master row of a code; one not read ahead is asked for (a code no row has, for one).
+// The master row of a code as the server compares codes; of rows sharing a code the first.
 std::optional<Artikel> ZoekArtikel(kk::DbVerbinding& verbinding, const QString& tabel, const QString& numid)
 {
-    if (Voorgelezen) {
-        auto it = Voorgelezen->constFind(Artikelsleutel(tabel, numid));
-        if (it != Voorgelezen->constEnd()) return *it;
-    }
     const bool metGewicht = tabel != QLatin1String("DIAMETER");
     const auto a = verbinding.Vraag("select ID" + QString(metGewicht ? ",GEWICHT" : "") + " from " + tabel +
-                                        " where NUMID=? limit 1",
+                                        " where NUMID=? order by ID limit 1",
                                     {numid});
     if (a.rijen.isEmpty()) return std::nullopt;
     return Artikel{a.rijen.first().value(0).toLongLong(), metGewicht ? a.rijen.first().value(1).toDouble() : 0.0};
-}
-
-// Reads the master rows of these codes, one statement per table.
-void Voorlees(kk::DbVerbinding& verbinding, const QHash<QString, QSet<QString>>& codes)
-{
-    if (!Voorgelezen) return;
-    for (auto it = codes.cbegin(); it != codes.cend(); ++it) {
-        if (it.value().isEmpty()) continue;
-        const QString& tabel = it.key();
-        const bool metGewicht = tabel != QLatin1String("DIAMETER");
-        kk::Parameters waarden;
-        QStringList vragen;
-        for (const QString& c : it.value()) {
-            waarden << c;
-            vragen << QStringLiteral("?");
-        }
-        // The first row of a code wins, as a single look-up's " limit 1" would give it.
-        const auto a = verbinding.Vraag("select ID,NUMID" + QString(metGewicht ? ",GEWICHT" : "") + " from " + tabel +
-                                            " where NUMID in (" + vragen.join(',') + ") order by ID",
-                                        waarden);
-        for (const auto& r : a.rijen) {
-            const QString sleutel = Artikelsleutel(tabel, r.value(1).toString());
-            if (!Voorgelezen->contains(sleutel))
-                Voorgelezen->insert(sleutel, Artikel{r.value(0).toLongLong(), metGewicht ? r.value(2).toDouble() : 0.0});
-        }
-    }
 }
 
 } // namespace Voorraadintern
@@ -270,31 +230,6 @@ int Kolombreedte(kk::DbVerbinding& verbinding, const QString& tabel, const QStri
     return a.rijen.isEmpty() ? 0 : a.rijen.first().value(0).toInt();
 }
 
-// The read-ahead of master rows for the bookings of one action.
-class Voorlezing {
-public:
-    Voorlezing() { Voorraadintern::Voorgelezen = &rijen; }
-    ~Voorlezing() { Voorraadintern::Voorgelezen = nullptr; }
-    Voorlezing(const Voorlezing&) = delete;
-    Voorlezing& operator=(const Voorlezing&) = delete;
-    // The codes an item may be booked or weighed under.
-    void Voeg(const QString& soort, const QString& code)
-    {
-        const QString tabel = VoorraadTabel(soort);
-        if (tabel.isEmpty() || code.isEmpty()) return;
-        if (tabel == QLatin1String("DIAMETER")) {
-            codes[tabel] << Diametersleutel(code);
-        } else {
-            codes[tabel] << code;
-            if (tabel == QLatin1String("SUPPORT")) codes[tabel] << QStringLiteral("0") + code;
-        }
-    }
-    void Lees(kk::DbVerbinding& verbinding) { Voorraadintern::Voorlees(verbinding, codes); }
-private:
-    QHash<QString, Voorraadintern::Artikel> rijen;
-    QHash<QString, QSet<QString>> codes;
-};
-
 } // namespace
 
 void Korrektie(kk::DbVerbinding& verbinding, const QString& kDatum, const QString& kOmschrijving,
@@ -360,6 +295,135 @@ void Boek(kk::DbVerbinding& verbinding, const QString& datum, const Voorraadboek
     }
 }
 
+namespace {
+
+// A statement's text and its bound values, built side by side so that they stay in step.
+struct Opdracht {
+    QString tekst;
+    kk::Parameters waarden;
+    Opdracht& operator<<(const QString& t)
+    {
+        tekst += t;
+        return *this;
+    }
+    Opdracht& Waarde(const QVariant& w)
+    {
+        tekst += QLatin1Char('?');
+        waarden << w;
+        return *this;
+    }
+    Opdracht& operator<<(const Opdracht& o)
+    {
+        tekst += o.tekst;
+        waarden += o.waarden;
+        return *this;
+    }
+};
+
+// A code column as the single booking takes it from a post: trimmed of every kind of blank, as
+// the program trims a text. Most codes have none but plain blanks, and skip the pattern.
+QString Getrimd(const QString& kolom)
+{
+    const QString t = "trim(coalesce(" + kolom + ",''))";
+    return "if(ord(left(" + t + ",1)) between 33 and 126 and ord(right(" + t + ",1)) between 33 and 126," + t +
+           ",regexp_replace(coalesce(" + kolom +
+           R"x(,''),'^[\\s\\p{Z}\\x{85}]+|[\\s\\p{Z}\\x{85}]+$','')))x";
+}
+
+// The master row ID the single booking finds for a code of the post's stock kind (q.SOORT):
+// a diameter right-aligned in two characters, a support also with a "0" in front; 0 for none.
+QString Artikelexpressie(const QString& code)
+{
+    return "coalesce(case q.SOORT when 'N' then (select min(x.ID) from NET x where x.NUMID=" + code + ") "
+           "when 'S' then coalesce((select min(x.ID) from SUPPORT x where x.NUMID=" + code + "),"
+           "(select min(x.ID) from SUPPORT x where x.NUMID=concat('0'," + code + "))) "
+           "else (select min(x.ID) from DIAMETER x where x.NUMID=right(concat('  '," + code + "),2)) end,0)";
+}
+
+// The unit weight Korrektie weighs a deviating mesh or support with (the code as typed).
+QString Eenheidsgewicht(const QString& code)
+{
+    return "coalesce(case q.SOORT when 'N' then (select x.GEWICHT from NET x where x.NUMID=" + code +
+           " order by x.ID limit 1) when 'S' then (select x.GEWICHT from SUPPORT x where x.NUMID=" + code +
+           " order by x.ID limit 1) end,0)";
+}
+
+// One booking of a post as columns of the booking set: ARTIKELID, AANTAL, GEWICHT, MUTATIE,
+// OMSCHRIJVING, and when it is made at all.
+struct Boekkolommen {
+    QString artikel, aantal, gewicht, mutatie, voorwaarde;
+    Opdracht omschrijving;
+};
+
+// The bookings of one button, taken from the per-post rule itself: a probe post planned as "P",
+// once as planned and once delivered as "A", tells which code, sign, mode and description each
+// booking place carries, and which book through Korrektie (meshes and supports only).
+struct Boekplaats {
+    Boekkolommen zonder, met;  // the post without and with a deviation
+};
+
+Boekkolommen Kolommen(const Voorraadboeking& b)
+{
+    const bool afwijking = b.sleutel == QLatin1String("A");
+    const QString teken = Getoond(b.aantal) < 0 ? QStringLiteral("-") : QString();
+    Boekkolommen k;
+    k.artikel = afwijking ? QStringLiteral("q.AA") : QStringLiteral("q.AP");
+    k.aantal = teken + QStringLiteral("q.N");
+    k.gewicht = b.korrektie ? "round(" + teken + "q.N*q.GA,2)"
+                            : (Getoond(b.gewicht) < 0 ? QStringLiteral("-") : QString()) + QStringLiteral("q.W");
+    k.mutatie = QString::number(b.modus);
+    k.voorwaarde = b.korrektie ? QStringLiteral("q.SOORT in ('N','S')") : QStringLiteral("1");
+    k.omschrijving.Waarde(b.omschrijving.left(Tekstbreedte));
+    return k;
+}
+
+QList<Boekplaats> Boekplaatsen(int knop, const QString& nummer)
+{
+    Postregel plan{QStringLiteral("N"), QStringLiteral("P"), 1, QStringLiteral("1"), QString(), QString()};
+    Postregel afwijkend = plan;
+    afwijkend.ldiameter = QStringLiteral("A");
+    const QList<Voorraadboeking> zonder = Postboekingen(knop, plan, nummer);
+    const QList<Voorraadboeking> met = Postboekingen(knop, afwijkend, nummer);
+    QList<Boekplaats> p;
+    for (int i = 0; i < std::min(zonder.size(), met.size()); ++i) p << Boekplaats{Kolommen(zonder[i]), Kolommen(met[i])};
+    return p;
+}
+
+// A column of a booking place: one expression, or one for a post with a deviation and one without.
+Opdracht Keuze(const Boekplaats& p, const std::function<Opdracht(const Boekkolommen&)>& kolom)
+{
+    const Opdracht zonder = kolom(p.zonder), met = kolom(p.met);
+    if (zonder.tekst == met.tekst && zonder.waarden == met.waarden) return zonder;
+    Opdracht o;
+    o << "if(char_length(q.AFW)>0," << met << "," << zonder << ")";
+    return o;
+}
+
+// The sum a stock column changes by over the booking set, for the kinds of one master table and
+// the modes a button books: plus for modes 0 and 2, minus for 1 and 3.
+QString Voorraadupdate(const QString& tabel, const QStringList& soorten, const QSet<int>& modi)
+{
+    const QString hoeveel = tabel == QLatin1String("DIAMETER") ? QStringLiteral("GEWICHT") : QStringLiteral("AANTAL");
+    QMap<QString, QStringList> takken;  // column -> its cases
+    for (const QString& soort : soorten)
+        for (int modus = 0; modus <= 3; ++modus) {
+            if (!modi.contains(modus)) continue;
+            takken[VoorraadKolom(soort, modus)]
+                << "when SOORT='" + soort + "' and MUTATIE=" + QString::number(modus) + " then " +
+                       (modus % 2 ? "-" : "") + hoeveel;
+        }
+    QStringList sommen, zetten;
+    for (auto it = takken.cbegin(); it != takken.cend(); ++it) {
+        sommen << "sum(case " + it.value().join(' ') + " else 0 end) " + it.key();
+        zetten << "t." + it.key() + "=t." + it.key() + "+s." + it.key();
+    }
+    return "update " + tabel + " t join (select ARTIKELID," + sommen.join(',') +
+           " from VOORRAADBOEKING where ARTIKELID<>0 and SOORT in ('" + soorten.join("','") +
+           "') group by ARTIKELID) s on t.ID=s.ARTIKELID set " + zetten.join(',');
+}
+
+} // namespace
+
 Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop, int vanStatus)
 {
     Boekingsuitslag u;
@@ -385,30 +449,135 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
         const QString posten = Posttabelnaam(double(g.project));
         if (!IsPosttabel(posten)) throw kk::DbFout(QStringLiteral("Ongeldige posttabel: ") + posten, QString());
         const QString gewicht = Gewichtkolom(verbinding, g.project);
-        const auto a = verbinding.Vraag("select SOORT,DIAMETER," + gewicht + "," + posten + ".AANTAL,BUIGBEW,LDIAMETER " +
-                                            "from KNIKKAART inner join " + posten + " on KNIKKAART.ID=" + posten +
-                                            ".KKID where VRNR=?",
-                                        {g.nummer});
-        QList<Postregel> regels;
-        Voorlezing voorlezing;
-        for (const auto& r : a.rijen) {
-            Postregel post;
-            post.soort = r.value(0).toString().trimmed();
-            post.diameter = r.value(1).toString().trimmed();
-            post.gewicht = r.value(2).toDouble();
-            post.aantal = r.value(3).toString().trimmed();
-            post.buigbewerking = r.value(4).toString().trimmed();
-            post.ldiameter = r.value(5).toString().trimmed();
-            // Posts that book no stock write no journal rows either.
-            const QString soort = VoorraadSoort(post.soort, post.buigbewerking);
-            if (VoorraadTabel(soort).isEmpty()) continue;
-            voorlezing.Voeg(soort, post.diameter);
-            voorlezing.Voeg(soort, post.ldiameter);
-            regels << post;
+
+        // Every booking of every post is made over the set, in a few statements however many
+        // posts the waybill carries: the bookings into a table of this session, from there the
+        // journal in the order of the posts, the stock by one grouped update per master table,
+        // the error rows from the journal rows that found no master row.
+        const QString bron = "from KNIKKAART k join " + posten + " p on k.ID=p.KKID";
+        // SOORT and BUIGBEW hold one character: no blank of any kind is a kind letter.
+        const QString soort = QStringLiteral("case when binary trim(coalesce(p.SOORT,''))='9' then "
+                                             "if(binary trim(coalesce(p.BUIGBEW,''))='A','R','H') "
+                                             "else trim(coalesce(p.SOORT,'')) end");
+        const QString boekbaar = QStringLiteral("binary trim(coalesce(p.SOORT,'')) in ('9','N','S','H')");
+        const QString aantaltekst = QStringLiteral("cast(coalesce(p.AANTAL,'') as binary)");
+
+        // A count is read as the program reads a typed count, which no statement can: the few
+        // different count texts of the waybill are read and each one's value goes back with the
+        // bookings. Locked, so that the bookings read the posts these texts came from.
+        const auto tellingen = verbinding.Vraag("select " + soort + ",hex(" + aantaltekst + ") " + bron +
+                                                    " where k.VRNR=? and " + boekbaar + " group by 1,2 lock in share mode",
+                                                {g.nummer});
+        QStringList soorten, waarden;
+        QSet<QString> gezien;
+        static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]*$"));
+        for (const auto& r : tellingen.rijen) {
+            const QString s = r.value(0).toString(), h = r.value(1).toString();
+            if (!soorten.contains(s)) soorten << s;
+            if (gezien.contains(h)) continue;
+            gezien << h;
+            if (!hex.match(h).hasMatch()) throw kk::DbFout(QStringLiteral("Ongeldig aantal: ") + h, QString());
+            const QString tekst = QString::fromUtf8(QByteArray::fromHex(h.toLatin1()));
+            waarden << "select x'" + h + "' T," + QString::number(AantalWaarde(tekst.trimmed())) + " N";
         }
-        voorlezing.Lees(verbinding);
-        for (const Postregel& post : regels)
-            for (const Voorraadboeking& b : Postboekingen(knop, post, g.nummer)) Boek(verbinding, g.datum, b);
+
+        if (!waarden.isEmpty()) {
+            const QList<Boekplaats> plaatsen = Boekplaatsen(knop, g.nummer);
+            bool afwijkingen = false;
+            QSet<int> modi;
+            QStringList omschrijvingen;
+            for (const Boekplaats& p : plaatsen) {
+                afwijkingen |= !(p.zonder.artikel == p.met.artikel && p.zonder.gewicht == p.met.gewicht);
+                for (const Boekkolommen* k : {&p.zonder, &p.met}) {
+                    modi << k->mutatie.toInt();
+                    omschrijvingen << k->omschrijving.waarden.value(0).toString();
+                }
+            }
+            omschrijvingen.removeDuplicates();
+
+            Opdracht posts;
+            posts << "select p.KKID KID,p.ID PID," << soort << " SOORT,c.N N,round(coalesce(p." << gewicht
+                  << ",0),2) W," << Getrimd(QStringLiteral("p.DIAMETER")) << " CODE,"
+                  << Getrimd(QStringLiteral("p.LDIAMETER")) << " AFW " << bron << " join (" << waarden.join(" union all ")
+                  << ") c on c.T=" << aantaltekst << " where k.VRNR=";
+            posts.Waarde(g.nummer) << " and " << boekbaar;
+            Opdracht artikelen;
+            artikelen << "select q.*," << Artikelexpressie(QStringLiteral("q.CODE")) << " AP";
+            if (afwijkingen)
+                artikelen << ",if(char_length(q.AFW)>0," << Artikelexpressie(QStringLiteral("q.AFW")) << ",0) AA,"
+                          << "if(char_length(q.AFW)>0," << Eenheidsgewicht(QStringLiteral("q.AFW")) << ",0) GA";
+            artikelen << " from (" << posts << ") q";
+
+            auto kolom = [&](const std::function<Opdracht(const Boekkolommen&)>& deel) {
+                Opdracht o;
+                if (plaatsen.size() > 1) o << "case s.J";
+                for (int j = 0; j < plaatsen.size(); ++j) {
+                    if (plaatsen.size() > 1) o << " when " << QString::number(j + 1) << " then ";
+                    o << Keuze(plaatsen[j], deel);
+                }
+                if (plaatsen.size() > 1) o << " end";
+                return o;
+            };
+            auto tekst = [](const QString Boekkolommen::*veld) {
+                return [veld](const Boekkolommen& k) {
+                    Opdracht o;
+                    o << k.*veld;
+                    return o;
+                };
+            };
+            Opdracht boekingen;
+            boekingen << "insert into VOORRAADBOEKING (ARTIKELID,AANTAL,GEWICHT,MUTATIE,SOORT,OMSCHRIJVING) select "
+                      << kolom(tekst(&Boekkolommen::artikel)) << "," << kolom(tekst(&Boekkolommen::aantal)) << ","
+                      << kolom(tekst(&Boekkolommen::gewicht)) << "," << kolom(tekst(&Boekkolommen::mutatie))
+                      << ",q.SOORT," << kolom([](const Boekkolommen& k) { return k.omschrijving; }) << " from ("
+                      << artikelen << ") q";
+            if (plaatsen.size() > 1) {
+                QStringList j;
+                for (int i = 1; i <= plaatsen.size(); ++i) j << "select " + QString::number(i) + " J";
+                boekingen << " join (" << j.join(" union all ") << ") s";
+            }
+            boekingen << " where " << kolom(tekst(&Boekkolommen::voorwaarde)) << " order by q.KID,q.PID"
+                      << (plaatsen.size() > 1 ? ",s.J" : "");
+
+            // A table of this session: making and dropping it leaves the transaction open.
+            verbinding.Uitvoeren(QStringLiteral(
+                "create or replace temporary table VOORRAADBOEKING (VOLGNR int not null auto_increment primary key,"
+                "ARTIKELID int not null,AANTAL Decimal(12,2),GEWICHT Decimal(12,2),MUTATIE int,SOORT Char(1),"
+                "OMSCHRIJVING Char(60))"));
+            verbinding.Uitvoeren(boekingen.tekst, boekingen.waarden);
+            const long long geboekt = verbinding.Uitvoeren(
+                QStringLiteral("insert into VOORRAADMUTATIE (DATUM,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,OPMERKING,MUTATIE,SOORT) "
+                               "select ?,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,'',MUTATIE,SOORT from VOORRAADBOEKING "
+                               "order by VOLGNR"),
+                {g.datum});
+            if (geboekt > 0) {
+                // The journal rows of this change are the ones from the first ID the server gave
+                // them: other workstations' rows of that range are not seen, being committed later.
+                Opdracht fouten;
+                fouten << "select ID from VOORRAADMUTATIE where ID>=last_insert_id() and ARTIKELID=0 and DATUM=";
+                fouten.Waarde(g.datum) << " and OMSCHRIJVING in (";
+                for (int i = 0; i < omschrijvingen.size(); ++i) (i ? fouten << "," : fouten).Waarde(omschrijvingen[i]);
+                fouten << ") order by ID";
+                const auto foutrijen = verbinding.Vraag(fouten.tekst, fouten.waarden);
+                for (const QString& tabel : {QStringLiteral("DIAMETER"), QStringLiteral("NET"), QStringLiteral("SUPPORT")}) {
+                    QStringList s;
+                    for (const QString& k : soorten)
+                        if (VoorraadTabel(k) == tabel) s << k;
+                    if (!s.isEmpty()) verbinding.Uitvoeren(Voorraadupdate(tabel, s, modi));
+                }
+                if (!foutrijen.rijen.isEmpty()) {
+                    QStringList ids;
+                    for (const auto& r : foutrijen.rijen) ids << QString::number(r.value(0).toLongLong());
+                    verbinding.Uitvoeren("insert into " + Foutentabel +
+                                         " (ID,DATUM,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,OPMERKING,MUTATIE,SOORT) "
+                                         "select ID,DATUM,OMSCHRIJVING,0,AANTAL,GEWICHT,OPMERKING,"
+                                         "if(MUTATIE>=2,MUTATIE-2,MUTATIE),SOORT from " + Journaal +
+                                         " where ID in (" + ids.join(',') + ") order by ID");
+                    VoorraadFout = true;
+                }
+            }
+            verbinding.Uitvoeren(QStringLiteral("drop temporary table VOORRAADBOEKING"));
+        }
         transactie.Commit();
     } catch (const kk::DbFout& f) {
         // Rolled back: nothing was booked and the waybill keeps its state.
