@@ -49,13 +49,20 @@ Meting Meet(const QTemporaryDir& map, int projecten, int postenPerProject)
         f.write(Bestand(projecten, postenPerProject));
     }
 
-    // The program: read, checked, built under other names, swapped in, the old tables dropped.
+    // The program: read, checked, built under other names, swapped in, the old tables dropped,
+    // with its progress handed to the event loop as the set-up form's status bar gets it.
+    int getoond = 0;
+    auto voortgang = [&getoond](const QString&) {
+        ++getoond;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     QElapsedTimer t;
     t.start();
-    const modImport::Uitkomst u = modImport::Importeer(pad);
+    const modImport::Uitkomst u = modImport::Importeer(pad, voortgang);
     m.programma = double(t.nsecsElapsed()) / 1e9;
     m.posten = u.posten;
     if (!u.gelukt) m.opmerking = u.melding;
+    else m.opmerking = QStringLiteral("%1 progress updates").arg(getoond);
 
     // The floor: the same rows, the same statements, into plain tables made beforehand.
     QFile f(pad);

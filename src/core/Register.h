@@ -22,8 +22,8 @@ QStringList Schermnamen();                 // every registered form name, sorted
 inline std::function<void()> VulTabelnamen;
 // Opens the set-up form as a window of its own; false when the set-up mode is not there.
 inline std::function<bool()> OpenSetup;
-// Makes the tables the program shares with other systems where the database lacks them;
-// throws kk::DbFout.
+// Makes the tables the program shares with other systems where the database lacks them, and
+// clears the tables a killed import or upgrade left; throws kk::DbFout.
 inline std::function<void()> TabellenAanvullen;
 // Lets the user pick a key of a table ("TALEN": a text, shown in the language vertaaltaal:
 // 1 EN, 2 DU, 3 TR); empty when nothing was picked.

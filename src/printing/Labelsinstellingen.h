@@ -8,7 +8,9 @@
 //   [Poorten]
 //   Labelprinter=CPW2:             ; the port a printer (by device name) is connected to
 //
-// A key that is missing keeps its default; a key left empty holds no company.
+// A key that is missing keeps its default; a key left empty holds no company. Commas separate
+// the entries of a list, quotes group text that holds a comma or a semicolon, a semicolon
+// outside quotes begins a comment; a quote left open ends at the end of its line.
 
 #include "printing/Labelsberekening.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -73,6 +74,16 @@ const QList<std::pair<QString, QString>>& Definities()
 }
 
 } // namespace
+
+QString AanvullendeDefinitie(const QString& naam)
+{
+    // The look-up indexes are no columns: the comparison reads the columns only.
+    static const QRegularExpression index(QStringLiteral(",\\s*KEY\\s+\\w+\\s*\\([^)]*\\)"));
+    for (const auto& [tabel, kolommen] : Definities())
+        if (tabel.compare(naam, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Create table ") + tabel + QLatin1Char('(') + QString(kolommen).remove(index) + QLatin1Char(')');
+    return QString();
+}
 
 QStringList AanvullendeTabellen()
 {

@@ -1,5 +1,6 @@
 #pragma once
 // Tables the waybills and the stock use that the table definitions do not hold.
+#include <QString>
 #include <QStringList>
 
 namespace kk { class DbVerbinding; }
@@ -8,6 +9,9 @@ namespace kk::schema {
 // Creates VRACHTBRIEFREGEL, VOORRAADMUTATIE, VOORRAADFOUTEN, WEKEN, KLANT, BON and CONSTRUCTIE
 // where they are missing; tables that exist are left as they are. Throws kk::DbFout.
 void AanvullendeTabellenMaken(kk::DbVerbinding& verbinding);
+// The definition text of one of them as the table check reads it ("Create table NAME(...)",
+// its columns only); empty for any other name.
+QString AanvullendeDefinitie(const QString& naam);
 // Their names, in the order they are made.
 QStringList AanvullendeTabellen();
 }

@@ -6,11 +6,16 @@
 #include "core/modKnikkaarten.h"
 #include "schema/Codepagina.h"
 #include "schema/Tabeldefinitie.h"
+#include "schema/Tabelslot.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <cmath>
+#include <memory>
 
 namespace modImport {
 
@@ -56,6 +61,7 @@ struct Bron {
     const char* kolom;
     enum { Tekst, Getal, Datum } soort;
     int cijfers = 0, decimalen = 0;  // of the column, for numbers
+    bool negatief = true;  // a length is never below 0
 };
 
 const Bron Projectvelden[] = {
@@ -111,9 +117,9 @@ const Bron Postvelden[] = {
     {183, 3, "KLEUR", Bron::Tekst},
     {187, 20, "BESTEMMING", Bron::Tekst},
     {208, 20, "OPMERKING", Bron::Tekst},
-    {229, 4, "LENGTE", Bron::Getal, 6, 0},
-    {234, 4, "KLENGTE", Bron::Getal, 6, 0},
-    {239, 4, "KLENGTE2", Bron::Getal, 6, 0},
+    {229, 4, "LENGTE", Bron::Getal, 6, 0, false},
+    {234, 4, "KLENGTE", Bron::Getal, 6, 0, false},
+    {239, 4, "KLENGTE2", Bron::Getal, 6, 0, false},
     {244, 11, "BGEWICHT", Bron::Getal, 10, 2},
 };
 
@@ -138,6 +144,9 @@ std::optional<QString> LeesVelden(const QString& regel, const Bron* begin, const
             auto g = Getal(veld, b->cijfers, b->decimalen);
             if (!g)
                 return QStringLiteral("%1 (positie %2-%3) is geen getal dat past: \"%4\"")
+                    .arg(kolom).arg(b->pos).arg(b->pos + b->breedte - 1).arg(veld);
+            if (!b->negatief && g->startsWith(QLatin1Char('-')) && g->toDouble() != 0)
+                return QStringLiteral("%1 (positie %2-%3) is negatief: \"%4\"")
                     .arg(kolom).arg(b->pos).arg(b->pos + b->breedte - 1).arg(veld);
             uit.append({kolom, *g, false});
             break;
@@ -195,12 +204,98 @@ QString Catalogussleutel(const QString& nummer)
 
 QStringList Regels(const QByteArray& bytes)
 {
-    QStringList regels = modCodepagina::VanWindows1252(bytes).split(QLatin1Char('\n'));
-    for (QString& r : regels)
-        if (r.endsWith(QLatin1Char('\r'))) r.chop(1);
+    const QString tekst = modCodepagina::VanWindows1252(bytes);
+    QStringList regels;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+        regels << tekst.mid(begin, i - begin);
+        if (c == QLatin1Char('\r') && i + 1 < tekst.size() && tekst.at(i + 1) == QLatin1Char('\n')) ++i;
+        begin = i + 1;
+    }
     // The last line end closes the last line; it opens none.
-    if (!regels.isEmpty() && regels.last().isEmpty()) regels.removeLast();
+    if (begin < tekst.size()) regels << tekst.mid(begin);
     return regels;
+}
+
+namespace {
+
+// The full length of a record of the kind; 0 for a line of no kind.
+int Recordlengte(char soort)
+{
+    switch (soort) {
+    case 'P': return 362;
+    case 'O': return 48;
+    case 'B': return 51;
+    case 'S': return 291;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+std::optional<QString> Regelcontrole(const QByteArray& bytes, const QStringList& regels)
+{
+    // Counted on the bytes, each CR and each LF a line end: a reader that misses a kind of line
+    // end reads fewer records than this.
+    int vol = 0;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes.at(i) != '\r' && bytes.at(i) != '\n') continue;
+        const qsizetype lengte = i - begin;
+        if (lengte > 0) {
+            const int nodig = Recordlengte(bytes.at(begin));
+            if (nodig > 0 && lengte >= nodig) ++vol;
+        }
+        begin = i + 1;
+    }
+    int gelezen = 0;
+    for (const QString& r : regels)
+        if (!r.isEmpty() && r.at(0).unicode() < 128 && Recordlengte(char(r.at(0).unicode())) > 0) ++gelezen;
+    if (gelezen >= vol) return std::nullopt;
+    return QStringLiteral("Het bestand heeft %1 regels van recordlengte, maar er zijn er maar %2 als record gelezen")
+        .arg(vol)
+        .arg(gelezen);
+}
+
+Voortgang::Voortgang(std::function<void(const QString&)> toon, int interval, Klok klok)
+    : toon(std::move(toon)), interval(interval), klok(std::move(klok))
+{
+    if (!this->klok) {
+        auto timer = std::make_shared<QElapsedTimer>();
+        timer->start();
+        this->klok = [timer] { return timer->elapsed(); };
+    }
+}
+
+void Voortgang::Bij(const Record& r)
+{
+    soort = r.soort;
+    switch (r.soort) {
+    case Soort::Project: p = r.nummer; break;
+    case Soort::Onderdeel: o = r.nummer; break;
+    case Soort::Knikkaart: k = r.nummer; break;
+    case Soort::Post: s = r.nummer; break;
+    }
+    if (!toon) return;
+    const qint64 nu = klok();
+    if (getoond && nu - laatste < interval) return;
+    getoond = true;
+    laatste = nu;
+    toon(Tekst());
+}
+
+QString Voortgang::Tekst() const
+{
+    const QChar streep = QLatin1Char('-');
+    switch (soort) {
+    case Soort::Project: return p;
+    case Soort::Onderdeel: return p + streep + o;
+    case Soort::Knikkaart: return p + streep + o + streep + k;
+    case Soort::Post: return p + streep + o + streep + k + streep + s;
+    }
+    return QString();
 }
 
 std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
@@ -209,6 +304,8 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
     qlonglong project = 0, onderdeel = 0, knikkaart = 0;
     qlonglong projecten = 0, onderdelen = 0, knikkaarten = 0;
     int nr = 0;
+    // The server compares numbers without regard to case or blanks at their end.
+    QHash<QString, int> projectnummers;
     auto fout = [&](const QString& tekst) { return Fout{nr, tekst}; };
     for (const QString& regel : regels) {
         ++nr;
@@ -221,6 +318,10 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
             r.soort = Soort::Project;
             r.id = project = ++projecten;
             r.nummer = Mid(regel, 2, 4);
+            const QString sleutel = Catalogussleutel(r.nummer);
+            if (const int eerder = projectnummers.value(sleutel))
+                return fout(QStringLiteral("projectnummer %1 staat ook op regel %2").arg(r.nummer).arg(eerder));
+            projectnummers.insert(sleutel, nr);
             r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
             if (auto f = LeesVelden(regel, std::begin(Projectvelden), std::end(Projectvelden), r.velden)) return fout(*f);
             for (const char* k : {"KGSPR", "TONPR", "TOTPR", "KLANT", "BTWPERC", "LOONPER"})
@@ -382,7 +483,7 @@ Invoeger::Invoeger(std::function<QString(const QString&)> naam, int maxTekens, V
 void Invoeger::Geef(Buffer& b)
 {
     if (b.leeg) return;
-    opdracht(b.tekst, p + QLatin1Char('-') + o + QLatin1Char('-') + k + QLatin1Char('-') + s);
+    opdracht(b.tekst);
     b = Buffer();
 }
 
@@ -391,11 +492,10 @@ void Invoeger::Voeg(const Record& r)
     Buffer* b = nullptr;
     const QString tabel = Tabelvan(r);
     switch (r.soort) {
-    case Soort::Project: p = r.nummer; b = &projecten; break;
-    case Soort::Onderdeel: o = r.nummer; b = &onderdelen; break;
-    case Soort::Knikkaart: k = r.nummer; b = &knikkaarten; break;
+    case Soort::Project: b = &projecten; break;
+    case Soort::Onderdeel: b = &onderdelen; break;
+    case Soort::Knikkaart: b = &knikkaarten; break;
     case Soort::Post:
-        s = r.nummer;
         b = &posten;
         // The posts of one project follow each other: one statement never spans two tables.
         if (tabel != posttabel) Geef(posten);
@@ -424,7 +524,7 @@ QStringList Invoegopdrachten(const QStringList& regels, const Catalogus& catalog
                              const std::function<QString(const QString&)>& naam, int maxTekens)
 {
     QStringList uit;
-    Invoeger in(naam, maxTekens, [&](const QString& t, const QString&) { uit << t; });
+    Invoeger in(naam, maxTekens, [&](const QString& t) { uit << t; });
     Doorloop(regels, catalogus, [&](const Record& r) { in.Voeg(r); });
     in.Sluit();
     return uit;
@@ -463,13 +563,8 @@ Catalogus LeesCatalogus()
 void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
              const std::function<void(const QString&)>& voortgang)
 {
-    // What an import that was stopped left behind goes first.
-    QStringList rest;
-    for (const QString& t : Tabellen()) {
-        for (const QString& voor : {QStringLiteral("IMPN_"), QStringLiteral("IMPO_")})
-            if (t.startsWith(voor) && IsVervangbaar(t.mid(voor.size()))) rest << t;
-    }
-    if (!rest.isEmpty()) Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + rest.join(QLatin1Char(',')));
+    // What an import or upgrade that was stopped left behind goes first.
+    kk::schema::RestantenVerwijderen(Verbinding);
 
     // Creating a table ends a transaction: every table is there before the rows go in.
     QStringList nieuw = Hoofdtabellen();
@@ -479,11 +574,12 @@ void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<
     {
         // The rows go in as one transaction; the tables are nobody's until the rename.
         kk::Transactie tr(Verbinding);
-        Invoeger in(Nieuwnaam, 1 << 20, [&](const QString& opdracht, const QString& nummers) {
-            Verbinding.Uitvoeren(opdracht);
-            if (voortgang) voortgang(nummers);
+        Invoeger in(Nieuwnaam, 1 << 20, [&](const QString& opdracht) { Verbinding.Uitvoeren(opdracht); });
+        Voortgang stand(voortgang);
+        Doorloop(regels, catalogus, [&](const Record& r) {
+            stand.Bij(r);
+            in.Voeg(r);
         });
-        Doorloop(regels, catalogus, [&](const Record& r) { in.Voeg(r); });
         in.Sluit();
         tr.Commit();
     }
@@ -508,16 +604,38 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
 {
     Uitkomst u;
     QFile f(bestand);
+    if (!f.exists()) {
+        u.geenBestand = true;
+        const QFileInfo info(bestand);
+        u.melding = QStringLiteral("%1 is niet gevonden in de map %2").arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+        return u;
+    }
     if (!f.open(QIODevice::ReadOnly)) {
+        u.geenBestand = true;
         u.melding = bestand + QStringLiteral(" kan niet worden geopend");
         return u;
     }
-    const QStringList regels = Regels(f.readAll());
+    const QByteArray bytes = f.readAll();
     f.close();
+    const QStringList regels = Regels(bytes);
+    if (auto fout = Regelcontrole(bytes, regels)) {
+        u.melding = *fout;
+        return u;
+    }
     const Catalogus catalogus = LeesCatalogus();
     const Inhoud inhoud = Lees(regels, catalogus, false);
     if (inhoud.fout) {
         u.melding = QStringLiteral("Regel %1: %2").arg(inhoud.fout->regel).arg(inhoud.fout->tekst);
+        return u;
+    }
+    // Replacing every project by nothing is no import: an empty or unrelated file is refused.
+    if (inhoud.aantal == 0) {
+        u.melding = QStringLiteral("Het bestand bevat geen project, onderdeel, knikkaart of post: ") + bestand;
+        return u;
+    }
+    kk::schema::Tabelslot slot(Verbinding);
+    if (!slot.Vast()) {
+        u.melding = QString::fromUtf8(kk::schema::BezetMelding());
         return u;
     }
     Schrijf(regels, catalogus, inhoud.projecten, voortgang);

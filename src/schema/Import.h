@@ -66,18 +66,42 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
 // Reads and checks every line. On an error the answer holds that error and no records; the
 // records themselves only when asked for (a large file is written from its lines).
 Inhoud Lees(const QStringList& regels, const Catalogus& catalogus, bool records = true);
-// The bytes of the file, one byte a character (Windows-1252), split into lines.
+// The bytes of the file, one byte a character (Windows-1252), split into lines at CR LF, LF or
+// CR alone.
 QStringList Regels(const QByteArray& bytes);
+// Why the lines do not hold the whole file: fewer of them begin a record than the bytes hold
+// lines of a record's full length, each CR and each LF counted as a line end. Nothing when they
+// agree.
+std::optional<QString> Regelcontrole(const QByteArray& bytes, const QStringList& regels);
+
+// The numbers of the record being imported, as the status bar shows them ("0012" for a project,
+// "0012-03" for a part, "0012-03-0045" for a schedule, "0012-03-0045-0007" for a post), handed
+// over at the first record and then at most once per interval.
+class Voortgang {
+public:
+    using Klok = std::function<qint64()>;  // milliseconds
+    explicit Voortgang(std::function<void(const QString&)> toon, int interval = 100, Klok klok = {});
+    void Bij(const Record& r);
+    QString Tekst() const;
+
+private:
+    std::function<void(const QString&)> toon;
+    int interval;
+    Klok klok;
+    qint64 laatste = 0;
+    bool getoond = false;
+    Soort soort = Soort::Project;
+    QString p, o, k, s;
+};
 
 // ---- writing -------------------------------------------------------------------------------
 
 // Gathers accepted records into multi-row inserts of at most about maxTekens characters and
-// hands each statement over when it is full, with the numbers of the record that filled it
-// ("0012-03-0045-0007"). naam maps PROJECT, ONDERDEEL, KNIKKAART and the post tables ("P" and
+// hands each statement over when it is full. naam maps PROJECT, ONDERDEEL, KNIKKAART and the post tables ("P" and
 // eight digits) to the names the rows go to.
 class Invoeger {
 public:
-    using Verzenden = std::function<void(const QString& opdracht, const QString& nummers)>;
+    using Verzenden = std::function<void(const QString& opdracht)>;
     Invoeger(std::function<QString(const QString&)> naam, int maxTekens, Verzenden opdracht);
     void Voeg(const Record& r);
     // Hands over what is still gathered.
@@ -94,7 +118,6 @@ private:
     Verzenden opdracht;
     Buffer projecten, onderdelen, knikkaarten, posten;
     QString posttabel;
-    QString p, o, k, s;
 };
 
 // Every statement that writes the lines' records (for a file that passed).
@@ -114,8 +137,8 @@ Catalogus LeesCatalogus();
 
 // Replaces the projects, parts, schedules and post tables of the database by the records: built
 // under other names, swapped in by one rename, the old tables dropped after. Tables left by an
-// import that was stopped are cleared first. voortgang gets the numbers of the record being
-// written ("0012-03-0045-0007") now and then. Throws kk::DbFout; until the rename the database
+// import that was stopped are cleared first; the caller holds the Tabelslot. voortgang gets the
+// numbers of the record being written (see Voortgang) at most every 100 ms. Throws kk::DbFout; until the rename the database
 // holds the old data, after it the new.
 // The lines must have passed Lees; projecten is what Lees gave.
 void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
@@ -124,11 +147,13 @@ void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<
 struct Uitkomst {
     bool gelukt = false;
     QString melding;  // why nothing was imported
+    bool geenBestand = false;  // the file was not there or could not be opened
     int records = 0;
     int posten = 0;
 };
 // The whole import of a file: read, checked, written. A file that cannot be read or does not
-// pass leaves the database as it was. Throws kk::DbFout when the server refuses a statement.
+// pass, or holds no record, leaves the database as it was; so does a run while another
+// workstation imports or upgrades. Throws kk::DbFout when the server refuses a statement.
 Uitkomst Importeer(const QString& bestand, const std::function<void(const QString&)>& voortgang = {});
 
 } // namespace modImport

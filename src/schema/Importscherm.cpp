@@ -24,6 +24,8 @@ void ImportVanuitSetup(frmSetup& f)
         const modImport::Uitkomst u = modImport::Importeer(QDir::current().filePath(QStringLiteral("Exports.txt")), voortgang);
         QApplication::restoreOverrideCursor();
         if (u.gelukt) f.lblImport->hide();
+        // The set-up closes after the import, also when there was nothing to import.
+        else if (u.geenBestand) MsgBox(u.melding + QStringLiteral("\nDe installatie wordt nu gesloten."), Knoppen::OK, Pictogram::Fout);
         else MsgBox(u.melding, Knoppen::OK, Pictogram::Fout);
     } catch (const DbFout& fout) {
         QApplication::restoreOverrideCursor();

@@ -4,6 +4,7 @@
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
+#include "schema/Tabelslot.h"
 #include "schema/frmBestandencheck.h"
 #include "schema/Importscherm.h"
 #include "schema/Upgradescherm.h"
@@ -17,7 +18,10 @@ void Registreer()
     Register::OpenSetup = [] { return frmSetup::Openen(); };
     frmSetup::Upgrade049 = UpgradeVanuitSetup;
     frmSetup::Import = ImportVanuitSetup;
-    Register::TabellenAanvullen = [] { AanvullendeTabellenMaken(modKnikkaarten::Verbinding); };
+    Register::TabellenAanvullen = [] {
+        AanvullendeTabellenMaken(modKnikkaarten::Verbinding);
+        ResterendeTabellenOpruimen(modKnikkaarten::Verbinding);
+    };
     Register::ZetScherm(QStringLiteral("frmBestandencheck"), [] { return new frmBestandencheck; });
 }
 

@@ -1,6 +1,7 @@
 #include "schema/Tabelcheck.h"
 
 #include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
 
 using namespace modKnikkaarten;
@@ -123,7 +124,11 @@ QList<std::pair<QString, QString>> Velden(const QString& tabel)
 Uitkomst ControleerTabel(const QString& tabel)
 {
     QString naam = tabel;
-    return Vergelijk(LiveKolommen(Velden(tabel)), DefinitieKolommen(TabelDefinitie(naam)));
+    QString definitie = TabelDefinitie(naam);
+    // The tables the program makes for the waybills and the stock are checked against its own
+    // definitions of them too; only a table that no part of the program defines has none.
+    if (definitie.isEmpty()) definitie = kk::schema::AanvullendeDefinitie(tabel);
+    return Vergelijk(LiveKolommen(Velden(tabel)), DefinitieKolommen(definitie));
 }
 
 } // namespace modTabelcheck

@@ -8,6 +8,7 @@
 #include "schema/Import.h"
 #include "schema/Tabelcheck.h"
 #include "schema/Tabeldefinitie.h"
+#include "schema/Tabelslot.h"
 
 #include <QHash>
 #include <QSet>
@@ -172,17 +173,14 @@ Uitkomst Upgrade049(const std::function<void(const QString&)>& status)
     };
     Uitkomst u;
 
-    // Old tables a finished swap left behind, and new ones of a run that stopped before it.
-    {
-        QStringList rest;
-        for (const QString& t : Tabellen()) {
-            const QString kern = t.mid(5);
-            if ((t.startsWith(QLatin1String("UPGN_")) || t.startsWith(QLatin1String("UPGO_"))) &&
-                (kern == QLatin1String("NET") || kern == QLatin1String("VERSIE") || modKnikkaarten::IsPosttabel(kern)))
-                rest << t;
-        }
-        if (!rest.isEmpty()) Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + rest.join(QLatin1Char(',')));
+    // One run at a time: a second one would find the first one's tables half built.
+    kk::schema::Tabelslot slot(Verbinding);
+    if (!slot.Vast()) {
+        u.melding = QString::fromUtf8(kk::schema::BezetMelding());
+        return u;
     }
+    // Old tables a finished swap left behind, and new ones of a run that stopped before it.
+    kk::schema::RestantenVerwijderen(Verbinding);
 
     if (auto reden = Controleer()) {
         u.melding = *reden;

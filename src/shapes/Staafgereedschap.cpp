@@ -75,6 +75,36 @@ QString Regelfout(int regel, const QString& wat)
     return QStringLiteral("Regel %1: %2").arg(regel).arg(wat);
 }
 
+// The lines of a text, each ended by CR LF, LF or CR alone; the last line end opens no line.
+QStringList Regels(const QString& tekst)
+{
+    QStringList regels;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst.at(i);
+        if (c != u'\r' && c != u'\n') continue;
+        regels << tekst.mid(begin, i - begin);
+        if (c == u'\r' && i + 1 < tekst.size() && tekst.at(i + 1) == u'\n') ++i;
+        begin = i + 1;
+    }
+    if (begin < tekst.size()) regels << tekst.mid(begin);
+    return regels;
+}
+
+// The lines that hold a shape text after their ID and NUMID, each CR and each LF counted as a
+// line end: a reader that misses a kind of line end reads fewer shapes than this.
+int Vormregels(const QString& tekst)
+{
+    int n = 0;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i <= tekst.size(); ++i) {
+        if (i < tekst.size() && tekst.at(i) != u'\r' && tekst.at(i) != u'\n') continue;
+        if (i - begin > 22) ++n;
+        begin = i + 1;
+    }
+    return n;
+}
+
 } // namespace
 
 // ---- label swap ---------------------------------------------------------------------------
@@ -172,11 +202,11 @@ Staafinhoud LeesStaafregels(const QString& tekst)
 {
     Staafinhoud inhoud;
     QSet<qint64> ids;
+    // The server compares numbers without regard to case.
     QSet<QString> nummers;
-    const QStringList regels = tekst.split(u'\n');
+    const QStringList regels = Regels(tekst);
     for (int i = 0; i < regels.size(); ++i) {
-        QString regel = regels[i];
-        if (regel.endsWith(u'\r')) regel.chop(1);
+        const QString& regel = regels[i];
         if (regel.isEmpty()) continue;
         const int nr = i + 1;
         auto fout = [&](const QString& wat) {
@@ -200,12 +230,23 @@ Staafinhoud LeesStaafregels(const QString& tekst)
         if (figuur.size() > Opslaglengte)
             return fout(QStringLiteral("het vormfiguur is langer dan %1 tekens").arg(Opslaglengte));
         if (ids.contains(id)) return fout(QStringLiteral("het ID %1 staat er al eerder in").arg(id));
-        if (nummers.contains(nummer)) return fout(QStringLiteral("het nummer %1 staat er al eerder in").arg(nummer));
+        const QString sleutel = nummer.toCaseFolded();
+        if (nummers.contains(sleutel)) return fout(QStringLiteral("het nummer %1 staat er al eerder in").arg(nummer));
         ids.insert(id);
-        nummers.insert(nummer);
+        nummers.insert(sleutel);
         inhoud.regels.append({id, nummer, figuur});
     }
-    if (inhoud.regels.isEmpty()) inhoud.fout = QStringLiteral("Het bestand bevat geen staafsymbolen");
+    if (inhoud.regels.isEmpty()) {
+        inhoud.fout = QStringLiteral("Het bestand bevat geen staafsymbolen");
+        return inhoud;
+    }
+    const int vol = Vormregels(tekst);
+    if (inhoud.regels.size() < vol) {
+        inhoud.fout = QStringLiteral("Het bestand heeft %1 regels met een vormfiguur, maar er zijn er maar %2 gelezen")
+                          .arg(vol)
+                          .arg(inhoud.regels.size());
+        inhoud.regels.clear();
+    }
     return inhoud;
 }
 

@@ -71,9 +71,10 @@ struct Staafinhoud {
     QString fout;
     bool Goed() const { return foutregel == 0 && fout.isEmpty(); }
 };
-// Checks every line: an ID of digits above 0 that no other line has, a NUMID that no other
-// line has, a shape text of at most 700 characters. A file without shapes is refused too, as
-// restoring it would leave an empty catalogue.
+// Checks every line (ended by CR LF, LF or CR): an ID of digits above 0 that no other line has,
+// a NUMID that no other line has in any case, a shape text of at most 700 characters. A file
+// without shapes is refused too, as restoring it would leave an empty catalogue, and so is one
+// that holds more lines with a shape than were read.
 Staafinhoud LeesStaafregels(const QString& tekst);
 
 // The whole catalogue in NUMID order, one line per shape, lines ended by CR LF. A failed

@@ -135,6 +135,18 @@ void TstLabelsberekening::instellingenbestand()
     QVERIFY(v.compactePrefixen.isEmpty());  // an empty key: no company
     QCOMPARE(v.tekeningnummerFirmas, QStringList{"V8635"});
 
+    // A quote left open ends at its line: the next key and section are read.
+    schrijf("[Labels]\nCompacteLabels=\"A111\nTekeningnummer=X1\n[Poorten]\nLabelprinter=CPW2:\n");
+    v = LeesVarianten(bestand);
+    QCOMPARE(v.compactePrefixen, QStringList{"A111"});
+    QCOMPARE(v.tekeningnummerFirmas, QStringList{"X1"});
+    QCOMPARE(Printerpoort("Labelprinter", bestand), QString("CPW2:"));
+    // Quotes hold a comma; a semicolon outside them begins a comment; CR LF line ends.
+    schrijf("[Labels]\r\nCompacteLabels=\"A1,1\", B2 ; twee\r\nTekeningnummer=V8635            ; de firma\r\n");
+    v = LeesVarianten(bestand);
+    QCOMPARE(v.compactePrefixen, QStringList({"A1,1", "B2"}));
+    QCOMPARE(v.tekeningnummerFirmas, QStringList{"V8635"});
+
     // The environment names another file.
     qputenv("KNIKKAARTEN_LABELS", bestand.toUtf8());
     QCOMPARE(Instellingenbestand(), bestand);

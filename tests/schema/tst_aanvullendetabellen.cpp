@@ -6,6 +6,8 @@
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
 #include "schema/Registratie.h"
+#include "schema/Tabelslot.h"
+#include "core/Database.h"
 
 #include <QtTest>
 
@@ -130,6 +132,28 @@ private slots:
         QVERIFY(kk::Register::TabellenAanvullen);
         kk::Register::TabellenAanvullen();
         QCOMPARE(Tabellen().size(), kk::schema::AanvullendeTabellen().size());
+    }
+
+    // The start also clears the tables an import or upgrade that was killed left under their
+    // other names, but not while one runs on another workstation, and no table of another name.
+    void startRuimtRestenOp()
+    {
+        const QStringList resten = {"IMPN_PROJECT", "IMPO_P00000003", "UPGN_NET", "UPGO_VERSIE", "UPGN_P00000012"};
+        const QStringList blijven = {"IMPN_ANDERS", "UPGN_P0001", "PROJECTEN"};
+        for (const QString& t : resten + blijven) Uitvoeren("create table " + t + " (ID int)");
+        QStringList alles = Tabellen();
+        {
+            kk::DbVerbinding ander;
+            ander.Open(db->Verbindingstekst());
+            kk::schema::Tabelslot slot(ander);
+            QVERIFY(slot.Vast());
+            kk::Register::TabellenAanvullen();
+            QCOMPARE(Tabellen(), alles);
+        }
+        kk::Register::TabellenAanvullen();
+        for (const QString& t : resten) alles.removeAll(t);
+        QCOMPARE(Tabellen(), alles);
+        Uitvoeren("drop table " + blijven.join(','));
     }
 };
 

@@ -12,6 +12,11 @@
 #include "schema/Tabeldefinitie.h"
 #include "schema/frmSetup.h"
 #include "schema/Importscherm.h"
+#include "schema/Aanvullendetabellen.h"
+#include "schema/Registratie.h"
+#include "schema/Tabelslot.h"
+#include "core/Register.h"
+#include "core/Database.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <cstdio>
 
 using namespace modKnikkaarten;
 using modImport::Record;
@@ -347,6 +353,92 @@ private slots:
         QVERIFY(in.records.isEmpty());
     }
 
+    // Two projects with one number (as the server compares them), and lengths below 0.
+    void fouten2_data()
+    {
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<QString>("fout");
+        QTest::newRow("projectnummer dubbel") << Project(QStringLiteral("0001")) << "projectnummer 0001 staat ook op regel 1";
+        QTest::newRow("projectnummer in andere letters")
+            << Regel('P', 362, {{2, QStringLiteral("a1")}}) << "projectnummer a1   staat ook op regel 1";
+        QTest::newRow("negatieve lengte") << Regel('S', 291, {{9, QStringLiteral("D")}, {229, QStringLiteral(" -12")}})
+                                          << "LENGTE (positie 229-232) is negatief";
+        QTest::newRow("negatieve knipmaat") << Regel('S', 291, {{9, QStringLiteral("D")}, {234, QStringLiteral("  -1")}})
+                                            << "KLENGTE (positie 234-237) is negatief";
+        QTest::newRow("negatieve kortste knipmaat") << Regel('S', 291, {{9, QStringLiteral("S")}, {239, QStringLiteral("-5  ")}})
+                                                    << "KLENGTE2 (positie 239-242) is negatief";
+    }
+    void fouten2()
+    {
+        QFETCH(QString, regel);
+        QFETCH(QString, fout);
+        const QString eerste = QByteArray(QTest::currentDataTag()) == "projectnummer in andere letters"
+                                   ? Regel('P', 362, {{2, QStringLiteral("A1  ")}})
+                                   : Project(QStringLiteral("0001"));
+        const auto in = modImport::Lees({eerste, Knikkaart(QStringLiteral("0001")), regel}, Catalogus());
+        QVERIFY(in.fout);
+        QCOMPARE(in.fout->regel, 3);
+        QVERIFY2(in.fout->tekst.contains(fout), qPrintable(in.fout->tekst));
+        // A length of 0 written with a sign, and other numbers below 0, stay as they were.
+        QVERIFY(!modImport::Lees({eerste, Regel('S', 291, {{9, QStringLiteral("D")}, {229, QStringLiteral("  -0")}})}, {}).fout);
+    }
+
+    // Lines end in CR LF, LF or CR alone; the bytes tell how many lines of a record's length
+    // the file holds, so that a reader that misses a kind of line end is caught.
+    void regeleinden_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("regels");
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("CR") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+        QTest::newRow("gemengd, geen laatste regeleinde") << QByteArray("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("lege regels") << QByteArray("a\r\n\r\nb\r\r\n") << QStringList{"a", "", "b", ""};
+        QTest::newRow("leeg") << QByteArray() << QStringList{};
+    }
+    void regeleinden()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, regels);
+        QCOMPARE(modImport::Regels(bytes), regels);
+    }
+    void regelcontrole()
+    {
+        QByteArray cr = Bestand(2, 20);
+        cr.replace("\r\n", "\r");
+        const QStringList regels = modImport::Regels(cr);
+        QCOMPARE(regels.size(), 2 * (1 + 1 + 10 + 20));
+        QVERIFY(!modImport::Regelcontrole(cr, regels));
+        // The file read as one line: 64 lines of a record's length, one read.
+        const QStringList een{QString::fromLatin1(cr)};
+        const auto fout = modImport::Regelcontrole(cr, een);
+        QVERIFY(fout);
+        QCOMPARE(*fout, QStringLiteral("Het bestand heeft 64 regels van recordlengte, maar er zijn er maar 1 als record gelezen"));
+        // Short lines count as read, not as lines of a record's length.
+        QVERIFY(!modImport::Regelcontrole("P0001\rS0001\r", modImport::Regels("P0001\rS0001\r")));
+    }
+
+    // The status shows the numbers of the record being imported, at most once per interval.
+    void voortgang()
+    {
+        qint64 nu = 0;
+        QStringList getoond;
+        modImport::Voortgang v([&](const QString& t) { getoond << t; }, 100, [&] { return nu; });
+        const QStringList regels = {Project(QStringLiteral("0012")), Onderdeel(QStringLiteral("03")), Knikkaart(QStringLiteral("0045")),
+                                    Regel('S', 291, {{2, QStringLiteral("0007")}, {9, QStringLiteral("D")}}),
+                                    Project(QStringLiteral("0013")), Regel('S', 291, {{2, QStringLiteral("0008")}, {9, QStringLiteral("D")}})};
+        const auto in = modImport::Lees(regels, {});
+        QVERIFY(!in.fout);
+        const qint64 momenten[] = {0, 40, 99, 100, 150, 250};
+        const QString teksten[] = {"0012", "0012-03", "0012-03-0045", "0012-03-0045-0007", "0013", "0013-03-0045-0008"};
+        for (int i = 0; i < in.records.size(); ++i) {
+            nu = momenten[i];
+            v.Bij(in.records[i]);
+            QCOMPARE(v.Tekst(), teksten[i]);
+        }
+        QCOMPARE(getoond, (QStringList{"0012", "0012-03-0045-0007", "0013-03-0045-0008"}));
+    }
+
     // The statements hold the file's texts escaped, and never span two post tables.
     void opdrachten()
     {
@@ -399,6 +491,56 @@ private slots:
         QCOMPARE(Vingerafdruk(), voor);
     }
 
+    // A file that holds no record, or that the server would not keep apart, is refused and the
+    // database stays as it was.
+    void bestandsfouten_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("melding");
+        const QString geen = QStringLiteral("Het bestand bevat geen project, onderdeel, knikkaart of post: ");
+        QTest::newRow("0 bytes") << QByteArray() << geen;
+        QTest::newRow("lege regels") << QByteArray("\r\n\r\n   \r\n\n") << geen;
+        QTest::newRow("ander bestand") << QByteArray("Beste klant,\r\nHierbij de offerte.\r\nSamen bouwen wij.\r\n") << geen;
+        QTest::newRow("alleen overgeslagen records") << QByteArray("P-001 Negatief\r\nO00\r\n") << geen;
+        const QByteArray p = modCodepagina::NaarWindows1252(Project(QStringLiteral("0001")) + "\r\n");
+        QTest::newRow("projectnummer dubbel") << p + modCodepagina::NaarWindows1252(Onderdeel(QStringLiteral("01")) + "\r\n") + p
+                                              << "Regel 3: projectnummer 0001 staat ook op regel 1";
+        QTest::newRow("negatieve lengte")
+            << p + modCodepagina::NaarWindows1252(Regel('S', 291, {{9, QStringLiteral("D")}, {229, QStringLiteral("-150")}}))
+            << "Regel 2: LENGTE (positie 229-232) is negatief: \"-150\"";
+    }
+    void bestandsfouten()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, melding);
+        const QStringList voor = Vingerafdruk();
+        const QString pad = Schrijf(map, QStringLiteral("fout.txt"), inhoud);
+        const auto u = modImport::Importeer(pad);
+        QVERIFY(!u.gelukt);
+        QVERIFY2(u.melding.startsWith(melding), qPrintable(u.melding));
+        QVERIFY(!u.geenBestand);
+        QCOMPARE(Vingerafdruk(), voor);
+    }
+
+    // While another workstation imports or upgrades, an import is refused in words.
+    void bezet()
+    {
+        const QStringList voor = Vingerafdruk();
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        {
+            kk::schema::Tabelslot slot(ander);
+            QVERIFY(slot.Vast());
+            const auto u = modImport::Importeer(groot);
+            QVERIFY(!u.gelukt);
+            QCOMPARE(u.melding, QString::fromUtf8(kk::schema::BezetMelding()));
+            QCOMPARE(Vingerafdruk(), voor);
+        }
+        // Let go, the lock is there for the next one.
+        kk::schema::Tabelslot slot(Verbinding);
+        QVERIFY(slot.Vast());
+    }
+
     // An import killed while it writes leaves the old data; the next one clears what it left.
     void afgebroken()
     {
@@ -418,6 +560,68 @@ private slots:
         QVERIFY(kind.waitForFinished());
         QVERIFY(Getal(nieuw) > 0);
         QCOMPARE(Vingerafdruk(), voor);
+
+        // The server lets the killed session's lock go once it has ended the statement it was in.
+        while (Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")) != 1) QThread::msleep(20);
+        // The next start of the program clears what was left.
+        kk::schema::Registreer();
+        kk::Register::TabellenAanvullen();
+        QCOMPARE(Getal(nieuw), 0);
+        QStringList voorZonderAanvullend;
+        for (const QString& t : Vingerafdruk())
+            if (!kk::schema::AanvullendeTabellen().contains(t.section(QLatin1Char('='), 0, 0).section(QLatin1Char('.'), -1).toUpper()))
+                voorZonderAanvullend << t;
+        QCOMPARE(voorZonderAanvullend, voor);
+    }
+
+    // Line ends of any kind: every record of the file is imported.
+    void regeleindenOpDeServer_data()
+    {
+        QTest::addColumn<QByteArray>("einde");
+        QTest::newRow("CR") << QByteArray("\r");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+    }
+    void regeleindenOpDeServer()
+    {
+        QFETCH(QByteArray, einde);
+        QByteArray inhoud = Bestand(3, 20);
+        inhoud.replace("\r\n", einde);
+        const auto u = modImport::Importeer(Schrijf(map, QStringLiteral("einden.txt"), inhoud));
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QCOMPARE(u.records, 3 * (1 + 1 + 10 + 20));
+        QCOMPARE(Getal("select count(*) from PROJECT"), 3);
+        QCOMPARE(Getal("select count(*) from KNIKKAART"), 30);
+        QCOMPARE(Posten(), 60);
+    }
+
+    // Two imports started at once: each one imports or is refused in words, never with a
+    // message of the server, and the database ends with the file's records.
+    void tweeTegelijk()
+    {
+        const QString klein = Schrijf(map, QStringLiteral("klein.txt"), Bestand(3, 30));
+        for (int ronde = 0; ronde < 10; ++ronde) {
+            QProcess a, b;
+            for (QProcess* p : {&a, &b}) {
+                p->setProgram(QCoreApplication::applicationFilePath());
+                p->setArguments({QStringLiteral("--importeer"), db->Naam(), klein});
+            }
+            a.start();
+            b.start();
+            QVERIFY(a.waitForFinished(120000) && b.waitForFinished(120000));
+            int gelukt = 0;
+            for (QProcess* p : {&a, &b}) {
+                const QString uit = QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+                QVERIFY2(p->exitCode() == 0 || (p->exitCode() == 1 && uit == QString::fromUtf8(kk::schema::BezetMelding())),
+                         qPrintable(QStringLiteral("ronde %1, uitgang %2: %3").arg(ronde).arg(p->exitCode()).arg(uit)));
+                gelukt += p->exitCode() == 0;
+            }
+            QVERIFY(gelukt >= 1);
+            QCOMPARE(Getal("select count(*) from PROJECT"), 3);
+            QCOMPARE(Posten(), 90);
+            QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
+                                          "and (TABLE_NAME like 'imp%')")), 0);
+        }
     }
 
     // A file that passed replaces projects, parts, schedules and post tables whole.
@@ -474,6 +678,18 @@ private slots:
             QCOMPARE(dialogen.berichten, QStringList{"Regel 2: Vormteken 099 niet aanwezig"});
             QVERIFY(!f.lblImport->isHidden());
         }
+
+        // No file: where it was looked for, and that the set-up closes.
+        QFile::remove(hier.filePath(QStringLiteral("Exports.txt")));
+        dialogen.berichten.clear();
+        {
+            frmSetup f;
+            f.lblImport->show();
+            kk::schema::ImportVanuitSetup(f);
+            QCOMPARE(dialogen.berichten,
+                     QStringList{QStringLiteral("Exports.txt is niet gevonden in de map %1\nDe installatie wordt nu gesloten.")
+                                     .arg(QDir::toNativeSeparators(QDir::current().absolutePath()))});
+        }
         QDir::setCurrent(oud);
     }
 
@@ -499,7 +715,12 @@ int main(int argc, char** argv)
         Servernaam = kk::Testdatabase::Server();
         if (!Verbinden(true)) return 2;
         try {
-            return modImport::Importeer(QString::fromLocal8Bit(argv[3])).gelukt ? 0 : 1;
+            const auto u = modImport::Importeer(QString::fromLocal8Bit(argv[3]));
+            std::printf("%s\n", u.melding.toUtf8().constData());
+            return u.gelukt ? 0 : 1;
+        } catch (const kk::DbFout& f) {
+            std::printf("%s\n", f.melding.toUtf8().constData());
+            return 3;
         } catch (...) {
             return 3;
         }

@@ -5,6 +5,7 @@
 #include "core/Kindvenster.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
 #include "schema/Registratie.h"
 #include "schema/Tabelcheck.h"
 #include "schema/Tabeldefinitie.h"
@@ -119,6 +120,31 @@ private slots:
         }
     }
 
+    // A new shop's database: the standard tables and those the program makes for the waybills
+    // and the stock all check clean, "Alles controleren" included; a table the program makes but
+    // a shop changed still differs.
+    void nieuweWinkel()
+    {
+        kk::Testdatabase db("setup_tabelcheck_winkel", Alle());
+        QVERIFY(db.ok());
+        kk::schema::AanvullendeTabellenMaken(Verbinding);
+        for (const QString& t : modTabelcheck::Tabellen()) {
+            auto u = modTabelcheck::ControleerTabel(t);
+            QVERIFY2(!u.afwijkend, qPrintable(t + ": " + u.fouten.join('\n')));
+        }
+        kk::NepDialogen dialogen;
+        frmBestandencheck f;
+        f.Begin();
+        QCOMPARE(f.cmbLijst->count(), 15 + kk::schema::AanvullendeTabellen().size());
+        f.AllesControleren();
+        QCOMPARE(dialogen.berichten, QStringList{"Einde lijst bereikt"});
+        QCOMPARE(f.cmbLijst->currentIndex(), f.cmbLijst->count() - 1);
+
+        Uitvoeren("alter table WEKEN modify WEEK char(8) default ''");
+        auto u = modTabelcheck::ControleerTabel("WEKEN");
+        QCOMPARE(u.fouten, QStringList{Fout(2, "WEEK", "CHAR(8)", "CHAR(6)")});
+    }
+
     void verschillen_data()
     {
         QTest::addColumn<QString>("tabel");
@@ -141,7 +167,7 @@ private slots:
             << "DIAMETER" << "alter table DIAMETER modify ID bigint not null auto_increment" << QStringList()
             << QString() << QString();
         QTest::newRow("tabel zonder definitie")
-            << "WEKEN" << "create table WEKEN (ID int(10), NUMID char(10), GEWICHT decimal(10,2))"
+            << "ANDERS" << "create table ANDERS (ID int(10), NUMID char(10), GEWICHT decimal(10,2))"
             << QStringList{Fout(1, "NUMID", "CHAR(10)", "---------------"),
                            Fout(2, "GEWICHT", "DECIMAL(10,2)", "---------------")}
             << " 2 " + Kolomregel("GEWICHT", "DECIMAL(10,2)") << " 2 " + ontbreekt;

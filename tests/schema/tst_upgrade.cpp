@@ -11,11 +11,17 @@
 #include "schema/Tabelcheck.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/Upgrade049.h"
+#include "schema/Tabelslot.h"
 #include "schema/Upgradescherm.h"
 #include "schema/frmSetup.h"
 
+#include "core/Database.h"
+
+#include <QApplication>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+#include <cstdio>
 
 using namespace modKnikkaarten;
 
@@ -244,6 +250,54 @@ private slots:
         QCOMPARE(Vingerafdruk(), voor);
     }
 
+    // While another workstation imports or upgrades, the upgrade is refused in words and the
+    // database stays as it was.
+    void bezet()
+    {
+        kk::Testdatabase db("upgrade");
+        QVERIFY(db.ok());
+        Maak049();
+        const QStringList voor = Vingerafdruk();
+        kk::DbVerbinding ander;
+        ander.Open(db.Verbindingstekst());
+        kk::schema::Tabelslot slot(ander);
+        QVERIFY(slot.Vast());
+        const auto u = modUpgrade::Upgrade049();
+        QVERIFY(!u.gelukt);
+        QCOMPARE(u.melding, QString::fromUtf8(kk::schema::BezetMelding()));
+        QCOMPARE(Vingerafdruk(), voor);
+    }
+
+    // Two upgrades started at once: one upgrades, the other is refused in words (the lock, or
+    // the version it finds afterwards), never with a message of the server.
+    void tweeTegelijk()
+    {
+        for (int ronde = 0; ronde < 6; ++ronde) {
+            kk::Testdatabase db("upgrade");
+            QVERIFY(db.ok());
+            Maak049();
+            QProcess a, b;
+            for (QProcess* p : {&a, &b}) {
+                p->setProgram(QCoreApplication::applicationFilePath());
+                p->setArguments({QStringLiteral("--upgrade"), db.Naam()});
+            }
+            a.start();
+            b.start();
+            QVERIFY(a.waitForFinished(120000) && b.waitForFinished(120000));
+            int gelukt = 0;
+            const QStringList woorden = {QString::fromUtf8(kk::schema::BezetMelding()),
+                                         QStringLiteral("De database is niet van versie 0.4.9")};
+            for (QProcess* p : {&a, &b}) {
+                const QString uit = QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+                QVERIFY2(p->exitCode() == 0 || (p->exitCode() == 1 && woorden.contains(uit)),
+                         qPrintable(QStringLiteral("ronde %1, uitgang %2: %3").arg(ronde).arg(p->exitCode()).arg(uit)));
+                gelukt += p->exitCode() == 0;
+            }
+            QCOMPARE(gelukt, 1);
+            QCOMPARE(Rijen("select LENGTE from NET order by ID"), (QList<QList<QVariant>>{{6000.0}, {3000.0}, {5000.0}}));
+        }
+    }
+
     // A run that fails part-way leaves every length as it was, and the next run finishes the job
     // with each length multiplied once.
     void onderbroken()
@@ -283,5 +337,30 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUpgrade)
+// With "--upgrade database" the executable is one of two upgrades started at once.
+int main(int argc, char** argv)
+{
+    if (argc == 3 && QByteArray(argv[1]) == "--upgrade") {
+        QCoreApplication app(argc, argv);
+        kk::NepDialogen dialogen;
+        ServerModus = true;
+        Limiet = QStringLiteral(" limit 1");
+        Aanhaling = QStringLiteral("\"");
+        VulTabelnamen();
+        Databasenaam = QString::fromLocal8Bit(argv[2]);
+        Servernaam = kk::Testdatabase::Server();
+        if (!Verbinden(true)) return 2;
+        try {
+            const auto u = modUpgrade::Upgrade049();
+            std::printf("%s\n", u.melding.toUtf8().constData());
+            return u.gelukt ? 0 : 1;
+        } catch (const kk::DbFout& f) {
+            std::printf("%s\n", f.melding.toUtf8().constData());
+            return 3;
+        }
+    }
+    QApplication app(argc, argv);
+    TstUpgrade t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_upgrade.moc"

@@ -223,6 +223,8 @@ private slots:
         const QString b = SchrijfStaafregel({2, "002", "vorm twee"});
         QTest::newRow("CR LF") << a + "\r\n" + b + "\r\n" << 0 << 2;
         QTest::newRow("LF, geen laatste regeleinde") << a + "\n" + b << 0 << 2;
+        QTest::newRow("CR") << a + "\r" + b + "\r" << 0 << 2;
+        QTest::newRow("CR, geen laatste regeleinde") << a + "\r" + b << 0 << 2;
         QTest::newRow("lege regels tellen niet") << "\r\n" + a + "\r\n\r\n" + b << 0 << 2;
         QTest::newRow("zonder vorm") << SchrijfStaafregel({5, "005", ""}) << 0 << 1;
         QTest::newRow("ID geen getal") << a + "\r\n" + "       12x002         vorm" << 2 << 0;
@@ -233,6 +235,8 @@ private slots:
         QTest::newRow("nummer ontbreekt") << a + "\r\n" + "         3" << 2 << 0;
         QTest::newRow("ID dubbel") << a + "\r\n" + b + "\r\n" + SchrijfStaafregel({1, "003", ""}) << 3 << 0;
         QTest::newRow("nummer dubbel") << a + "\r\n" + SchrijfStaafregel({3, "001", ""}) << 2 << 0;
+        QTest::newRow("nummer dubbel in andere letters")
+            << SchrijfStaafregel({1, "L01", "x"}) + "\r\n" + b + "\r\n" + SchrijfStaafregel({3, "l01", "y"}) << 3 << 0;
         QTest::newRow("vorm te lang") << SchrijfStaafregel({1, "001", QString(701, u'x')}) << 1 << 0;
         QTest::newRow("vorm van 700 met blanco's erachter") << SchrijfStaafregel({1, "001", QString(700, u'x') + "   "}) << 0 << 1;
         QTest::newRow("leeg bestand") << QString() << -1 << 0;
@@ -301,6 +305,9 @@ private slots:
         const QByteArray a = SchrijfStaafregel({1, "001", "vorm"}).toUtf8() + "\r\n";
         QTest::newRow("slechte laatste regel") << a + a.mid(0, 9) + "x002\r\n" << true << "Regel 2: ";
         QTest::newRow("dubbel ID") << a + a << true << "Regel 2: ";
+        QTest::newRow("nummer dubbel in andere letters")
+            << a + SchrijfStaafregel({2, "V1", "vorm"}).toUtf8() + "\r\n" + SchrijfStaafregel({3, "v1", "vorm"}).toUtf8()
+            << true << "Regel 3: het nummer v1 staat er al eerder in";
         QTest::newRow("leeg bestand") << QByteArray() << true << "Het bestand bevat geen staafsymbolen";
         QTest::newRow("geen UTF-8") << QByteArray("         1001         vorm \xb0\r\n") << true << "Het bestand is geen UTF-8";
         QTest::newRow("geen bestand") << QByteArray() << false << "Bestand kan niet worden geopend";
@@ -318,6 +325,27 @@ private slots:
         const auto r = HaalStavenTerug(Verbinding, pad);
         QVERIFY(r.fout != Terughaalfout::Geen);
         QVERIFY2(r.melding.startsWith(melding), qPrintable(r.melding));
+        QCOMPARE(Catalogus(), voor);
+    }
+
+    // A file with CR alone at its line ends restores every shape.
+    void terughalenMetCR()
+    {
+        Vul(Begin);
+        QTemporaryDir map;
+        const QString pad = map.filePath("STAAF.TXT");
+        QVERIFY(BewaarStaven(Verbinding, pad));
+        const QStringList voor = Catalogus();
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray inhoud = f.readAll();
+        f.close();
+        inhoud.replace("\r\n", "\r");
+        Schrijf(pad, inhoud);
+        Uitvoeren("delete from STAAF where ID = 7");
+        const auto r = HaalStavenTerug(Verbinding, pad);
+        QCOMPARE(int(r.fout), int(Terughaalfout::Geen));
+        QCOMPARE(r.aantal, 3);
         QCOMPARE(Catalogus(), voor);
     }
 

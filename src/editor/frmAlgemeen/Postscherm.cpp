@@ -13,6 +13,7 @@
 #include "core/Vertaal.h"
 #include "editor/Weekgewicht.h"
 
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -129,13 +130,12 @@ void frmAlgemeen::Nettenp()
 
 bool frmAlgemeen::IfAanwezig(const QString& tabel, const QString& sleutel)
 {
-    // Only the master tables of the post kinds are looked up.
-    static const QStringList tabellen{QStringLiteral("STAAF"), QStringLiteral("DIAMETER"), QStringLiteral("NET"),
-                                      QStringLiteral("SUPPORT"), QStringLiteral("CONSTRUCTIE")};
-    if (!tabellen.contains(tabel)) return false;
+    // The name goes into the statement: only a plain table name does.
+    static const QRegularExpression naamvorm(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,63}$"));
+    if (!naamvorm.match(tabel).hasMatch()) return false;
     kk::Recordset rs;
     try {
-        rs.Open(Verbinding, QStringLiteral("select * from ") + tabel + QStringLiteral(" where NUMID=?") + Limiet, {sleutel});
+        rs.Open(Verbinding, QStringLiteral("select * from `") + tabel + QStringLiteral("` where NUMID=?") + Limiet, {sleutel});
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return false;
@@ -155,9 +155,10 @@ bool frmAlgemeen::IfAanwezig(const QString& tabel, const QString& sleutel)
         Diametercorrectie = rs.Getal(5);
     } else if (tabel == QLatin1String("NET")) {
         Vormfiguur = kk::editor::Netrecord(tekst(1), tekst(3), tekst(4), rs.Getal(5), rs.Getal(6), rs.Getal(7), Eenheid());
-    } else {
+    } else if (tabel == QLatin1String("SUPPORT") || tabel == QLatin1String("CONSTRUCTIE")) {
         Vormfiguur = kk::editor::Supportrecord(tekst(1), rs.Getal(2), rs.Getal(3));
     }
+    // Any other table only answers whether the row is there.
     return true;
 }
 

@@ -1,0 +1,68 @@
+#include "schema/Tabelslot.h"
+
+#include "core/Database.h"
+#include "core/modKnikkaarten.h"
+
+#include <QStringList>
+
+namespace kk::schema {
+
+namespace {
+
+// A lock name holds at most 64 characters; a database name may take that many itself.
+const QString Naam = QStringLiteral("CONCAT('kk-tabellen-', MD5(DATABASE()))");
+
+// The names the import and the upgrade build under, with the tables they may replace.
+bool IsRestant(const QString& tabel)
+{
+    for (const char* voor : {"IMPN_", "IMPO_", "UPGN_", "UPGO_"}) {
+        if (!tabel.startsWith(QLatin1String(voor))) continue;
+        const QString kern = tabel.mid(5);
+        if (kern == QLatin1String("PROJECT") || kern == QLatin1String("ONDERDEEL") || kern == QLatin1String("KNIKKAART") ||
+            kern == QLatin1String("NET") || kern == QLatin1String("VERSIE") || modKnikkaarten::IsPosttabel(kern))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Tabelslot::Tabelslot(kk::DbVerbinding& verbinding) : verbinding(verbinding)
+{
+    const auto a = verbinding.Vraag(QStringLiteral("SELECT GET_LOCK(") + Naam + QStringLiteral(", 0)"));
+    vast = !a.rijen.isEmpty() && a.rijen.first().value(0).toInt() == 1;
+}
+
+Tabelslot::~Tabelslot()
+{
+    if (!vast) return;
+    try {
+        verbinding.Uitvoeren(QStringLiteral("DO RELEASE_LOCK(") + Naam + QLatin1Char(')'));
+    } catch (const kk::DbFout&) {
+        // A session that broke has let the lock go with it.
+    }
+}
+
+const char* BezetMelding()
+{
+    return "Op een andere werkplek wordt deze database al geïmporteerd of bijgewerkt; probeer het later opnieuw";
+}
+
+int RestantenVerwijderen(kk::DbVerbinding& verbinding)
+{
+    QStringList rest;
+    for (const auto& rij : verbinding.Vraag(QStringLiteral("show tables")).rijen) {
+        const QString t = rij.value(0).toString().toUpper();
+        if (IsRestant(t)) rest << t;
+    }
+    if (!rest.isEmpty()) verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + rest.join(QLatin1Char(',')));
+    return int(rest.size());
+}
+
+int ResterendeTabellenOpruimen(kk::DbVerbinding& verbinding)
+{
+    Tabelslot slot(verbinding);
+    return slot.Vast() ? RestantenVerwijderen(verbinding) : 0;
+}
+
+} // namespace kk::schema

@@ -1,0 +1,37 @@
+#pragma once
+// The import and the upgrade build tables under other names and swap them in. Two such runs at
+// once on one database would drop each other's tables, and a start that clears what a killed
+// run left must not clear the tables of a run that is still going. A named lock of the server,
+// one per database, keeps them apart; the server lets it go when the session ends, also when
+// the program is killed.
+
+namespace kk { class DbVerbinding; }
+
+namespace kk::schema {
+
+class Tabelslot {
+public:
+    // Tries once, without waiting. Throws kk::DbFout.
+    explicit Tabelslot(kk::DbVerbinding& verbinding);
+    ~Tabelslot();
+    Tabelslot(const Tabelslot&) = delete;
+    Tabelslot& operator=(const Tabelslot&) = delete;
+    bool Vast() const { return vast; }
+
+private:
+    kk::DbVerbinding& verbinding;
+    bool vast = false;
+};
+
+// What the user is told when another workstation holds the lock.
+const char* BezetMelding();
+
+// Drops every table a run left under the other names; the caller holds the lock. The number of
+// tables dropped. Throws kk::DbFout.
+int RestantenVerwijderen(kk::DbVerbinding& verbinding);
+
+// Drops the tables a killed import or upgrade left under their other names, unless one is
+// running now. The number of tables dropped. Throws kk::DbFout.
+int ResterendeTabellenOpruimen(kk::DbVerbinding& verbinding);
+
+} // namespace kk::schema
