@@ -249,6 +249,22 @@ void Lijstvenster::ZetRijkleur(int rij, const QColor& kleur)
     for (int k = 0; k < Grid->columnCount(); ++k) ZetAchtergrond(rij, k, kleur);
 }
 
+void Lijstvenster::ZetRij(int rij, const QStringList& teksten, const QColor& kleur)
+{
+    if (rij < 0 || rij >= Grid->rowCount()) return;
+    for (int k = 0; k < Grid->columnCount(); ++k) {
+        const QString tekst = teksten.value(k);
+        if (QTableWidgetItem* item = Grid->item(rij, k)) {
+            if (k < teksten.size()) item->setText(tekst);
+            item->setBackground(kleur);
+        } else {
+            auto* nieuw = new QTableWidgetItem(tekst);
+            nieuw->setBackground(kleur);
+            Grid->setItem(rij, k, nieuw);
+        }
+    }
+}
+
 void Lijstvenster::ZetAchtergrond(int rij, int kolom, const QColor& kleur)
 {
     if (rij < 0 || kolom < 0 || rij >= Grid->rowCount() || kolom >= Grid->columnCount()) return;

@@ -4,7 +4,10 @@
 #include "core/Opmaak.h"
 #include "masterdata/Onderhoud.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <cmath>
 
 using namespace modKnikkaarten;
 
@@ -28,7 +31,18 @@ QString Vak(const QString& tekst, int breedte)
     return vak;
 }
 
-QString Bedrag(double w) { return modAlgemeen::Opmaken(kk::VariantTekst(w), QStringLiteral("########0.00")); }
+QString Bedrag(double w)
+{
+    // A list of thousands of schedules holds a few hundred different amounts, most of them zero:
+    // each is formatted once and kept.
+    if (!std::isfinite(w)) return modAlgemeen::Opmaken(kk::VariantTekst(w), QStringLiteral("########0.00"));
+    static QHash<double, QString> bekend;
+    if (const auto i = bekend.constFind(w); i != bekend.cend()) return *i;
+    if (bekend.size() > 20000) bekend.clear();
+    const QString tekst = modAlgemeen::Opmaken(kk::VariantTekst(w), QStringLiteral("########0.00"));
+    bekend.insert(w, tekst);
+    return tekst;
+}
 
 } // namespace
 

@@ -109,13 +109,9 @@ void frmLijstKnikkaarten::Geladen()
     ZetAantalRijen(int(rijen.size()) + 1);
     for (int i = 0; i < rijen.size(); ++i) {
         const Knikkaartrij& r = rijen[i];
-        ZetTekst(i + 1, 0, r.project);
-        ZetTekst(i + 1, 1, r.onderdeel);
-        ZetTekst(i + 1, 2, r.knikkaart);
-        ZetTekst(i + 1, 3, r.gewicht);
         // A state without a colour of its own (a subsequent delivery) stays white.
         QColor kleur = r.status >= 0 && r.status <= 2 ? kk::VbKleur(Bewerkingskleuren[r.status]) : QColor(Qt::white);
-        ZetRijkleur(i + 1, kleur);
+        ZetRij(i + 1, {r.project, r.onderdeel, r.knikkaart, r.gewicht}, kleur);
     }
 }
 
