@@ -44,6 +44,19 @@ QString Bedrag(double w)
     return tekst;
 }
 
+// The voucher number in ten digits; most schedules share a few numbers (most of all 0), so each
+// is made once.
+QString Bonnummer(double bon)
+{
+    if (!std::isfinite(bon)) return modAlgemeen::MaskerTekst(bon, QStringLiteral("0000000000")).right(10);
+    static QHash<double, QString> bekend;
+    if (const auto i = bekend.constFind(bon); i != bekend.cend()) return *i;
+    if (bekend.size() > 20000) bekend.clear();
+    const QString tekst = modAlgemeen::MaskerTekst(bon, QStringLiteral("0000000000")).right(10);
+    bekend.insert(bon, tekst);
+    return tekst;
+}
+
 } // namespace
 
 QStringList Diameterkolommen()
@@ -151,7 +164,7 @@ QString Knikkaartregel(const Knikkaartgegevens& k)
     return Vak(k.project, 10) + Vak(k.projectnaam, 50) + Vak(k.onderdeel, 10) + Vak(k.onderdeelnaam, 50)
            + Vak(k.knikkaart, 10) + Vak(k.knikkaartnaam, 50) + Bedrag(k.gewicht) + Vak(k.vrachtbrief, 10)
            + Bedrag(opVrachtbrief ? k.gewicht : 0)
-           + modAlgemeen::MaskerTekst(k.bon, QStringLiteral("0000000000")).right(10)
+           + Bonnummer(k.bon)
            + Bedrag(k.bon > 0 ? k.gewicht : 0) + Bedrag(k.nota) + QString::number(std::clamp(k.status, 0, 9));
 }
 

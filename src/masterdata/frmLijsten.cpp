@@ -106,13 +106,16 @@ void frmLijstKnikkaarten::Geladen()
 
     ZetVertaaldeKolommen(Knikkaartkolommen().mid(0, 4));
     const QList<Knikkaartrij> rijen = Knikkaartrijen(regels);
-    ZetAantalRijen(int(rijen.size()) + 1);
-    for (int i = 0; i < rijen.size(); ++i) {
-        const Knikkaartrij& r = rijen[i];
+    QList<QStringList> teksten;
+    QList<QColor> kleuren;
+    teksten.reserve(rijen.size());
+    kleuren.reserve(rijen.size());
+    for (const Knikkaartrij& r : rijen) {
+        teksten << QStringList{r.project, r.onderdeel, r.knikkaart, r.gewicht};
         // A state without a colour of its own (a subsequent delivery) stays white.
-        QColor kleur = r.status >= 0 && r.status <= 2 ? kk::VbKleur(Bewerkingskleuren[r.status]) : QColor(Qt::white);
-        ZetRij(i + 1, {r.project, r.onderdeel, r.knikkaart, r.gewicht}, kleur);
+        kleuren << (r.status >= 0 && r.status <= 2 ? kk::VbKleur(Bewerkingskleuren[r.status]) : QColor(Qt::white));
     }
+    VulRijen(teksten, kleuren);
 }
 
 void frmLijstKnikkaarten::KopGeklikt(int kolom) { Grid->setCurrentCell(std::max(1, Grid->currentRow()), kolom); }
