@@ -161,11 +161,22 @@ QString Knikkaartenopdracht()
 QString Knikkaartregel(const Knikkaartgegevens& k)
 {
     const bool opVrachtbrief = !k.vrachtbrief.trimmed().isEmpty();
-    return Vak(k.project, 10) + Vak(k.projectnaam, 50) + Vak(k.onderdeel, 10) + Vak(k.onderdeelnaam, 50)
-           + Vak(k.knikkaart, 10) + Vak(k.knikkaartnaam, 50) + Bedrag(k.gewicht) + Vak(k.vrachtbrief, 10)
-           + Bedrag(opVrachtbrief ? k.gewicht : 0)
-           + Bonnummer(k.bon)
-           + Bedrag(k.bon > 0 ? k.gewicht : 0) + Bedrag(k.nota) + QString::number(std::clamp(k.status, 0, 9));
+    QString regel;
+    regel.reserve(250);
+    regel += Vak(k.project, 10);
+    regel += Vak(k.projectnaam, 50);
+    regel += Vak(k.onderdeel, 10);
+    regel += Vak(k.onderdeelnaam, 50);
+    regel += Vak(k.knikkaart, 10);
+    regel += Vak(k.knikkaartnaam, 50);
+    regel += Bedrag(k.gewicht);
+    regel += Vak(k.vrachtbrief, 10);
+    regel += Bedrag(opVrachtbrief ? k.gewicht : 0);
+    regel += Bonnummer(k.bon);
+    regel += Bedrag(k.bon > 0 ? k.gewicht : 0);
+    regel += Bedrag(k.nota);
+    regel += QChar(u'0' + std::clamp(k.status, 0, 9));
+    return regel;
 }
 
 void SorteerRegels(QStringList& regels)
