@@ -1,5 +1,7 @@
 #include "Meting.h"
 
+#include "core/Database.h"
+
 #include <QElapsedTimer>
 #include <algorithm>
 #include <QLocale>
@@ -62,13 +64,27 @@ Uitkomst Meet(Teller& teller, int n, const std::function<void()>& actie, const s
 {
     Uitkomst beste;
     for (int i = 0; i < std::max(1, n); ++i) {
-        if (voor) voor();
-        const Tellers begin = teller.Lees();
-        QElapsedTimer klok;
-        klok.start();
-        actie();
-        const double ms = double(klok.nsecsElapsed()) / 1e6;
-        const Tellers eind = teller.Lees();
+        double ms = 0;
+        Tellers begin, eind;
+        try {
+            if (voor) voor();
+            begin = teller.Lees();
+            QElapsedTimer klok;
+            klok.start();
+            actie();
+            ms = double(klok.nsecsElapsed()) / 1e6;
+            eind = teller.Lees();
+        } catch (const kk::DbFout& f) {
+            beste.fout = f.melding.left(200);
+        } catch (const std::exception& f) {
+            beste.fout = QString::fromLocal8Bit(f.what()).left(200);
+        } catch (...) {
+            beste.fout = QStringLiteral("an unknown exception");
+        }
+        if (!beste.fout.isEmpty()) {
+            beste.gedaan = false;
+            return beste;
+        }
         if (!beste.gedaan || ms < beste.ms) {
             beste.ms = ms;
             beste.tellers = teller.Tussen(begin, eind);
@@ -84,6 +100,7 @@ namespace {
 
 QString Tijd(const Uitkomst& u)
 {
+    if (!u.fout.isEmpty()) return QStringLiteral("failed");
     if (!u.gedaan) return QStringLiteral("-");
     if (u.ms >= 1000) return QString::number(u.ms / 1000, 'f', 2) + QStringLiteral(" s");
     if (u.ms >= 10) return QString::number(u.ms, 'f', 0) + QStringLiteral(" ms");
@@ -112,6 +129,10 @@ QString Tabel(const QList<Regel>& regels)
     uit << QStringLiteral("| Action | Time | Floor | Ratio | Statements | Floor statements | Statements: select / insert / update / delete / commit / table DDL / other | Note |");
     uit << QStringLiteral("|---|---:|---:|---:|---:|---:|---|---|");
     for (const Regel& r : regels) {
+        QString opmerking = r.opmerking;
+        if (!r.programma.fout.isEmpty()) opmerking += QStringLiteral(" The program's run failed: %1.").arg(r.programma.fout);
+        if (!r.vloer.fout.isEmpty()) opmerking += QStringLiteral(" The floor's run failed: %1.").arg(r.vloer.fout);
+        opmerking = opmerking.trimmed().replace('|', '/').replace('\n', ' ');
         QString verhouding = QStringLiteral("-");
         if (r.programma.gedaan && r.vloer.gedaan && r.vloer.ms > 0) {
             const double x = r.programma.ms / r.vloer.ms;
@@ -121,7 +142,7 @@ QString Tabel(const QList<Regel>& regels)
                    .arg(r.actie, Tijd(r.programma), Tijd(r.vloer), verhouding,
                         r.programma.gedaan ? Getal(r.programma.tellers.totaal) : QStringLiteral("-"),
                         r.vloer.gedaan ? Getal(r.vloer.tellers.totaal) : QStringLiteral("-"),
-                        r.programma.gedaan ? Soorten(r.programma.tellers) : QStringLiteral("-"), r.opmerking);
+                        r.programma.gedaan ? Soorten(r.programma.tellers) : QStringLiteral("-"), opmerking);
     }
     return uit.join('\n') + '\n';
 }

@@ -34,10 +34,12 @@ struct Uitkomst {
     double ms = 0;
     Tellers tellers;
     bool gedaan = false;
+    QString fout;  // why a run failed; the step then shows as failed
 };
 
 // Runs voor (not measured), then actie, measured; n times while a run stays cheap (under a
-// second), the fastest run kept. Nothing of voor counts.
+// second), the fastest run kept. Nothing of voor counts. A run that throws ends the step: it
+// is reported as failed with its reason, and the bench goes on with the next step.
 Uitkomst Meet(Teller& teller, int n, const std::function<void()>& actie, const std::function<void()>& voor = {});
 
 // One line of the table, and the whole table in Markdown.

@@ -7,8 +7,11 @@
 #include "editor/frmAlgemeen/frmAlgemeen.h"
 #include "printing/Knikkaartberekening.h"
 #include "printing/Knikkaartplaatjes.h"
+#include "printing/Staatberekening.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFontMetricsF>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -386,6 +389,142 @@ void VloerPrint(double onderdeel, const QString& bestand, const Printkop& kop)
         }
         if (heeftPosten) totaal();
     }
+}
+
+int VloerStaten(double project, const QStringList& bestanden, const QString& netto)
+{
+    namespace ks = kk::staten;
+    const qlonglong id = qlonglong(project);
+    const QString posttabel = Posttabelnaam(project);
+    const char* titels[] = {"Totaalstaat", "Diameterstaat", "Nettenstaat"};
+    int paginas = 0;
+    for (int s = ks::Totaalstaat; s <= ks::Nettenstaat && s < bestanden.size(); ++s) {
+        const auto soort = ks::Staatsoort(s);
+        const auto kop = Verbinding.Vraag(QStringLiteral("select NUMID,OMSCHRY,AANNEME from PROJECT where ID=?"), {id});
+        if (kop.rijen.isEmpty()) return paginas;
+        const QString prnummer = kop.rijen[0][0].toString(), prnaam = kop.rijen[0][1].toString(),
+                      aannemer = kop.rijen[0][2].toString();
+        const auto kaarten = Verbinding.Vraag(
+            QStringLiteral("select o.NUMID,o.OMSCHRIJVING,k.ID,k.NUMID,k.OMSCHRIJVING from ONDERDEEL o "
+                           "join KNIKKAART k on k.ONDID=o.ID where o.KOPID=? order by o.NUMID,k.NUMID"),
+            {id});
+        QHash<qlonglong, QList<ks::Staatpost>> posten;
+        {
+            const auto a = Verbinding.Vraag(QStringLiteral("select KKID,SOORT,HULPWAP,%1GEWICHT,DIAMETER from %2%3")
+                                                .arg(ks::Bruto(netto) ? "B" : "N", posttabel,
+                                                     soort == ks::Nettenstaat ? QStringLiteral(" where SOORT='N'") : QString()));
+            for (const auto& rij : a.rijen) {
+                ks::Staatpost p;
+                p.soort = rij[1].toString();
+                p.hulpwap = rij[2].toString();
+                p.gewicht = rij[3].toDouble();
+                p.diameter = rij[4].toString();
+                posten[rij[0].toLongLong()] << p;
+            }
+        }
+        const ks::Kolommen kol = ks::KolommenVan(soort, true, Nettypes);
+        ks::Gewichten gewichten;
+
+        QPdfWriter pdf(bestanden[s]);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(kol.liggend ? QPageLayout::Landscape : QPageLayout::Portrait);
+        pdf.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        pdf.setResolution(1440);  // twips
+        QPainter verf(&pdf);
+        verf.setPen(QPen(Qt::black, 2 * 1440.0 / 600));
+        QFont letter(QStringLiteral("Courier New"));
+        letter.setBold(true);
+        double stijging = 0, blanco = 0;
+        auto grootte = [&](int punten) {
+            letter.setPointSize(punten);
+            verf.setFont(letter);
+            const QFontMetricsF maat(letter, &pdf);
+            stijging = maat.ascent();
+            blanco = maat.horizontalAdvance(QLatin1Char(' '));
+        };
+        // Blanks put no ink on the page: a text is drawn from its first character that does.
+        auto tekst = [&](int x, int y, const QString& t) {
+            qsizetype van = 0, tot = t.size();
+            while (van < tot && t[van] == QLatin1Char(' ')) ++van;
+            while (tot > van && t[tot - 1] == QLatin1Char(' ')) --tot;
+            if (tot > van) verf.drawText(QPointF(x + blanco * double(van), y + stijging), t.mid(van, tot - van));
+        };
+        auto lijn = [&](int x1, int y1, int x2, int y2) { verf.drawLine(x1, y1, x2, y2); };
+        auto vak = [&](int x1, int y1, int x2, int y2) { verf.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2))); };
+        auto waarden = [&](int y, int niveau) {
+            const QList<QString> w = gewichten.Rij(kol, niveau);
+            for (int c = 0; c < w.size(); ++c)
+                if (!w[c].isEmpty()) tekst(kol.Tekst(c), y, w[c]);
+        };
+        const QDateTime nu = QDateTime::currentDateTime();
+        int blad = 0, teller = 0;
+        auto paginakop = [&](const QString& deelnummer, const QString& deelnaam) {
+            if (blad > 0) pdf.newPage();
+            ++blad;
+            vak(100, 750, 10600, 1900);
+            lijn(100, 1000, 10600, 1000);
+            lijn(5600, 1000, 5600, 1900);
+            lijn(8600, 1000, 8600, 1900);
+            grootte(10);
+            tekst(150, 800, Firmaregel + QStringLiteral(" - Tel.Nr: ") + Firmatelefoon);
+            tekst(150, 1150, QString::fromLatin1(titels[s]));
+            grootte(8);
+            tekst(150, 1400, QStringLiteral("Auftrag"));
+            tekst(150, 1650, QStringLiteral("Bauteil"));
+            tekst(1100, 1400, QStringLiteral(": ") + prnummer.leftJustified(6, ' ', true) + prnaam);
+            tekst(1100, 1650, QStringLiteral(": ") + deelnummer.leftJustified(6, ' ', true) + deelnaam);
+            grootte(7);
+            tekst(5650, 1150, QStringLiteral("Auftrag"));
+            tekst(5650, 1400, QStringLiteral("Plan.nr"));
+            tekst(6550, 1150, QStringLiteral(": ") + aannemer);
+            tekst(8650, 1150, QStringLiteral("Datum"));
+            tekst(8650, 1400, QStringLiteral("Zeit"));
+            tekst(8650, 1650, QStringLiteral("Blatt"));
+            tekst(9350, 1150, QStringLiteral(": ") + nu.toString(QStringLiteral("dd-MM-yy")));
+            tekst(9350, 1400, QStringLiteral(": ") + nu.toString(QStringLiteral("HH:mm")));
+            tekst(9350, 1650, QStringLiteral(": ") + QString::number(blad));
+            tekst(150, 2050, QStringLiteral("Biegeliste"));
+            for (int c = 0; c < kol.aantal; ++c) {
+                lijn(kol.Regel(c), 2000, kol.Regel(c), 2250);
+                tekst(kol.Tekst(c), 2050, kol.Kop(c));
+            }
+            vak(100, 2000, kol.rechts, 2250);
+        };
+        auto afsluiten = [&](bool metTotaal) {
+            const int yb = 2250 + 200 * teller;
+            lijn(100, yb, kol.rechts, yb);
+            tekst(150, yb + 50, QStringLiteral("Zwischensumme"));
+            waarden(yb + 50, metTotaal ? 1 : -1);
+            if (metTotaal) {
+                tekst(150, yb + 250, QStringLiteral("Gesamt"));
+                waarden(yb + 250, 2);
+            }
+            for (int c = 0; c < kol.aantal; ++c) lijn(kol.Regel(c), 2250, kol.Regel(c), yb + 450);
+            vak(100, 2250, kol.rechts, yb + 450);
+        };
+        QString vorige;
+        for (int r = 0; r < kaarten.rijen.size(); ++r) {
+            const auto& rij = kaarten.rijen[r];
+            const QString deel = rij[0].toString();
+            if (r > 0 && deel != vorige) teller += 100;
+            if (teller > ks::Regelgrens(soort)) {
+                const bool deelKlaar = teller >= 99;
+                if (deelKlaar) teller -= 100;
+                afsluiten(deelKlaar);
+                teller = 0;
+            }
+            if (teller == 0) paginakop(deel, rij[1].toString());
+            gewichten.Tel(soort, posten.value(rij[2].toLongLong()), Nettypes);
+            const int y = 2250 + 200 * teller;
+            tekst(150, y, (rij[3].toString().leftJustified(ParameterW1[3] + 1) + rij[4].toString()).left(100).trimmed());
+            waarden(y, 0);
+            ++teller;
+            vorige = deel;
+        }
+        if (!kaarten.rijen.isEmpty()) afsluiten(true);
+        paginas += blad;
+    }
+    return paginas;
 }
 
 } // namespace bank

@@ -3,6 +3,7 @@
 // the program against. Statements are set-based; screens are built without looking up a text.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -35,5 +36,10 @@ struct Printkop {
     QString van = QStringLiteral("0001"), tm = QStringLiteral("9999");
 };
 void VloerPrint(double onderdeel, const QString& bestand, const Printkop& kop);
+// The three totals lists of a project over every one of its schedules, in German, each a job
+// of its own on a PDF file of its own: the project, the schedules and the posts each in one
+// select per list, the pages of the lists' own layout drawn straight onto the files. Returns
+// the pages drawn.
+int VloerStaten(double project, const QStringList& bestanden, const QString& netto);
 
 } // namespace bank

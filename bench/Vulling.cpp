@@ -48,6 +48,57 @@ void Tabel(const QString& naam)
     MaakTabel(n);
 }
 
+// A post table filled with posts of ten kinds in turn, each from a template row: postenPerStaat
+// to a schedule, from the schedule with ID eersteKaart on.
+void VulPosten(const QString& tabel, int postenPerStaat, int aantal, qlonglong eersteKaart)
+{
+    Uitvoeren(QStringLiteral(
+        "create temporary table BANK_POSTEN (K int primary key,NUMMER char(3),DIAMETER char(10),EGEWICHT decimal(10,2),"
+        "AANTAL char(8),KNIPBEW char(1),BUIGBEW char(1),BUIGD char(3),LENGTE decimal(6,0),KLENGTE decimal(6,0),"
+        "KLENGTE2 decimal(6,0),KLEUR char(3),BESTEMMING char(35),OPMERKING char(35),FIGUUR varchar(700),SOORT char(1),"
+        "LAS char(1))"));
+    struct Sjabloon {
+        QString soort, nummer, diameter;
+        double egewicht;
+        QString aantal, knip, buig, buigd;
+        int lengte, klengte, klengte2;
+        QString bestemming, opmerking, figuur;
+    };
+    const QList<Sjabloon> sjablonen{
+        {"9", "001", "12", 0, "4", "K", "", "", 5600, 5600, 0, "Wand as A", "", Recht(5600)},
+        {"9", "005", "16", 0, "2", "K", "B", "064", 4942, 4890, 0, "Balk B2", "", Haak()},
+        {"9", "003", "10", 0, "6", "K", "B", "040", 5000, 4937, 0, "Poer P1", "", Beugel(1000, 3000)},
+        {"9", "001", "20", 0, "8", "K", "", "", 12000, 12000, 0, "Vloer", "", Recht(12000)},
+        {"9", "003", " 8", 0, "12", "K", "B", "032", 2600, 2550, 2400, "Kolom K3", "Verloop", Beugel(400, 1800)},
+        {"N", "", "Q188A", 30.13, "2", "", "", "", 0, 0, 0, "Vloer", "",
+         "N         Q188A     6-150     6-150       5000  2150 30,13"},
+        {"S", "", "12", 2.50, "3", "", "", "", 600, 0, 0, "Vloer", "", "  12 600 2,50"},
+        {"0", "", "10", 0, "1", "K", "B", "", 9000, 9000, 0, "Kolom", "", "S  300   12  100 9000"},
+        {"H", "", "10", 0, "1", "K", "B", "", 3142, 3142, 0, "Sparing", "", "H 2000"},
+        {"K", "", "10", 0, "1", "K", "B", "", 1571, 1571, 0, "Hoek", "", "K 1571 1000"},
+    };
+    for (int k = 0; k < sjablonen.size(); ++k) {
+        const Sjabloon& s = sjablonen[k];
+        Uitvoeren(QStringLiteral("insert into BANK_POSTEN values (?,?,?,?,?,?,?,?,?,?,?,'',?,?,?,?,'')"),
+                  {k, s.nummer, s.diameter, s.egewicht, s.aantal, s.knip, s.buig, s.buigd, s.lengte, s.klengte,
+                   s.klengte2, s.bestemming, s.opmerking, s.figuur, s.soort});
+    }
+    Uitvoeren(QStringLiteral(
+                  "insert into %1 (ID,NUMID,NUMMER,DIAMETER,EGEWICHT,AANTAL,KNIPBEW,BUIGBEW,BUIGD,LENGTE,KLENGTE,KLENGTE2,"
+                  "BGEWICHT,NGEWICHT,KLEUR,HULPWAP,BESTEMMING,OPMERKING,DEEL1,DEEL2,DEEL3,DEEL4,SOORT,LAS,LDIAMETER,KKID) "
+                  "select s.seq,lpad(1 + (s.seq - 1) % %2,4,'0'),t.NUMMER,t.DIAMETER,t.EGEWICHT,t.AANTAL,t.KNIPBEW,t.BUIGBEW,"
+                  "t.BUIGD,t.LENGTE,t.KLENGTE,t.KLENGTE2,0,0,t.KLEUR,'',t.BESTEMMING,t.OPMERKING,"
+                  "substr(t.FIGUUR,1,210),substr(t.FIGUUR,211,210),substr(t.FIGUUR,421,210),substr(t.FIGUUR,631,70),"
+                  "t.SOORT,t.LAS,'',%5 + (s.seq - 1) div %2 "
+                  "from seq_1_to_%3 s join BANK_POSTEN t on t.K = (s.seq - 1) % %4 order by s.seq")
+                  .arg(tabel)
+                  .arg(postenPerStaat)
+                  .arg(aantal)
+                  .arg(sjablonen.size())
+                  .arg(eersteKaart));
+    Uitvoeren(QStringLiteral("drop temporary table BANK_POSTEN"));
+}
+
 } // namespace
 
 QString Verbindingstekst(const QString& naam)
@@ -188,51 +239,7 @@ void Vul(const Omvang& o, const QString& tekstbestand)
                   .arg(o.vrachtbrieven)
                   .arg(o.projecten - 1));
 
-    // Project 1's posts: ten kinds in turn, each from a template row.
-    Uitvoeren(QStringLiteral(
-        "create temporary table BANK_POSTEN (K int primary key,NUMMER char(3),DIAMETER char(10),EGEWICHT decimal(10,2),"
-        "AANTAL char(8),KNIPBEW char(1),BUIGBEW char(1),BUIGD char(3),LENGTE decimal(6,0),KLENGTE decimal(6,0),"
-        "KLENGTE2 decimal(6,0),KLEUR char(3),BESTEMMING char(35),OPMERKING char(35),FIGUUR varchar(700),SOORT char(1),"
-        "LAS char(1))"));
-    struct Sjabloon {
-        QString soort, nummer, diameter;
-        double egewicht;
-        QString aantal, knip, buig, buigd;
-        int lengte, klengte, klengte2;
-        QString bestemming, opmerking, figuur;
-    };
-    const QList<Sjabloon> sjablonen{
-        {"9", "001", "12", 0, "4", "K", "", "", 5600, 5600, 0, "Wand as A", "", Recht(5600)},
-        {"9", "005", "16", 0, "2", "K", "B", "064", 4942, 4890, 0, "Balk B2", "", Haak()},
-        {"9", "003", "10", 0, "6", "K", "B", "040", 5000, 4937, 0, "Poer P1", "", Beugel(1000, 3000)},
-        {"9", "001", "20", 0, "8", "K", "", "", 12000, 12000, 0, "Vloer", "", Recht(12000)},
-        {"9", "003", " 8", 0, "12", "K", "B", "032", 2600, 2550, 2400, "Kolom K3", "Verloop", Beugel(400, 1800)},
-        {"N", "", "Q188A", 30.13, "2", "", "", "", 0, 0, 0, "Vloer", "",
-         "N         Q188A     6-150     6-150       5000  2150 30,13"},
-        {"S", "", "12", 2.50, "3", "", "", "", 600, 0, 0, "Vloer", "", "  12 600 2,50"},
-        {"0", "", "10", 0, "1", "K", "B", "", 9000, 9000, 0, "Kolom", "", "S  300   12  100 9000"},
-        {"H", "", "10", 0, "1", "K", "B", "", 3142, 3142, 0, "Sparing", "", "H 2000"},
-        {"K", "", "10", 0, "1", "K", "B", "", 1571, 1571, 0, "Hoek", "", "K 1571 1000"},
-    };
-    for (int k = 0; k < sjablonen.size(); ++k) {
-        const Sjabloon& s = sjablonen[k];
-        Uitvoeren(QStringLiteral("insert into BANK_POSTEN values (?,?,?,?,?,?,?,?,?,?,?,'',?,?,?,?,'')"),
-                  {k, s.nummer, s.diameter, s.egewicht, s.aantal, s.knip, s.buig, s.buigd, s.lengte, s.klengte,
-                   s.klengte2, s.bestemming, s.opmerking, s.figuur, s.soort});
-    }
-    Uitvoeren(QStringLiteral(
-                  "insert into %1 (ID,NUMID,NUMMER,DIAMETER,EGEWICHT,AANTAL,KNIPBEW,BUIGBEW,BUIGD,LENGTE,KLENGTE,KLENGTE2,"
-                  "BGEWICHT,NGEWICHT,KLEUR,HULPWAP,BESTEMMING,OPMERKING,DEEL1,DEEL2,DEEL3,DEEL4,SOORT,LAS,LDIAMETER,KKID) "
-                  "select s.seq,lpad(1 + (s.seq - 1) % %2,4,'0'),t.NUMMER,t.DIAMETER,t.EGEWICHT,t.AANTAL,t.KNIPBEW,t.BUIGBEW,"
-                  "t.BUIGD,t.LENGTE,t.KLENGTE,t.KLENGTE2,0,0,t.KLEUR,'',t.BESTEMMING,t.OPMERKING,"
-                  "substr(t.FIGUUR,1,210),substr(t.FIGUUR,211,210),substr(t.FIGUUR,421,210),substr(t.FIGUUR,631,70),"
-                  "t.SOORT,t.LAS,'',1 + (s.seq - 1) div %2 "
-                  "from seq_1_to_%3 s join BANK_POSTEN t on t.K = (s.seq - 1) % %4 order by s.seq")
-                  .arg(Posttabelnaam(1))
-                  .arg(o.postenPerStaat)
-                  .arg(o.PostenProject1())
-                  .arg(sjablonen.size()));
-    Uitvoeren(QStringLiteral("drop temporary table BANK_POSTEN"));
+    VulPosten(Posttabelnaam(1), o.postenPerStaat, o.PostenProject1(), 1);
     Uitvoeren(QStringLiteral("COMMIT"));
 }
 
@@ -240,6 +247,34 @@ void WisGewichten(const Omvang& o)
 {
     Uitvoeren(QStringLiteral("update %1 set BGEWICHT=0,NGEWICHT=0").arg(Posttabelnaam(1)));
     Uitvoeren(QStringLiteral("update KNIKKAART set GEWICHT=0 where ONDID in (select ID from ONDERDEEL where KOPID=1)"));
+}
+
+double VulStatenproject(const Omvang& o)
+{
+    const qlonglong project = o.projecten + 1;
+    const qlonglong delen = Verbinding.Vraag(QStringLiteral("select max(ID) from ONDERDEEL")).rijen.value(0).value(0).toLongLong();
+    const qlonglong kaarten = Verbinding.Vraag(QStringLiteral("select max(ID) from KNIKKAART")).rijen.value(0).value(0).toLongLong();
+    const QString posttabel = Posttabelnaam(double(project));
+    Tabel(posttabel);
+    Uitvoeren(QStringLiteral("START TRANSACTION"));
+    Uitvoeren(QStringLiteral("insert into PROJECT (ID,NUMID,OMSCHRY,AANNEME,SOORTGW,NETTOJN) "
+                             "values (?,lpad(?,4,'0'),'Lijstenproject','Aannemer L','0,007850','N')"),
+              {project, project});
+    Uitvoeren(QStringLiteral("insert into ONDERDEEL (ID,NUMID,OMSCHRIJVING,AANVANG,LOOPTIJD,GESCHAT,KOPID) "
+                             "select %1 + seq,lpad(seq,2,'0'),concat('Deel ',seq),'2024-02-01',10,5000,%2 from seq_1_to_%3")
+                  .arg(delen).arg(project).arg(o.delenStatenproject));
+    Uitvoeren(QStringLiteral("insert into KNIKKAART (ID,NUMID,OMSCHRIJVING,TEKENING,MAKER,CDATUM,LDATUM,AANTAL,GEWICHT,ONDID) "
+                             "select %1 + seq,lpad(1 + (seq - 1) % %2,4,'0'),concat('Staat ',seq),concat('T-',seq),'JD',"
+                             "'01-02-24','',1,(seq % 997) * 1.25,%3 + 1 + (seq - 1) div %2 from seq_1_to_%4")
+                  .arg(kaarten).arg(o.statenPerDeelStatenproject).arg(delen)
+                  .arg(o.delenStatenproject * o.statenPerDeelStatenproject));
+    VulPosten(posttabel, o.postenPerStaatStatenproject,
+              o.delenStatenproject * o.statenPerDeelStatenproject * o.postenPerStaatStatenproject, kaarten + 1);
+    // Weights of their own, so that the lists print numbers.
+    Uitvoeren(QStringLiteral("update %1 set BGEWICHT=round((ID % 89) * 1.37, 2),NGEWICHT=round((ID % 89) * 1.31, 2),"
+                             "HULPWAP=if(ID % 23 = 0,'J','')").arg(posttabel));
+    Uitvoeren(QStringLiteral("COMMIT"));
+    return double(project);
 }
 
 } // namespace bank

@@ -15,6 +15,11 @@ struct Omvang {
     int statenPerDeel = 10;      // in project 1
     int postenPerStaat = 100;    // in project 1
     int vrachtbrieven = 3000;    // waybills, in turn in each state; 3 of 5 other schedules are on one
+    // The project of the totals lists, made by its step and deleted after it: many schedules of
+    // few posts, so that the lists fill their pages.
+    int delenStatenproject = 10;
+    int statenPerDeelStatenproject = 200;
+    int postenPerStaatStatenproject = 5;
     int PostenProject1() const { return delenProject1 * statenPerDeel * postenPerStaat; }
     int StatenProject1() const { return delenProject1 * statenPerDeel; }
 };
@@ -30,6 +35,10 @@ QString Verbindingstekst(const QString& naam);
 // text file and fills master data, projects, parts, schedules, waybills and project 1's posts.
 // Throws kk::DbFout.
 void Vul(const Omvang& omvang, const QString& tekstbestand);
+
+// Adds the project of the totals lists, after the other projects; returns its ID. Throws
+// kk::DbFout.
+double VulStatenproject(const Omvang& omvang);
 
 // The post weights of project 1 and its schedules' weights back to zero, so that a
 // recalculation has every row to write again.

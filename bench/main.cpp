@@ -18,8 +18,10 @@
 #include "editor/Verwijderen.h"
 #include "masterdata/Rooster.h"
 #include "printing/frmKnikkaart.h"
+#include "printing/frmTotaalstaat2.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,6 +42,7 @@
 #include <QLocale>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using namespace modKnikkaarten;
@@ -161,6 +164,44 @@ void Zeg(const QString& tekst)
     std::fflush(stderr);
 }
 
+// Runs one step of the bench. A failure outside its measured runs (a check, a clean-up) ends
+// the step too: the first of its lines not yet measured shows it as failed, and the bench
+// goes on with the next step.
+void Stap(std::initializer_list<bank::Regel*> regels, const std::function<void()>& stap)
+{
+    QString fout;
+    try {
+        stap();
+        return;
+    } catch (const kk::DbFout& f) {
+        fout = f.melding.left(200);
+    } catch (const std::exception& f) {
+        fout = QString::fromLocal8Bit(f.what()).left(200);
+    } catch (...) {
+        fout = QStringLiteral("an unknown exception");
+    }
+    Zeg(QStringLiteral("The step failed: %1").arg(fout));
+    for (bank::Regel* r : regels) {
+        if (!r->programma.gedaan && r->programma.fout.isEmpty()) {
+            r->programma.fout = fout;
+            return;
+        }
+        if (!r->vloer.gedaan && r->vloer.fout.isEmpty()) {
+            r->vloer.fout = fout;
+            return;
+        }
+    }
+    if (regels.size() > 0) (*regels.begin())->opmerking += QStringLiteral(" the step failed after its runs: %1.").arg(fout);
+}
+
+// The sizes of the PDF files, in kB.
+qint64 Kilobytes(const QStringList& bestanden)
+{
+    qint64 n = 0;
+    for (const QString& b : bestanden) n += QFileInfo(b).size();
+    return (n + 512) / 1024;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -177,8 +218,17 @@ int main(int argc, char** argv)
     const QStringList args = QApplication::arguments();
     for (int i = 1; i + 1 < args.size(); ++i)
         if (args[i] == QLatin1String("--teksten")) tekstbestand = args[i + 1];
-    // --houd keeps the database after the run, to look into it.
+    // --houd keeps the database and the program's folder with the prints after the run, to
+    // look into them.
     const bool houden = args.contains(QStringLiteral("--houd"));
+    // --alleen with a comma-separated list of steps runs only those: opstart, lijst, editor,
+    // herberekenen, kopieren (copy and delete), print, staten, voorraad, vrachtbriefdruk,
+    // vrachtbriefbewaren. The program starts in the bench
+    // in any case, since the other steps work in it.
+    QStringList alleen;
+    for (int i = 1; i + 1 < args.size(); ++i)
+        if (args[i] == QLatin1String("--alleen")) alleen = args[i + 1].split(',', Qt::SkipEmptyParts);
+    auto doe = [&](const char* stap) { return alleen.isEmpty() || alleen.contains(QLatin1String(stap)); };
 
     // The start-up runs in a process of its own, as a user's start does: the bench starts
     // itself with the program's folder and says "klaar" once the screen is there.
@@ -259,7 +309,7 @@ int main(int argc, char** argv)
 
     // ---- start-up -----------------------------------------------------------------------------
     bank::Regel opstart{QStringLiteral("Start-up to the editor showing project 1"), {}, {}, {}};
-    {
+    if (doe("opstart")) Stap({&opstart}, [&] {
         Zeg(QStringLiteral("Start-up ..."));
         bool klaar = true;
         auto start = [&](const QString& soort) {
@@ -278,11 +328,13 @@ int main(int argc, char** argv)
         klaar = true;
         opstart.vloer = bank::Meet(teller, starts, [&] { start(QStringLiteral("vloer")); });
         if (!klaar) opstart.opmerking += QStringLiteral("the floor did not start. ");
-        // The actions that follow work in the program as it has started here.
+    });
+    // The actions that follow work in the program as it has started here.
+    Stap({&opstart}, [&] {
         const int rc = StartOp();
         if (rc != 0) opstart.opmerking += QStringLiteral("start-up in the bench ended with %1. ").arg(rc);
         opstart.opmerking += Berichten(dialogen.Nieuw());
-    }
+    });
     if (!ToontProject1()) {
         Zeg(QStringLiteral("The program did not start: %1").arg(opstart.opmerking));
         std::printf("%s", qPrintable(bank::Tabel({opstart})));
@@ -294,7 +346,7 @@ int main(int argc, char** argv)
 
     // ---- the schedule list --------------------------------------------------------------------
     bank::Regel lijst = regel(QStringLiteral("Schedule list over %1 schedules").arg(en.toString(omvang.staten)));
-    {
+    if (doe("lijst")) Stap({&lijst}, [&] {
         Zeg(QStringLiteral("Schedule list ..."));
         LijstBereik = kk::stamtabellen::Projectbereik(QStringLiteral("0000"), QStringLiteral("9999"), ParameterW1[0]);
         lijst.programma = bank::Meet(teller, N, [&] {
@@ -308,7 +360,7 @@ int main(int argc, char** argv)
         SluitVensters(QStringLiteral("frmVloerlijst"));
         if (rijen != omvang.staten) lijst.opmerking = QStringLiteral("the list showed %1 rows. ").arg(rijen);
         lijst.opmerking += Berichten(dialogen.Nieuw());
-    }
+    });
 
     // ---- recalculation ------------------------------------------------------------------------
     const QString posten = en.toString(omvang.PostenProject1());
@@ -319,7 +371,7 @@ int main(int argc, char** argv)
     bank::Regel print = regel(QStringLiteral("Print %1 posts to PDF").arg(en.toString(omvang.statenPerDeel * omvang.postenPerStaat)));
 
     // ---- opening the editor -------------------------------------------------------------------
-    {
+    if (doe("editor")) Stap({&editor}, [&] {
         Zeg(QStringLiteral("Open the editor ..."));
         editor.programma = bank::Meet(teller, N, [&] {
             hoofd->OpenScherm(QStringLiteral("frmAlgemeen"));
@@ -334,11 +386,11 @@ int main(int argc, char** argv)
         editor.vloer = bank::Meet(teller, N, [&] { vloereditor = bank::VloerEditor(); }, weg);
         weg();
         editor.opmerking += Berichten(dialogen.Nieuw());
-    }
+    });
 
     // The recalculation is started where the user starts it: a right click on the label of
     // the specific weight in the editor that shows the project, the question answered Yes.
-    {
+    if (doe("herberekenen")) Stap({&herberekenen}, [&] {
         Zeg(QStringLiteral("Recalculation ..."));
         QWidget* scherm = Kind(QStringLiteral("frmAlgemeen"));
         QLabel* label = scherm ? scherm->findChild<QLabel*>(QStringLiteral("Labels_13")) : nullptr;
@@ -369,12 +421,12 @@ int main(int argc, char** argv)
                                           .arg(programmaPosten, 0, 'f', 2).arg(vloerPosten, 0, 'f', 2)
                                           .arg(programmaStaten, 0, 'f', 2).arg(vloerStaten, 0, 'f', 2);
         herberekenen.opmerking += Berichten(dialogen.Nieuw({QStringLiteral("Herberekenen")}));
-    }
+    });
 
     // ---- copy and delete ------------------------------------------------------------------------
     // Each copy is deleted again before the next run, and each deletion deletes a copy, so the
     // data stay as they were filled.
-    {
+    if (doe("kopieren")) Stap({&kopieren, &verwijderen}, [&] {
         Zeg(QStringLiteral("Copy and delete ..."));
         bank::VloerVoorbereiden();
         const QString bron = Inhoud(1);
@@ -414,10 +466,10 @@ int main(int argc, char** argv)
             if (kopie == 0) kopie = bank::VloerKopieer(1, QStringLiteral("9002"));
         });
         ruimKopieOp();
-    }
+    });
 
     // ---- the schedule print -----------------------------------------------------------------------
-    {
+    if (doe("print")) Stap({&print}, [&] {
         Zeg(QStringLiteral("Print ..."));
         std::unique_ptr<frmKnikkaart> form;
         Knikkaartcontext context;
@@ -446,14 +498,72 @@ int main(int argc, char** argv)
         print.vloer = bank::Meet(teller, N, [&] { bank::VloerPrint(1, vloerpdf, kop); });
         const int vloerpaginas = Paginas(vloerpdf);
         if (vloerpaginas != paginas) print.opmerking += QStringLiteral("the floor's PDF has %1 pages. ").arg(vloerpaginas);
-    }
+    });
 
-    const QList<bank::Regel> vrachtbrieven = bank::Voorraadregels(teller)
-        + bank::Vrachtbriefdrukbench(teller, map.path(), afdrukmap) + bank::Vrachtbriefbewaren(teller);
+    // ---- the totals lists ---------------------------------------------------------------------------
+    // All three lists of a project of many schedules over every one of them, in German: three
+    // jobs, three PDF files; the floor draws the same pages onto three files of its own. The
+    // project is made for this step and goes after it.
+    const int statenLijsten = omvang.delenStatenproject * omvang.statenPerDeelStatenproject;
+    bank::Regel staten = regel(QStringLiteral("Three totals lists over %1 schedules of %2 posts")
+                                   .arg(en.toString(statenLijsten))
+                                   .arg(en.toString(statenLijsten * omvang.postenPerStaatStatenproject)));
+    double lijstenproject = 0;
+    if (doe("staten")) Stap({&staten}, [&] {
+        Zeg(QStringLiteral("Totals lists ..."));
+        lijstenproject = bank::VulStatenproject(omvang);
+        const Totaalstaatcontext context{QStringLiteral("Lijstenproject"), QStringLiteral(" %1").arg(qlonglong(lijstenproject)),
+                                         QStringLiteral("N")};
+        QPointer<frmTotaalstaat2> form;
+        auto weg = [&] {
+            if (form) delete kk::Kindvenster::Kader(form);
+            Verwerk();
+        };
+        staten.programma = bank::Meet(teller, N, [&] { form->cmdPrinten->click(); }, [&] {
+            weg();
+            form = new frmTotaalstaat2(context);
+            form->show();
+            Verwerk();
+            form->GridMuisKlik(0, 0, Qt::LeftButton);  // every schedule
+            for (QCheckBox* c : form->chkLijst) c->setChecked(true);
+            WisPdfs(afdrukmap);
+        });
+        weg();
+        QStringList pdfs;
+        for (const QFileInfo& f : QDir(afdrukmap).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) pdfs << f.filePath();
+        int paginas = 0;
+        for (const QString& pdf : pdfs) paginas += Paginas(pdf);
+        staten.opmerking = QStringLiteral("%1 PDFs, %2 pages, %3 kB. ").arg(pdfs.size()).arg(paginas).arg(Kilobytes(pdfs));
+        staten.opmerking += Berichten(dialogen.Nieuw({QStringLiteral("Er is geen printer")}));
+        const QStringList vloerpdfs{QDir(map.path()).filePath(QStringLiteral("vloer-totaal.pdf")),
+                                    QDir(map.path()).filePath(QStringLiteral("vloer-diameter.pdf")),
+                                    QDir(map.path()).filePath(QStringLiteral("vloer-netten.pdf"))};
+        int vloerpaginas = 0;
+        staten.vloer = bank::Meet(teller, N, [&] { vloerpaginas = bank::VloerStaten(lijstenproject, vloerpdfs, context.netto); });
+        staten.opmerking += QStringLiteral("The floor: %1 pages, %2 kB. ").arg(vloerpaginas).arg(Kilobytes(vloerpdfs));
+    });
+    if (lijstenproject != 0) Stap({&staten}, [&] { bank::VloerVerwijder(lijstenproject); });
+
+    // The waybill steps make their rows themselves; one that fails shows as a failed row.
+    QList<bank::Regel> vrachtbrieven;
+    auto waybillstap = [&](const char* naam, const QString& omschrijving, const std::function<QList<bank::Regel>()>& stap) {
+        if (!doe(naam)) return;
+        bank::Regel mislukt = regel(omschrijving);
+        QList<bank::Regel> regels;
+        Stap({&mislukt}, [&] { regels = stap(); });
+        vrachtbrieven += mislukt.programma.fout.isEmpty() ? regels : QList<bank::Regel>{mislukt};
+    };
+    waybillstap("voorraad", QStringLiteral("Stock bookings of a waybill's state change"), [&] { return bank::Voorraadregels(teller); });
+    waybillstap("vrachtbriefdruk", QStringLiteral("Batch print and workbooks of waybills"),
+                [&] { return bank::Vrachtbriefdrukbench(teller, map.path(), afdrukmap); });
+    waybillstap("vrachtbriefbewaren", QStringLiteral("Waybill editor's grid and save"), [&] { return bank::Vrachtbriefbewaren(teller); });
     SluitProgramma();
-    if (houden) Zeg(QStringLiteral("The database %1 stays.").arg(naam));
+    if (houden) {
+        map.setAutoRemove(false);
+        Zeg(QStringLiteral("The database %1 stays, and the folder %2 with the prints.").arg(naam, map.path()));
+    }
     else bank::VerwijderDatabase(naam);
-    std::printf("%s", qPrintable(bank::Tabel(QList<bank::Regel>{lijst, herberekenen, kopieren, verwijderen, editor, opstart, print} + vrachtbrieven)));
+    std::printf("%s", qPrintable(bank::Tabel(QList<bank::Regel>{lijst, herberekenen, kopieren, verwijderen, editor, opstart, print, staten} + vrachtbrieven)));
     std::printf("\nFilled in %.1f s; the whole run took %.0f s.\n", vulling, double(heel.elapsed()) / 1000);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -247,6 +248,32 @@ QString Lijstvenster::Tekst(int rij, int kolom) const
 void Lijstvenster::ZetRijkleur(int rij, const QColor& kleur)
 {
     for (int k = 0; k < Grid->columnCount(); ++k) ZetAchtergrond(rij, k, kleur);
+}
+
+void Lijstvenster::VulRijen(const QList<QStringList>& teksten, const QList<QColor>& kleuren)
+{
+    ZetAantalRijen(int(teksten.size()) + 1);
+    const int kolommen = Grid->columnCount();
+    {
+        // Cell by cell the model would tell the view and the width check of every single cell;
+        // the view is told once, below, and each column measured once.
+        const QSignalBlocker stil(Grid->model());
+        for (int r = 0; r < teksten.size(); ++r) {
+            const QColor kleur = kleuren.value(r, QColor(Qt::white));
+            for (int k = 0; k < kolommen; ++k) {
+                auto* item = new QTableWidgetItem(teksten[r].value(k));
+                item->setBackground(kleur);
+                Grid->setItem(r + 1, k, item);
+            }
+        }
+    }
+    for (int k = 0; k < kolommen; ++k) {
+        int breedste = 0;
+        for (int r = 1; r <= teksten.size(); ++r)
+            breedste = std::max(breedste, Celbreedte(r, k, std::max(breedste, Grid->columnWidth(k))));
+        Verbreed(k, breedste);
+    }
+    Grid->viewport()->update();
 }
 
 void Lijstvenster::ZetAchtergrond(int rij, int kolom, const QColor& kleur)

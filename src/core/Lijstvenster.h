@@ -66,6 +66,10 @@ public:
     QString Tekst(int rij, int kolom) const;
     // The back colour of every cell of a row, and of one cell (white when none was set).
     void ZetRijkleur(int rij, const QColor& kleur);
+    // The data rows anew from row 1, each with its texts from column 0 and the back colour of
+    // every cell: what ZetAantalRijen, ZetTekst and ZetRijkleur do, with each cell made whole
+    // before it goes in and each column fitted to its texts once, at the end.
+    void VulRijen(const QList<QStringList>& teksten, const QList<QColor>& kleuren);
     void ZetAchtergrond(int rij, int kolom, const QColor& kleur);
     QColor Achtergrond(int rij, int kolom) const;
     // Empties every cell, the captions of row 0 included.

@@ -109,6 +109,7 @@ bool Printervlak::Start()
     printer->setCopyCount(std::max(1, kopieen));
     printer->setDocName(QStringLiteral("Knikkaarten"));
     stijgingen.clear();
+    blancos.clear();
     painterLetter.reset();
     if (!painter.begin(printer.get())) {
         mislukt = true;
@@ -151,9 +152,24 @@ void Printervlak::Richt()
 void Printervlak::Tekst(const QString& tekst)
 {
     if (Start()) {
-        Richt();
+        // A text needs its font and colour only: the pen of lines and the brush stay as they
+        // are, so that a run of texts changes no drawing state on the device.
+        if (!painterLetter || !(*painterLetter == letter)) {
+            painter.setFont(Font(letter));
+            painterLetter = letter;
+        }
         painter.setPen(tekenkleur);
-        painter.drawText(QPointF(D(huidigeX), D(huidigeY) + Stijging()), tekst);
+        // Blanks put no ink on the page, unless a line runs under or through them: the text is
+        // drawn from its first character that does, where the blanks before it would end.
+        qsizetype van = 0, tot = tekst.size();
+        if (!letter.onderstreept && !letter.doorgestreept) {
+            while (van < tot && tekst[van] == QLatin1Char(' ')) ++van;
+            while (tot > van && tekst[tot - 1] == QLatin1Char(' ')) --tot;
+        }
+        if (tot > van) {
+            const double x = D(huidigeX) + (van > 0 ? BlancoBreedte() * double(van) : 0.0);
+            painter.drawText(QPointF(x, D(huidigeY) + Stijging()), van > 0 || tot < tekst.size() ? tekst.mid(van, tot - van) : tekst);
+        }
     }
     huidigeY += TekstHoogte(tekst);
     huidigeX = 0;
@@ -167,6 +183,15 @@ double Printervlak::Stijging()
     const double a = QFontMetricsF(Font(letter), printer.get()).ascent();
     stijgingen.emplace_back(letter, a);
     return a;
+}
+
+double Printervlak::BlancoBreedte()
+{
+    for (const auto& [l, b] : blancos)
+        if (l == letter) return b;
+    const double b = QFontMetricsF(Font(letter), printer.get()).horizontalAdvance(QLatin1Char(' '));
+    blancos.emplace_back(letter, b);
+    return b;
 }
 
 void Printervlak::Lijn(double x1, double y1, double x2, double y2)
@@ -239,6 +264,7 @@ void Printervlak::Einde()
     }
     printer.reset();
     stijgingen.clear();
+    blancos.clear();
     painterLetter.reset();
     pdfbestand.clear();
     uitgesteldePaginas = 0;

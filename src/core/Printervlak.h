@@ -41,6 +41,7 @@ private:
     bool Start();  // false when the device cannot be opened: the drawing is skipped
     void Richt();  // font, pen and brush of the painter from the drawing state
     double Stijging();  // ascent of the current font on the device, device units
+    double BlancoBreedte();  // advance of a blank in the current font on the device
     double D(double twips) const;  // twips to device units
     QPointF P(double x, double y) const { return {D(x), D(y)}; }
     std::unique_ptr<QPrinter> NieuwePrinter(bool voorPdf) const;
@@ -52,6 +53,7 @@ private:
     int uitgesteldePaginas = 0;  // new pages asked for before anything was drawn
     bool mislukt = false;        // the device would not open: the rest of the job is skipped
     std::vector<std::pair<Lettertype, double>> stijgingen;  // per font, for the running job
+    std::vector<std::pair<Lettertype, double>> blancos;     // the same for a blank's advance
     std::optional<Lettertype> painterLetter;  // the font the painter holds now
     mutable QString opmaakSleutel;
     mutable QPageLayout opmaak;

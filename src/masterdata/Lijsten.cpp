@@ -4,7 +4,10 @@
 #include "core/Opmaak.h"
 #include "masterdata/Onderhoud.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <cmath>
 
 using namespace modKnikkaarten;
 
@@ -28,7 +31,31 @@ QString Vak(const QString& tekst, int breedte)
     return vak;
 }
 
-QString Bedrag(double w) { return modAlgemeen::Opmaken(kk::VariantTekst(w), QStringLiteral("########0.00")); }
+QString Bedrag(double w)
+{
+    // A list of thousands of schedules holds a few hundred different amounts, most of them zero:
+    // each is formatted once and kept.
+    if (!std::isfinite(w)) return modAlgemeen::Opmaken(kk::VariantTekst(w), QStringLiteral("########0.00"));
+    static QHash<double, QString> bekend;
+    if (const auto i = bekend.constFind(w); i != bekend.cend()) return *i;
+    if (bekend.size() > 20000) bekend.clear();
+    const QString tekst = modAlgemeen::Opmaken(kk::VariantTekst(w), QStringLiteral("########0.00"));
+    bekend.insert(w, tekst);
+    return tekst;
+}
+
+// The voucher number in ten digits; most schedules share a few numbers (most of all 0), so each
+// is made once.
+QString Bonnummer(double bon)
+{
+    if (!std::isfinite(bon)) return modAlgemeen::MaskerTekst(bon, QStringLiteral("0000000000")).right(10);
+    static QHash<double, QString> bekend;
+    if (const auto i = bekend.constFind(bon); i != bekend.cend()) return *i;
+    if (bekend.size() > 20000) bekend.clear();
+    const QString tekst = modAlgemeen::MaskerTekst(bon, QStringLiteral("0000000000")).right(10);
+    bekend.insert(bon, tekst);
+    return tekst;
+}
 
 } // namespace
 
@@ -134,11 +161,22 @@ QString Knikkaartenopdracht()
 QString Knikkaartregel(const Knikkaartgegevens& k)
 {
     const bool opVrachtbrief = !k.vrachtbrief.trimmed().isEmpty();
-    return Vak(k.project, 10) + Vak(k.projectnaam, 50) + Vak(k.onderdeel, 10) + Vak(k.onderdeelnaam, 50)
-           + Vak(k.knikkaart, 10) + Vak(k.knikkaartnaam, 50) + Bedrag(k.gewicht) + Vak(k.vrachtbrief, 10)
-           + Bedrag(opVrachtbrief ? k.gewicht : 0)
-           + modAlgemeen::MaskerTekst(k.bon, QStringLiteral("0000000000")).right(10)
-           + Bedrag(k.bon > 0 ? k.gewicht : 0) + Bedrag(k.nota) + QString::number(std::clamp(k.status, 0, 9));
+    QString regel;
+    regel.reserve(250);
+    regel += Vak(k.project, 10);
+    regel += Vak(k.projectnaam, 50);
+    regel += Vak(k.onderdeel, 10);
+    regel += Vak(k.onderdeelnaam, 50);
+    regel += Vak(k.knikkaart, 10);
+    regel += Vak(k.knikkaartnaam, 50);
+    regel += Bedrag(k.gewicht);
+    regel += Vak(k.vrachtbrief, 10);
+    regel += Bedrag(opVrachtbrief ? k.gewicht : 0);
+    regel += Bonnummer(k.bon);
+    regel += Bedrag(k.bon > 0 ? k.gewicht : 0);
+    regel += Bedrag(k.nota);
+    regel += QChar(u'0' + std::clamp(k.status, 0, 9));
+    return regel;
 }
 
 void SorteerRegels(QStringList& regels)

@@ -106,17 +106,16 @@ void frmLijstKnikkaarten::Geladen()
 
     ZetVertaaldeKolommen(Knikkaartkolommen().mid(0, 4));
     const QList<Knikkaartrij> rijen = Knikkaartrijen(regels);
-    ZetAantalRijen(int(rijen.size()) + 1);
-    for (int i = 0; i < rijen.size(); ++i) {
-        const Knikkaartrij& r = rijen[i];
-        ZetTekst(i + 1, 0, r.project);
-        ZetTekst(i + 1, 1, r.onderdeel);
-        ZetTekst(i + 1, 2, r.knikkaart);
-        ZetTekst(i + 1, 3, r.gewicht);
+    QList<QStringList> teksten;
+    QList<QColor> kleuren;
+    teksten.reserve(rijen.size());
+    kleuren.reserve(rijen.size());
+    for (const Knikkaartrij& r : rijen) {
+        teksten << QStringList{r.project, r.onderdeel, r.knikkaart, r.gewicht};
         // A state without a colour of its own (a subsequent delivery) stays white.
-        QColor kleur = r.status >= 0 && r.status <= 2 ? kk::VbKleur(Bewerkingskleuren[r.status]) : QColor(Qt::white);
-        ZetRijkleur(i + 1, kleur);
+        kleuren << (r.status >= 0 && r.status <= 2 ? kk::VbKleur(Bewerkingskleuren[r.status]) : QColor(Qt::white));
     }
+    VulRijen(teksten, kleuren);
 }
 
 void frmLijstKnikkaarten::KopGeklikt(int kolom) { Grid->setCurrentCell(std::max(1, Grid->currentRow()), kolom); }

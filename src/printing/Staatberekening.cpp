@@ -211,7 +211,15 @@ void Gewichten::Wis()
 
 QString Lijstgetal(double waarde)
 {
-    return modAlgemeen::Opmaken(modAlgemeen::GetalTekst(waarde), QStringLiteral("######0.00"));
+    // A list prints the same few weights thousands of times over (most of them zero), and the
+    // exact rounding of the mask is dear: each value is formatted once and kept.
+    if (!std::isfinite(waarde)) return modAlgemeen::Opmaken(modAlgemeen::GetalTekst(waarde), QStringLiteral("######0.00"));
+    static QHash<double, QString> bekend;
+    if (const auto i = bekend.constFind(waarde); i != bekend.cend()) return *i;
+    if (bekend.size() > 20000) bekend.clear();
+    const QString tekst = modAlgemeen::Opmaken(modAlgemeen::GetalTekst(waarde), QStringLiteral("######0.00"));
+    bekend.insert(waarde, tekst);
+    return tekst;
 }
 
 QString Gridgetal(double waarde)

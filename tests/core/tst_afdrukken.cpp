@@ -12,10 +12,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 using namespace modAlgemeen;
 using modKnikkaarten::Printernamen;
@@ -388,6 +390,38 @@ private slots:
         QVERIFY(dialogen.berichten[0].startsWith("Er kan niet worden afgedrukt op "));
         kk::Klok::Terug();
         qunsetenv("KNIKKAARTEN_AFDRUKMAP");
+    }
+
+    // Blanks around a text put no ink on the page, but the text stands where it stood with
+    // them: a right-aligned number lines up with the same characters printed without blanks.
+    void pdfBlankenHoudenDePlaats()
+    {
+        QTemporaryDir map;
+        qputenv("KNIKKAARTEN_AFDRUKMAP", map.path().toUtf8());
+        ZetPrinters({}, "", {"", "", "", "", ""});
+        PrintOpdracht(true, rolLijsten, 1);
+        PrintTekst(1000, 1000, "     12,50  ", 9);
+        const int blanken = int(std::lround(Printer().TekstBreedte("     ")));
+        PrintTekst(1000 + blanken, 1500, "12,50", 0);
+        PrintTekst(1000, 2000, "          ", 0);  // nothing to see
+        PrintOpdracht(false, 0, 0);
+        const QStringList bestanden = QDir(map.path()).entryList(QDir::Files);
+        QCOMPARE(bestanden.size(), 1);
+        QProcess p;
+        p.start("pdftotext", {"-bbox", QDir(map.path()).filePath(bestanden[0]), "-"});
+        QVERIFY(p.waitForFinished(20000));
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        static const QRegularExpression woord(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        QList<double> links;
+        for (auto m = woord.globalMatch(html); m.hasNext();) {
+            const auto w = m.next();
+            QCOMPARE(w.captured(2), QString("12,50"));
+            links << w.captured(1).toDouble();
+        }
+        QCOMPARE(links.size(), 2);
+        QVERIFY2(std::abs(links[0] - links[1]) < 0.2, qPrintable(html));
+        qunsetenv("KNIKKAARTEN_AFDRUKMAP");
+        dialogen.berichten.clear();
     }
 };
 
