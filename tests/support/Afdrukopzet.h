@@ -15,11 +15,11 @@ void ZetPrinters(const QStringList& printers, const QString& standaard, const st
 
 struct Afdrukopzet {
     int rol = 0;
-    QString printer;                  // the printer of role `rol`, listed beside the default "Standaard"
-    QDateTime nu;                     // the clock; none leaves it as it is
-    std::optional<QString> firmanaam;
-    std::optional<QString> firmaregel;
-    std::optional<QString> firmatelefoon;
+    QString printer = QString();  // the printer of role `rol`, listed beside the default "Standaard"
+    QDateTime nu = QDateTime();   // the clock; none leaves it as it is
+    std::optional<QString> firmanaam = std::nullopt;
+    std::optional<QString> firmaregel = std::nullopt;
+    std::optional<QString> firmatelefoon = std::nullopt;
 };
 
 void ZetAfdrukopzet(const Afdrukopzet& opzet);
