@@ -1,4 +1,5 @@
 // Printer roles, the print job, the primitives and the printer assignment dialog.
+#include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -21,6 +22,7 @@
 
 using namespace modAlgemeen;
 using modKnikkaarten::Printernamen;
+using kk::ZetPrinters;
 using Soort = kk::Afdrukrecorder::Soort;
 
 namespace {
@@ -31,13 +33,6 @@ class TstAfdrukken : public QObject {
     Q_OBJECT
     kk::NepDialogen dialogen;
     std::unique_ptr<kk::Testdatabase> db;
-
-    void ZetPrinters(const QStringList& printers, const QString& standaard,
-                     std::array<QString, 5> namen)
-    {
-        kk::Afdrukken::ZetPrinterlijst(printers, standaard);
-        Printernamen = namen;
-    }
 
 private slots:
     void initTestCase()

@@ -123,8 +123,10 @@ private slots:
         QFETCH(QString, filter);
         kk::Bladervraag vraag{tabel, kolommen, sleutel, filter, 1};
         QVERIFY_THROWS_EXCEPTION(kk::DbFout, kk::Bladeren(Verbinding, vraag, Richting::Eerste, "001"));
-        QVERIFY(kk::Bladeren(Verbinding, {"BLAD"}, Richting::Exact, "001' or '1'='1") == std::nullopt);
-        QCOMPARE(kk::Bladeren(Verbinding, {"BLAD"}, Richting::Laatste, "")->Tekst("NUMID"), "009");
+        kk::Bladervraag blad;
+        blad.tabel = "BLAD";
+        QVERIFY(kk::Bladeren(Verbinding, blad, Richting::Exact, "001' or '1'='1") == std::nullopt);
+        QCOMPARE(kk::Bladeren(Verbinding, blad, Richting::Laatste, "")->Tekst("NUMID"), "009");
     }
 };
 

@@ -1,4 +1,5 @@
 // The list print of a list window, read from the print recorder, and once end to end as PDF.
+#include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -49,8 +50,7 @@ private slots:
         modKnikkaarten::Firmanaam = "Buigcentrale Noord";
         modKnikkaarten::OpmaakZQW = true;
         kk::Klok::Zet(QDateTime(QDate(2025, 2, 7), QTime(9, 0)));
-        kk::Afdrukken::ZetPrinterlijst({"Kantoor", "Lijstprinter"}, "Kantoor");
-        modKnikkaarten::Printernamen = {"Lijstprinter", "Lijstprinter", "", "", ""};
+        kk::ZetPrinters({"Kantoor", "Lijstprinter"}, "Kantoor", {"Lijstprinter", "Lijstprinter", "", "", ""});
     }
     void cleanupTestCase()
     {

@@ -1,5 +1,6 @@
 // The menus of the main window: names, captions, visibility, the screens they open and the
 // commands of the main window itself.
+#include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -82,16 +83,14 @@ class TstMenus : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        modAlgemeen::ZetTestbestand(map.filePath("check.it"));
+        kk::ZetAfdrukbegin(map.filePath("check.it"));
         db = std::make_unique<kk::Testdatabase>("kern_menus", QStringList{"WAARDES", "TALEN"});
         QVERIFY(db->ok());
         modKnikkaarten::Taalcode = "NE";
         kk::kern::Registreer();
         for (const char* s : {"frmAlgemeen", "frmDiameter", "frmSymbolen", "frmLijstDiameters", "frmTaal"})
             Registreer(QString::fromLatin1(s));
-        kk::Afdrukken::ZetPrinterlijst({"P"}, "P");
-        modKnikkaarten::Printernamen = {"P", "P", "P", "P", "P"};
+        kk::ZetPrinters({"P"}, "P", {"P", "P", "P", "P", "P"});
     }
     void cleanupTestCase()
     {

@@ -1,6 +1,7 @@
 // The editor driven by the keyboard, as a user enters a project, a part, a schedule and its
 // posts; the rows, the change log and the planned weights that come of it; failed saves,
 // deletion, copying and the recalculations from the screen.
+#include "Afdrukopzet.h"
 #include "Editortest.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -450,8 +451,7 @@ private slots:
     // the three lists of all its schedules print as three PDF files with their totals.
     void afdrukkenVanDeStaten()
     {
-        Nettypes = {QString(), "Q188A", "Q257A", "Q335A", "Q424A", "Q554A", "Q636A", QString(),
-                    "R188A", "R257A", "R335A", "R424A", "R524"};
+        kk::ZetNettypes();
         Open();
         QCOMPARE(scherm->Stand().Niveau, qint16(0));
         auto* knop = kk::Deel<QToolButton>(scherm, "cmdPrint", 0);

@@ -31,13 +31,6 @@ QStringList Cellen(kk::Lijstvenster& w, int k)
     return r;
 }
 
-QStringList Koppen(kk::Lijstvenster& w)
-{
-    QStringList r;
-    for (int k = 0; k < w.Grid->columnCount(); ++k) r << w.Tekst(0, k);
-    return r;
-}
-
 void KlikKop(kk::Lijstvenster& w, int kolom)
 {
     QHeaderView* kop = w.Grid->horizontalHeader();

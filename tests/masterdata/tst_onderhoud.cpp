@@ -1,5 +1,6 @@
 // The record editors of diameters, meshes and supports, driven as a user drives them.
 #include "NepDialogen.h"
+#include "Schermbesturing.h"
 #include "Testdatabase.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Pictogrammen.h"
@@ -22,6 +23,9 @@
 
 using namespace modKnikkaarten;
 using kk::stamtabellen::Onderhoudsscherm;
+using kk::Focus;
+using kk::Toets;
+using kk::Typ;
 
 namespace {
 
@@ -47,27 +51,12 @@ class TstOnderhoud : public QObject {
     template <class F> Onderhoudsscherm* Open()
     {
         scherm = std::make_unique<F>();
-        scherm->setAttribute(Qt::WA_DeleteOnClose, false);
-        scherm->show();
-        scherm->activateWindow();
-        if (!QTest::qWaitForWindowActive(scherm.get())) qWarning("venster niet actief");
+        kk::ToonActief(scherm.get());
         return scherm.get();
     }
     QLineEdit* Vak(int k) { return scherm->Veldvak(k); }
     QString Vaktekst(int k) { return Vak(k)->text(); }
-    template <class T = QPushButton> T* Knop(const QString& naam) { return scherm->findChild<T*>(naam); }
-    QWidget* Focus() { return QApplication::focusWidget(); }
-    void Typ(const QString& s)
-    {
-        for (QChar c : s) {
-            int toets = c.unicode() < 128 ? c.toUpper().unicode() : int(Qt::Key_unknown);
-            QKeyEvent druk(QEvent::KeyPress, toets, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(Focus(), &druk);
-            QKeyEvent los(QEvent::KeyRelease, toets, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(Focus(), &los);
-        }
-    }
-    void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(Focus(), k, m); }
+    template <class T = QPushButton> T* Knop(const QString& naam) { return kk::Knop<T>(scherm.get(), naam); }
     bool KoersZichtbaar() { return !scherm->findChild<QWidget*>("Koers")->isHidden(); }
 
 private slots:

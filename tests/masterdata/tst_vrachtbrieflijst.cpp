@@ -1,5 +1,6 @@
 // The waybill list: the range dialog's fields, the rows of a range with their weights, and the
 // list window under the main window's font-size and list-print commands.
+#include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -160,8 +161,7 @@ private slots:
         QCOMPARE(w->Letter->text(), QString("12"));
         QCOMPARE(w->Grid->item(2, 0)->font().pointSize(), 12);
         QVERIFY(kk::ZetLettergrootte(w.get(), 8));
-        kk::Afdrukken::ZetPrinterlijst({"Lijstenprinter"}, "Lijstenprinter");
-        Printernamen = {"Lijstenprinter", "Lijstenprinter", "", "", ""};
+        kk::ZetPrinters({"Lijstenprinter"}, "Lijstenprinter", {"Lijstenprinter", "Lijstenprinter", "", "", ""});
         kk::Afdrukrecorder rec(QStringLiteral("Lijstenprinter"));
         w->resize(200, 200);  // narrow enough for the page: no question
         kk::LijstPrinten(w.get());

@@ -1,6 +1,7 @@
 // The draft print of one schedule: its head with date and time, the rows with their colour
 // column, the drawings, the page breaks and the totals block that keeps auxiliary
 // reinforcement apart.
+#include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -91,14 +92,11 @@ class TstConcept : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
+        kk::ZetAfdrukbegin(QDir::temp().filePath("kk-geen-check.it"));
         db = std::make_unique<kk::Testdatabase>("afdrukken_concept", QStringList{Posttabel, "WAARDES"});
         QVERIFY(db->ok());
-        modKnikkaarten::Firmaregel = QStringLiteral("Staal BV - Weg 1 - Stad");
-        kk::Afdrukken::ZetPrinterlijst({"Lijstenprinter", "Standaard"}, "Standaard");
-        modKnikkaarten::Printernamen = {"Standaard", "Lijstenprinter", "", "", ""};
-        kk::Klok::Zet(QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+        kk::ZetAfdrukopzet({.rol = 1, .printer = "Lijstenprinter", .nu = QDateTime(QDate(2024, 3, 5), QTime(14, 7)),
+                            .firmaregel = "Staal BV - Weg 1 - Stad"});
     }
     void cleanupTestCase()
     {

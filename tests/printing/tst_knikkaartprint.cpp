@@ -1,5 +1,6 @@
 // The bending-schedule print from the database to the print surface: schedules in a range,
 // pages and their heads, page breaks, sheet modes, copies, the totals block, and the dialog.
+#include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -119,18 +120,13 @@ class TstKnikkaartprint : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        modAlgemeen::ZetTestbestand(map.filePath("geen-check.it"));
+        kk::ZetAfdrukbegin(map.filePath("geen-check.it"));
         db = std::make_unique<kk::Testdatabase>(
             "afdrukken_knikkaart", QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", Posttabel, "WAARDES", "TALEN"});
         QVERIFY(db->ok());
-        modKnikkaarten::Nettypes = {QString(), "Q188A", "Q257A", "Q335A", "Q424A", "Q554A", "Q636A", QString(),
-                                    "R188A", "R257A", "R335A", "R424A", "R524"};
-        modKnikkaarten::Firmaregel = QStringLiteral("Staal BV - Weg 1 - Stad");
-        modKnikkaarten::Firmatelefoon = QStringLiteral("010-1234567");
-        kk::Afdrukken::ZetPrinterlijst({"Lijstenprinter", "Standaard"}, "Standaard");
-        modKnikkaarten::Printernamen = {"Standaard", "Lijstenprinter", "", "", ""};
-        kk::Klok::Zet(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        kk::ZetNettypes();
+        kk::ZetAfdrukopzet({.rol = 1, .printer = "Lijstenprinter", .nu = QDateTime(QDate(2024, 3, 5), QTime(10, 0)),
+                            .firmaregel = "Staal BV - Weg 1 - Stad", .firmatelefoon = "010-1234567"});
     }
     void cleanupTestCase()
     {

@@ -2,6 +2,7 @@
 // languages and the company variants, one label per post placed on sheets of three or eight,
 // the label number running on over schedules, the range and machine filter, no job or sheet
 // for nothing, the figure of every kind of post, and the dialog.
+#include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -109,8 +110,7 @@ private slots:
         db = std::make_unique<kk::Testdatabase>("afdrukken_labels",
                                                 QStringList{"KNIKKAART", Posttabel, "WAARDES", "TALEN"});
         QVERIFY(db->ok());
-        kk::Afdrukken::ZetPrinterlijst({"Labelprinter", "Standaard"}, "Standaard");
-        modKnikkaarten::Printernamen = {"Standaard", "", "", "Labelprinter", ""};
+        kk::ZetAfdrukopzet({.rol = 3, .printer = "Labelprinter"});
     }
     void cleanupTestCase()
     {

@@ -1,5 +1,6 @@
 // The overview of the selected schedules behind the selection screen's hidden button, and the
 // older count of a schedule's posts into the buckets of the totals or the diameter list.
+#include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -81,18 +82,14 @@ class TstOverzicht : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
+        kk::ZetAfdrukbegin(QDir::temp().filePath("kk-geen-check.it"));
         db = std::make_unique<kk::Testdatabase>(
             "afdrukken_overzicht", QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", "P00000001", "WAARDES", "TALEN"});
         QVERIFY(db->ok());
-        modKnikkaarten::Firmanaam = QStringLiteral("Staalbuig BV");
-        modKnikkaarten::Nettypes = {QString(), "Q188A", "Q257A", "Q335A", "Q424A", "Q554A", "Q636A", QString(),
-                                    "R188A", "R257A", "R335A", "R424A", "R524"};
+        kk::ZetNettypes();
         modKnikkaarten::ParameterW1[3] = 5;
-        kk::Afdrukken::ZetPrinterlijst({"Lijstenprinter", "Standaard"}, "Standaard");
-        modKnikkaarten::Printernamen = {"Standaard", "Lijstenprinter", "", "", ""};
-        kk::Klok::Zet(QDateTime(QDate(2024, 3, 12), QTime(10, 5)));
+        kk::ZetAfdrukopzet({.rol = 1, .printer = "Lijstenprinter", .nu = QDateTime(QDate(2024, 3, 12), QTime(10, 5)),
+                            .firmanaam = "Staalbuig BV"});
     }
     void cleanupTestCase()
     {

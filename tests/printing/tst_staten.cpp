@@ -1,6 +1,7 @@
 // The totals lists: a schedule's weight per list kind, the selection screen and its mouse
 // rules, the three lists on the print surface (pages, subtotals, totals, columns, languages),
 // the older list over a range of parts, and the schedule print's six weights.
+#include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -129,20 +130,15 @@ class TstStaten : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
+        kk::ZetAfdrukbegin(QDir::temp().filePath("kk-geen-check.it"));
         db = std::make_unique<kk::Testdatabase>(
             "afdrukken_staten", QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", Posttabel, "WAARDES", "TALEN"});
         QVERIFY(db->ok());
         modKnikkaarten::LaadTeksten(modKnikkaarten::LeesTekstbestand(KK_TEKSTBESTAND));
         modKnikkaarten::TekstenVernieuwen();
-        modKnikkaarten::Nettypes = {QString(), "Q188A", "Q257A", "Q335A", "Q424A", "Q554A", "Q636A", QString(),
-                                    "R188A", "R257A", "R335A", "R424A", "R524"};
-        modKnikkaarten::Firmaregel = QStringLiteral("Staal BV - Weg 1 - Stad");
-        modKnikkaarten::Firmatelefoon = QStringLiteral("010-1234567");
-        kk::Afdrukken::ZetPrinterlijst({"Lijstenprinter", "Standaard"}, "Standaard");
-        modKnikkaarten::Printernamen = {"Standaard", "Lijstenprinter", "", "", ""};
-        kk::Klok::Zet(QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+        kk::ZetNettypes();
+        kk::ZetAfdrukopzet({.rol = 1, .printer = "Lijstenprinter", .nu = QDateTime(QDate(2024, 3, 5), QTime(14, 7)),
+                            .firmaregel = "Staal BV - Weg 1 - Stad", .firmatelefoon = "010-1234567"});
     }
     void cleanupTestCase()
     {

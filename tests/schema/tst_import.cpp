@@ -548,14 +548,20 @@ private slots:
         QProcess kind;
         kind.setProgram(QCoreApplication::applicationFilePath());
         kind.setArguments({QStringLiteral("--importeer"), db->Naam(), groot});
-        kind.setProcessChannelMode(QProcess::ForwardedChannels);
+        kind.setProcessChannelMode(QProcess::MergedChannels);
         kind.start();
         QVERIFY(kind.waitForStarted());
-        // Killed once every new table is there, while the rows go in.
+        // Killed once every new table is there, while the rows go in. Without an event loop the
+        // process only learns that its child ended while it waits for it, so the pause between
+        // two counts is such a wait.
         const QString nieuw = QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
                                              "and TABLE_NAME like 'impn!_%' escape '!'");
-        while (kind.state() == QProcess::Running && Getal(nieuw) < 103) QThread::msleep(2);
-        QVERIFY2(kind.state() == QProcess::Running, "the import ended before it could be killed");
+        while (kind.state() == QProcess::Running && Getal(nieuw) < 103 && !kind.waitForFinished(2)) {
+        }
+        QVERIFY2(kind.state() == QProcess::Running,
+                 qPrintable(QStringLiteral("the import ended before it could be killed, exit code %1:\n%2")
+                                .arg(kind.exitCode())
+                                .arg(QString::fromLocal8Bit(kind.readAll()))));
         kind.kill();
         QVERIFY(kind.waitForFinished());
         QVERIFY(Getal(nieuw) > 0);

@@ -1,5 +1,6 @@
 // The weight statement per waybill: its rows, the selection with its total, and the print
 // of the selected waybills' weights per class with the totals line.
+#include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -66,8 +67,7 @@ private slots:
         kk::schema::AanvullendeTabellenMaken(Verbinding);
         kk::Klok::Zet(QDateTime(QDate(2021, 3, 15), QTime(9, 0)));
         Firmanaam = QStringLiteral("Buigcentrale BV");
-        kk::Afdrukken::ZetPrinterlijst({"Standaard", "Lijstenprinter"}, "Standaard");
-        Printernamen = {"Standaard", "Lijstenprinter", "", "", ""};
+        kk::ZetPrinters({"Standaard", "Lijstenprinter"}, "Standaard", {"Standaard", "Lijstenprinter", "", "", ""});
         // Project 1 weighs gross ("N"), project 2 net; project 3 is gone.
         Verbinding.Uitvoeren("insert into PROJECT (ID,NUMID,OMSCHRY,NETTOJN) values "
                              "(1,'0000000123','Kantoor','N'),(2,'0000000456','Brug','J')");

@@ -1,6 +1,7 @@
 // The waybill editor's print: the header record, the boxed layout with its pages, totals and
 // footer, the plain-text layout, the copies prompt, a subsequent delivery's own schedules, and
 // one waybill end to end to PDF.
+#include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -77,18 +78,15 @@ class TstVrachtbriefdruk : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        modAlgemeen::ZetTestbestand(map.filePath("geen-check.it"));
+        kk::ZetAfdrukbegin(map.filePath("geen-check.it"));
         db = std::make_unique<kk::Testdatabase>(
             "vrachtbriefdruk", QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", "VRACHTBRIEF", Posttabel, "WAARDES", "TALEN"});
         QVERIFY(db->ok());
         kk::schema::AanvullendeTabellenMaken(Db());
-        kk::Afdrukken::ZetPrinterlijst({"Vrachtprinter", "Standaard"}, "Standaard");
-        modKnikkaarten::Printernamen = {"Standaard", "", "Vrachtprinter", "", ""};
-        modKnikkaarten::Firmanaam = "Staalbuig BV";
+        kk::ZetAfdrukopzet({.rol = 2, .printer = "Vrachtprinter", .nu = QDateTime(QDate(2024, 3, 5), QTime(10, 0)),
+                            .firmanaam = "Staalbuig BV"});
         modKnikkaarten::Firmaadres = "Weg 1";
         modKnikkaarten::Firmaplaats = "Stad";
-        kk::Klok::Zet(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
     }
     void cleanupTestCase()
     {

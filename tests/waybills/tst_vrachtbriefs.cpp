@@ -1,6 +1,7 @@
 // The batch print of a range of waybills: one job for the range, boxed or plain text, the
 // customer filter, waybills without schedules, long waybills, workbooks and the steps that
 // fail, and the range dialog.
+#include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -123,17 +124,14 @@ class TstVrachtbriefs : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        modAlgemeen::ZetTestbestand(map.filePath("geen-check.it"));
+        kk::ZetAfdrukbegin(map.filePath("geen-check.it"));
         db = std::make_unique<kk::Testdatabase>(
             "vrachtbriefs", QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", "VRACHTBRIEF", "P00000001", "WAARDES", "TALEN"});
         QVERIFY(db->ok());
         kk::schema::AanvullendeTabellenMaken(Db());
         Db().Uitvoeren("insert into KLANT (NUMID,REGEL1) values ('0012','Bouwbedrijf De Vries BV')");
-        kk::Afdrukken::ZetPrinterlijst({"Vrachtprinter", "Standaard"}, "Standaard");
-        modKnikkaarten::Printernamen = {"Standaard", "", "Vrachtprinter", "", ""};
-        modKnikkaarten::Firmanaam = "Staalbuig BV";
-        kk::Klok::Zet(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        kk::ZetAfdrukopzet({.rol = 2, .printer = "Vrachtprinter", .nu = QDateTime(QDate(2024, 3, 5), QTime(10, 0)),
+                            .firmanaam = "Staalbuig BV"});
     }
     void cleanupTestCase()
     {

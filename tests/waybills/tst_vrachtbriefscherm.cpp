@@ -1,5 +1,6 @@
 // The waybill editor driven as a user drives it, offscreen, against the real database.
 #include "NepDialogen.h"
+#include "Schermbesturing.h"
 #include "Testdatabase.h"
 #include "core/Klok.h"
 #include "core/Register.h"
@@ -21,6 +22,9 @@
 #include <memory>
 
 using namespace modKnikkaarten;
+using kk::Focus;
+using kk::Toets;
+using kk::Typ;
 
 namespace {
 
@@ -45,31 +49,18 @@ class TstVrachtbriefscherm : public QObject {
     frmVrachtbrief* Open(const QString& nummer = QString())
     {
         scherm = std::make_unique<frmVrachtbrief>();
-        scherm->setAttribute(Qt::WA_DeleteOnClose, false);
         scherm->txtNummer->setText(nummer);
-        scherm->show();
-        scherm->activateWindow();
-        if (!QTest::qWaitForWindowActive(scherm.get())) qWarning("venster niet actief");
+        kk::ToonActief(scherm.get());
         return scherm.get();
     }
     QLineEdit* Vak(int k) { return scherm->Veldvak(k); }
     QString Vaktekst(int k) { return Vak(k)->text(); }
-    template <class T = QPushButton> T* Knop(const QString& naam) { return scherm->findChild<T*>(naam); }
+    template <class T = QPushButton> T* Knop(const QString& naam) { return kk::Knop<T>(scherm.get(), naam); }
     QToolButton* Werkknop(const QString& naam) { return Knop<QToolButton>(naam); }
     QTableWidget* Grid() { return scherm->findChild<QTableWidget*>("Grid"); }
     QTableWidget* Grid2() { return scherm->findChild<QTableWidget*>("Grid2"); }
     QString Label() { return scherm->findChild<QLabel*>("lblGewicht")->text(); }
-    QWidget* Focus() { return QApplication::focusWidget(); }
     bool KoersZichtbaar() { return !scherm->findChild<QWidget*>("Koers")->isHidden(); }
-    void Typ(const QString& s, QWidget* doel = nullptr)
-    {
-        for (QChar c : s) {
-            int toets = c.unicode() < 128 ? c.toUpper().unicode() : int(Qt::Key_unknown);
-            QKeyEvent druk(QEvent::KeyPress, toets, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(doel ? doel : Focus(), &druk);
-        }
-    }
-    void Toets(Qt::Key k, QWidget* doel = nullptr) { QTest::keyClick(doel ? doel : Focus(), k); }
     // A mouse press on a cell of the schedule grid, or on its header with rij -1.
     void Druk(int rij, int kolom, Qt::MouseButton knop)
     {
@@ -522,7 +513,7 @@ private slots:
 
         g->setCurrentCell(1, 5);
         Typ("q25", g);
-        Toets(Qt::Key_Escape, g);
+        Toets(Qt::Key_Escape, {}, g);
         QCOMPARE(g->item(1, 5)->text(), QString());
         Typ("q257a", g);
         QCOMPARE(g->item(1, 5)->text(), QStringLiteral("Q257A"));

@@ -1,0 +1,29 @@
+#pragma once
+// Driving a screen offscreen as a user drives it: shown as the active window, keys typed into
+// whatever holds the focus, buttons found by name.
+
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+namespace kk {
+
+// Shows the form as the active window. The test owns it: closing does not delete it.
+void ToonActief(QWidget* scherm);
+
+// The control that holds the keyboard focus.
+QWidget* Focus();
+
+// Types the text into `doel`, or into the focus, a key press and its release per character.
+void Typ(const QString& tekst, QWidget* doel = nullptr);
+
+// One key with its modifiers on `doel`, or on the focus.
+void Toets(Qt::Key toets, Qt::KeyboardModifiers met = Qt::NoModifier, QWidget* doel = nullptr);
+
+// A button of the form by its object name.
+template <class T = QPushButton> T* Knop(const QObject* scherm, const QString& naam)
+{
+    return scherm->findChild<T*>(naam);
+}
+
+} // namespace kk
