@@ -288,7 +288,7 @@ void VloerPrint(double onderdeel, const QString& bestand, const Printkop& kop)
     QFont letter(QStringLiteral("Courier New"));
     letter.setPointSize(10);
     verf.setFont(letter);
-    const int eenheid = ParameterW1[9] == 0 ? 1 : ParameterW1[9];
+    const int eenheid = Parameter::Lengteeenheid();
     const bool metLassen = MetLassen;
     // Each picture once: the PDF then holds it once.
     QHash<QString, QImage> plaatjes;

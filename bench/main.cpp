@@ -348,7 +348,7 @@ int main(int argc, char** argv)
     bank::Regel lijst = regel(QStringLiteral("Schedule list over %1 schedules").arg(en.toString(omvang.staten)));
     if (doe("lijst")) Stap({&lijst}, [&] {
         Zeg(QStringLiteral("Schedule list ..."));
-        LijstBereik = kk::stamtabellen::Projectbereik(QStringLiteral("0000"), QStringLiteral("9999"), ParameterW1[0]);
+        LijstBereik = kk::stamtabellen::Projectbereik(QStringLiteral("0000"), QStringLiteral("9999"), Parameter::Projectnummerbreedte());
         lijst.programma = bank::Meet(teller, N, [&] {
             hoofd->OpenScherm(QStringLiteral("frmLijstKnikkaarten"));
             QCoreApplication::processEvents();

@@ -119,7 +119,7 @@ void MDIKnikkaarten::EersteKeer()
         geactiveerd = true;
         Factuurtaal = qint16(LeesWaarde(QStringLiteral("FAKTUURTAAL")).trimmed().toInt());
         for (const char* naam : {"mnuVrachtbrief", "mnuLijstVrachtbrieven", "mnuPrintVrachtbrieven", "mnuSpecs"})
-            if (auto* a = findChild<QAction*>(QString::fromLatin1(naam))) a->setVisible(ParameterW1[13] == 1);
+            if (auto* a = findChild<QAction*>(QString::fromLatin1(naam))) a->setVisible(Parameter::VrachtbrievenAan());
         if (auto* m = findChild<QMenu*>(QStringLiteral("menuTabellen"))) m->menuAction()->setVisible(true);
     } catch (const kk::DbFout& f) {
         geactiveerd = true;

@@ -283,6 +283,8 @@ QString EersteKommaAlsPunt(const QString& tekst)
     return t;
 }
 
+double KommaWaarde(const QString& tekst) { return Val(EersteKommaAlsPunt(tekst)); }
+
 double Afronden(double x, int n)
 {
     const double p = std::pow(10.0, n);
@@ -300,7 +302,7 @@ QString AlleenCijfers(const QString& tekst)
 
 QString Opmaken(const QString& tekst, const QString& masker)
 {
-    const QString s = MaskerTekst(Val(EersteKommaAlsPunt(tekst)), masker);
+    const QString s = MaskerTekst(KommaWaarde(tekst), masker);
     const qsizetype n = masker.size();
     // Too long for the field: the front goes, sign and leading digits with it.
     return s.size() >= n ? s.right(n) : s.rightJustified(n, QLatin1Char(' '));
@@ -481,7 +483,7 @@ QString DeelDoorEenheid(const QString& tekst)
 {
     if (tekst == QLatin1String("     ")) return tekst;
     // A unit of 0 would divide by zero; such a parameter row means millimetres.
-    const double eenheid = ParameterW1[9] == 0 ? 1.0 : double(ParameterW1[9]);
+    const double eenheid = double(Parameter::Lengteeenheid());
     return WisselDecimaalteken(GetalTekst(Val(tekst) / eenheid));
 }
 
@@ -497,5 +499,8 @@ QString WisselDecimaalteken(const QString& tekst)
     }
     return t;
 }
+
+bool Brutogewichten(const QString& netto) { return netto == QLatin1String("N"); }
+bool Nettogewichten(const QString& netto) { return netto == QLatin1String("J"); }
 
 } // namespace modKnikkaarten

@@ -30,6 +30,8 @@ QString MaskerTekst(double waarde, const QString& masker);
 
 // The text with its first comma turned into a point (how Opmaken reads a shown number).
 QString EersteKommaAlsPunt(const QString& tekst);
+// The number of a shown text, its first comma read as the decimal point.
+double KommaWaarde(const QString& tekst);
 
 // ---- rounding, digits, masks -------------------------------------------------------------
 
@@ -84,5 +86,11 @@ QString MaasTekst(const QString& tekst);
 QString DeelDoorEenheid(const QString& tekst);
 // The first point becomes a comma, or else the first comma a point; empty gives "0".
 QString WisselDecimaalteken(const QString& tekst);
+
+// The project's net flag (PROJECT.NETTOJN, "J" net, "N" gross) read in its two ways. They differ
+// on purpose for an empty flag: the prints, lists and machine weights count net unless the flag
+// says "N", while the editor's schedule weight and the stock bookings count net only on "J".
+bool Brutogewichten(const QString& netto);  // gross only on "N"; an empty flag is net
+bool Nettogewichten(const QString& netto);  // net only on "J"; an empty flag is gross
 
 } // namespace modKnikkaarten

@@ -251,7 +251,7 @@ int Main(const QString& opdrachtregel)
     }
     try {
         LeesParameters();
-        MetLassen = ParameterW1[7] == 1;
+        MetLassen = Parameter::MetPrelas();
         QString gebruiker = LeesWaarde(QStringLiteral("PARVOORRAADGEBRUIKER"));
         VoorraadBoeken = gebruiker.isEmpty() || gebruiker.compare(Gebruikersnaam, Qt::CaseInsensitive) == 0;
     } catch (const kk::DbFout& f) {

@@ -4,8 +4,6 @@
 
 namespace kk::editor {
 
-double KommaWaarde(const QString& tekst) { return modAlgemeen::Val(modAlgemeen::EersteKommaAlsPunt(tekst)); }
-
 QString Puntgetal(double waarde)
 {
     if (waarde == 0) return QStringLiteral("0");

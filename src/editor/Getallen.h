@@ -1,12 +1,14 @@
 #pragma once
 // The numeric readings of texts that the editor relies on.
 
+#include "core/Opmaak.h"
+
 #include <QString>
 
 namespace kk::editor {
 
-// The same, but a decimal comma (the way the screens show numbers) counts as the point.
-double KommaWaarde(const QString& tekst);
+// A decimal comma (the way the screens show numbers) counts as the point.
+using modAlgemeen::KommaWaarde;
 // A number as the program writes it in statements and masks: a point, no exponent.
 QString Puntgetal(double waarde);
 

@@ -29,7 +29,7 @@ std::optional<QString> Stamrecord(kk::DbVerbinding& verbinding, const QString& t
     if (rs.Eof()) return std::nullopt;
     rs.MoveFirst();
     if (tabel == QLatin1String("NET")) {
-        const int eenheid = modKnikkaarten::ParameterW1[9] == 0 ? 1 : modKnikkaarten::ParameterW1[9];
+        const int eenheid = modKnikkaarten::Parameter::Lengteeenheid();
         return Netrecord(rs.Tekst(1), rs.Tekst(3), rs.Tekst(4), rs.Getal(5), rs.Getal(6), rs.Getal(7), eenheid);
     }
     return Supportrecord(rs.Tekst(1), rs.Getal(2), rs.Getal(3));

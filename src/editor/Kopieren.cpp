@@ -333,9 +333,9 @@ double KopieerPR(double projectID, const QString& nummer)
 QString VolledigNummer(int niveau, const QString& getypt)
 {
     switch (niveau) {
-    case 0: return modKnikkaarten::NormaliseerNummer(getypt, modKnikkaarten::ParameterW1[0]);
+    case 0: return modKnikkaarten::NormaliseerNummer(getypt, modKnikkaarten::Parameter::Projectnummerbreedte());
     case 1: return modAlgemeen::Opmaken(getypt, QStringLiteral("00"));
-    case 3: return modKnikkaarten::NormaliseerNummer(getypt, modKnikkaarten::ParameterW1[3]);
+    case 3: return modKnikkaarten::NormaliseerNummer(getypt, modKnikkaarten::Parameter::Knikkaartnummerbreedte());
     default: return getypt;
     }
 }

@@ -83,11 +83,11 @@ void Bereikvenster::Annuleren()
 
 QString Bereikvenster::Beginwaarde(int k) const
 {
-    const int breedte = std::max(0, int(ParameterW1[0]) - 1);
+    const int breedte = std::max(0, Parameter::Projectnummerbreedte() - 1);
     return QString(breedte, k == 1 ? '0' : '9');
 }
 
-QString Bereikvenster::Aanvullen(int, const QString& tekst) const { return NormaliseerNummer(tekst, ParameterW1[0]); }
+QString Bereikvenster::Aanvullen(int, const QString& tekst) const { return NormaliseerNummer(tekst, Parameter::Projectnummerbreedte()); }
 
 void Bereikvenster::Verlaten(int k)
 {
@@ -178,5 +178,5 @@ frmKnikkaartenlijst::frmKnikkaartenlijst(QWidget* ouder)
 
 QString frmKnikkaartenlijst::Bereik(const QString& van, const QString& tm) const
 {
-    return Projectbereik(van, tm, ParameterW1[0]);
+    return Projectbereik(van, tm, Parameter::Projectnummerbreedte());
 }

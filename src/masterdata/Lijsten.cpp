@@ -72,10 +72,10 @@ QStringList Netkolommen()
             "71000Breed", "71000Gewicht", "10750Groep", "71000Min.Vrd", "71000Voorraad"};
 }
 
-int AantalDiameterkolommen() { return ParameterW1[10] == 0 ? 6 : 10; }
-int AantalNetkolommen() { return ParameterW1[10] == 0 ? 8 : 10; }
+int AantalDiameterkolommen() { return Parameter::Voorraadvelden() ? 10 : 6; }
+int AantalNetkolommen() { return Parameter::Voorraadvelden() ? 10 : 8; }
 
-QString Netlengtemasker() { return Lengte_eenheid() == 1 ? QStringLiteral("#####0") : QStringLiteral("####0.0"); }
+QString Netlengtemasker() { return Parameter::Lengteeenheid() == 1 ? QStringLiteral("#####0") : QStringLiteral("####0.0"); }
 
 QStringList Diametercellen(const QList<QVariant>& rij)
 {
@@ -98,7 +98,7 @@ QStringList Netcellen(const QList<QVariant>& rij)
 {
     // NET: ID, NUMID, OMSCH, HOOFD, VERDEEL, LENGTE, BREED, GEWICHT, GROEP, MINVRD, VOORRAAD,
     // GVOORRAAD
-    const int eenheid = Lengte_eenheid();
+    const int eenheid = Parameter::Lengteeenheid();
     auto lengte = [&](int k) {
         return OpmakenHeel(kk::VariantTekst(rij.value(k).toDouble() / eenheid), Netlengtemasker());
     };
@@ -211,9 +211,9 @@ QStringList Knikkaartregels(const QString& van, const QString& tm)
 
 QList<Knikkaartrij> Knikkaartrijen(const QStringList& gesorteerd)
 {
-    const int project = std::clamp(int(ParameterW1[0]) + 1, 0, 10);
-    const int onderdeel = std::clamp(int(ParameterW1[1]) + 1, 0, 10);
-    const int knikkaart = std::clamp(int(ParameterW1[3]) + 1, 0, 10);
+    const int project = std::clamp(Parameter::Projectnummerbreedte() + 1, 0, 10);
+    const int onderdeel = std::clamp(Parameter::Onderdeelnummerbreedte() + 1, 0, 10);
+    const int knikkaart = std::clamp(Parameter::Knikkaartnummerbreedte() + 1, 0, 10);
     QList<Knikkaartrij> rijen;
     QString vorige;
     for (const QString& regel : gesorteerd) {

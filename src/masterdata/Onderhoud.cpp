@@ -48,9 +48,7 @@ Veld Voorraadveld(Veld v, const QString& labelNaam)
 
 } // namespace
 
-int Lengte_eenheid() { return ParameterW1[9] > 0 ? ParameterW1[9] : 1; }
-
-QString Lengtemasker() { return Lengte_eenheid() == 1 ? QStringLiteral("####0") : QStringLiteral("##0.0"); }
+QString Lengtemasker() { return Parameter::Lengteeenheid() == 1 ? QStringLiteral("####0") : QStringLiteral("##0.0"); }
 
 Stamtabel Diameters()
 {
@@ -136,14 +134,9 @@ QString NaVerlaten(const Veld& veld, const QString& tekst)
     return t;
 }
 
-double Getalwaarde(const QString& tekst)
-{
-    return modAlgemeen::Val(modAlgemeen::EersteKommaAlsPunt(tekst));
-}
-
 QString OpmakenHeel(const QString& tekst, const QString& masker)
 {
-    QString heel = modAlgemeen::MaskerTekst(Getalwaarde(tekst), masker);
+    QString heel = modAlgemeen::MaskerTekst(modAlgemeen::KommaWaarde(tekst), masker);
     return heel.size() > masker.size() ? heel : modAlgemeen::Opmaken(tekst, masker);
 }
 
@@ -151,7 +144,7 @@ QString Toonwaarde(const Veld& veld, const QVariant& waarde)
 {
     if (veld.lengteEenheid) {
         double mm = waarde.toDouble();
-        return kk::VariantTekst(mm / Lengte_eenheid());
+        return kk::VariantTekst(mm / Parameter::Lengteeenheid());
     }
     return kk::VariantTekst(waarde);
 }
@@ -159,10 +152,10 @@ QString Toonwaarde(const Veld& veld, const QVariant& waarde)
 QVariant Schrijfwaarde(const Veld& veld, const QString& tekst)
 {
     if (!veld.IsGetal()) return SqlTekst(tekst, false);
-    double w = Getalwaarde(tekst);
+    double w = modAlgemeen::KommaWaarde(tekst);
     int schaal = veld.schaal;
     if (veld.lengteEenheid) {
-        w *= Lengte_eenheid();
+        w *= Parameter::Lengteeenheid();
         schaal = 0;
     }
     // Rounded half away from zero to the column's decimals, as the shown value reads.

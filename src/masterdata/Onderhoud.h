@@ -44,8 +44,6 @@ struct Stamtabel {
     QList<Veld> velden;       // velden[k-1] is Tekst(k)
 };
 
-// The length unit ParameterW1(9); a unit that is not above 0 counts as millimetres.
-int Lengte_eenheid();
 // The mask of a mesh length in the length unit.
 QString Lengtemasker();
 
@@ -59,9 +57,6 @@ QString OpmakenHeel(const QString& tekst, const QString& masker);
 
 // The text a box keeps when it is left: right-aligned, cut, formatted, bar description.
 QString NaVerlaten(const Veld& veld, const QString& tekst);
-
-// The number a shown text holds, its decimal comma read as a point; 0 when it holds none.
-double Getalwaarde(const QString& tekst);
 
 // The text a loaded column shows, before the mask is applied.
 QString Toonwaarde(const Veld& veld, const QVariant& waarde);

@@ -129,7 +129,7 @@ Onderhoudsscherm::Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder
     cmdDummy->setFocusPolicy(Qt::NoFocus);
     cmdDummy->hide();
 
-    if (ParameterW1[10] == 0) {
+    if (!Parameter::Voorraadvelden()) {
         for (int k = 1; k <= n; ++k) {
             if (!velden[k - 1].voorraad) continue;
             Tekst[k]->hide();

@@ -32,7 +32,7 @@ QStringList Zoekkeuzes()
 
 QString Zoekregel(const QString& eerste, const QString& tweede, const QString& derde, bool metDerde)
 {
-    int breedte = std::max(0, int(ParameterW1[0]) + 2);
+    int breedte = std::max(0, Parameter::Projectnummerbreedte() + 2);
     QString regel = Vakbreedte(eerste, breedte) + Vakbreedte(tweede, 50) + "  ";
     if (metDerde) regel += derde;
     return regel;

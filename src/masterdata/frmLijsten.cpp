@@ -93,7 +93,7 @@ frmLijstKnikkaarten::frmLijstKnikkaarten(QWidget* ouder)
 void frmLijstKnikkaarten::Geladen()
 {
     kk::Lijstvenster::Geladen();
-    const auto [van, tm] = LeesProjectbereik(LijstBereik, ParameterW1[0]);
+    const auto [van, tm] = LeesProjectbereik(LijstBereik, Parameter::Projectnummerbreedte());
     ZetVensterBreedte(11900);
     QStringList regels;
     try {

@@ -215,7 +215,7 @@ public:
         const QDateTime nu = kk::Klok::Nu();
         datum = nu.toString(QStringLiteral("dd-MM-yy"));
         tijd = nu.toString(QStringLiteral("HH:mm"));
-        eenheid = modKnikkaarten::ParameterW1[9] == 0 ? 1 : modKnikkaarten::ParameterW1[9];
+        eenheid = modKnikkaarten::Parameter::Lengteeenheid();
         modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLijsten, 1);
         try {
             // A table name that is no post table cannot have come from the editor: no rows.

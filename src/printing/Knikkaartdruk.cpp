@@ -28,9 +28,9 @@ void Knikkaartdruk::Printen()
     using namespace modKnikkaarten;
     const Teksten& w = TekstenVoor(g.duits);
     kopieen = Kopieen(kk::InputBox(w.kopieenVraag, g.titel, QStringLiteral("1")));
-    bruto = g.netto == QLatin1String("N");
+    bruto = Brutogewichten(g.netto);
     lijstdatum = kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"));
-    eenheid = ParameterW1[9] == 0 ? 1 : ParameterW1[9];
+    eenheid = Parameter::Lengteeenheid();
     y = 0;
     opdracht = false;
     paginaOpen = false;

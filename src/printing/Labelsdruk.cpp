@@ -34,7 +34,7 @@ public:
 void Labelsdruk::Printen()
 {
     using namespace modKnikkaarten;
-    eenheid = ParameterW1[9] == 0 ? 1 : ParameterW1[9];
+    eenheid = Parameter::Lengteeenheid();
     opdracht = false;
     n = 1;
     aantal = 0;
@@ -45,7 +45,7 @@ void Labelsdruk::Printen()
     kop.eenheid = eenheid;
     kop.regel1 = Projectregel(g.prnaam, g.duits);
     kop.regel2 = Onderdeelregel(g.odnaam, g.duits);
-    const int nummerbreedte = ParameterW1[0] + 1;
+    const int nummerbreedte = Parameter::Projectnummerbreedte() + 1;
 
     try {
         // A name that is no post table cannot have come from the editor: there is nothing to read.

@@ -77,7 +77,7 @@ QHash<qlonglong, QList<Staatpost>> Soortposten(double projectID, QString& netto,
     }
     const QString tabel = modKnikkaarten::Posttabelnaam(projectID);
     if (!modKnikkaarten::IsPosttabel(tabel)) return {};
-    const QString opdracht = QStringLiteral("select KKID,SOORT,HULPWAP,") + (Bruto(netto) ? "B" : "N")
+    const QString opdracht = QStringLiteral("select KKID,SOORT,HULPWAP,") + (modKnikkaarten::Brutogewichten(netto) ? "B" : "N")
         + QStringLiteral("GEWICHT,BUIGBEW,LAS,KNIPBEW from ") + tabel + voorwaarde;
     kk::Recordset r;
     r.Open(Verbinding, opdracht, params);
@@ -225,11 +225,6 @@ QString Lijstgetal(double waarde)
 QString Gridgetal(double waarde)
 {
     return modAlgemeen::Opmaken(modAlgemeen::GetalTekst(waarde), QStringLiteral("#####0.00"));
-}
-
-double Celwaarde(const QString& tekst)
-{
-    return Val(modAlgemeen::EersteKommaAlsPunt(tekst));
 }
 
 QString Vultekens(const QString& selectie)

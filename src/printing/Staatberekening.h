@@ -19,9 +19,6 @@ struct Staatpost {
     double gewicht = 0;
 };
 
-// "N" selects the gross weight; every other flag the net weight.
-inline bool Bruto(const QString& netto) { return netto == QLatin1String("N"); }
-
 // ---- the selection grid -----------------------------------------------------------------
 
 // Weights per list kind of one schedule, elements 4 to 9: cut list, cut list of the stirrup
@@ -101,8 +98,6 @@ private:
 QString Lijstgetal(double waarde);
 // A weight as the selection grid shows it: "#####0.00", right-aligned in nine characters.
 QString Gridgetal(double waarde);
-// The number a grid cell shows, read back.
-double Celwaarde(const QString& tekst);
 
 // ---- the older list ----------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/Opmaak.h"
 #include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 
@@ -67,7 +68,7 @@ QHash<qlonglong, QList<Staatpost>> LeesStaatpostenPerKaart(const QString& postta
 
 Staatdruk::Staatdruk(Staatsoort s, bool d, const QString& t, const QString& netto, const QString& tabel,
                      const Staatproject& p)
-    : soort(s), duits(d), bruto(Bruto(netto)), titel(t), posttabel(tabel), project(p),
+    : soort(s), duits(d), bruto(modKnikkaarten::Brutogewichten(netto)), titel(t), posttabel(tabel), project(p),
       kolommen(KolommenVan(s, d, modKnikkaarten::Nettypes))
 {
 }

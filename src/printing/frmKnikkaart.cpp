@@ -149,7 +149,7 @@ void frmKnikkaart::Geladen()
 
 void frmKnikkaart::cmdCancel_Click()
 {
-    const int b = kn::Bereikbreedte(modKnikkaarten::ParameterW1[3]);
+    const int b = kn::Bereikbreedte(modKnikkaarten::Parameter::Knikkaartnummerbreedte());
     Tekst[1]->setText(QStringLiteral("1").rightJustified(b, QLatin1Char('0')));
     Tekst[2]->setText(QString(b, QLatin1Char('9')));
     Tekst[3]->setText(QStringLiteral("N"));
@@ -164,7 +164,7 @@ void frmKnikkaart::cmdCancel_Click()
 void frmKnikkaart::PasBereikvakkenAan()
 {
     // The layout's width, unless the longest bound does not fit in it in the box's own font.
-    const QString langste(kn::Bereikbreedte(modKnikkaarten::ParameterW1[3]), QLatin1Char('0'));
+    const QString langste(kn::Bereikbreedte(modKnikkaarten::Parameter::Knikkaartnummerbreedte()), QLatin1Char('0'));
     for (int i : {1, 2}) {
         QLineEdit* vak = Tekst[i];
         vak->resize(std::max(NaarPixels(495), Vakbreedte(vak, langste)), vak->height());
@@ -257,7 +257,7 @@ void frmKnikkaart::Tekst_LostFocus(int index)
 {
     QLineEdit* t = Tekst[index];
     if (index == 3) t->setText(t->text().toUpper());
-    else t->setText(kn::Bereikgrens(t->text(), kn::Bereikbreedte(modKnikkaarten::ParameterW1[3])));
+    else t->setText(kn::Bereikgrens(t->text(), kn::Bereikbreedte(modKnikkaarten::Parameter::Knikkaartnummerbreedte())));
 }
 
 bool frmKnikkaart::Tekst_KeyPress(int index, const QString& tekst)

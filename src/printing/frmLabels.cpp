@@ -143,7 +143,7 @@ void frmLabels::Geladen()
 
 void frmLabels::cmdCancel_Click()
 {
-    const int b = kn::Bereikbreedte(modKnikkaarten::ParameterW1[3]);
+    const int b = kn::Bereikbreedte(modKnikkaarten::Parameter::Knikkaartnummerbreedte());
     Tekst[1]->setText(QStringLiteral("1").rightJustified(b, QLatin1Char('0')));
     Tekst[2]->setText(QString(b, QLatin1Char('9')));
     Tekst[1]->setFocus();
@@ -207,7 +207,7 @@ void frmLabels::Tekst_GotFocus(int index)
 void frmLabels::Tekst_LostFocus(int index)
 {
     QLineEdit* t = Tekst[index];
-    t->setText(kn::Bereikgrens(t->text(), kn::Bereikbreedte(modKnikkaarten::ParameterW1[3])));
+    t->setText(kn::Bereikgrens(t->text(), kn::Bereikbreedte(modKnikkaarten::Parameter::Knikkaartnummerbreedte())));
 }
 
 bool frmLabels::Tekst_KeyPress(int index, const QString& tekst)

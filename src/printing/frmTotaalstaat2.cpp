@@ -223,7 +223,7 @@ void frmTotaalstaat2::VulGrid()
         Grid->setItem(r, 0, Cel(r == 0 || deel != vorige ? deel : QString(), 0));
         vorige = deel;
         Grid->setItem(r, 1, Cel(ks::Kaarttekst(rij.value(4).toString(), rij.value(5).toString(), rij.value(3).toLongLong(),
-                                               ParameterW1[3]),
+                                               Parameter::Knikkaartnummerbreedte()),
                                 1));
         Grid->setItem(r, 2, Cel(ks::Gridgetal(rij.value(6).toDouble()), 2));
         for (int k = 3; k < 9; ++k) Grid->setItem(r, k, Cel(ks::Gridgetal(gewichten[r][k + 1]), k));
@@ -270,7 +270,7 @@ void frmTotaalstaat2::Telgewichten()
         for (int k = 2; k < 9; ++k) {
             const QTableWidgetItem* i = Grid->item(r, k);
             if (!i) continue;
-            const double w = ks::Celwaarde(i->text());
+            const double w = modAlgemeen::KommaWaarde(i->text());
             alle[k] += w;
             if (i->background().style() != Qt::NoBrush && i->background().color() == Grijs) {
                 gekozen[k] += w;

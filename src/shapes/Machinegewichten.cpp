@@ -115,7 +115,7 @@ std::optional<Projectgegevens> LeesProject(DbVerbinding& verbinding, qint64 proj
     if (a.rijen.isEmpty()) return std::nullopt;
     const auto& r = a.rijen.first();
     return Projectgegevens{VariantTekst(r.value(1)), VariantTekst(r.value(2)), VariantTekst(r.value(3)),
-                           VariantTekst(r.value(4)) != QStringLiteral("N")};
+                           !modKnikkaarten::Brutogewichten(VariantTekst(r.value(4)))};
 }
 
 Telling Telgewichten(const QList<Gewichtregel>& regels)

@@ -125,7 +125,7 @@ void frmMachine::VulGrid()
         return;
     }
     Grid->setRowCount(int(rijen.size()));
-    const int postbreedte = ParameterW1[3] + 1;
+    const int postbreedte = Parameter::Knikkaartnummerbreedte() + 1;
     QString vorige;
     for (int r = 0; r < rijen.size(); ++r) {
         const kk::bf2d::Machinerij& m = rijen[r];
@@ -186,9 +186,9 @@ void frmMachine::Opbouwen()
     kk::bf2d::Kopgegevens kop;
     kop.project = context.prnaam;
     kop.onderdeel = context.odnaam;
-    kop.projectbreedte = ParameterW1[0];
-    kop.onderdeelbreedte = ParameterW1[1];
-    kop.knikkaartbreedte = ParameterW1[3];
+    kop.projectbreedte = Parameter::Projectnummerbreedte();
+    kop.onderdeelbreedte = Parameter::Onderdeelnummerbreedte();
+    kop.knikkaartbreedte = Parameter::Knikkaartnummerbreedte();
     // The hand-over carries six characters of a number; a wider number is read by its ID, so
     // that no description slips into the record.
     try {

@@ -87,7 +87,7 @@ std::map<QString, Gewichtsklassen> TelGewichten(const QStringList& sleutels)
         const QString nummer = sleutel.left(50).trimmed();
         klassen[nummer].fill(0);
         const QString tabel = QStringLiteral("P") + modAlgemeen::MaskerTekst(sleutel.mid(60, 10).toDouble(), QStringLiteral("00000000"));
-        const QString kolom = sleutel.mid(70, 1) == QLatin1String("N") ? QStringLiteral("BGEWICHT") : QStringLiteral("NGEWICHT");
+        const QString kolom = modKnikkaarten::Brutogewichten(sleutel.mid(70, 1)) ? QStringLiteral("BGEWICHT") : QStringLiteral("NGEWICHT");
         // A project ID too large for the table names has no table of its own to read.
         if (!modKnikkaarten::IsPosttabel(tabel)) continue;
         auto& ids = perTabel[{tabel, kolom}];

@@ -185,7 +185,7 @@ Vrachtgegevens LeesVrachtbrief(kk::DbVerbinding& verbinding, int id, bool vergre
 QString Gewichtkolom(kk::DbVerbinding& verbinding, qlonglong project)
 {
     const auto a = verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where ID=? limit 1"), {project});
-    const bool netto = !a.rijen.isEmpty() && a.rijen.first().value(0).toString().trimmed() == QLatin1String("J");
+    const bool netto = !a.rijen.isEmpty() && modKnikkaarten::Nettogewichten(a.rijen.first().value(0).toString().trimmed());
     return netto ? QStringLiteral("NGEWICHT") : QStringLiteral("BGEWICHT");
 }
 

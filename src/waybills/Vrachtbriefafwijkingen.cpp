@@ -17,7 +17,7 @@ bool IsNetto(kk::DbVerbinding& verbinding, const QString& projectnummer)
 {
     const auto a = verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where NUMID=? limit 1"),
                                     {projectnummer.trimmed()});
-    return !a.rijen.isEmpty() && kk::VariantTekst(a.rijen.first().value(0)).trimmed() == QLatin1String("J");
+    return !a.rijen.isEmpty() && modKnikkaarten::Nettogewichten(kk::VariantTekst(a.rijen.first().value(0)).trimmed());
 }
 
 QList<Afwijkingsrij> LeesAfwijkingsrijen(kk::DbVerbinding& verbinding, const QString& vrachtbriefnummer,

@@ -4,6 +4,7 @@
 #include "core/Database.h"
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
+#include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
 
 #include <QDir>
@@ -132,7 +133,7 @@ QList<Soortgewichten> LeesSoortgewichten(kk::DbVerbinding& verbinding, qlonglong
     QList<Soortgewichten> r(kaarten.size());
     if (kaarten.isEmpty()) return r;
     auto netto = verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where ID=?"), {projectID});
-    const bool bruto = !netto.rijen.isEmpty() && Tekst(netto.rijen.first().value(0)) == QLatin1String("N");
+    const bool bruto = !netto.rijen.isEmpty() && modKnikkaarten::Brutogewichten(Tekst(netto.rijen.first().value(0)));
     auto a = verbinding.Vraag(QStringLiteral("select KKID,SOORT,") + (bruto ? "BGEWICHT" : "NGEWICHT")
                               + QStringLiteral(" from ") + Posttabel(projectID) + QStringLiteral(" where KKID in (")
                               + IDlijst(kaarten) + QLatin1Char(')'));
@@ -522,7 +523,7 @@ QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& ber
         for (const auto& r : a.rijen) {
             const qlonglong id = r.value(0).toLongLong();
             kop.insert(id, {Tekst(r.value(1)), Tekst(r.value(2)), Tekst(r.value(3)), Tekst(r.value(4)), Tekst(r.value(5))});
-            bruto.insert(id, Tekst(r.value(6)) == QLatin1String("N"));
+            bruto.insert(id, modKnikkaarten::Brutogewichten(Tekst(r.value(6))));
         }
     } catch (const kk::DbFout& f) {
         markeer(f.melding, [](const Batchbrief&) { return true; });

@@ -77,7 +77,7 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
     : kk::Kindvenster(QStringLiteral("frmVrachtbrief"), QStringLiteral("Onderhoud vrachtbrieven"), ouder)
 {
     setObjectName(QStringLiteral("frmVrachtbrief"));
-    velden = Vrachtbriefvelden(ParameterW1[0]);
+    velden = Vrachtbriefvelden(Parameter::Projectnummerbreedte());
 
     raam1 = new QFrame(this);
     raam1->setObjectName(QStringLiteral("raam1"));
@@ -104,7 +104,7 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
     Project->setObjectName(QStringLiteral("Project"));
     Project->setGeometry(Twipsvlak(3240, 480, 4095, 240));
 
-    const bool voorraad = ParameterW1[10] == 1;
+    const bool voorraad = Parameter::VoorraadAan();
     Koers = new QFrame(raam1);
     Koers->setObjectName(QStringLiteral("Koers"));
     const QRect koersvlak = Twipsvlak(3240, 0, voorraad ? 3990 : 2730, 450);
@@ -486,7 +486,7 @@ void frmVrachtbrief::Enter()
 
 void frmVrachtbrief::Zoekop()
 {
-    Tekst[2]->setText(NormaliseerNummer(Tekst[2]->text(), ParameterW1[0]));
+    Tekst[2]->setText(NormaliseerNummer(Tekst[2]->text(), Parameter::Projectnummerbreedte()));
     kk::Recordset rs;
     try {
         rs.Open(Verbinding, QStringLiteral("select ID,OMSCHRY,AFLADRE,AFLPOST,AFLPLAA from PROJECT where NUMID=?"),
@@ -556,7 +556,7 @@ void frmVrachtbrief::VulGrid()
     QList<Gridregel> regels;
     bool gevonden = false;
     try {
-        regels = LeesGridregels(Verbinding, projectID, vrachtStatus, huidigID, huidigNummer, ParameterW1[3], &gevonden);
+        regels = LeesGridregels(Verbinding, projectID, vrachtStatus, huidigID, huidigNummer, Parameter::Knikkaartnummerbreedte(), &gevonden);
     } catch (const kk::DbFout& f) {
         QApplication::restoreOverrideCursor();
         MeldFout(f);
@@ -658,7 +658,7 @@ void frmVrachtbrief::Bewaren()
         (RijGrijs(r) ? o.geselecteerd : o.vrij) << id;
     }
     o.geselecteerdGewicht = Gewichten[1];
-    o.datumsVerplaatsen = ParameterW1[7] > 0;
+    o.datumsVerplaatsen = Parameter::DatumsVerplaatsen();
     Opslaguitslag u;
     try {
         u = BewaarVrachtbrief(Verbinding, o);

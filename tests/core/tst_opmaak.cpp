@@ -52,6 +52,11 @@ private slots:
     void metSlash();
     void vervang_data();
     void vervang();
+    void kommaWaarde_data();
+    void kommaWaarde();
+    void nettoOfBruto_data();
+    void nettoOfBruto();
+    void parameterbetekenis();
 };
 
 void TstOpmaak::val_data()
@@ -527,6 +532,83 @@ void TstOpmaak::vervang()
     QFETCH(QString, vervanging);
     QFETCH(QString, uit);
     QCOMPARE(Vervang(tekst, zoek, vervanging), uit);
+}
+
+void TstOpmaak::kommaWaarde_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<double>("uit");
+    QTest::newRow("komma") << " 600,5" << 600.5;
+    QTest::newRow("punt") << "12.5" << 12.5;
+    QTest::newRow("alleen de eerste komma") << "1,5,5" << 1.5;
+    QTest::newRow("punt voor de komma") << "1.234,5" << 1.234;
+    QTest::newRow("leeg") << "" << 0.0;
+}
+
+void TstOpmaak::kommaWaarde()
+{
+    QFETCH(QString, tekst);
+    QFETCH(double, uit);
+    QCOMPARE(KommaWaarde(tekst), uit);
+}
+
+void TstOpmaak::nettoOfBruto_data()
+{
+    QTest::addColumn<QString>("vlag");
+    QTest::addColumn<bool>("bruto");
+    QTest::addColumn<bool>("netto");
+    QTest::newRow("J") << "J" << false << true;
+    QTest::newRow("N") << "N" << true << false;
+    // The two readings part here: net for the prints, gross for the editor and the stock.
+    QTest::newRow("leeg") << "" << false << false;
+    QTest::newRow("kleine letter") << "n" << false << false;
+}
+
+void TstOpmaak::nettoOfBruto()
+{
+    QFETCH(QString, vlag);
+    QFETCH(bool, bruto);
+    QFETCH(bool, netto);
+    QCOMPARE(Brutogewichten(vlag), bruto);
+    QCOMPARE(Nettogewichten(vlag), netto);
+}
+
+void TstOpmaak::parameterbetekenis()
+{
+    const auto oud = ParameterW1;
+    ParameterW1.fill(0);
+    ParameterW1[0] = 6;
+    ParameterW1[1] = 2;
+    ParameterW1[3] = 7;
+    ParameterW1[4] = 4;
+    ParameterW1[5] = 30;
+    QCOMPARE(Parameter::Projectnummerbreedte(), 6);
+    QCOMPARE(Parameter::Onderdeelnummerbreedte(), 2);
+    QCOMPARE(Parameter::Knikkaartnummerbreedte(), 7);
+    QCOMPARE(Parameter::Postnummerbreedte(), 4);
+    QCOMPARE(Parameter::MaxPostenPerKnikkaart(), 30);
+
+    // Nothing divides by a unit of 0, yet the masks still see the 0.
+    QCOMPARE(Parameter::Lengteeenheid(), 1);
+    QCOMPARE(Parameter::LengteeenheidZoalsIngesteld(), 0);
+    ParameterW1[9] = 10;
+    QCOMPARE(Parameter::Lengteeenheid(), 10);
+    QCOMPARE(Parameter::LengteeenheidZoalsIngesteld(), 10);
+
+    // Every switch is off at 0 and on at 1.
+    QVERIFY(!Parameter::DoorlopendeKnikkaartnummers() && !Parameter::MetPrelas() && !Parameter::DatumsVerplaatsen()
+            && !Parameter::VoorraadAan() && !Parameter::Voorraadvelden() && !Parameter::PlanningAan()
+            && !Parameter::VrachtbrievenAan());
+    for (int n : {6, 7, 10, 11, 13}) ParameterW1[n] = 1;
+    QVERIFY(Parameter::DoorlopendeKnikkaartnummers() && Parameter::MetPrelas() && Parameter::DatumsVerplaatsen()
+            && Parameter::VoorraadAan() && Parameter::Voorraadvelden() && Parameter::PlanningAan()
+            && Parameter::VrachtbrievenAan());
+    // Above 1 the welding and stock settings each split in two.
+    ParameterW1[7] = 2;
+    ParameterW1[10] = 2;
+    QVERIFY(!Parameter::MetPrelas() && Parameter::DatumsVerplaatsen());
+    QVERIFY(!Parameter::VoorraadAan() && Parameter::Voorraadvelden());
+    ParameterW1 = oud;
 }
 
 QTEST_APPLESS_MAIN(TstOpmaak)

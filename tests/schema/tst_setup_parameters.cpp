@@ -160,7 +160,7 @@ private slots:
         verwacht[3] = "03 0 0";
         QCOMPARE(Parameterrijen(), verwacht);
         QCOMPARE(ParameterW2[1], 19.5);
-        QCOMPARE(ParameterW1[3], qint16(0));
+        QCOMPARE(Parameter::Knikkaartnummerbreedte(), 0);
         QCOMPARE(LeesWaarde("PARVOORRAADGEBRUIKER"), QStringLiteral("magazijn"));
 
         // The next load shows what was saved.

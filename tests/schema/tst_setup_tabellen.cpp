@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(Firmaadres, QStringLiteral("Ijzerweg 1"));
         ParameterW1.fill(0);
         LeesParameters();
-        QCOMPARE(ParameterW1[0], qint16(6));
+        QCOMPARE(Parameter::Projectnummerbreedte(), 6);
         MDIKnikkaarten hoofd;
         QEvent actief(QEvent::WindowActivate);
         QApplication::sendEvent(&hoofd, &actief);

@@ -105,8 +105,8 @@ private slots:
         modParameters::BewaarParameters();
         ParameterW1.fill(0);
         LeesParameters();
-        QCOMPARE(ParameterW1[10], qint16(1));
-        QCOMPARE(ParameterW1[13], qint16(1));
+        QVERIFY(Parameter::VoorraadAan());
+        QVERIFY(Parameter::VrachtbrievenAan());
         VoorraadBoeken = true;  // no stock user named: everyone books
 
         // The project, its part, a schedule and three posts, from the keyboard.

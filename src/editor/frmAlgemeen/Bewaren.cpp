@@ -21,10 +21,6 @@
 using namespace modKnikkaarten;
 
 namespace {
-int Eenheid() { return ParameterW1[9] == 0 ? 1 : ParameterW1[9]; }
-}
-
-namespace {
 
 QString Niveaunaam(int niveau)
 {
@@ -92,7 +88,7 @@ bool frmAlgemeen::OpslaanNiveau()
         case 2: return kk::editor::Tekeningopdracht(tekst, id, nieuw ? ProjectID : 0, Aanhaling);
         case 3: return kk::editor::Knikkaartopdracht(tekst, fase, id, nieuw ? OnderdeelID : 0, Aanhaling);
         default:
-            return kk::editor::Postopdracht(tekst, Vormfiguur, PostSoort, tabel, id, nieuw ? KnikkaartID : 0, Eenheid(),
+            return kk::editor::Postopdracht(tekst, Vormfiguur, PostSoort, tabel, id, nieuw ? KnikkaartID : 0, Parameter::Lengteeenheid(),
                                             Aanhaling);
         }
     };
@@ -106,7 +102,7 @@ bool frmAlgemeen::OpslaanNiveau()
     // Numbers count within the parent; schedule numbers over the whole project where they run on.
     const QString project = QString::number(qlonglong(ProjectID));
     if (n == 1 || n == 2) record.nummerbereik = QStringLiteral("KOPID=") + project;
-    else if (n == 3 && ParameterW1[6] == 1)
+    else if (n == 3 && Parameter::DoorlopendeKnikkaartnummers())
         record.nummerbereik = QStringLiteral("ONDID in (select ID from ONDERDEEL where KOPID=") + project + ')';
     else if (n == 3) record.nummerbereik = QStringLiteral("ONDID=") + QString::number(qlonglong(OnderdeelID));
     record.nummerControle = n <= 3;
@@ -146,7 +142,7 @@ bool frmAlgemeen::OpslaanNiveau()
     }
 
     // A schedule that moves to another delivery date takes its planned weight along.
-    if (n == 3 && !nieuw && ParameterW1[11] == 1 && T(306) != OudeLeverdatum) {
+    if (n == 3 && !nieuw && Parameter::PlanningAan() && T(306) != OudeLeverdatum) {
         try {
             BoekWeekgewicht(OudeLeverdatum, -OudGewicht);
             BoekWeekgewicht(T(306), OudGewicht);

@@ -48,8 +48,8 @@ void frmAlgemeen::Herberekenen(double& soortgewicht)
     if (ProjectID == 0) return;
     Zandloper z;
     try {
-        kk::editor::HerberekenProject(Verbinding, ProjectID, Niveautabellen[4], T(18) == QLatin1String("J"),
-                                      ParameterW1[11] == 1, soortgewicht);
+        kk::editor::HerberekenProject(Verbinding, ProjectID, Niveautabellen[4], Nettogewichten(T(18)),
+                                      Parameter::PlanningAan(), soortgewicht);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
     }
@@ -76,7 +76,7 @@ void frmAlgemeen::Labels_MouseDown(int index, Qt::MouseButton knop)
         double s = kk::editor::KommaWaarde(T(17));
         Herberekenen(s);
     } else if (index == 66) {
-        if (ParameterW1[11] != 1) return;
+        if (!Parameter::PlanningAan()) return;
         if (kk::MsgBox(QStringLiteral("Planning herberekenen"), kk::Knoppen::JaNee, kk::Pictogram::Vraag, windowTitle())
             != kk::vbJa)
             return;
@@ -159,7 +159,7 @@ void frmAlgemeen::cmdPrint_Click(int index)
         f = new frmKnikkaart({windowTitle(), qint64(OnderdeelID), Niveautabellen[4], Nummernaam(T(1), 6, T(2)),
                               Nummernaam(T(101), 6, T(102)), T(3), T(18)});
     } else if (index == 41) {
-        const int w = ParameterW1[0] + 1;
+        const int w = Parameter::Projectnummerbreedte() + 1;
         f = new frmLabels({windowTitle(), qint64(OnderdeelID), Niveautabellen[4], Nummernaam(T(1), w, T(2)),
                            Nummernaam(T(101), w, T(102)), Nummernaam(T(301), w, T(302))});
     }

@@ -165,7 +165,7 @@ void frmAlgemeen::EigenKnikkaart(const kk::Rij& rs)
     Fase = qint16(rs.Getal(9));
     cmbVoorstel->setCurrentIndex(std::clamp<int>(Fase, 0, 3));
     OudGewicht = rs.Getal(10);
-    if (T(306).trimmed().isEmpty() && ParameterW1[10] == 1) {
+    if (T(306).trimmed().isEmpty() && Parameter::VoorraadAan()) {
         const QString vandaag = kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"));
         ZetTekst(306, vandaag);
         try {
@@ -224,7 +224,7 @@ void frmAlgemeen::KleurKnikkaart()
 
 void frmAlgemeen::EigenPost(const kk::Rij& rs)
 {
-    const double u = ParameterW1[9] == 0 ? 1 : ParameterW1[9];
+    const double u = Parameter::Lengteeenheid();
     for (int i : {409, 410, 411}) {
         double v = modAlgemeen::Val(T(i));
         if (v != 0) ZetTekst(i, modAlgemeen::Opmaken(kk::editor::Puntgetal(v / u), QStringLiteral("####0")));
@@ -251,7 +251,7 @@ void frmAlgemeen::EigenPost(const kk::Rij& rs)
 
 void frmAlgemeen::cmdRegels_Click(int index)
 {
-    if (index == 4 && T(306).trimmed().isEmpty() && ParameterW1[10] == 1) {
+    if (index == 4 && T(306).trimmed().isEmpty() && Parameter::VoorraadAan()) {
         kk::MsgBox(QStringLiteral("Leverdatum is niet gevuld"));
         return;
     }
@@ -301,7 +301,7 @@ void frmAlgemeen::Zoek()
     const int n = Niveau;
     const QString getypt = txtZoeken[n]->text();
     if (n == 1) HuidigNummer = modAlgemeen::Opmaken(getypt, QStringLiteral("00"));
-    else HuidigNummer = NormaliseerNummer(getypt, ParameterW1[n == 0 ? 0 : n == 3 ? 3 : 4]);
+    else HuidigNummer = NormaliseerNummer(getypt, n == 0 ? Parameter::Projectnummerbreedte() : n == 3 ? Parameter::Knikkaartnummerbreedte() : Parameter::Postnummerbreedte());
     Zoeken[n]->setVisible(false);
     Laad(n * 10 + 4);
 }
@@ -476,9 +476,9 @@ void frmAlgemeen::Tonen(int index)
         if (!Veldformaat[index].isEmpty()) tekst = modAlgemeen::Opmaken(tekst, Veldformaat[index]);
     }
     switch (index) {
-    case 1: tekst = NormaliseerNummer(tekst, ParameterW1[0]); break;
-    case 301: tekst = NormaliseerNummer(tekst, ParameterW1[3]); break;
-    case 401: tekst = NormaliseerNummer(tekst, ParameterW1[4]); break;
+    case 1: tekst = NormaliseerNummer(tekst, Parameter::Projectnummerbreedte()); break;
+    case 301: tekst = NormaliseerNummer(tekst, Parameter::Knikkaartnummerbreedte()); break;
+    case 401: tekst = NormaliseerNummer(tekst, Parameter::Postnummerbreedte()); break;
     case 11:
     case 12:
     case 103:

@@ -97,7 +97,7 @@ void frmAlgemeen::cmdNew_Click(int)
     QString kleur, bestemming;
     try {
         if (n == 4) {
-            if (T(1).startsWith('0') && ParameterW1[5] > 0 && TellenPosten() >= ParameterW1[5]) {
+            if (T(1).startsWith('0') && Parameter::MaxPostenPerKnikkaart() > 0 && TellenPosten() >= Parameter::MaxPostenPerKnikkaart()) {
                 QApplication::beep();
                 volgendePost = QString::number(qlonglong(modAlgemeen::Val(T(401))) + 1);
                 BepalenGewichten();
@@ -138,13 +138,13 @@ void frmAlgemeen::cmdNew_Click(int)
     HuidigID = 0;
     Koers[n]->setEnabled(false);
     NieuwRecord = true;
-    if (n == 0 && ParameterW1[0] > 5) {
+    if (n == 0 && Parameter::Projectnummerbreedte() > 5) {
         Tekst(1)->setFocus();
         return;
     }
     try {
         QString nummer;
-        if (n == 3 && ParameterW1[6] == 1) nummer = QString::number(BepalenVolgnummer());
+        if (n == 3 && Parameter::DoorlopendeKnikkaartnummers()) nummer = QString::number(BepalenVolgnummer());
         else if (!volgendePost.isEmpty()) nummer = volgendePost;
         else nummer = QString::number(qlonglong(modAlgemeen::Val(Laatste())) + 1);
         ZetTekst(n * 100 + 1, nummer);

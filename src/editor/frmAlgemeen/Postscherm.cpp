@@ -20,10 +20,6 @@
 using namespace modKnikkaarten;
 using kk::Twips::NaarPixels;
 
-namespace {
-int Eenheid() { return ParameterW1[9] == 0 ? 1 : ParameterW1[9]; }
-}
-
 void frmAlgemeen::Weergave()
 {
     const QString patroon = kk::editor::Raampatroon(PostSoort);
@@ -92,18 +88,18 @@ void frmAlgemeen::Staven()
 
 void frmAlgemeen::Spiralen()
 {
-    const kk::editor::Spiraalvelden v = kk::editor::Spiralen(Vormfiguur, Eenheid());
+    const kk::editor::Spiraalvelden v = kk::editor::Spiralen(Vormfiguur, Parameter::Lengteeenheid());
     ZetTekst(701, v.diameter);
     ZetTekst(702, v.lengte);
     ZetTekst(703, v.spoed);
     ZetTekst(704, v.windingen);
 }
 
-void frmAlgemeen::Halvecircels() { ZetTekst(710, kk::editor::Halvecircels(Vormfiguur, Eenheid())); }
+void frmAlgemeen::Halvecircels() { ZetTekst(710, kk::editor::Halvecircels(Vormfiguur, Parameter::Lengteeenheid())); }
 
 void frmAlgemeen::Kwartcircels()
 {
-    const kk::editor::Kwartvelden v = kk::editor::Kwartcircels(Vormfiguur, Eenheid());
+    const kk::editor::Kwartvelden v = kk::editor::Kwartcircels(Vormfiguur, Parameter::Lengteeenheid());
     ZetTekst(720, v.lengte);
     ZetTekst(721, v.radius);
 }
@@ -125,7 +121,7 @@ void frmAlgemeen::Netten()
 
 void frmAlgemeen::Nettenp()
 {
-    Vormfiguur = kk::editor::Pasnetrecord(T(420), T(421), T(422), T(423), T(424), Eenheid());
+    Vormfiguur = kk::editor::Pasnetrecord(T(420), T(421), T(422), T(423), T(424), Parameter::Lengteeenheid());
 }
 
 bool frmAlgemeen::IfAanwezig(const QString& tabel, const QString& sleutel)
@@ -154,7 +150,7 @@ bool frmAlgemeen::IfAanwezig(const QString& tabel, const QString& sleutel)
                          + kk::editor::Links(tekst(6), 10);
         Diametercorrectie = rs.Getal(5);
     } else if (tabel == QLatin1String("NET")) {
-        Vormfiguur = kk::editor::Netrecord(tekst(1), tekst(3), tekst(4), rs.Getal(5), rs.Getal(6), rs.Getal(7), Eenheid());
+        Vormfiguur = kk::editor::Netrecord(tekst(1), tekst(3), tekst(4), rs.Getal(5), rs.Getal(6), rs.Getal(7), Parameter::Lengteeenheid());
     } else if (tabel == QLatin1String("SUPPORT") || tabel == QLatin1String("CONSTRUCTIE")) {
         Vormfiguur = kk::editor::Supportrecord(tekst(1), rs.Getal(2), rs.Getal(3));
     }
@@ -177,7 +173,7 @@ void frmAlgemeen::BepalenWaardes()
     p.aantal = T(405);
     p.diameter = T(403);
     p.soortgewicht = T(17);
-    p.eenheid = Eenheid();
+    p.eenheid = Parameter::Lengteeenheid();
     p.duits = DuitseUitvoer == 1;
     for (int i = 1; i <= 10; ++i) {
         p.lengteCel[i] = T(497 + 4 * i);
@@ -192,7 +188,7 @@ void frmAlgemeen::BepalenWaardes()
     p.halveCirkel = T(710);
     p.kwartLengte = T(720);
     const kk::editor::Postwaardes w = kk::editor::BerekenPost(p);
-    const kk::editor::Posttekst t = kk::editor::ToonWaardes(w, Eenheid());
+    const kk::editor::Posttekst t = kk::editor::ToonWaardes(w, Parameter::Lengteeenheid());
     ZetTekst(404, t.egewicht);
     ZetTekst(409, t.lengte);
     ZetTekst(410, t.klengte);
@@ -208,8 +204,8 @@ void frmAlgemeen::BepalenGewichten()
     if (KnikkaartID == 0 || !IsPosttabel(tabel)) return;
     try {
         // Booked once: a second sum (a refused close, then another) books only what changed since.
-        OudGewicht = kk::editor::BewaarKnikkaartgewicht(tabel, KnikkaartID, T(18) == QLatin1String("J"), OudGewicht,
-                                                        T(306), ParameterW1[11] == 1);
+        OudGewicht = kk::editor::BewaarKnikkaartgewicht(tabel, KnikkaartID, Nettogewichten(T(18)), OudGewicht,
+                                                        T(306), Parameter::PlanningAan());
     } catch (const kk::DbFout& f) {
         // A sum that could not be read must not overwrite the stored weight with 0.
         MeldFout(f);

@@ -24,7 +24,6 @@
 using namespace modKnikkaarten;
 
 namespace {
-int Eenheid() { return ParameterW1[9] == 0 ? 1 : ParameterW1[9]; }
 
 // Keys that move, select or copy without changing the text.
 bool Verandertniets(QKeyEvent* k)
@@ -157,7 +156,7 @@ void frmAlgemeen::Verlaten(int index)
     if (index == 402) Soorten->setVisible(false);
     if (Laden) return;  // the box belongs to the record being replaced
     Tonen(index);
-    const int u = Eenheid();
+    const int u = Parameter::Lengteeenheid();
     if (index == 307) {
         if (T(307) == QLatin1String("N")) ZetTekst(308, QStringLiteral("  1"));
     } else if (index >= 501 && index <= 540) {
@@ -268,7 +267,7 @@ void frmAlgemeen::EindeStaafraster()
     if (PostSoort == QLatin1String("9") && NieuwRecord) {
         std::array<QString, 11> lengtes;
         for (int k = 1; k <= 10; ++k) lengtes[k] = T(497 + 4 * k);
-        Bewerkingscode = kk::editor::AutomatischeCodes(Bewerkingscode, Vormfiguur, T(403), lengtes, Eenheid());
+        Bewerkingscode = kk::editor::AutomatischeCodes(Bewerkingscode, Vormfiguur, T(403), lengtes, Parameter::Lengteeenheid());
     }
     if (cmdOK->isEnabled()) {
         const QString code = Bewerkingscode.leftJustified(5, ' ');

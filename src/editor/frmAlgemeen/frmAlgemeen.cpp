@@ -294,7 +294,7 @@ void frmAlgemeen::BouwKoers(int niveau, QWidget* ouder, int links, int boven)
 
 kk::editor::Veldinstellingen frmAlgemeen::Instellingen() const
 {
-    return {ParameterW1[0], ParameterW1[9], MetLassen};
+    return {Parameter::Projectnummerbreedte(), Parameter::LengteeenheidZoalsIngesteld(), MetLassen};
 }
 
 void frmAlgemeen::BouwVelden(int niveau, QWidget* ouder)
@@ -577,7 +577,7 @@ void frmAlgemeen::VulTabellen()
         }
         AantalVelden[n] = geteld;
     }
-    Veldformaat[423] = Veldformaat[424] = kk::editor::Netmasker(ParameterW1[9]);
+    Veldformaat[423] = Veldformaat[424] = kk::editor::Netmasker(Parameter::LengteeenheidZoalsIngesteld());
     // No box takes more characters than it keeps, counted as the user counts them.
     for (auto& [index, t] : Teksten)
         if (index > 0 && index < 1000 && Veldlengte[index] > 0) kk::BeperkTekens(t, Veldlengte[index]);
@@ -592,7 +592,7 @@ void frmAlgemeen::VulTabellen()
                        QStringLiteral("  S  Supportliggers"), QStringLiteral("  0  Spiraal"),
                        QStringLiteral(" 998 Kwart circel"), QStringLiteral(" 999 Halve circel"),
                        QStringLiteral(" xxx Buigvorm")});
-    Tekst(1)->resize(NaarPixels(std::max<int>(ParameterW1[0], 1) * 120), Tekst(1)->height());
+    Tekst(1)->resize(NaarPixels(std::max<int>(Parameter::Projectnummerbreedte(), 1) * 120), Tekst(1)->height());
     for (int n : {0, 1, 3, 4}) Zoeken[n]->move(Koers[n]->pos());
     // The editor was just built: nothing is being edited.
     for (QFrame* k : Koers)
