@@ -2,6 +2,7 @@
 
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/Opmaak.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/modKnikkaarten.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
@@ -411,7 +412,7 @@ int VloerStaten(double project, const QStringList& bestanden, const QString& net
         QHash<qlonglong, QList<ks::Staatpost>> posten;
         {
             const auto a = Verbinding.Vraag(QStringLiteral("select KKID,SOORT,HULPWAP,%1GEWICHT,DIAMETER from %2%3")
-                                                .arg(ks::Bruto(netto) ? "B" : "N", posttabel,
+                                                .arg(modKnikkaarten::Brutogewichten(netto) ? "B" : "N", posttabel,
                                                      soort == ks::Nettenstaat ? QStringLiteral(" where SOORT='N'") : QString()));
             for (const auto& rij : a.rijen) {
                 ks::Staatpost p;
