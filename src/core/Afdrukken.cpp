@@ -118,7 +118,10 @@ void PrintTekstBinnen(int x, int y, const QString& tekst, int rechts, int groott
 {
     kk::Afdrukvlak& p = Printer();
     if (grootte > 0) p.letter.grootte = grootte;
-    const double breedte = p.TekstBreedte(tekst);
+    // Blanks at the end print nothing, so they may reach the rule.
+    qsizetype eind = tekst.size();
+    while (eind > 0 && tekst.at(eind - 1).isSpace()) --eind;
+    const double breedte = p.TekstBreedte(tekst.left(eind));
     const double ruimte = rechts - x;
     if (breedte <= ruimte || breedte <= 0 || ruimte <= 0) return PrintTekst(x, y, tekst, 0);
     const double eigen = p.letter.grootte;

@@ -20,6 +20,7 @@
 #include "schema/Begintekst.h"
 #include "shapes/Machinegewichten.h"
 #include "shapes/Staaflijst.h"
+#include "shapes/Staafmodel.h"
 #include "shapes/Vormfiguur.h"
 #include "waybills/Gewichtsopgave.h"
 #include "waybills/Vrachtbriefdruk.h"
@@ -119,9 +120,6 @@ class TstAfdruklijnen : public QObject {
         {"schedule", "a shape's length label from the catalogue stands closer above its bar than the text is high"},
         {"draft", "a shape's length label from the catalogue stands closer above its bar than the text is high"},
         {"labels", "lines 160 apart at 9 points, and the mesh drawing of the label"},
-        {"machine-file totals", "seven-character figures at 7 points in columns 650 wide"},
-        {"shape list", "characters at a pitch of 130 at 10 points"},
-        {"weight statement", "characters at a pitch of 75 at 8 points"},
     };
 
     void Schema()
@@ -243,23 +241,31 @@ class TstAfdruklijnen : public QObject {
     }
     void Vormenlijst()
     {
-        using namespace kk;
+        // Shapes as the catalogue editor makes them: a zigzag of bars, each length dragged
+        // beside its bar and each angle beside its bend, clear of the lines as the editor shows
+        // them.
+        using kk::vormen::Labelsoort;
         for (int n = 1; n <= 4; ++n) {
-            QList<Figuurdeel> d;
+            kk::vormen::Staafmodel m;
+            m.ZetAantal(n);
+            m.ZetVerloopstand(1);  // the taper box, unused here, above its length box
             for (int k = 1; k <= n; ++k) {
-                Segmentgegevens s;
-                s.x1 = 100 * k;
-                s.y1 = 1000;
-                s.x2 = 100 * k + 100;
-                s.y2 = 2000;
-                s.hoektekst = QStringLiteral("+45\u00B0");
-                d << SchrijfCatalogusdeel(s);
+                const bool stijgt = k % 2;
+                const double x1 = 200 + 1400 * (k - 1), x2 = x1 + 1400, y2 = stijgt ? 1600 : 2800;
+                m.ZetPunt(k, false, QPointF(x1, stijgt ? 2800 : 1600));
+                m.ZetPunt(k, true, QPointF(x2, y2));
+                m.ZetHoektekst(k, QStringLiteral("45"));
+                const double midden = (x1 + x2) / 2;
+                QVERIFY(m.Laat(k, Labelsoort::Lengte, QPointF(midden - 700, stijgt ? 1800 : 2300), {}));
+                if (k < n) QVERIFY(m.Laat(k, Labelsoort::Hoek, QPointF(x2 - 300, stijgt ? 1200 : 2100), {}));
             }
-            const auto c = Vormfiguur::UitDelen(d).Kolommen();
+            const auto c = m.Opslaan().Kolommen();
             Sql("insert into STAAF (NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values (?,?,?,?,?)",
                 {QString::asprintf("%03d", n), c[0], c[1], c[2], c[3]});
         }
-        kk::vormen::DrukStaaflijst(*rec, "001", "999", {"Staafsymbolen lijst", "Datum", "Blad", "Buigcentrale Noord", QDate(2024, 3, 5)});
+        std::unique_ptr<kk::Afdrukvlak> echt = rec ? nullptr : kk::vormen::BeginAfdruk(1, 1);
+        kk::vormen::DrukStaaflijst(rec ? *rec : *echt, "001", "999",
+                                   {"Staafsymbolen lijst", "Datum", "Blad", "Buigcentrale Noord", QDate(2024, 3, 5)});
     }
     void Machinegewichten()
     {
@@ -401,6 +407,19 @@ private slots:
         for (const QString& regel : k) qInfo().noquote() << regel;
         if (nogTeDoen.count(afdruk)) QEXPECT_FAIL("", nogTeDoen.at(afdruk), Continue);
         QVERIFY2(k.isEmpty(), qPrintable(QString::number(k.size()) + " crossings:\n" + k.join('\n')));
+        // To look at the prints themselves: the same print once more on the real surface, which
+        // without a printer becomes a PDF file in the folder named.
+        const QString pdfmap = qEnvironmentVariable("KK_AFDRUK_PDF");
+        if (pdfmap.isEmpty()) return;
+        init();
+        rec.reset();
+        const QString map = QDir(pdfmap).filePath(QString(afdruk).replace(' ', '-'));
+        QDir().mkpath(map);
+        qputenv("KNIKKAARTEN_AFDRUKMAP", map.toUtf8());
+        kk::Afdrukken::ZetPrinterlijst({}, QString());
+        afdrukken.at(afdruk)();
+        kk::Afdrukken::ZetPrinterlijst({"Standaard"}, "Standaard");
+        qunsetenv("KNIKKAARTEN_AFDRUKMAP");
     }
 
     // The totals-list screen shows its column captions whole, in every language.
