@@ -43,19 +43,20 @@ const QString Vrachtnummer = QStringLiteral("2024030001");
 
 void Sql(const QString& sql, const QList<QVariant>& waarden = {}) { Verbinding.Uitvoeren(sql, waarden); }
 
-// A one-segment bar from canvas (20,100) to (580,100), its length label at (290,80).
+// A one-segment bar from canvas (20,100) to (580,100), its length label's box (600 by 285
+// twips of the canvas) just above it at (290,71), as the catalogue editor shows it clear of the bar.
 QString Staaf(const QString& lengte = QStringLiteral(" 5600"))
 {
-    return QStringLiteral("020100580100290080000000000000000000000000") + lengte.rightJustified(5)
+    return QStringLiteral("020100580100290071000000000000000000000000") + lengte.rightJustified(5)
         + QStringLiteral("                    NNN");
 }
 
-// A segment of a label's shape: the points, the five label places, the four values, the angle and
-// the flags.
-QString Segment(const QString& punten, const QString& hoek = QString(), const QString& vlaggen = QStringLiteral("NNN"),
-                const QString& waarden = QString(20, ' '))
+// A segment of a label's shape: the points, the five label places (length, taper, angle,
+// vertical, horizontal), the four values, the angle and the flags.
+QString Segment(const QString& punten, const QString& plaatsen, const QString& hoek, const QString& vlaggen,
+                const QString& waarden)
 {
-    return punten + QStringLiteral("100100110110120120130130140140") + waarden + hoek.leftJustified(5, ' ') + vlaggen;
+    return punten + plaatsen + waarden + hoek.leftJustified(5, ' ') + vlaggen;
 }
 
 struct Post {
@@ -115,12 +116,6 @@ class TstAfdruklijnen : public QObject {
     std::unique_ptr<kk::Afdrukrecorder> rec;
     QTemporaryDir map;
     std::map<QString, std::function<void()>> afdrukken;
-    // Prints whose crossings are known and not mended yet, with the reason.
-    const std::map<QString, const char*> nogTeDoen{
-        {"schedule", "a shape's length label from the catalogue stands closer above its bar than the text is high"},
-        {"draft", "a shape's length label from the catalogue stands closer above its bar than the text is high"},
-        {"labels", "lines 160 apart at 9 points, and the mesh drawing of the label"},
-    };
 
     void Schema()
     {
@@ -160,9 +155,11 @@ class TstAfdruklijnen : public QObject {
         const qlonglong k = Kaart("0001", "Poer", 7);
         Posten(k);
         Zet(k, {"0010", "9", "16", "4*5", 1250, 8, 8,
-                Segment("000000300000", "+90°", "NNN", " 1250               ")
-                    + Segment("300000300150", "+135°", "jNN", "  500       200  300")
-                    + Segment("300150600150", "-45°", "JNJ", "  700  600          ")});
+                // A bar, a bend down with auxiliary dimensions and a tapered circle, each label's
+                // box (600 by 285 twips of the canvas) beside its own part, clear of the lines.
+                Segment("030100330100", "150060000000000000000000000000", "+90°", "NNN", " 1250               ")
+                    + Segment("330100330250", "340160000000340200250120250200", "+135°", "jNN", "  500       200  300")
+                    + Segment("420200420060", "430150490220000000000000000000", "-45°", "JNJ", "  700  600          ")});
         kk::labels::Labelgegevens g;
         g.onderdeelID = 7;
         g.post = Posttabel;
@@ -405,7 +402,6 @@ private slots:
         QVERIFY2(!rec->Teksten().isEmpty(), qPrintable(dialogen.berichten.join('|')));
         const QStringList k = rec->Kruisingen();
         for (const QString& regel : k) qInfo().noquote() << regel;
-        if (nogTeDoen.count(afdruk)) QEXPECT_FAIL("", nogTeDoen.at(afdruk), Continue);
         QVERIFY2(k.isEmpty(), qPrintable(QString::number(k.size()) + " crossings:\n" + k.join('\n')));
         // To look at the prints themselves: the same print once more on the real surface, which
         // without a printer becomes a PDF file in the folder named.
