@@ -6,6 +6,7 @@
 #include "core/modKnikkaarten.h"
 
 #include <QDir>
+#include <cmath>
 #include <QPrinterInfo>
 #include <QSettings>
 #include <optional>
@@ -111,6 +112,23 @@ void PrintTekst(int x, int y, const QString& tekst, int grootte)
     p.huidigeX = x;
     p.huidigeY = y;
     p.Tekst(tekst);
+}
+
+void PrintTekstBinnen(int x, int y, const QString& tekst, int rechts, int grootte)
+{
+    kk::Afdrukvlak& p = Printer();
+    if (grootte > 0) p.letter.grootte = grootte;
+    // Blanks at the end print nothing, so they may reach the rule.
+    qsizetype eind = tekst.size();
+    while (eind > 0 && tekst.at(eind - 1).isSpace()) --eind;
+    const double breedte = p.TekstBreedte(tekst.left(eind));
+    const double ruimte = rechts - x;
+    if (breedte <= ruimte || breedte <= 0 || ruimte <= 0) return PrintTekst(x, y, tekst, 0);
+    const double eigen = p.letter.grootte;
+    // A quarter point at a time, so that the text keeps as much of its size as the room allows.
+    p.letter.grootte = std::max(1.0, std::floor(eigen * ruimte / breedte * 4) / 4);
+    PrintTekst(x, y, tekst, 0);
+    p.letter.grootte = eigen;
 }
 
 void PrintBreed(int x, int y, const QString& tekst)

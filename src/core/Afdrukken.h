@@ -46,6 +46,10 @@ void PrintOpdracht(bool begin, qint16 rol, qint16 kopieen);
 // The text with its top left corner at (x, y); a size above 0 first sets the font size, which
 // then stays for the following texts.
 void PrintTekst(int x, int y, const QString& tekst, int grootte = 0);
+// The same, for a text that must stay left of rechts (a column's rule): when it would reach it,
+// the text alone prints in the largest smaller size that fits (its blanks at the end not
+// counted), and the size in force stays.
+void PrintTekstBinnen(int x, int y, const QString& tekst, int rechts, int grootte = 0);
 // One character at a time at a pitch of 130 (breed) or 80 (smal) twips.
 void PrintBreed(int x, int y, const QString& tekst);
 void PrintSmal(int x, int y, const QString& tekst);

@@ -2,7 +2,6 @@
 
 #include "core/Afdrukken.h"
 #include "core/Database.h"
-#include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Lijstvenster.h"
@@ -11,7 +10,6 @@
 
 #include <QLabel>
 #include <QTableWidget>
-#include <array>
 #include <cmath>
 
 namespace kk {
@@ -44,12 +42,6 @@ struct Lijstgegevens {
         int g = letter ? letter->text().trimmed().toInt(&ok) : 0;
         return ok && g > 0 ? g : (grid ? grid->font().pointSize() : 8);
     }
-    int Breedte() const { return Twips::VanPixels(Venstermaat(venster).width()); }
-    void ZetBreedte(int twips) const
-    {
-        if (lijst) return lijst->ZetVensterBreedte(twips);
-        ZetVenstermaat(venster, twips, Twips::VanPixels(Venstermaat(venster).height()));
-    }
     int Kolombreedte(int k) const { return lijst ? lijst->Kolombreedte(k) : Twips::VanPixels(grid->columnWidth(k)); }
     int Uitlijning(int k) const
     {
@@ -70,7 +62,43 @@ struct Lijstgegevens {
     }
 };
 
+// The printable width of the printer in one orientation, asked outside a job.
+double Printbreedte(bool staand)
+{
+    kk::Afdrukvlak& p = modAlgemeen::Printer();
+    const bool was = p.staand;
+    p.staand = staand;
+    const double b = p.Breedte();
+    p.staand = was;
+    return b;
+}
+
 } // namespace
+
+Lijstmaat PasLijst(const QList<int>& breedtes, int grootte, double staandeBreedte, double liggendeBreedte)
+{
+    Lijstmaat m;
+    m.breedtes = breedtes;
+    m.grootte = grootte;
+    double totaal = 0;
+    for (int b : breedtes) totaal += std::max(0, b);
+    if (totaal <= staandeBreedte) return m;
+    m.liggend = true;
+    if (totaal <= liggendeBreedte || liggendeBreedte <= 0) return m;
+    // Narrowed in proportion, the font with the columns, so that a column still holds about as
+    // many characters; below the smallest readable size the texts lose characters instead.
+    const double factor = liggendeBreedte / totaal;
+    m.grootte = std::max(std::min(grootte, KleinsteLijstgrootte), int(std::floor(grootte * factor)));
+    double rand = 0;
+    int gezet = 0;
+    for (int k = 0; k < breedtes.size(); ++k) {
+        rand += std::max(0, breedtes[k]) * factor;
+        const int nieuw = int(std::floor(rand)) - gezet;
+        m.breedtes[k] = nieuw;
+        gezet += nieuw;
+    }
+    return m;
+}
 
 int Kolomlengte(int breedte, int grootte)
 {
@@ -100,42 +128,44 @@ void LijstPrinten(QWidget* venster)
     const QString titel = venster->windowTitle();
     const int grootte = l.Grootte();
 
-    const double paginabreedte = Printer().PaginaBreedte();
-    if (l.Breedte() > paginabreedte - 200) {
-        QString vraag = Woord(QStringLiteral("Breedte te groot voor de printer.")) + "\n"
-                        + Woord(QStringLiteral("Aanpassen J/N "));
-        if (MsgBox(vraag, Knoppen::JaNee, Pictogram::Vraag) != vbJa) return;
-        l.ZetBreedte(int(paginabreedte - 200));
-    }
-
     l.grid->setCurrentCell(0, 0);
-    int positie = 19999;
-    int pagina = 0;
-    // Only the first ten columns have a place on the page.
-    std::array<int, 10> kolompositie{};
-    std::array<int, 10> kolomlengte{};
     const int rijen = l.grid->rowCount();
     const int kolommen = l.grid->columnCount();
+    QList<int> breedtes;
+    for (int k = 0; k < kolommen; ++k) breedtes << l.Kolombreedte(k);
+    const Lijstmaat maat = PasLijst(breedtes, grootte, Printbreedte(true), Printbreedte(false));
+
+    int positie = 19999;
+    int pagina = 0;
+    QList<int> kolompositie(kolommen + 1, 0);
+    QList<int> kolomlengte(kolommen, 0);
 
     for (int r = 1; r < rijen; ++r) {
         if (positie > Printer().PaginaHoogte() - 1000) {
-            if (pagina == 0) PrintOpdracht(true, rolLijsten, 1);
-            else Printer().NieuwePagina();
+            if (pagina == 0) {
+                PrintOpdracht(true, rolLijsten, 1);
+                Printer().staand = !maat.liggend;
+            } else {
+                Printer().NieuwePagina();
+            }
             positie = 100;
             ++pagina;
-            PrintTekst(0, positie, titel, grootte);
+            PrintTekst(0, positie, titel, maat.grootte);
             PrintTekst(8000, positie, datum + " : " + Klok::Vandaag().toString(QStringLiteral("dd-MM-yy")), 0);
             positie += 300;
             PrintTekst(0, positie, modKnikkaarten::Firmanaam, 0);
             PrintTekst(8000, positie, blad + " : " + QString::number(pagina), 0);
             positie += 400;
-            for (int k = 0; k < kolommen && k < 10; ++k) {
-                int breedte = l.Kolombreedte(k);
-                if (k + 1 < 10) kolompositie[k + 1] = kolompositie[k] + breedte;
-                if (breedte > 100) {
-                    kolomlengte[k] = Kolomlengte(breedte, grootte);
+            // A character more than the column holds would stand in the next one.
+            const double teken = Printer().TekstBreedte(QStringLiteral("0"));
+            for (int k = 0; k < kolommen; ++k) {
+                const int breedte = maat.breedtes[k];
+                kolompositie[k + 1] = kolompositie[k] + breedte;
+                if (breedtes[k] > 100) {
+                    kolomlengte[k] = Kolomlengte(breedte, maat.grootte);
+                    if (teken > 0) kolomlengte[k] = std::min(kolomlengte[k], int(std::floor(breedte / teken)));
                     PrintTekst(kolompositie[k], positie, LijstUitlijnen(l.Tekst(0, k), kolomlengte[k], l.Uitlijning(k)),
-                               grootte);
+                               maat.grootte);
                 }
             }
             positie += 100;
@@ -146,9 +176,8 @@ void LijstPrinten(QWidget* venster)
         QColor kleur = l.Eerstekleur(r);
         Printer().letter.cursief = kleur == QColor(192, 192, 192);
         Printer().letter.doorgestreept = kleur == QColor(255, 0, 0);
-        for (int k = 0; k < kolommen && k < 10; ++k) {
-            int breedte = l.Kolombreedte(k);
-            if (breedte > 100)
+        for (int k = 0; k < kolommen; ++k) {
+            if (breedtes[k] > 100)
                 PrintTekst(kolompositie[k], positie, LijstUitlijnen(l.Tekst(r, k), kolomlengte[k], l.Uitlijning(k)), 0);
         }
         Printer().letter.cursief = false;

@@ -6,6 +6,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -144,6 +146,22 @@ void Lijstvenster::ZetKolommen(const QStringList& beschrijvingen)
     }
     Grid->setRowHidden(0, true);
     KoppenBijwerken();
+    RuimVoorKolommen();
+}
+
+void Lijstvenster::RuimVoorKolommen()
+{
+    int nodig = 2 * Grid->frameWidth() + Grid->verticalScrollBar()->sizeHint().width();
+    for (int k = 0; k < Grid->columnCount(); ++k) nodig += Grid->columnWidth(k);
+    nodig += NaarPixels(100);  // the window is that much wider than its grid
+    // No wider than the main window's area, or the screen, leaves room for.
+    QWidget* kader = Kindvenster::Kader(this);
+    const int rand = kader == this ? 0 : kader->contentsMargins().left() + kader->contentsMargins().right();
+    int ruimte = 0;
+    if (kader != this && kader->parentWidget()) ruimte = kader->parentWidget()->width() - std::max(0, kader->x());
+    else if (QScreen* s = screen()) ruimte = s->availableGeometry().width();
+    nodig = std::min(nodig, ruimte - rand);
+    if (nodig > Venstermaat(this).width()) ZetVensterBreedte(VanPixels(nodig));
 }
 
 void Lijstvenster::ZetVertaaldeKolommen(const QStringList& beschrijvingen)

@@ -101,6 +101,7 @@ protected:
 
 private:
     void Schikken();         // the grid 100 twips narrower and 500 lower than the window
+    void RuimVoorKolommen(); // widens the window to show every column, as far as there is room
     void KoppenBijwerken();  // row 0 to the column header
     QList<int> breedtes;     // twips, per column
     QList<int> uitlijningen;

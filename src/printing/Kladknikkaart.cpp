@@ -27,6 +27,7 @@ constexpr int Pen = 2;
 constexpr int Paginaonder = 14000;
 constexpr int Blokboven = 13800;
 const QList<int> Kolomlijnen{2600, 3300, 3800, 4500, 5000, 5500, 6500};
+constexpr int Speling = 20;  // room left between a text and the rule after it
 
 // This print draws its shapes 100 twips further right than the schedule print.
 constexpr int Verschuiving = 100;
@@ -152,7 +153,7 @@ QList<Plaatstekst> Kladrijteksten(const kn::Post& post, int y, int eenheid, cons
 QList<Plaatstekst> Kladkopteksten(const Kladgegevens& g, const QString& datum, const QString& tijd, int blad)
 {
     return {
-        {550, 800, modKnikkaarten::Firmaregel, 10},
+        {550, 770, modKnikkaarten::Firmaregel, 10},
         {550, 1150, QStringLiteral("Project"), 8},
         {550, 1400, QStringLiteral("Onderdeel"), 0},
         {550, 1650, QStringLiteral("Knikkaart"), 0},
@@ -198,8 +199,8 @@ QList<Tekenstuk> Kladtekening(const kn::Post& post, const QString& soort, int y,
         plaatje.tekst = QStringLiteral("Spiraal");
         return {plaatje,
                 kn::TekstStuk(9000, y + 300, QStringLiteral("Diameter : ") + Masker(Val(rec.mid(1, 5)) / e, QStringLiteral("####0"))),
-                kn::TekstStuk(9000, y + 450, QStringLiteral("# Wend.  : ") + Masker(Val(rec.mid(6, 5)), QStringLiteral("####0"))),
-                kn::TekstStuk(9000, y + 600, QStringLiteral("Hoogte w.: ") + Masker(Val(rec.mid(11, 5)) / e, QStringLiteral("####0")))};
+                kn::TekstStuk(9000, y + 500, QStringLiteral("# Wend.  : ") + Masker(Val(rec.mid(6, 5)), QStringLiteral("####0"))),
+                kn::TekstStuk(9000, y + 700, QStringLiteral("Hoogte w.: ") + Masker(Val(rec.mid(11, 5)) / e, QStringLiteral("####0")))};
     }
     return {};
 }
@@ -241,7 +242,10 @@ public:
         PrintLijn(500, Blokboven, 11000, 16000, Pen, 1);
         PrintLijn(500, 14150, 11000, 14150, Pen);
         for (int k = 0; k < 4; ++k) PrintLijn(3125 + 2625 * k, Blokboven, 3125 + 2625 * k, 16000, Pen);
-        for (const Plaatstekst& t : Kladtotaalteksten(totalen, g.gewichtformaat)) PrintTekst(t.x, t.y, t.tekst, t.grootte);
+        for (const Plaatstekst& t : Kladtotaalteksten(totalen, g.gewichtformaat)) {
+            const int kolom = std::clamp((t.x - 500) / 2625, 0, 3);
+            modAlgemeen::PrintTekstBinnen(t.x, t.y, t.tekst, 3125 + 2625 * kolom - Speling, t.grootte);
+        }
         modAlgemeen::PrintOpdracht(false, 0, 0);
     }
 
@@ -256,8 +260,15 @@ private:
             y = 0;
         }
         if (y == 0) Kop();
-        for (const Plaatstekst& t : Kladrijteksten(p, y, eenheid, g.lengteformaat, g.gewichtformaat))
-            PrintTekst(t.x, t.y, t.tekst, t.grootte);
+        for (const Plaatstekst& t : Kladrijteksten(p, y, eenheid, g.lengteformaat, g.gewichtformaat)) {
+            int rechts = 11000;
+            for (int x : Kolomlijnen)
+                if (x > t.x) {
+                    rechts = x;
+                    break;
+                }
+            modAlgemeen::PrintTekstBinnen(t.x, t.y, t.tekst, rechts - Speling, t.grootte);
+        }
         totalen.totaal += p.bgewicht;
         for (const Tekenstuk& s : Kladtekening(p, rij.soort, y, eenheid)) Teken(s);
         for (int x : Kolomlijnen) PrintLijn(x, y, x, y + rij.hoogte, Pen);

@@ -447,7 +447,7 @@ QList<Tekenstuk> Posttekening(const Post& post, int y, bool duits, int eenheid)
         const Teksten& w = TekstenVoor(duits);
         uit << PlaatjeStuk(QStringLiteral("Spiraal"), 7000, y + 250);
         uit << TekstStuk(8350, y + 200, w.spiraalDiameter + HeelInEenheid(Stuk(rec, 2, 5), eenheid));
-        uit << TekstStuk(8350, y + 350, w.spiraalWindingen + Masker(std::trunc(Val(Stuk(rec, 7, 5))), QStringLiteral("####0")));
+        uit << TekstStuk(8350, y + 400, w.spiraalWindingen + Masker(std::trunc(Val(Stuk(rec, 7, 5))), QStringLiteral("####0")));
     } else if (s == QLatin1String("K")) {
         uit << PlaatjeStuk(QStringLiteral("Kwartcircel"), 8000, y + 50);
         uit << TekstStuk(7900, y + 500, QStringLiteral("Radius: ") + HeelInEenheid(Stuk(rec, 7, 5), eenheid));
@@ -458,8 +458,8 @@ QList<Tekenstuk> Posttekening(const Post& post, int y, bool duits, int eenheid)
         uit << LijnStuk(9160, y + 700, 9160, y + 800, 5);
         uit << TekstStuk(8300, y + 800, HeelInEenheid(Stuk(rec, 2, 5), eenheid));
     } else if (s == QLatin1String("S") || s == QLatin1String("C")) {
-        uit << VakStuk(7400, y + 250, 9850, y + 470, 2);
-        uit << TekstStuk(7430, y + 250,
+        uit << VakStuk(7400, y + 250, 10000, y + 470, 2);
+        uit << TekstStuk(7430, y + 265,
                          QStringLiteral("|/\\/\\/\\ ") + (s == QLatin1String("C") ? QStringLiteral("CONS") : QStringLiteral("SUPP"))
                              + QStringLiteral(": ") + post.diameter + QStringLiteral(" \\/\\/\\/|"));
     } else if (s == QLatin1String("N") || s == QLatin1String("P")) {
@@ -468,11 +468,12 @@ QList<Tekenstuk> Posttekening(const Post& post, int y, bool duits, int eenheid)
         for (int d : {400, 600, 800}) uit << LijnStuk(7150, y + d, 7450, y + d, 2);
         uit << LijnStuk(8750, y + 400, 10400, y + 400, 2);
         const QString type = s == QLatin1String("N") ? post.diameter : Stuk(rec, 11, 10).trimmed();
-        uit << TekstStuk(7500, y + 330, QStringLiteral("nettype ") + type);
-        uit << TekstStuk(7500, y + 530, QStringLiteral("hw=") + Stuk(rec, 21, 10).trimmed());
-        uit << TekstStuk(9050, y + 530, QStringLiteral("vw=") + Stuk(rec, 31, 10).trimmed());
-        uit << TekstStuk(7500, y + 730, QStringLiteral("l=") + Stuk(rec, 41, 6));
-        uit << TekstStuk(9050, y + 730, QStringLiteral("b=") + Stuk(rec, 47, 6));
+        // Each text stands between two of the drawing's lines, 200 apart.
+        uit << TekstStuk(7500, y + 310, QStringLiteral("nettype ") + type);
+        uit << TekstStuk(7500, y + 510, QStringLiteral("hw=") + Stuk(rec, 21, 10).trimmed());
+        uit << TekstStuk(9050, y + 510, QStringLiteral("vw=") + Stuk(rec, 31, 10).trimmed());
+        uit << TekstStuk(7500, y + 710, QStringLiteral("l=") + Stuk(rec, 41, 6));
+        uit << TekstStuk(9050, y + 710, QStringLiteral("b=") + Stuk(rec, 47, 6));
     }
     return uit;
 }

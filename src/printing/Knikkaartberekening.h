@@ -130,6 +130,9 @@ struct Tekenstuk {
     Soort soort = Tekst;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // circles: centre and, in x2, the radius
     int pen = 2;
+    // Texts: a size for this text alone (0: the size in force), and in x2 the rule it must stay
+    // left of (0: none).
+    double grootte = 0;
     QString tekst;  // texts: the text; pictures: "Spiraal", "Halvecircel" or "Kwartcircel"
     bool operator==(const Tekenstuk&) const = default;
 };

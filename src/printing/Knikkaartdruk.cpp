@@ -9,6 +9,8 @@
 #include "core/modKnikkaarten.h"
 #include "printing/Knikkaartplaatjes.h"
 
+#include <algorithm>
+
 namespace kk::knikkaart {
 
 using modAlgemeen::PrintLijn;
@@ -17,6 +19,7 @@ using modAlgemeen::PrintTekst;
 namespace {
 constexpr int Pen = 2;
 constexpr double Plaatjesschaal = 0.125;
+constexpr int Speling = 20;  // room left between a text and the rule after it
 } // namespace
 
 Knikkaartdruk::Knikkaartdruk(const Drukgegevens& gegevens, Totalen& t) : g(gegevens), totalen(t)
@@ -88,7 +91,17 @@ void Knikkaartdruk::Post(const knikkaart::Post& p)
         y = 0;
     }
     if (y == 0) OpenPagina();
-    for (const Plaatstekst& t : Rijteksten(p, y, modKnikkaarten::MetLassen, eenheid)) Tekst(t);
+    const QList<int> lijnen = Kolomlijnen(modKnikkaarten::MetLassen);
+    for (const Plaatstekst& t : Rijteksten(p, y, modKnikkaarten::MetLassen, eenheid)) {
+        // A text wider than its column (a mesh type under the diameters) stays left of the rule.
+        int rechts = 11000;
+        for (int x : lijnen)
+            if (x > t.x) {
+                rechts = x;
+                break;
+            }
+        modAlgemeen::PrintTekstBinnen(t.x, t.y, t.tekst, rechts - Speling, t.grootte);
+    }
     Teken(soort == QLatin1String("9") ? Vormtekening(p.figuur, y) : Posttekening(p, y, g.duits, eenheid));
     for (int x : Kolomlijnen(modKnikkaarten::MetLassen)) PrintLijn(x, y, x, y + h, Pen);
     y += h;
@@ -160,7 +173,8 @@ void Knikkaartdruk::Printtotaal(int& yOnder)
         // The block prints in the rows' size, also under a fresh head.
         if (eerste) t.grootte = 8;
         eerste = false;
-        Tekst(t);
+        const int kolom = std::clamp((t.x - 500) / 2625, 0, 3);
+        modAlgemeen::PrintTekstBinnen(t.x, t.y, t.tekst, 3125 + 2625 * kolom - Speling, t.grootte);
     }
     totalen.Wis();
 }

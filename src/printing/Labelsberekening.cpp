@@ -148,17 +148,21 @@ QList<Plaatstekst> Labelregels(const Labelkop& kop, const Labelpost& post, int x
 {
     const Labelwoorden& w = WoordenVoor(kop.duits);
     const int onder = kop.compact ? -160 : 0;  // the compact label lifts its lower lines
+    // Lines a full 9-point line apart (the font stands 204 twips from ascent to descent). The
+    // upper four end above the figure, which begins 900 down; the weld line, short, stands left
+    // of the figure, which begins 900 across.
+    constexpr int Regel = 205;
     QList<Plaatstekst> r;
-    r << Plaatstekst{x + 50, y + 200, kop.regel1, 9};
-    r << Plaatstekst{x + 50, y + 360, kop.regel2, 0};
-    r << Plaatstekst{x + 50, y + 520, kop.regel3, 0};
-    r << Plaatstekst{x + 50, y + 680, w.post + post.numid, 0};
-    if (post.las == QLatin1String("J")) r << Plaatstekst{x + 50, y + 840, w.las, 0};
+    r << Plaatstekst{x + 50, y + 50, kop.regel1, 9};
+    r << Plaatstekst{x + 50, y + 50 + Regel, kop.regel2, 0};
+    r << Plaatstekst{x + 50, y + 50 + 2 * Regel, kop.regel3, 0};
+    r << Plaatstekst{x + 50, y + 50 + 3 * Regel, w.post + post.numid, 0};
+    if (post.las == QLatin1String("J")) r << Plaatstekst{x + 50, y + 50 + 4 * Regel, w.las, 0};
     r << Plaatstekst{x + 50, y + 2980 + onder, Maatregel(post, kop.eenheid, kop.duits), 0};
-    r << Plaatstekst{x + 50, y + 3140 + onder, w.opmerking + post.opmerking.trimmed(), 0};
-    r << Plaatstekst{x + 50, y + 3300 + onder,
+    r << Plaatstekst{x + 50, y + 2980 + Regel + onder, w.opmerking + post.opmerking.trimmed(), 0};
+    r << Plaatstekst{x + 50, y + 2980 + 2 * Regel + onder,
                      (kop.compact ? w.bestemmingCompact : w.bestemming) + post.bestemming.trimmed(), 0};
-    r << Plaatstekst{x + 50, y + 3460 + onder, kop.datumregel, 0};
+    r << Plaatstekst{x + 50, y + 2980 + 3 * Regel + onder, kop.datumregel, 0};
     return r;
 }
 
@@ -168,6 +172,13 @@ QList<Tekenstuk> Figuurstukken(int x0, int y0, const QString& soort, const QStri
     using S = Tekenstuk::Soort;
     QList<Tekenstuk> uit;
     auto tekst = [&](int x, int y, const QString& t) { uit << Stukmet(S::Tekst, x0 + x, y0 + y, 0, 0, 0, t); };
+    // A text of the mesh sketch, between two of its long lines 200 apart and left of the
+    // upright pair at rechts: in 8 points, as the label's 9 points stand taller than the room.
+    auto schetstekst = [&](int x, int y, const QString& t, int rechts) {
+        Tekenstuk s = Stukmet(S::Tekst, x0 + x, y0 + y, x0 + rechts - 15, 0, 0, t);
+        s.grootte = 8;
+        uit << s;
+    };
     auto lijn = [&](int x1, int y1, int x2, int y2, int pen) {
         uit << Stukmet(S::Lijn, x0 + x1, y0 + y1, x0 + x2, y0 + y2, pen);
     };
@@ -176,23 +187,24 @@ QList<Tekenstuk> Figuurstukken(int x0, int y0, const QString& soort, const QStri
     };
 
     if (soort == QLatin1String("S") || soort == QLatin1String("C")) {
-        uit << Stukmet(S::Vak, x0 + 650, y0 + 950, x0 + 3350, y0 + 1130, 2);
-        tekst(665, 950,
+        // As high and as wide as the label's 9 points need for the longest type code.
+        uit << Stukmet(S::Vak, x0 + 650, y0 + 940, x0 + 3500, y0 + 1150, 2);
+        tekst(665, 943,
               QStringLiteral("|/\\/\\/\\ ") + (soort == QLatin1String("S") ? QStringLiteral("SUPP") : QStringLiteral("CONS"))
                   + QStringLiteral(": ") + diameter + QStringLiteral(" \\/\\/\\/|"));
     } else if (soort == QLatin1String("N") || soort == QLatin1String("P")) {
         for (int x : {500, 600, 2100, 2200, 3450, 3550}) lijn(x, 600, x, 1400, 2);
         for (int y : {700, 800, 900, 1000, 1100, 1200, 1300}) lijn(400, y, (y / 100) % 2 == 1 ? 3650 : 700, y, 2);
-        tekst(750, 730, QStringLiteral("nettype ") + diameter.trimmed());
-        tekst(750, 930, QStringLiteral("hw=") + Stuk(figuur, 21, 10).trimmed());
-        tekst(2300, 930, QStringLiteral("vw=") + Stuk(figuur, 31, 10).trimmed());
-        tekst(750, 1130, QStringLiteral("l=") + Stuk(figuur, 41, 6));
-        tekst(2300, 1130, QStringLiteral("b=") + Stuk(figuur, 47, 6));
+        schetstekst(750, 710, QStringLiteral("nettype ") + diameter.trimmed(), 2100);
+        schetstekst(750, 910, QStringLiteral("hw=") + Stuk(figuur, 21, 10).trimmed(), 2100);
+        schetstekst(2300, 910, QStringLiteral("vw=") + Stuk(figuur, 31, 10).trimmed(), 3450);
+        schetstekst(750, 1110, QStringLiteral("l=") + Stuk(figuur, 41, 6), 2100);
+        schetstekst(2300, 1110, QStringLiteral("b=") + Stuk(figuur, 47, 6), 3450);
     } else if (soort == QLatin1String("0")) {
         plaatje("Spiraal", 100, 500);
         tekst(1600, 400, (duits ? QStringLiteral("Durchmesser    : ") : QStringLiteral("Diameter    : "))
                              + HeelInEenheid(Stuk(figuur, 2, 5), eenheid));
-        tekst(1600, 600, (duits ? QStringLiteral("Dreungen wendel: ") : QStringLiteral("# Wendingen : "))
+        tekst(1600, 605, (duits ? QStringLiteral("Dreungen wendel: ") : QStringLiteral("# Wendingen : "))
                              + modAlgemeen::Opmaken(Stuk(figuur, 7, 5), QStringLiteral("####0")));
     } else if (soort == QLatin1String("H")) {
         plaatje("Halvecircel", 500, 200);

@@ -116,7 +116,15 @@ void Labelsdruk::Figuur(int x0, int y0, const QString& soort, const Labelpost& p
     }
     for (const Tekenstuk& s : Figuurstukken(x0, y0, soort, post.figuur, post.diameter, g.duits, eenheid)) {
         switch (s.soort) {
-        case Tekenstuk::Tekst: modAlgemeen::PrintTekst(s.x1, s.y1, s.tekst, 0); break;
+        case Tekenstuk::Tekst: {
+            kk::Afdrukvlak& vlak = modAlgemeen::Printer();
+            const double eigen = vlak.letter.grootte;
+            if (s.grootte > 0) vlak.letter.grootte = s.grootte;
+            if (s.x2 > s.x1) modAlgemeen::PrintTekstBinnen(s.x1, s.y1, s.tekst, s.x2);
+            else modAlgemeen::PrintTekst(s.x1, s.y1, s.tekst, 0);
+            vlak.letter.grootte = eigen;
+            break;
+        }
         case Tekenstuk::Lijn: modAlgemeen::PrintLijn(s.x1, s.y1, s.x2, s.y2, s.pen); break;
         case Tekenstuk::Vak: modAlgemeen::PrintLijn(s.x1, s.y1, s.x2, s.y2, s.pen, 1); break;
         case Tekenstuk::Cirkel: modAlgemeen::PrintCirkel(s.x1, s.y1, s.x2, s.pen); break;

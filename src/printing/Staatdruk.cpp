@@ -14,12 +14,15 @@ namespace kk::staten {
 
 using modAlgemeen::PrintLijn;
 using modAlgemeen::PrintTekst;
+using modAlgemeen::PrintTekstBinnen;
 
 namespace {
 
 constexpr int Pen = 2;
 constexpr int Tabelboven = 2250;
 constexpr int Rijhoogte = 200;
+constexpr int Speling = 20;
+constexpr int Firmaboven = 770;  // the company line at size 10 within the head's top band  // room left between a text and the rule after it
 
 QString Zes(const QString& nummer)
 {
@@ -186,7 +189,7 @@ void Staatdruk::Kop(const Staatregel& r)
     const QString projectregel = QStringLiteral(": ") + Zes(project.numid) + project.omschrijving;
     const QString onderdeelregel = QStringLiteral(": ") + Zes(r.onderdeelnummer) + r.onderdeelomschrijving;
     if (oud) {
-        PrintTekst(150, 800, modKnikkaarten::Firmaregel, 10);
+        PrintTekst(150, Firmaboven, modKnikkaarten::Firmaregel, 10);
         PrintTekst(150, 1150, QStringLiteral("Project"), 8);
         PrintTekst(150, 1400, QStringLiteral("Onderdeel"), 0);
         PrintTekst(1100, 1150, projectregel, 0);
@@ -196,7 +199,7 @@ void Staatdruk::Kop(const Staatregel& r)
         PrintTekst(6550, 1150, QStringLiteral(": ") + project.aannemer, 0);
         PrintTekst(6550, 1400, QStringLiteral(": ") + r.tekening, 0);
     } else {
-        PrintTekst(150, 800, modKnikkaarten::Firmaregel + QStringLiteral(" - Tel.Nr: ") + modKnikkaarten::Firmatelefoon, 10);
+        PrintTekst(150, Firmaboven, modKnikkaarten::Firmaregel + QStringLiteral(" - Tel.Nr: ") + modKnikkaarten::Firmatelefoon, 10);
         PrintTekst(150, 1150, titel, 0);
         PrintTekst(150, 1400, duits ? QStringLiteral("Auftrag") : QStringLiteral("Project"), 8);
         PrintTekst(150, 1650, duits ? QStringLiteral("Bauteil") : QStringLiteral("Onderdeel"), 0);
@@ -215,7 +218,7 @@ void Staatdruk::Kop(const Staatregel& r)
     PrintTekst(150, 2050, duits ? QStringLiteral("Biegeliste") : QStringLiteral("Knikkaart"), 0);
     for (int c = 0; c < kolommen.aantal; ++c) {
         PrintLijn(kolommen.Regel(c), 2000, kolommen.Regel(c), Tabelboven, Pen);
-        PrintTekst(kolommen.Tekst(c), 2050, kolommen.Kop(c), 0);
+        PrintTekstBinnen(kolommen.Tekst(c), 2050, kolommen.Kop(c), kolommen.Regel(c + 1) - Speling);
     }
     PrintLijn(100, 2000, kolommen.rechts, Tabelboven, Pen, 1);
 }
@@ -224,7 +227,7 @@ void Staatdruk::Printgewichten(int y, int niveau)
 {
     const QList<QString> waarden = gewichten.Rij(kolommen, niveau);
     for (int c = 0; c < waarden.size(); ++c)
-        if (!waarden[c].isEmpty()) PrintTekst(kolommen.Tekst(c), y, waarden[c], 0);
+        if (!waarden[c].isEmpty()) PrintTekstBinnen(kolommen.Tekst(c), y, waarden[c], kolommen.Regel(c + 1) - Speling);
 }
 
 void Staatdruk::Printtotaal(bool metTotaal)

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableWidget>
 
 using namespace modKnikkaarten;
@@ -33,7 +34,6 @@ const QColor Wit(255, 255, 255);
 const std::array<const char*, 9> Koppen{"Onderdeel", "Knikkaart", "Gewicht",  "Knipstaat", "Knipst.BA",
                                         "Knipst.BM", "Lasstaat",  "Netten",   "Supporten"};
 const std::array<int, 9> Breedtes{2000, 2000, 900, 900, 900, 900, 900, 900, 900};
-const std::array<int, 9> Totaalbreedtes{4000, 0, 900, 900, 900, 900, 900, 900, 900};
 
 QString Tekst(const char* sleutel)
 {
@@ -52,6 +52,19 @@ QTableWidgetItem* Cel(const QString& tekst, int kolom)
     return c;
 }
 
+// The columns' widths in twips: each at least as wide as its caption needs in the header's font,
+// so that a longer translation widens its column instead of being cut.
+std::array<int, 9> Kolombreedtes(const QStringList& koppen)
+{
+    std::array<int, 9> b = Breedtes;
+    QHeaderView kop(Qt::Horizontal);
+    const QFontMetrics maat(kop.font());
+    const int marge = kop.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &kop);
+    for (int k = 0; k < 9; ++k)
+        b[k] = std::max(b[k], kk::Twips::VanPixels(maat.horizontalAdvance(koppen.value(k)) + 2 * marge + 4));
+    return b;
+}
+
 int Som(const std::array<int, 9>& b)
 {
     int s = 0;
@@ -64,7 +77,10 @@ int Som(const std::array<int, 9>& b)
 frmTotaalstaat2::frmTotaalstaat2(const Totaalstaatcontext& c, QWidget* ouder)
     : Kindvenster(QStringLiteral("frmTotaalstaat2"), QStringLiteral("Printen staten"), ouder), context(c)
 {
-    const int breedte = Som(Breedtes);
+    QStringList koppen;
+    for (const char* k : Koppen) koppen << Tekst(k);
+    const std::array<int, 9> breedtes = Kolombreedtes(koppen);
+    const int breedte = Som(breedtes);
     setFixedSize(NaarPixels(breedte + 555), NaarPixels(6105));
 
     wat = new QLabel(this);
@@ -89,10 +105,8 @@ frmTotaalstaat2::frmTotaalstaat2(const Totaalstaatcontext& c, QWidget* ouder)
     // The schedule's ID behind its text must never wrap into view.
     Grid->setWordWrap(false);
     Grid->setTextElideMode(Qt::ElideNone);
-    QStringList koppen;
-    for (const char* k : Koppen) koppen << Tekst(k);
     Grid->setHorizontalHeaderLabels(koppen);
-    for (int k = 0; k < 9; ++k) Grid->setColumnWidth(k, NaarPixels(Breedtes[k]));
+    for (int k = 0; k < 9; ++k) Grid->setColumnWidth(k, NaarPixels(breedtes[k]));
     Grid->viewport()->installEventFilter(this);
     Grid->horizontalHeader()->viewport()->installEventFilter(this);
 
@@ -104,9 +118,10 @@ frmTotaalstaat2::frmTotaalstaat2(const Totaalstaatcontext& c, QWidget* ouder)
     Gridtotalen->setFocusPolicy(Qt::NoFocus);
     Gridtotalen->verticalHeader()->hide();
     Gridtotalen->horizontalHeader()->hide();
+    // The totals stand under the columns of the grid: its first column spans the grid's first two.
     for (int k = 0; k < 9; ++k) {
-        Gridtotalen->setColumnWidth(k, NaarPixels(Totaalbreedtes[k]));
-        if (Totaalbreedtes[k] == 0) Gridtotalen->setColumnHidden(k, true);
+        Gridtotalen->setColumnWidth(k, k == 0 ? Grid->columnWidth(0) + Grid->columnWidth(1) : k == 1 ? 0 : Grid->columnWidth(k));
+        if (k == 1) Gridtotalen->setColumnHidden(k, true);
     }
     Gridtotalen->setItem(0, 0, Cel(Tekst("Geselecteerd"), 0));
     Gridtotalen->setItem(1, 0, Cel(Tekst("Totaal"), 0));

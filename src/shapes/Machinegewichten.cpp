@@ -10,6 +10,10 @@ namespace kk::machine {
 
 namespace {
 
+// The room between a column's rule and its text, so that the widest figure of the mask still
+// fits the column in the list's 7 points.
+constexpr int Kantlijn = 30;
+
 const std::array<QString, 13> Diameters{"6", "8", "10", "12", "14", "16", "18", "20", "22", "25", "28", "32", "40"};
 
 // Weights of the selection are shown to the hundredth and never cut.
@@ -149,7 +153,8 @@ void Gewichtenlijst::Printgewichten(int y, int rij)
     for (int p = 0; p < Kolommen; ++p) {
         const size_t k = size_t(EersteKlasse + p);
         const double w = tabel[size_t(r)][k];
-        modAlgemeen::PrintTekst(oorsprong + p * kolombreedte + 150, y, Waarde(w));
+        const int x = oorsprong + p * kolombreedte;
+        modAlgemeen::PrintTekstBinnen(x + Kantlijn, y, Waarde(w), x + kolombreedte - Kantlijn);
         if (rij == 0 || rij == 1) {
             tabel[size_t(rij + 1)][k] += w;
             tabel[size_t(rij)][k] = 0;
@@ -182,7 +187,8 @@ void Gewichtenlijst::Kop(const Gewichtenafdruk& afdruk, const Selectieregel& reg
     ++pagina;
     PrintLijn(100, 750, 10600, 1900, 0, 1);
     PrintLijn(100, 1000, 10600, 0);
-    PrintTekst(150, 800, afdruk.firmaregel, 10);
+    // Centred in its band of 250 between the box's top and the rule under it.
+    PrintTekst(150, 762, afdruk.firmaregel, 10);
     PrintTekst(150, 1150, QStringLiteral("Project"), 8);
     PrintTekst(150, 1400, QStringLiteral("Onderdeel"));
     PrintTekst(1100, 1150, QStringLiteral(": ") + afdruk.project.nummer.leftJustified(6, u' ') + afdruk.project.omschrijving);
@@ -202,7 +208,7 @@ void Gewichtenlijst::Kop(const Gewichtenafdruk& afdruk, const Selectieregel& reg
     for (int p = 0; p < Kolommen; ++p) {
         const int x = oorsprong + p * kolombreedte;
         PrintLijn(x, 2000, 0, 2250);
-        PrintTekst(x + 150, 2050, Klassekop(EersteKlasse + p));
+        modAlgemeen::PrintTekstBinnen(x + Kantlijn, 2050, Klassekop(EersteKlasse + p), x + kolombreedte - Kantlijn);
     }
     PrintLijn(100, 2000, Einde(), 2250, 0, 1);
     PrintTekst(150, 2050, QStringLiteral("Knikkaart"));
@@ -232,7 +238,7 @@ void Gewichtenlijst::Druk(const Gewichtenafdruk& afdruk)
         }
         vorige = &regel;
         Gewichtentellen(tabel, afdruk.posten.value(regel.knikkaartID));
-        modAlgemeen::PrintTekst(150, 2250 + 200 * n, regel.tekst.left(100).trimmed());
+        modAlgemeen::PrintTekstBinnen(150, 2250 + 200 * n, regel.tekst.left(100).trimmed(), oorsprong - Kantlijn);
         Printgewichten(2250 + 200 * n, 0);
         ++n;
     }

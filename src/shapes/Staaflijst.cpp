@@ -75,7 +75,8 @@ int DrukStaaflijst(Afdrukvlak& vlak, const QString& van, const QString& tot, con
         vlak.lijndikte = dikte;
         vlak.vullen = vullen;
 
-        Tekst(vlak, RondEven(p.x() + 2537.5), p.y() - 200, staven.Tekst(0), 10);
+        // In the gap of 250 above the box, clear of the box above it.
+        Tekst(vlak, RondEven(p.x() + 2537.5), p.y() - 238, staven.Tekst(0), 10);
         const Vormfiguur figuur =
             Vormfiguur::UitKolommen(staven.Tekst(1), staven.Tekst(2), staven.Tekst(3), staven.Tekst(4));
         AfdrukvlakDoel doel(vlak);

@@ -41,6 +41,14 @@ void AfdrukvlakDoel::TekstMidden(double x, double y, const QString& tekst)
     Tekst(x - vlak.TekstBreedte(tekst) / 2, y, tekst);
 }
 
+void AfdrukvlakDoel::TekstIn(double x, double y, const QString& tekst, double hoogte)
+{
+    const double eigen = vlak.letter.grootte;
+    while (vlak.letter.grootte > 1 && vlak.TekstHoogte(tekst) > hoogte) vlak.letter.grootte -= 0.25;
+    Tekst(x, y, tekst);
+    vlak.letter.grootte = eigen;
+}
+
 void AfdrukvlakDoel::Labelvak(double x, double y, double breedte, double hoogte, const QString& tekst)
 {
     bool vullen = vlak.vullen;
@@ -92,6 +100,23 @@ void PainterDoel::TekstMidden(double x, double y, const QString& tekst)
 {
     QFontMetricsF fm(p.font());
     Tekst(x - fm.horizontalAdvance(tekst) / 2 / schaal, y, tekst);
+}
+
+void PainterDoel::TekstIn(double x, double y, const QString& tekst, double hoogte)
+{
+    const QFont eigen = p.font();
+    QFont f = eigen;
+    const double ruimte = hoogte * schaal;
+    // A font given in pixels steps a pixel at a time, one given in points a quarter point.
+    const bool punten = f.pointSizeF() > 0;
+    for (double grootte = punten ? f.pointSizeF() : f.pixelSize(); grootte > 1 && QFontMetricsF(f).height() > ruimte;) {
+        grootte -= punten ? 0.25 : 1;
+        if (punten) f.setPointSizeF(grootte);
+        else f.setPixelSize(int(grootte));
+    }
+    p.setFont(f);
+    Tekst(x, y, tekst);
+    p.setFont(eigen);
 }
 
 void PainterDoel::Labelvak(double x, double y, double breedte, double hoogte, const QString& tekst)
@@ -293,7 +318,7 @@ void Teken(Tekendoel& doel, const Segmentbeeld& b, const Tekeninstellingen& inst
     for (const Segmentbeeld::Label& l : b.labels) {
         double x = PlaatsX(l.links, inst), y = PlaatsY(l.boven, inst);
         switch (inst.labelstijl) {
-        case Labelstijl::Tekst: doel.Tekst(x, y, l.tekst); break;
+        case Labelstijl::Tekst: doel.TekstIn(x, y, l.tekst, inst.vakHoogte * inst.factor); break;
         case Labelstijl::Breed:
             for (qsizetype i = 0; i < l.tekst.size(); ++i) doel.Tekst(x + 130.0 * double(i), y, l.tekst.mid(i, 1));
             break;

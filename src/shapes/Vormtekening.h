@@ -32,6 +32,14 @@ public:
     virtual void Tekst(double x, double y, const QString& tekst) = 0;
     // Text centred on x, its top at y.
     virtual void TekstMidden(double x, double y, const QString& tekst) = 0;
+    // A label's text at the top left corner of its box, hoogte twips high: a font taller than
+    // the box draws this text in the largest smaller size that fits, so that the text stays
+    // off the bar the box was placed beside. A target that knows no font draws it as Tekst.
+    virtual void TekstIn(double x, double y, const QString& tekst, double hoogte)
+    {
+        (void)hoogte;
+        Tekst(x, y, tekst);
+    }
     // A label box: its outline and its text centred in it.
     virtual void Labelvak(double x, double y, double breedte, double hoogte, const QString& tekst) = 0;
 };
@@ -45,6 +53,7 @@ public:
     void Cirkel(double middenX, double middenY, double straal, const Pen& pen) override;
     void Tekst(double x, double y, const QString& tekst) override;
     void TekstMidden(double x, double y, const QString& tekst) override;
+    void TekstIn(double x, double y, const QString& tekst, double hoogte) override;
     void Labelvak(double x, double y, double breedte, double hoogte, const QString& tekst) override;
 
 private:
@@ -60,6 +69,7 @@ public:
     void Cirkel(double middenX, double middenY, double straal, const Pen& pen) override;
     void Tekst(double x, double y, const QString& tekst) override;
     void TekstMidden(double x, double y, const QString& tekst) override;
+    void TekstIn(double x, double y, const QString& tekst, double hoogte) override;
     void Labelvak(double x, double y, double breedte, double hoogte, const QString& tekst) override;
 
 private:

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QSet>
+#include <cmath>
 
 namespace kk::vrachtbrieven {
 
@@ -139,8 +140,16 @@ namespace {
 void PrintBedrag(int x, int y, double bedrag)
 {
     const QString tekst = Bedragtekst(bedrag, Masker);
+    // A character wider than the pitch would run into the next one: the amount alone prints in
+    // the largest size whose characters keep to the pitch.
+    kk::Afdrukvlak& vlak = modAlgemeen::Printer();
+    const double eigen = vlak.letter.grootte;
+    double breedst = 0;
+    for (const QChar c : tekst) breedst = std::max(breedst, vlak.TekstBreedte(QString(c)));
+    if (breedst > 75) vlak.letter.grootte = std::max(1.0, std::floor(eigen * 75 / breedst * 4) / 4);
     for (int i = 0; i < tekst.size(); ++i)
         if (tekst[i] != ' ') modAlgemeen::PrintTekst(x + 75 * (i + 1), y, QString(tekst[i]));
+    vlak.letter.grootte = eigen;
 }
 
 struct Pagina {

@@ -160,12 +160,78 @@ private slots:
         kk::ZetLettergrootte(&w, 10);
         kk::Afdrukrecorder rec;
         kk::LijstPrinten(&w);
-        QVERIFY(rec.ZoekTekst("c9      "));  // 1000 twips at 10 points: 8 characters
+        // 12000 twips of columns: landscape, every column at its own width, 8 characters at 10 points.
         QCOMPARE(rec.ZoekTekst("c9      ")->x, 9000.0);
-        QVERIFY(!rec.ZoekTekst("c10     "));
-        QVERIFY(!rec.ZoekTekst("K10     "));
+        QCOMPARE(rec.ZoekTekst("c11     ")->x, 11000.0);
+        QCOMPARE(rec.ZoekTekst("K11     ")->x, 11000.0);
+        QVERIFY(!rec.ZoekTekst("c11     ")->staand);
         QCOMPARE(rec.ZoekTekst("Proeflijst")->letter.grootte, 10.0);
         QCOMPARE(rec.ZoekTekst("K0      ")->letter.grootte, 10.0);
+        QVERIFY(rec.staand);  // the job gave back the orientation it found
+    }
+
+    void passen_data()
+    {
+        QTest::addColumn<QList<int>>("breedtes");
+        QTest::addColumn<int>("grootte");
+        QTest::addColumn<bool>("liggend");
+        QTest::addColumn<int>("nieuweGrootte");
+        QTest::addColumn<QList<int>>("nieuweBreedtes");
+        QTest::newRow("past staand") << QList<int>{5000, 6000} << 8 << false << 8 << QList<int>{5000, 6000};
+        QTest::newRow("liggend") << QList<int>{1300, 1300, 3000, 3000, 3000, 1000} << 8 << true << 8
+                                 << QList<int>{1300, 1300, 3000, 3000, 3000, 1000};
+        QTest::newRow("smaller in verhouding") << QList<int>{10000, 50, 9950} << 10 << true << 8
+                                               << QList<int>{8000, 40, 7960};
+        QTest::newRow("niet onder 6 punt") << QList<int>{40000} << 8 << true << 6 << QList<int>{16000};
+    }
+    void passen()
+    {
+        QFETCH(QList<int>, breedtes);
+        QFETCH(int, grootte);
+        QFETCH(bool, liggend);
+        QFETCH(int, nieuweGrootte);
+        QFETCH(QList<int>, nieuweBreedtes);
+        const kk::Lijstmaat m = kk::PasLijst(breedtes, grootte, 11000, 16000);
+        QCOMPARE(m.liggend, liggend);
+        QCOMPARE(m.grootte, nieuweGrootte);
+        QCOMPARE(m.breedtes, nieuweBreedtes);
+    }
+
+    // The waybill list: its weights beyond the portrait page come out in landscape, and a list
+    // wider than that is narrowed with its font; no question is asked.
+    void geenKolomVerloren()
+    {
+        kk::Afdrukrecorder rec;
+        {
+            Proeflijst w({"11300Vrachtbrief", "11300Datum", "13000Project", "13000Afleveradres", "13000Afleverplaats",
+                          "71000Gewicht"},
+                         11900);
+            w.VoegRijToe({"2024030001", "05-03-2024", "Brug", "Kade 7", "Amsterdam", "12345,50"});
+            kk::LijstPrinten(&w);
+            QVERIFY(dialogen.berichten.isEmpty());
+            QVERIFY(qAbs(w.VensterBreedte() - 11900) < 15);  // the window keeps its width
+            const auto* gewicht = rec.ZoekTekst(" 12345,50 ");
+            QVERIFY(gewicht);
+            QCOMPARE(gewicht->x, 11600.0);
+            QVERIFY(!gewicht->staand);
+            QVERIFY(rec.ZoekTekst("  Gewicht "));
+        }
+        rec.Wis();
+        QStringList kolommen;
+        for (int k = 0; k < 20; ++k) kolommen << QStringLiteral("11000K%1").arg(k);
+        Proeflijst w(kolommen);
+        QStringList rij;
+        for (int k = 0; k < 20; ++k) rij << QStringLiteral("c%1").arg(k);
+        w.VoegRijToe(rij);
+        kk::LijstPrinten(&w);
+        QVERIFY(dialogen.berichten.isEmpty());
+        // 20000 twips on 16000: every column 800 wide, the font from 8 to 6 points.
+        const auto* laatste = rec.ZoekTekst(QStringLiteral("c19").leftJustified(11));
+        QVERIFY(laatste);
+        QCOMPARE(laatste->x, 15200.0);
+        QCOMPARE(laatste->letter.grootte, 6.0);
+        for (const auto& e : rec.Teksten())
+            QVERIFY2(e.x + e.tekst.trimmed().size() * 12 * e.letter.grootte <= 16000, qPrintable(e.tekst));
     }
 
     void meerBladen()
@@ -205,29 +271,6 @@ private slots:
         kk::LijstPrinten(nullptr);
         QVERIFY(rec.elementen.isEmpty());
         QVERIFY(dialogen.berichten.isEmpty());
-    }
-
-    void teBreed()
-    {
-        kk::Afdrukrecorder rec;
-        {
-            Proeflijst w({"11000Nr"}, 11775);
-            w.VoegRijToe({"1"});
-            dialogen.antwoorden.enqueue(kk::vbNee);
-            kk::LijstPrinten(&w);
-            QCOMPARE(dialogen.berichten, QStringList{"Breedte te groot voor de printer.\nAanpassen J/N"});
-            QVERIFY(rec.elementen.isEmpty());
-            QCOMPARE(w.VensterBreedte(), 11775);
-        }
-        Proeflijst w({"11000Nr"}, 11775);
-        w.VoegRijToe({"1"});
-        dialogen.antwoorden.enqueue(kk::vbJa);
-        kk::LijstPrinten(&w);
-        // The page is 11906 wide: the window becomes 11706, within a pixel.
-        QVERIFY(qAbs(w.VensterBreedte() - 11706) < 15);
-        QVERIFY(qAbs(kk::Twips::VanPixels(w.Grid->width()) - 11606) <= 15);
-        QCOMPARE(w.Kolombreedte(0), 1000);
-        QCOMPARE(rec.Opdrachten(), 1);
     }
 
     // The real printer surface with no printer installed writes a PDF file.

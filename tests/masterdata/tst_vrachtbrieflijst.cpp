@@ -17,6 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include "core/Twips.h"
+
+#include <QScreen>
+#include <QTableWidget>
 #include <QtTest>
 #include <memory>
 
@@ -137,7 +141,11 @@ private slots:
     {
         std::unique_ptr<frmLijstVrachtbrieven> w(OpenLijst("2021030001", "2021039999"));
         QCOMPARE(w->windowTitle(), QString("Vrachtbrieven lijst"));
-        QVERIFY(qAbs(w->VensterBreedte() - 11900) <= 15);  // whole pixels
+        // Wider than the 11900 it was given: its columns take 12600 twips, as far as the screen allows.
+        int kolommen = 0;
+        for (int k = 0; k < w->Grid->columnCount(); ++k) kolommen += w->Grid->columnWidth(k);
+        QVERIFY(w->VensterBreedte() >= 11900 - 15);
+        QVERIFY(w->Grid->viewport()->width() >= kolommen || w->VensterBreedte() >= kk::Twips::VanPixels(w->screen()->availableGeometry().width()) - 15);
         QCOMPARE(Rij(*w, 0), (QStringList{"Vrachtbrief", "Datum", "Project", "Afleveradres", "Afleverplaats", "Gewicht"}));
         // Number order; the waybill of a deleted project is missing; a waybill without schedules
         // and a subsequent delivery weigh nothing.

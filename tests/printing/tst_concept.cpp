@@ -135,7 +135,7 @@ void TstConcept::kopEnRijen()
     QCOMPARE(rec->elementen.first().apparaat, QString("Lijstenprinter"));
     QCOMPARE(rec->elementen.first().kopieen, 1);
     const QStringList t = Teksten();
-    for (const char* s : {"550,800:Staal BV - Weg 1 - Stad", "550,1150:Project", "550,1400:Onderdeel", "550,1650:Knikkaart",
+    for (const char* s : {"550,770:Staal BV - Weg 1 - Stad", "550,1150:Project", "550,1400:Onderdeel", "550,1650:Knikkaart",
                           "1500,1150:: 0001  Brug", "1500,1400:: 01    Poer", "1500,1650:: 0012  Wand A",
                           "6050,1150:Aannemer", "6950,1150:: Bouw BV", "6950,1400:: T-12", "6950,1650:: JD",
                           "9050,1150:Datum", "9750,1150:: 05-03-24", "9050,1400:Tijd", "9750,1400:: 14:07",
@@ -144,7 +144,7 @@ void TstConcept::kopEnRijen()
                           "550,2370:Wand as A", "2650,2370:RD", "3350,2370:1", "3850,2370:     4", "4550,2370:12",
                           "5050,2370:  250", "5550,2370:     8,88", "6550,2370:Verloop",
                           // The spiral's row at 2833 with its three values.
-                          "9000,3133:Diameter :    30", "9000,3283:# Wend.  :    12", "9000,3433:Hoogte w.:    10",
+                          "9000,3133:Diameter :    30", "9000,3333:# Wend.  :    12", "9000,3533:Hoogte w.:    10",
                           "8425,15800:Totaal", "10025,15800:    17,17"})
         QVERIFY2(t.contains(s), s);
     QCOMPARE(rec->ZoekTekst("Staal BV - Weg 1 - Stad")->letter.grootte, 10.0);
@@ -191,7 +191,8 @@ void TstConcept::totalen()
     for (const QString& s : t)
         if (s.section(',', 1).section(':', 0, 0).toInt() >= 13850) blok << s;
     QCOMPARE(blok, verwacht);
-    QCOMPARE(rec->ZoekTekst("diam    constr.    hulpwap.")->letter.grootte, 8.0);
+    // The heading is narrowed to stay within its column of the block.
+    QVERIFY(rec->ZoekTekst("diam    constr.    hulpwap.")->letter.grootte < 8.0);
 }
 
 void TstConcept::rijhoogteEnSleutel_data()

@@ -320,13 +320,13 @@ void TstKnikkaartberekening::andereSoorten_data()
     QTest::addColumn<QStringList>("tekening");
 
     QTest::newRow("support") << MaakPost("S", "12", "4", 600, 10, 10, "  12 600 2,50") << false << QStringList({
-        "V 7400,1250-9850,1470/2", "T 7430,1250:|/\\/\\/\\ SUPP: 12 \\/\\/\\/|"});
+        "V 7400,1250-10000,1470/2", "T 7430,1265:|/\\/\\/\\ SUPP: 12 \\/\\/\\/|"});
     QTest::newRow("constructie") << MaakPost("C", "HEA", "1", 0, 10, 10) << false << QStringList({
-        "V 7400,1250-9850,1470/2", "T 7430,1250:|/\\/\\/\\ CONS: HEA \\/\\/\\/|"});
+        "V 7400,1250-10000,1470/2", "T 7430,1265:|/\\/\\/\\ CONS: HEA \\/\\/\\/|"});
     QTest::newRow("spiraal") << MaakPost("0", "10", "1", 0, 1, 1, "S  300   12  100 9000") << false << QStringList({
-        "P Spiraal 7000,1250", "T 8350,1200:Diameter    :    30", "T 8350,1350:# Wendingen :    12"});
+        "P Spiraal 7000,1250", "T 8350,1200:Diameter    :    30", "T 8350,1400:# Wendingen :    12"});
     QTest::newRow("spiraal 305 duits") << MaakPost("0", "10", "1", 0, 1, 1, "S  305   12  100 9000") << true << QStringList({
-        "P Spiraal 7000,1250", "T 8350,1200:Durchmesser    :    30", "T 8350,1350:Dreungen wendel:    12"});
+        "P Spiraal 7000,1250", "T 8350,1200:Durchmesser    :    30", "T 8350,1400:Dreungen wendel:    12"});
     QTest::newRow("kwartcirkel") << MaakPost("K", "10", "1", 0, 1, 1, "K 1571 1000") << false << QStringList({
         "P Kwartcircel 8000,1050", "T 7900,1500:Radius:   100"});
     QTest::newRow("halve cirkel") << MaakPost("H", "10", "1", 0, 1, 1, "H 2000") << false << QStringList({
@@ -344,14 +344,14 @@ void TstKnikkaartberekening::andereSoorten_data()
     const QString netrec = "N" + QString(9, ' ') + l10("Q188A") + l10("8-150") + l10("6-200") + r6("500") + r6("215")
         + r6("12,30");
     QTest::newRow("net") << MaakPost("N", "Q188A", "2", 0, 1, 1, netrec) << false
-                         << (net + QStringList({"T 7500,1330:nettype Q188A", "T 7500,1530:hw=8-150",
-                                                "T 9050,1530:vw=6-200", "T 7500,1730:l=   500",
-                                                "T 9050,1730:b=   215"}));
+                         << (net + QStringList({"T 7500,1310:nettype Q188A", "T 7500,1510:hw=8-150",
+                                                "T 9050,1510:vw=6-200", "T 7500,1710:l=   500",
+                                                "T 9050,1710:b=   215"}));
     const QString pasrec = "P" + QString(9, ' ') + l10("K50") + l10("10-100") + l10("8-250") + r6("120,5") + r6("80,0");
     QTest::newRow("pasnet") << MaakPost("P", "", "1", 0, 1, 1, pasrec) << false
-                            << (net + QStringList({"T 7500,1330:nettype K50", "T 7500,1530:hw=10-100",
-                                                   "T 9050,1530:vw=8-250", "T 7500,1730:l= 120,5",
-                                                   "T 9050,1730:b=  80,0"}));
+                            << (net + QStringList({"T 7500,1310:nettype K50", "T 7500,1510:hw=10-100",
+                                                   "T 9050,1510:vw=8-250", "T 7500,1710:l= 120,5",
+                                                   "T 9050,1710:b=  80,0"}));
 }
 
 void TstKnikkaartberekening::andereSoorten()

@@ -205,9 +205,9 @@ void TstKnikkaartprint::eenKaartEenPagina()
         staaf |= e.x == 6733 && e.y == 2950 && e.x2 == 10467 && e.y2 == 2950 && e.lijndikte == 15;
     QVERIFY(staaf);
     // Row 2 at 3133 (a support, 600), row 3 at 3733 (a spiral, 1000), row 4 at 4733 (a mesh, 1100).
-    QVERIFY(t.contains("7430,3383:|/\\/\\/\\ SUPP: 12 \\/\\/\\/|"));
+    QVERIFY(t.contains("7430,3398:|/\\/\\/\\ SUPP: 12 \\/\\/\\/|"));
     QVERIFY(t.contains("8350,3933:Diameter    :    30"));
-    QVERIFY(t.contains("7500,5063:nettype Q188A"));
+    QVERIFY(t.contains("7500,5043:nettype Q188A"));
     QCOMPARE(rec->Van(Soort::Plaatje).size(), 1);
     const auto plaatje = rec->Van(Soort::Plaatje).first();
     QCOMPARE(plaatje.x, 7000.0);
@@ -315,7 +315,7 @@ void TstKnikkaartprint::totaalblokOpNieuwePagina()
     bool gesloten = false;
     for (const auto& e : rec->Vakken()) gesloten |= e.pagina == 1 && e.y == 2300 && e.y2 == 13860;
     QVERIFY(gesloten);
-    QVERIFY(rec->Tekstregels().contains("7430,13510:|/\\/\\/\\ SUPP: 12 \\/\\/\\/|"));
+    QVERIFY(rec->Tekstregels().contains("7430,13525:|/\\/\\/\\ SUPP: 12 \\/\\/\\/|"));
     QCOMPARE(rec->ZoekTekst("Totaal")->pagina, 2);
     QCOMPARE(rec->ZoekTekst("Blad  :  2")->pagina, 2);
     QCOMPARE(rec->ZoekTekst("Totaal")->letter.grootte, 8.0);

@@ -99,7 +99,7 @@ class TstLabels : public QObject {
     {
         QList<QPair<int, QPoint>> r;
         for (const Element& e : rec->Teksten())
-            if (e.tekst.startsWith("POST : ")) r << qMakePair(e.pagina, QPoint(int(e.x) - 50, int(e.y) - 680));
+            if (e.tekst.startsWith("POST : ")) r << qMakePair(e.pagina, QPoint(int(e.x) - 50, int(e.y) - 665));
         return r;
     }
 
@@ -159,55 +159,55 @@ void TstLabels::regels_data()
     const QString brug = QStringLiteral("01234 Brug");
     QTest::newRow("Dutch, weld, length in mm")
         << false << false << false << "J" << 1234.0 << 1 << brug
-        << QStringList{"50,200:PROJ : 01234 Brug", "50,360:OD   : 01    Pijler", "50,520:KNKT : 0001  Poer",
-                       "50,680:POST : 0001", "50,840:LAS", "50,2980:DIAM: 12   AANTAL: 4*5   LENGTE: 1234",
-                       "50,3140:OPMERKING : Wand", "50,3300:BESTEMMING: As A",
-                       "50,3460:LEVERDATUM: 10-03-24  AANMAAKDATUM: 01-02-24"};
+        << QStringList{"50,50:PROJ : 01234 Brug", "50,255:OD   : 01    Pijler", "50,460:KNKT : 0001  Poer",
+                       "50,665:POST : 0001", "50,870:LAS", "50,2980:DIAM: 12   AANTAL: 4*5   LENGTE: 1234",
+                       "50,3185:OPMERKING : Wand", "50,3390:BESTEMMING: As A",
+                       "50,3595:LEVERDATUM: 10-03-24  AANMAAKDATUM: 01-02-24"};
     QTest::newRow("no weld, no length, cm")
         << false << false << false << "N" << 0.0 << 10 << brug
-        << QStringList{"50,200:PROJ : 01234 Brug", "50,360:OD   : 01    Pijler", "50,520:KNKT : 0001  Poer",
-                       "50,680:POST : 0001", "50,2980:DIAM: 12   AANTAL: 4*5   LENGTE: ",
-                       "50,3140:OPMERKING : Wand", "50,3300:BESTEMMING: As A",
-                       "50,3460:LEVERDATUM: 10-03-24  AANMAAKDATUM: 01-02-24"};
+        << QStringList{"50,50:PROJ : 01234 Brug", "50,255:OD   : 01    Pijler", "50,460:KNKT : 0001  Poer",
+                       "50,665:POST : 0001", "50,2980:DIAM: 12   AANTAL: 4*5   LENGTE: ",
+                       "50,3185:OPMERKING : Wand", "50,3390:BESTEMMING: As A",
+                       "50,3595:LEVERDATUM: 10-03-24  AANMAAKDATUM: 01-02-24"};
     QTest::newRow("German, length in cm")
         << true << false << false << "J" << 1234.0 << 10 << brug
-        << QStringList{"50,200:AUFT : 01234 Brug", "50,360:TEIL : 01    Pijler", "50,520:KNKT : 0001  Poer",
-                       "50,680:POST : 0001", "50,840:LAS",
+        << QStringList{"50,50:AUFT : 01234 Brug", "50,255:TEIL : 01    Pijler", "50,460:KNKT : 0001  Poer",
+                       "50,665:POST : 0001", "50,870:LAS",
                        QString::fromUtf8("50,2980:DURCH:12   ANZAHL: 4*5   LÄNGE : 123.4"),
-                       "50,3140:BEMERKUNG : Wand", "50,3300:ZIEL      : As A",
-                       "50,3460:LIEFERDAT.: 10-03-24  AANMAAKDATUM: 01-02-24"};
+                       "50,3185:BEMERKUNG : Wand", "50,3390:ZIEL      : As A",
+                       "50,3595:LIEFERDAT.: 10-03-24  AANMAAKDATUM: 01-02-24"};
     QTest::newRow("compact, German")
         << true << true << false << "N" << 1230.0 << 10 << brug
-        << QStringList{"50,200:AUFT : 01234 Brug", "50,360:TEIL : 01    Pijler", "50,520:KNKT : 0001  Poer",
-                       "50,680:POST : 0001", QString::fromUtf8("50,2820:DURCH:12   ANZAHL: 4*5   LÄNGE : 123"),
-                       "50,2980:BEMERKUNG : Wand", "50,3140:BESTIMUNG : As A",
-                       "50,3300:LIEFERDAT.: 10-03-24  AANMAAKDATUM: 01-02-24"};
+        << QStringList{"50,50:AUFT : 01234 Brug", "50,255:TEIL : 01    Pijler", "50,460:KNKT : 0001  Poer",
+                       "50,665:POST : 0001", QString::fromUtf8("50,2820:DURCH:12   ANZAHL: 4*5   LÄNGE : 123"),
+                       "50,3025:BEMERKUNG : Wand", "50,3230:BESTIMUNG : As A",
+                       "50,3435:LIEFERDAT.: 10-03-24  AANMAAKDATUM: 01-02-24"};
     QTest::newRow("compact, Dutch")
         << false << true << false << "N" << 0.0 << 1 << brug
-        << QStringList{"50,200:PROJ : 01234 Brug", "50,360:OD   : 01    Pijler", "50,520:KNKT : 0001  Poer",
-                       "50,680:POST : 0001", "50,2820:DIAM: 12   AANTAL: 4*5   LENGTE: ",
-                       "50,2980:OPMERKING : Wand", "50,3140:BESTEMMING: As A",
-                       "50,3300:LEVERDATUM: 10-03-24  AANMAAKDATUM: 01-02-24"};
+        << QStringList{"50,50:PROJ : 01234 Brug", "50,255:OD   : 01    Pijler", "50,460:KNKT : 0001  Poer",
+                       "50,665:POST : 0001", "50,2820:DIAM: 12   AANTAL: 4*5   LENGTE: ",
+                       "50,3025:OPMERKING : Wand", "50,3230:BESTEMMING: As A",
+                       "50,3435:LEVERDATUM: 10-03-24  AANMAAKDATUM: 01-02-24"};
     QTest::newRow("drawing number")
         << false << false << true << "N" << 0.0 << 1 << brug
-        << QStringList{"50,200:PROJ : 01234 Brug", "50,360:OD   : 01    Pijler", "50,520:KNKT : 0001  Poer",
-                       "50,680:POST : 0001", "50,2980:DIAM: 12   AANTAL: 4*5   LENGTE: ",
-                       "50,3140:OPMERKING : Wand", "50,3300:BESTEMMING: As A",
-                       "50,3460:LEVERDATUM: 10-03-24  TEKENING: T-12"};
+        << QStringList{"50,50:PROJ : 01234 Brug", "50,255:OD   : 01    Pijler", "50,460:KNKT : 0001  Poer",
+                       "50,665:POST : 0001", "50,2980:DIAM: 12   AANTAL: 4*5   LENGTE: ",
+                       "50,3185:OPMERKING : Wand", "50,3390:BESTEMMING: As A",
+                       "50,3595:LEVERDATUM: 10-03-24  TEKENING: T-12"};
     QTest::newRow("compact and drawing number, German")
         << true << true << true << "N" << 0.0 << 1 << brug
-        << QStringList{"50,200:AUFT : 01234 Brug", "50,360:TEIL : 01    Pijler", "50,520:KNKT : 0001  Poer",
-                       "50,680:POST : 0001", QString::fromUtf8("50,2820:DURCH:12   ANZAHL: 4*5   LÄNGE : "),
-                       "50,2980:BEMERKUNG : Wand", "50,3140:BESTIMUNG : As A",
-                       "50,3300:LIEFERDAT.: 10-03-24  PLAN.NR.: T-12"};
+        << QStringList{"50,50:AUFT : 01234 Brug", "50,255:TEIL : 01    Pijler", "50,460:KNKT : 0001  Poer",
+                       "50,665:POST : 0001", QString::fromUtf8("50,2820:DURCH:12   ANZAHL: 4*5   LÄNGE : "),
+                       "50,3025:BEMERKUNG : Wand", "50,3230:BESTIMUNG : As A",
+                       "50,3435:LIEFERDAT.: 10-03-24  PLAN.NR.: T-12"};
     // "PROJ : " and the name together are cut to 44 characters: 37 of the name.
     const QString lang = QStringLiteral("01234 ") + QString("Oeververbinding over het Amsterdam-Rijnkanaal");
     QTest::newRow("long project name")
         << false << false << false << "N" << 0.0 << 1 << lang
-        << QStringList{"50,200:PROJ : " + lang.left(37), "50,360:OD   : 01    Pijler", "50,520:KNKT : 0001  Poer",
-                       "50,680:POST : 0001", "50,2980:DIAM: 12   AANTAL: 4*5   LENGTE: ",
-                       "50,3140:OPMERKING : Wand", "50,3300:BESTEMMING: As A",
-                       "50,3460:LEVERDATUM: 10-03-24  AANMAAKDATUM: 01-02-24"};
+        << QStringList{"50,50:PROJ : " + lang.left(37), "50,255:OD   : 01    Pijler", "50,460:KNKT : 0001  Poer",
+                       "50,665:POST : 0001", "50,2980:DIAM: 12   AANTAL: 4*5   LENGTE: ",
+                       "50,3185:OPMERKING : Wand", "50,3390:BESTEMMING: As A",
+                       "50,3595:LEVERDATUM: 10-03-24  AANMAAKDATUM: 01-02-24"};
 }
 
 void TstLabels::regels()
@@ -304,8 +304,8 @@ void TstLabels::doorlopendOverKaarten()
     QStringList knkt;
     for (const Element& e : rec->Teksten())
         if (e.tekst.startsWith("KNKT")) knkt << QStringLiteral("%1,%2:%3").arg(e.x).arg(e.y).arg(e.tekst);
-    QCOMPARE(knkt, (QStringList{"50,520:KNKT : 0001  Poer", "5550,520:KNKT : 0001  Poer", "50,4520:KNKT : 0001  Poer",
-                                "5550,4520:KNKT : 0002  Wand", "50,8520:KNKT : 0002  Wand"}));
+    QCOMPARE(knkt, (QStringList{"50,460:KNKT : 0001  Poer", "5550,460:KNKT : 0001  Poer", "50,4460:KNKT : 0001  Poer",
+                                "5550,4460:KNKT : 0002  Wand", "50,8460:KNKT : 0002  Wand"}));
     QCOMPARE(rec->Opdrachten(), 1);
 }
 
@@ -501,16 +501,19 @@ void TstLabels::anderePosten()
     QVERIFY(bijna(vak(plaatjes[1]), QRect(6900, 1100, 2646, 1323)));
     QCOMPARE(QPointF(plaatjes[2].x, plaatjes[2].y), QPointF(1400, 5100));
     const QStringList t = rec->Tekstregels();
-    for (const char* s : {"2500,1300:Diameter    :    25", "2500,1500:# Wendingen :     7", "7900,2400:  200",
-                          "2200,6300:Radius :   100", "7065,5850:|/\\/\\/\\ SUPP: SUP1 \\/\\/\\/|",
-                          "1650,9630:nettype Q188A", "3200,10030:b=   215"})
+    for (const char* s : {"2500,1300:Diameter    :    25", "2500,1505:# Wendingen :     7", "7900,2400:  200",
+                          "2200,6300:Radius :   100", "7065,5843:|/\\/\\/\\ SUPP: SUP1 \\/\\/\\/|",
+                          "1650,9610:nettype Q188A", "3200,10010:b=   215"})
         QVERIFY2(t.contains(QString::fromLatin1(s)), s);
     QCOMPARE(rec->Vakken().size(), 1);
     // The sundry at (5500, 8000) has its lines but no figure.
-    QVERIFY(t.contains("5550,8680:POST : 0006"));
+    QVERIFY(t.contains("5550,8665:POST : 0006"));
     for (const Element& e : rec->elementen)
         QVERIFY(!(e.soort != Soort::Tekst && e.soort != Soort::Einde && e.x >= 6400 && e.y >= 8900));
-    for (const Element& e : rec->Teksten()) QCOMPARE(e.letter.grootte, 9.0);
+    // The figure leaves the label's size as it was; only the mesh sketch's texts, which have no
+    // room for 9 points between its lines, are smaller.
+    for (const Element& e : rec->Teksten())
+        QCOMPARE(e.letter.grootte, e.tekst.contains(QRegularExpression("^(nettype|hw=|vw=|l=|b=)")) ? 8.0 : 9.0);
 }
 
 // The dialog: the range set on showing, digits only, Enter between the boxes, the bounds
@@ -568,9 +571,9 @@ void TstLabels::dialoog()
     QVERIFY(!f->isVisible());
     QCOMPARE(rec->Opdrachten(), 1);
     QStringList t = rec->Tekstregels();
-    QCOMPARE(t.first(), QString("3050,400:AUFT : 01234 Brug"));  // "1 X 3", German
-    QVERIFY(t.contains("3050,880:POST : 0005"));
-    QVERIFY(!t.contains("3050,880:POST : 0001"));  // only machine A
+    QCOMPARE(t.first(), QString("3050,250:AUFT : 01234 Brug"));  // "1 X 3", German
+    QVERIFY(t.contains("3050,865:POST : 0005"));
+    QVERIFY(!t.contains("3050,865:POST : 0001"));  // only machine A
     delete f;
 
     // A typed format counts as "2 X 4"; a typed machine as no filter.
@@ -614,12 +617,12 @@ void TstLabels::dialoogCompact()
     f->cmdOK->click();
     QStringList t = rec->Tekstregels();
     QVERIFY(t.contains("50,2820:DIAM: 12   AANTAL: 4   LENGTE: "));
-    QVERIFY(t.contains("50,3300:LEVERDATUM: 10-03-24  TEKENING: T-12"));
+    QVERIFY(t.contains("50,3435:LEVERDATUM: 10-03-24  TEKENING: T-12"));
     rec->Wis();
     gewoon->cmdOK->click();
     t = rec->Tekstregels();
     QVERIFY(t.contains("50,2980:DIAM: 12   AANTAL: 4   LENGTE: "));
-    QVERIFY(t.contains("50,3460:LEVERDATUM: 10-03-24  AANMAAKDATUM: 01-02-24"));
+    QVERIFY(t.contains("50,3595:LEVERDATUM: 10-03-24  AANMAAKDATUM: 01-02-24"));
     delete f;
     delete gewoon;
 }

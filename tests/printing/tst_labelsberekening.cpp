@@ -208,18 +208,18 @@ void TstLabelsberekening::figuren_data()
     QTest::addColumn<int>("eenheid");
     QTest::addColumn<QList<Tekenstuk>>("stukken");
     QTest::newRow("support") << "S" << "" << "SUP1" << false << 10
-                             << QList<Tekenstuk>{L(1650, 2950, 4350, 3130, 2, Tekenstuk::Vak),
-                                                 T(1665, 2950, "|/\\/\\/\\ SUPP: SUP1 \\/\\/\\/|")};
+                             << QList<Tekenstuk>{L(1650, 2940, 4500, 3150, 2, Tekenstuk::Vak),
+                                                 T(1665, 2943, "|/\\/\\/\\ SUPP: SUP1 \\/\\/\\/|")};
     QTest::newRow("construction") << "C" << "" << "K 12" << false << 10
-                                  << QList<Tekenstuk>{L(1650, 2950, 4350, 3130, 2, Tekenstuk::Vak),
-                                                      T(1665, 2950, "|/\\/\\/\\ CONS: K 12 \\/\\/\\/|")};
+                                  << QList<Tekenstuk>{L(1650, 2940, 4500, 3150, 2, Tekenstuk::Vak),
+                                                      T(1665, 2943, "|/\\/\\/\\ CONS: K 12 \\/\\/\\/|")};
     QTest::newRow("spiral, cm") << "0" << "S  255    7" << "10" << false << 10
                                 << QList<Tekenstuk>{P(1100, 2500, "Spiraal"), T(2600, 2400, "Diameter    :    25"),
-                                                    T(2600, 2600, "# Wendingen :     7")};
+                                                    T(2600, 2605, "# Wendingen :     7")};
     QTest::newRow("spiral, German, mm") << "0" << "S  255    7" << "10" << true << 1
                                         << QList<Tekenstuk>{P(1100, 2500, "Spiraal"),
                                                             T(2600, 2400, "Durchmesser    :   255"),
-                                                            T(2600, 2600, "Dreungen wendel:     7")};
+                                                            T(2600, 2605, "Dreungen wendel:     7")};
     QTest::newRow("half circle") << "H" << "H 2000" << "10" << false << 10
                                  << QList<Tekenstuk>{P(1500, 2200, "Halvecircel"), T(2500, 3500, "  200"),
                                                      L(1640, 3500, 3880, 3500, 5), L(1640, 3450, 1640, 3550, 5),
@@ -232,8 +232,16 @@ void TstLabelsberekening::figuren_data()
     const int ys[] = {700, 800, 900, 1000, 1100, 1200, 1300};
     const int xs[] = {3650, 700, 3650, 700, 3650, 700, 3650};
     for (int i = 0; i < 7; ++i) net << L(1400, 2000 + ys[i], 1000 + xs[i], 2000 + ys[i], 2);
-    net << T(1750, 2730, "nettype Q188A") << T(1750, 2930, "hw=8-150") << T(3300, 2930, "vw=6-200")
-        << T(1750, 3130, "l=   500") << T(3300, 3130, "b=   215");
+    // The sketch's texts in 8 points, each left of the upright pair that follows it.
+    auto schets = [](int x, int y, const QString& t, int rechts) {
+        Tekenstuk s = T(x, y, t);
+        s.x2 = rechts - 15;
+        s.grootte = 8;
+        return s;
+    };
+    net << schets(1750, 2710, "nettype Q188A", 3100) << schets(1750, 2910, "hw=8-150", 3100)
+        << schets(3300, 2910, "vw=6-200", 4450) << schets(1750, 3110, "l=   500", 3100)
+        << schets(3300, 3110, "b=   215", 4450);
     QTest::newRow("mesh") << "N" << "N         Q188A     8-150     6-200        500   215 12,30" << " Q188A " << false
                           << 10 << net;
 }

@@ -382,7 +382,7 @@ void TstStaten::tweeOnderdelen()
     QCOMPARE(jobs[0].last().paginas, 2);
     const QStringList een = Teksten(jobs[0], 1);
     const QStringList twee = Teksten(jobs[0], 2);
-    for (const char* s : {"150,800:Staal BV - Weg 1 - Stad - Tel.Nr: 010-1234567", "150,1150:Totaalstaat",
+    for (const char* s : {"150,770:Staal BV - Weg 1 - Stad - Tel.Nr: 010-1234567", "150,1150:Totaalstaat",
                           "150,1400:Project", "1100,1400:: 0001  Brug", "1100,1650:: 01    Deel 01",
                           "5650,1150:Aannemer", "6550,1150:: Bouw BV", "8650,1150:Datum", "9350,1150:: 05-03-24",
                           "9350,1400:: 14:07", "9350,1650:: 1", "150,2050:Knikkaart", "4650,2050:Constr.wap",
@@ -687,7 +687,7 @@ void TstStaten::oudeLijst()
     QCOMPARE(jobs[0].last().paginas, 2);
     const QStringList een = Teksten(jobs[0], 1);
     const QStringList twee = Teksten(jobs[0], 2);
-    for (const char* s : {"150,800:Staal BV - Weg 1 - Stad", "150,1150:Project", "1100,1150:: 0001  Brug",
+    for (const char* s : {"150,770:Staal BV - Weg 1 - Stad", "150,1150:Project", "1100,1150:: 0001  Brug",
                           "150,1400:Onderdeel", "1100,1400:: 02    Poer", "5650,1150:Aannemer", "6550,1150:: Bouw BV",
                           "5650,1400:Tekening", "6550,1400:: T-7", "9350,1150:: 05-03-24", "9350,1400:: 14:07",
                           "9350,1650:: 1", "150,2050:Knikkaart", "4650,2050:Constr.wap", "5650,2050:Hulpwap.  ",

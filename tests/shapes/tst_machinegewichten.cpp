@@ -21,7 +21,7 @@ using namespace modKnikkaarten;
 namespace {
 
 // The x of class column p's values and headings.
-int X(int klasse) { return 4000 + (klasse - EersteKlasse) * 650 + 150; }
+int X(int klasse) { return 4000 + (klasse - EersteKlasse) * 650 + 30; }
 
 // The text drawn at exactly (x, y) on a page; empty when there is none.
 QString TekstOp(const Afdrukrecorder& r, int pagina, int x, int y)
@@ -201,7 +201,7 @@ private slots:
         QVERIFY(!teksten.first().staand);
         QCOMPARE(teksten.first().kopieen, 1);
 
-        const QStringList kop{"150,800:Buigcentrale Noord", "150,1150:Project", "150,1400:Onderdeel",
+        const QStringList kop{"150,762:Buigcentrale Noord", "150,1150:Project", "150,1400:Onderdeel",
                               "1100,1150:: 00012 Projectnaam", "1100,1400:: 01    Deel", "5650,1150:Aannemer",
                               "5650,1400:Tekening", "6550,1150:: Bouwer BV", "8650,1150:Datum", "8650,1400:Tijd",
                               "8650,1650:Blad", "9350,1150:: 15-12-26", "9350,1400:: 09:30", "9350,1650::1"};

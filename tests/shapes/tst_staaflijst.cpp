@@ -121,12 +121,12 @@ private slots:
         QCOMPARE(vlak.log.filter("vak ").size(), 11);
         QCOMPARE(vlak.log.filter("vak ")[0], QStringLiteral("vak 500 1500 5750 4125 pen 2"));
         QCOMPARE(vlak.log.filter("vak ")[9], QStringLiteral("vak 5875 13000 11125 15625 pen 2"));
-        QVERIFY(vlak.log.contains("tekst 3038 1300 10 001"));
-        QVERIFY(vlak.log.contains("tekst 8412 1300 10 002"));
+        QVERIFY(vlak.log.contains("tekst 3038 1262 10 001"));
+        QVERIFY(vlak.log.contains("tekst 8412 1262 10 002"));
         const qsizetype pagina = vlak.log.indexOf("pagina");
         QVERIFY(pagina > 0);
         QCOMPARE(vlak.log.mid(pagina + 4, 3), QStringList({"tekst 5500 15750 10 Blad : 2", "vak 500 1500 5750 4125 pen 2",
-                                                            "tekst 3038 1300 10 011"}));
+                                                            "tekst 3038 1262 10 011"}));
         QCOMPARE(vlak.log.count("pagina"), 1);
     }
 
@@ -148,7 +148,7 @@ private slots:
         Uitvoeren("insert into STAAF (NUMID) values ('003')");
         test::Vlakrecorder vlak;
         DrukStaaflijst(vlak, "001", "999", Teksten());
-        QCOMPARE(vlak.log.mid(4), QStringList({"vak 500 1500 5750 4125 pen 2", "tekst 3038 1300 10 003"}));
+        QCOMPARE(vlak.log.mid(4), QStringList({"vak 500 1500 5750 4125 pen 2", "tekst 3038 1262 10 003"}));
     }
 
     void dialoog()
@@ -179,7 +179,7 @@ private slots:
         QTRY_VERIFY(!blijft);
         QCOMPARE(opdrachten, (QList<QPair<int, int>>{{1, 1}}));
         QCOMPARE(afdruk.filter("vak ").size(), 1);
-        QVERIFY(afdruk.contains("tekst 3038 1300 10 005"));
+        QVERIFY(afdruk.contains("tekst 3038 1262 10 005"));
         QCOMPARE(afdruk.last(), QStringLiteral("einde"));
 
         // A range without shapes begins and ends the job without a page, and closes.

@@ -2,7 +2,18 @@
 
 #include "core/Afdrukken.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLineF>
+#include <cmath>
+#include <map>
+#include <memory>
+
 namespace kk {
+
+namespace {
+const QFontMetricsF& Maat(const Lettertype& l);
+}
 
 Afdrukrecorder::Afdrukrecorder(const QString& standaard, bool alsPrinter_) : alsPrinter(alsPrinter_)
 {
@@ -95,8 +106,14 @@ void Afdrukrecorder::Einde()
     huidigeX = huidigeY = 0;
 }
 
-double Afdrukrecorder::TekstBreedte(const QString& tekst) const { return tekst.size() * letter.grootte * 12; }
-double Afdrukrecorder::TekstHoogte(const QString&) const { return letter.grootte * 20; }
+double Afdrukrecorder::TekstBreedte(const QString& tekst) const
+{
+    return echteMaat ? Maat(letter).horizontalAdvance(tekst) : tekst.size() * letter.grootte * 12;
+}
+double Afdrukrecorder::TekstHoogte(const QString&) const
+{
+    return echteMaat ? Maat(letter).height() : letter.grootte * 20;
+}
 double Afdrukrecorder::Breedte() const { return staand ? 11000 : 16000; }
 double Afdrukrecorder::Hoogte() const { return staand ? 16000 : 11000; }
 double Afdrukrecorder::PaginaBreedte() const { return staand ? 11906 : 16838; }
@@ -122,6 +139,129 @@ const Afdrukrecorder::Element* Afdrukrecorder::ZoekTekst(const QString& tekst) c
     for (const Element& e : elementen)
         if (e.soort == Soort::Tekst && e.tekst == tekst) return &e;
     return nullptr;
+}
+
+namespace {
+
+// The font as the printer surface makes it, at one pixel per twip and without hinting, so
+// that its measures are twips.
+const QFontMetricsF& Maat(const Lettertype& l)
+{
+    static std::vector<std::pair<Lettertype, std::unique_ptr<QFontMetricsF>>> bekend;
+    for (const auto& [letter, maat] : bekend)
+        if (letter == l) return *maat;
+    QFont f(l.naam);
+    f.setStyleHint(QFont::TypeWriter);
+    f.setBold(l.vet);
+    f.setItalic(l.cursief);
+    f.setPixelSize(std::max(1, int(std::lround((l.grootte > 0 ? l.grootte : 11) * 20))));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    bekend.emplace_back(l, std::make_unique<QFontMetricsF>(f));
+    return *bekend.back().second;
+}
+
+// Does the segment pass through the inside of the rectangle? Clipped against the open
+// rectangle, so that a segment along a side or ending on it does not count.
+bool DoorBinnen(const QLineF& lijn, const QRectF& r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = lijn.dx(), dy = lijn.dy();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {lijn.x1() - r.left(), r.right() - lijn.x1(), lijn.y1() - r.top(), r.bottom() - lijn.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+bool CirkelDoor(double cx, double cy, double straal, const QRectF& r)
+{
+    const double nx = std::clamp(cx, r.left(), r.right()), ny = std::clamp(cy, r.top(), r.bottom());
+    const double dichtst = std::hypot(cx - nx, cy - ny);
+    const double verst = std::hypot(std::max(std::fabs(cx - r.left()), std::fabs(cx - r.right())),
+                                    std::max(std::fabs(cy - r.top()), std::fabs(cy - r.bottom())));
+    return dichtst < straal && verst > straal;
+}
+
+QString Noem(const Afdrukrecorder::Element& e)
+{
+    using Soort = Afdrukrecorder::Soort;
+    switch (e.soort) {
+    case Soort::Tekst: return QStringLiteral("\"%1\" (%2,%3 size %4)").arg(e.tekst).arg(e.x).arg(e.y).arg(e.letter.grootte);
+    case Soort::Lijn: return QStringLiteral("line %1,%2-%3,%4").arg(e.x).arg(e.y).arg(e.x2).arg(e.y2);
+    case Soort::Vak: return QStringLiteral("box %1,%2-%3,%4").arg(e.x).arg(e.y).arg(e.x2).arg(e.y2);
+    case Soort::Cirkel: return QStringLiteral("circle %1,%2 r %3").arg(e.x).arg(e.y).arg(e.straal);
+    default: return QString();
+    }
+}
+
+} // namespace
+
+QRectF Afdrukrecorder::Kader(const Element& e)
+{
+    const QString t = e.tekst;
+    int begin = 0, eind = int(t.size());
+    while (begin < eind && t.at(begin).isSpace()) ++begin;
+    while (eind > begin && t.at(eind - 1).isSpace()) --eind;
+    if (begin == eind) return {};
+    const QFontMetricsF& m = Maat(e.letter);
+    const double links = e.x + m.horizontalAdvance(t.left(begin));
+    const double breedte = m.horizontalAdvance(t.mid(begin, eind - begin));
+    return QRectF(links, e.y, breedte, m.ascent() + m.descent());
+}
+
+QStringList Afdrukrecorder::Kruisingen() const
+{
+    struct Stuk {
+        const Element* e;
+        int opdracht;
+    };
+    QList<Stuk> teksten, figuren;
+    int opdracht = 0;
+    for (const Element& e : elementen) {
+        if (e.soort == Soort::Einde) ++opdracht;
+        else if (e.soort == Soort::Tekst) teksten << Stuk{&e, opdracht};
+        else if (e.soort == Soort::Lijn || e.soort == Soort::Vak || e.soort == Soort::Cirkel) figuren << Stuk{&e, opdracht};
+    }
+    auto zelfdeBlad = [](const Stuk& a, const Stuk& b) { return a.opdracht == b.opdracht && a.e->pagina == b.e->pagina; };
+    QStringList r;
+    for (int i = 0; i < teksten.size(); ++i) {
+        const QRectF k = Kader(*teksten[i].e);
+        if (k.isEmpty()) continue;
+        for (const Stuk& f : figuren) {
+            if (!zelfdeBlad(teksten[i], f)) continue;
+            const Element& e = *f.e;
+            bool kruist = false;
+            if (e.soort == Soort::Lijn) {
+                kruist = DoorBinnen(QLineF(e.x, e.y, e.x2, e.y2), k);
+            } else if (e.soort == Soort::Vak) {
+                const QRectF v = QRectF(QPointF(e.x, e.y), QPointF(e.x2, e.y2)).normalized();
+                for (const QLineF& zijde : {QLineF(v.topLeft(), v.topRight()), QLineF(v.topRight(), v.bottomRight()),
+                                            QLineF(v.bottomRight(), v.bottomLeft()), QLineF(v.bottomLeft(), v.topLeft())})
+                    kruist = kruist || DoorBinnen(zijde, k);
+            } else {
+                kruist = CirkelDoor(e.x, e.y, e.straal, k);
+            }
+            if (kruist) r << QStringLiteral("page %1: %2 crosses %3").arg(e.pagina).arg(Noem(*teksten[i].e), Noem(e));
+        }
+        for (int j = i + 1; j < teksten.size(); ++j) {
+            if (!zelfdeBlad(teksten[i], teksten[j])) continue;
+            const QRectF ander = Kader(*teksten[j].e);
+            const QRectF samen = k.intersected(ander);
+            if (!ander.isEmpty() && samen.width() > 0 && samen.height() > 0)
+                r << QStringLiteral("page %1: %2 overlaps %3")
+                         .arg(teksten[i].e->pagina)
+                         .arg(Noem(*teksten[i].e), Noem(*teksten[j].e));
+        }
+    }
+    return r;
 }
 
 } // namespace kk

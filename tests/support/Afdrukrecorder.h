@@ -6,6 +6,7 @@
 #include "core/Afdrukvlak.h"
 
 #include <QList>
+#include <QRectF>
 #include <QSize>
 
 namespace kk {
@@ -45,7 +46,8 @@ public:
     void NieuwePagina() override;
     void Einde() override;
 
-    // A fixed-pitch measure: at size s a character is s * 12 twips wide and s * 20 high.
+    // A fixed-pitch measure: at size s a character is s * 12 twips wide and s * 20 high; with
+    // echteMaat the measure of the font itself, as the printer surface measures.
     double TekstBreedte(const QString& tekst) const override;
     double TekstHoogte(const QString& tekst) const override;
     // An A4 sheet in portrait (11906 x 16838) with 11000 x 16000 printable; landscape turns them.
@@ -55,6 +57,17 @@ public:
     double PaginaHoogte() const override;
 
     QList<Element> elementen;
+    bool echteMaat = false;
+
+    // The room a text takes on paper: from its first to its last printed character (blanks
+    // print nothing), as high as the font's ascent and descent, measured in the recorded font
+    // as the printer draws it (top left at the print position), in twips. Empty for a text of
+    // blanks only.
+    static QRectF Kader(const Element& tekst);
+    // Every place where a text's room is crossed by a line, a box's side, a circle or another
+    // text's room, in the same job and on the same page, one description each. Touching at an
+    // edge is no crossing.
+    QStringList Kruisingen() const;
 
     QList<Element> Van(Soort soort) const;
     QList<Element> Teksten() const { return Van(Soort::Tekst); }
