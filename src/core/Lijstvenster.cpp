@@ -11,6 +11,9 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using kk::Twips::NaarPixels;
 using kk::Twips::VanPixels;
@@ -276,11 +279,22 @@ void Lijstvenster::VulRijen(const QList<QStringList>& teksten, const QList<QColo
         // Cell by cell the model would tell the view and the width check of every single cell;
         // the view is told once, below, and each column measured once.
         const QSignalBlocker stil(Grid->model());
+        // A cell is a copy of a model cell of its colour: the cells of a colour share one brush,
+        // where a brush made from the colour cost an allocation per cell.
+        std::vector<std::pair<QColor, std::unique_ptr<QTableWidgetItem>>> modellen;
+        auto model = [&](const QColor& kleur) -> const QTableWidgetItem& {
+            for (const auto& [k, item] : modellen)
+                if (k == kleur) return *item;
+            auto item = std::make_unique<QTableWidgetItem>(QString());
+            item->setBackground(QBrush(kleur));
+            return *modellen.emplace_back(kleur, std::move(item)).second;
+        };
         for (int r = 0; r < teksten.size(); ++r) {
-            const QColor kleur = kleuren.value(r, QColor(Qt::white));
+            const QTableWidgetItem& vorm = model(kleuren.value(r, QColor(Qt::white)));
+            const QStringList& rij = teksten[r];
             for (int k = 0; k < kolommen; ++k) {
-                auto* item = new QTableWidgetItem(teksten[r].value(k));
-                item->setBackground(kleur);
+                QTableWidgetItem* item = vorm.clone();
+                item->setText(k < rij.size() ? rij[k] : QString());
                 Grid->setItem(r + 1, k, item);
             }
         }

@@ -128,6 +128,8 @@ void MDIKnikkaarten::EersteKeer()
     setWindowTitle(windowTitle() + " - " + Firmanaam);
     emit EersteActivering();
     OpenScherm(QStringLiteral("frmAlgemeen"));
+    // What the start read ahead was for this moment; a later read asks the database again.
+    modKnikkaarten::VergeetVoorgelezen();
 }
 
 void MDIKnikkaarten::closeEvent(QCloseEvent* e)

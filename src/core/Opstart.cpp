@@ -252,6 +252,10 @@ int Main(const QString& opdrachtregel)
     try {
         LeesParameters();
         MetLassen = Parameter::MetPrelas();
+        // The stock user, the invoice language of the first activation and the editor's place,
+        // read together.
+        LeesWaardenVooruit({QStringLiteral("PARVOORRAADGEBRUIKER"), QStringLiteral("FAKTUURTAAL"),
+                            QStringLiteral("frmAlgemeen")});
         QString gebruiker = LeesWaarde(QStringLiteral("PARVOORRAADGEBRUIKER"));
         VoorraadBoeken = gebruiker.isEmpty() || gebruiker.compare(Gebruikersnaam, Qt::CaseInsensitive) == 0;
     } catch (const kk::DbFout& f) {

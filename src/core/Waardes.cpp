@@ -5,6 +5,7 @@
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QSettings>
@@ -29,8 +30,51 @@ QString Sleutelvorm(const QString& sleutel)
     return Vast(sleutel, 30) + Vast(Gebruikersnaam, 20);
 }
 
+namespace {
+// Values the start read ahead in one statement, by their stored key; each is handed out once.
+QHash<QString, QString> voorgelezen;
+}
+
+void LeesWaardenVooruit(const QStringList& sleutels)
+{
+    voorgelezen.clear();
+    if (sleutels.isEmpty()) return;
+    // Each key is matched by the server as the read of one key matches it, and takes the first
+    // row that matches, as that read does.
+    QString opdracht = QStringLiteral("Select ");
+    QString in;
+    kk::Parameters vormen;
+    for (const QString& sleutel : sleutels) {
+        opdracht += QStringLiteral("SCHERM=?,");
+        in += in.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+        vormen << Sleutelvorm(sleutel);
+    }
+    opdracht += QStringLiteral("INHOUD from WAARDES where SCHERM in (") + in + QLatin1Char(')');
+    kk::Recordset r;
+    r.Open(Verbinding, opdracht, vormen + vormen);
+    QHash<QString, QString> gelezen;
+    for (; !r.Eof(); r.MoveNext())
+        for (int i = 0; i < sleutels.size(); ++i) {
+            const QString vorm = vormen[i].toString();
+            if (!gelezen.contains(vorm) && r.Getal(i) == 1) gelezen.insert(vorm, r.Tekst(int(sleutels.size())));
+        }
+    for (const QVariant& vorm : vormen)
+        if (!gelezen.contains(vorm.toString())) gelezen.insert(vorm.toString(), QString());
+    voorgelezen = gelezen;
+}
+
+void VergeetVoorgelezen() { voorgelezen.clear(); }
+
 QString LeesWaarde(const QString& sleutel)
 {
+    if (!voorgelezen.isEmpty()) {
+        const auto w = voorgelezen.constFind(Sleutelvorm(sleutel));
+        if (w != voorgelezen.cend()) {
+            const QString waarde = w.value();
+            voorgelezen.erase(w);
+            return waarde;
+        }
+    }
     kk::Recordset r;
     r.Open(Verbinding, QStringLiteral("Select * from WAARDES where SCHERM=?"), {Sleutelvorm(sleutel)});
     return r.Eof() ? QString() : r.Tekst(2);
@@ -40,6 +84,7 @@ void BewaarWaarde(const QString& sleutel, const QString& waarde)
 {
     if (modAlgemeen::Testmodus()) return;
     const QString vorm = Sleutelvorm(sleutel);
+    voorgelezen.remove(vorm);
     // INHOUD holds 50 characters; a longer value is cut rather than refused by the server.
     const QString inhoud = kk::KnipTekens(waarde, 50);
     kk::Recordset r;

@@ -72,6 +72,11 @@ QString Posttabelnaam(double projectID);
 
 QString Sleutelvorm(const QString& sleutel);  // the key as stored in WAARDES.SCHERM
 QString LeesWaarde(const QString& sleutel);
+// Reads the values of several keys in one statement; the next LeesWaarde of each of them takes
+// its value from there, once. Throws kk::DbFout.
+void LeesWaardenVooruit(const QStringList& sleutels);
+// Drops what was read ahead and not yet asked for.
+void VergeetVoorgelezen();
 void BewaarWaarde(const QString& sleutel, const QString& waarde);
 void SchermOpenen(QWidget* venster);
 void SchermSluiten(QWidget* venster);

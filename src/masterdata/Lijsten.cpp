@@ -214,16 +214,26 @@ QList<Knikkaartrij> Knikkaartrijen(const QStringList& gesorteerd)
     const int project = std::clamp(Parameter::Projectnummerbreedte() + 1, 0, 10);
     const int onderdeel = std::clamp(Parameter::Onderdeelnummerbreedte() + 1, 0, 10);
     const int knikkaart = std::clamp(Parameter::Knikkaartnummerbreedte() + 1, 0, 10);
+    // Read through views: a cut of the line is copied only where a cell keeps it.
+    auto veld = [](QStringView nummer, QStringView naam) {
+        naam = naam.trimmed();
+        QString t;
+        t.reserve(nummer.size() + naam.size());
+        t.append(nummer);
+        t.append(naam);
+        return t;
+    };
     QList<Knikkaartrij> rijen;
-    QString vorige;
-    for (const QString& regel : gesorteerd) {
-        Knikkaartrij r;
+    rijen.reserve(gesorteerd.size());
+    QStringView vorige;
+    for (const QString& tekst : gesorteerd) {
+        const QStringView regel(tekst);
+        Knikkaartrij& r = rijen.emplaceBack();
         r.status = regel.right(1).toInt();
-        if (regel.left(60) != vorige.left(60)) r.project = regel.mid(0, project) + regel.mid(10, 50).trimmed();
-        if (regel.left(120) != vorige.left(120)) r.onderdeel = regel.mid(60, onderdeel) + regel.mid(70, 50).trimmed();
-        r.knikkaart = regel.mid(120, knikkaart) + regel.mid(130, 50).trimmed();
-        r.gewicht = regel.mid(180, 12).trimmed();
-        rijen << r;
+        if (regel.left(60) != vorige.left(60)) r.project = veld(regel.mid(0, project), regel.mid(10, 50));
+        if (regel.left(120) != vorige.left(120)) r.onderdeel = veld(regel.mid(60, onderdeel), regel.mid(70, 50));
+        r.knikkaart = veld(regel.mid(120, knikkaart), regel.mid(130, 50));
+        r.gewicht = regel.mid(180, 12).trimmed().toString();
         vorige = regel;
     }
     return rijen;

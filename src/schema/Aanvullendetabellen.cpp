@@ -1,11 +1,13 @@
 #include "schema/Aanvullendetabellen.h"
 
 #include "core/Database.h"
+#include "schema/Tabelslot.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace kk::schema {
@@ -92,18 +94,42 @@ QStringList AanvullendeTabellen()
     return namen;
 }
 
-void AanvullendeTabellenMaken(kk::DbVerbinding& verbinding)
+namespace {
+
+// The tables of the database, upper case.
+QSet<QString> BestaandeTabellen(kk::DbVerbinding& verbinding)
 {
-    // Asked first, so that an account without the right to create tables starts as well where
-    // the shop's other system has made them all.
     QSet<QString> bestaand;
     for (const auto& rij : verbinding.Vraag(QStringLiteral("select upper(TABLE_NAME) from information_schema.TABLES "
                                                            "where TABLE_SCHEMA=database()")).rijen)
         bestaand.insert(rij.value(0).toString());
+    return bestaand;
+}
+
+void Aanvullen(kk::DbVerbinding& verbinding, const QSet<QString>& bestaand)
+{
     for (const auto& [naam, kolommen] : Definities())
         if (!bestaand.contains(naam))
             verbinding.Uitvoeren(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + naam + " (" + kolommen +
                                  ") DEFAULT CHARSET=utf8mb4");
+}
+
+} // namespace
+
+void AanvullendeTabellenMaken(kk::DbVerbinding& verbinding)
+{
+    // Asked first, so that an account without the right to create tables starts as well where
+    // the shop's other system has made them all.
+    Aanvullen(verbinding, BestaandeTabellen(verbinding));
+}
+
+void TabellenBijStart(kk::DbVerbinding& verbinding)
+{
+    // One look at the tables answers both questions of every start; the lock and the clean-up
+    // are only for a start that finds a killed run's tables.
+    const QSet<QString> bestaand = BestaandeTabellen(verbinding);
+    Aanvullen(verbinding, bestaand);
+    if (std::any_of(bestaand.cbegin(), bestaand.cend(), IsRestant)) ResterendeTabellenOpruimen(verbinding);
 }
 
 } // namespace kk::schema

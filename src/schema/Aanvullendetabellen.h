@@ -9,6 +9,9 @@ namespace kk::schema {
 // Creates VRACHTBRIEFREGEL, VOORRAADMUTATIE, VOORRAADFOUTEN, WEKEN, KLANT, BON and CONSTRUCTIE
 // where they are missing; tables that exist are left as they are. Throws kk::DbFout.
 void AanvullendeTabellenMaken(kk::DbVerbinding& verbinding);
+// What every normal start does with the tables: makes the missing ones as above and drops
+// those a killed import or upgrade left, unless one runs now. Throws kk::DbFout.
+void TabellenBijStart(kk::DbVerbinding& verbinding);
 // The definition text of one of them as the table check reads it ("Create table NAME(...)",
 // its columns only); empty for any other name.
 QString AanvullendeDefinitie(const QString& naam);

@@ -18,10 +18,7 @@ void Registreer()
     Register::OpenSetup = [] { return frmSetup::Openen(); };
     frmSetup::Upgrade049 = UpgradeVanuitSetup;
     frmSetup::Import = ImportVanuitSetup;
-    Register::TabellenAanvullen = [] {
-        AanvullendeTabellenMaken(modKnikkaarten::Verbinding);
-        ResterendeTabellenOpruimen(modKnikkaarten::Verbinding);
-    };
+    Register::TabellenAanvullen = [] { TabellenBijStart(modKnikkaarten::Verbinding); };
     Register::ZetScherm(QStringLiteral("frmBestandencheck"), [] { return new frmBestandencheck; });
 }
 

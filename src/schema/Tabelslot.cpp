@@ -12,19 +12,6 @@ namespace {
 // A lock name holds at most 64 characters; a database name may take that many itself.
 const QString Naam = QStringLiteral("CONCAT('kk-tabellen-', MD5(DATABASE()))");
 
-// The names the import and the upgrade build under, with the tables they may replace.
-bool IsRestant(const QString& tabel)
-{
-    for (const char* voor : {"IMPN_", "IMPO_", "UPGN_", "UPGO_"}) {
-        if (!tabel.startsWith(QLatin1String(voor))) continue;
-        const QString kern = tabel.mid(5);
-        if (kern == QLatin1String("PROJECT") || kern == QLatin1String("ONDERDEEL") || kern == QLatin1String("KNIKKAART") ||
-            kern == QLatin1String("NET") || kern == QLatin1String("VERSIE") || modKnikkaarten::IsPosttabel(kern))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 Tabelslot::Tabelslot(kk::DbVerbinding& verbinding) : verbinding(verbinding)
@@ -41,6 +28,18 @@ Tabelslot::~Tabelslot()
     } catch (const kk::DbFout&) {
         // A session that broke has let the lock go with it.
     }
+}
+
+bool IsRestant(const QString& tabel)
+{
+    for (const char* voor : {"IMPN_", "IMPO_", "UPGN_", "UPGO_"}) {
+        if (!tabel.startsWith(QLatin1String(voor))) continue;
+        const QString kern = tabel.mid(5);
+        if (kern == QLatin1String("PROJECT") || kern == QLatin1String("ONDERDEEL") || kern == QLatin1String("KNIKKAART") ||
+            kern == QLatin1String("NET") || kern == QLatin1String("VERSIE") || modKnikkaarten::IsPosttabel(kern))
+            return true;
+    }
+    return false;
 }
 
 const char* BezetMelding()

@@ -5,6 +5,8 @@
 // one per database, keeps them apart; the server lets it go when the session ends, also when
 // the program is killed.
 
+#include <QString>
+
 namespace kk { class DbVerbinding; }
 
 namespace kk::schema {
@@ -25,6 +27,10 @@ private:
 
 // What the user is told when another workstation holds the lock.
 const char* BezetMelding();
+
+// Whether a table of that name (upper case) is one a run builds under, in place of a table it
+// may replace.
+bool IsRestant(const QString& tabel);
 
 // Drops every table a run left under the other names; the caller holds the lock. The number of
 // tables dropped. Throws kk::DbFout.

@@ -97,6 +97,29 @@ private slots:
         QCOMPARE(LeesWaarde("PARVOORRAADGEBRUIKER"), QString(50, 'z'));
     }
 
+    // Keys read ahead together give what their reads one by one give: the first of two rows of
+    // a key, a key the server matches regardless of case, nothing for an absent key; each is
+    // handed out once, and a value saved meanwhile is read anew.
+    void vooruitGelezenZoalsApart()
+    {
+        Uitvoeren("insert into WAARDES (ID, SCHERM, INHOUD) values (0, ?, 'eerste'), (0, ?, 'tweede'), (0, ?, 'klein')",
+                  {Sleutelvorm("PARVOORRAADGEBRUIKER"), Sleutelvorm("PARVOORRAADGEBRUIKER"),
+                   Sleutelvorm("frmalgemeen")});
+        const QStringList sleutels = {"PARVOORRAADGEBRUIKER", "frmAlgemeen", "FAKTUURTAAL", "frmDiameter"};
+        QStringList apart;
+        for (const QString& s : sleutels) apart << LeesWaarde(s);
+        QCOMPARE(apart, QStringList({"eerste", "klein", "", ""}));
+
+        LeesWaardenVooruit(sleutels);
+        Uitvoeren("update WAARDES set INHOUD='later'");
+        BewaarWaarde("frmDiameter", "bewaard");
+        QStringList vooruit;
+        for (const QString& s : sleutels) vooruit << LeesWaarde(s);
+        QCOMPARE(vooruit, QStringList({"eerste", "klein", "", "bewaard"}));
+        QCOMPARE(LeesWaarde("PARVOORRAADGEBRUIKER"), QString("later"));
+        VergeetVoorgelezen();
+    }
+
     // Characters outside the basic plane count once and are never cut in half.
     void tekensBuitenHetBasisvlak_data()
     {

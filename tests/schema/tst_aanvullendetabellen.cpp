@@ -155,6 +155,24 @@ private slots:
         QCOMPARE(Tabellen(), alles);
         Uitvoeren("drop table " + blijven.join(','));
     }
+
+    // A start that finds every table there and nothing left behind sends one statement; the
+    // lock is asked for only when a leftover is found.
+    void startZonderWerkVraagtEenmaal()
+    {
+        auto vragen = [] {
+            kk::Recordset r;
+            r.Open(Verbinding, "show session status like 'Questions'");
+            return r.Getal(1);
+        };
+        kk::Register::TabellenAanvullen();
+        // One select counts as that read of the status counts itself.
+        const double a = vragen();
+        const double eigen = vragen() - a;
+        const double voor = vragen();
+        kk::Register::TabellenAanvullen();
+        QCOMPARE(vragen() - voor - eigen, eigen);
+    }
 };
 
 QTEST_MAIN(TstAanvullendetabellen)
