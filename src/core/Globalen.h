@@ -1,15 +1,17 @@
 #pragma once
 // The values the program keeps for the whole run, shared by every window.
 
-#include "core/Database.h"
-
 #include <QString>
 #include <array>
 
+// Only the files that use the connection include core/Database.h: most that read these values
+// never touch it, and need not be compiled again when it changes.
+namespace kk { class DbVerbinding; }
+
 namespace modKnikkaarten {
 
-// The connection; every function reads through an answer of its own.
-inline kk::DbVerbinding Verbinding;
+// The connection; every function reads through an answer of its own. Defined in Globalen.cpp.
+extern kk::DbVerbinding Verbinding;
 inline QString Limiet;     // " limit 1" in the server mode
 inline QString Aanhaling;  // the quote some screens put around text values
 

@@ -1,5 +1,6 @@
 #include "core/frmVerbinding.h"
 
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Twips.h"

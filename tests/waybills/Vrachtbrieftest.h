@@ -1,6 +1,7 @@
 #pragma once
 // Rows of projects, parts, schedules, posts and waybills, inserted as the editors store them,
 // for the waybill print tests.
+#include "core/Database.h"
 #include "core/Globalen.h"
 
 #include <QDate>
