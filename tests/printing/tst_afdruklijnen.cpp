@@ -215,7 +215,7 @@ class TstAfdruklijnen : public QObject {
     void Batch()
     {
         Vrachtbrieven();
-        kk::vrachtbrieven::PrintVrachtbrieven(Verbinding, "20240300002024039999" "0000", {});
+        kk::vrachtbrieven::PrintVrachtbrieven(Verbinding, kk::vrachtbrieven::Batchbereik{QStringLiteral("2024030000"), QStringLiteral("2024039999"), 0}, {});
     }
     void Gewichtsopgave()
     {
