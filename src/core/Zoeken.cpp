@@ -37,17 +37,17 @@ double Getal(const QVariant& v)
 
 double ZoekID(const QString& tabel, const QString& kolom, const QString& waarde)
 {
-    return Getal(EersteWaarde("select * from " + Naam(tabel) + " where " + Naam(kolom) + "=? limit 1", {waarde}, 0));
+    return Getal(EersteWaarde("select ID from " + Naam(tabel) + " where " + Naam(kolom) + "=? limit 1", {waarde}, 0));
 }
 
 double ZoekIDopNummer(const QString& tabel, const QString& numid)
 {
-    return Getal(EersteWaarde("select * from " + Naam(tabel) + " where NUMID=? limit 1", {numid}, 0));
+    return Getal(EersteWaarde("select ID from " + Naam(tabel) + " where NUMID=? limit 1", {numid}, 0));
 }
 
 QString NummerVanID(const QString& tabel, double id)
 {
-    return kk::VariantTekst(EersteWaarde("select * from " + Naam(tabel) + " where ID=? limit 1", {qlonglong(id)}, 1));
+    return kk::VariantTekst(EersteWaarde("select NUMID from " + Naam(tabel) + " where ID=? limit 1", {qlonglong(id)}, 0));
 }
 
 QString LeesVeld(const QString& tabel, const QString& kolom, const QString& numid)

@@ -30,7 +30,7 @@ void BoekWeekgewicht(kk::DbVerbinding& verbinding, const QString& datum, double 
     const QString sleutel = Weeksleutel(datum);
     if (sleutel.isEmpty()) return;
     kk::Recordset rs;
-    rs.Open(verbinding, QStringLiteral("select * from WEKEN where NUMID=?"), {sleutel});
+    rs.Open(verbinding, QStringLiteral("select ID from WEKEN where NUMID=?"), {sleutel});
     if (rs.Eof()) return;
     rs.MoveFirst();
     const QString id = QString::number(qlonglong(rs.Getal(0)));
