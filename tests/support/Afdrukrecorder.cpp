@@ -2,8 +2,13 @@
 
 #include "core/Afdrukken.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QTest>
+#include <QTextStream>
 #include <QLineF>
 #include <cmath>
 #include <map>
@@ -21,8 +26,38 @@ Afdrukrecorder::Afdrukrecorder(const QString& standaard, bool alsPrinter_) : als
     if (alsPrinter) Afdrukken::ZetVlak(this);
 }
 
+namespace {
+
+// With KK_AFDRUKOPNAME set to a folder, every recording is added to a file per test program, so
+// that the prints of two builds can be compared line by line.
+void SchrijfOpname(const QList<Afdrukrecorder::Element>& alle, qsizetype& opgenomen)
+{
+    if (opgenomen > alle.size()) opgenomen = 0;  // the test emptied the list
+    const auto elementen = alle.mid(opgenomen);
+    opgenomen = alle.size();
+    const QString map = qEnvironmentVariable("KK_AFDRUKOPNAME");
+    if (map.isEmpty() || elementen.isEmpty()) return;
+    QDir().mkpath(map);
+    QFile f(QDir(map).filePath(QCoreApplication::applicationName() + QStringLiteral(".txt")));
+    if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+    QTextStream o(&f);
+    const char* functie = QTest::currentTestFunction();
+    const char* regel = QTest::currentDataTag();
+    o << "== " << (functie ? functie : "") << ' ' << (regel ? regel : "") << '\n';
+    for (const auto& e : elementen) {
+        o << int(e.soort) << ' ' << e.pagina << ' ' << e.x << ' ' << e.y << ' ' << e.x2 << ' ' << e.y2 << ' '
+          << e.straal << " [" << e.tekst << "] " << e.letter.naam << ' ' << e.letter.grootte << ' '
+          << e.letter.vet << e.letter.cursief << e.letter.onderstreept << e.letter.doorgestreept << ' '
+          << e.lijndikte << ' ' << e.vullen << ' ' << e.plaatjesmaat.width() << 'x' << e.plaatjesmaat.height()
+          << ' ' << e.apparaat << ' ' << e.kopieen << ' ' << e.staand << ' ' << e.paginas << '\n';
+    }
+}
+
+} // namespace
+
 Afdrukrecorder::~Afdrukrecorder()
 {
+    SchrijfOpname(elementen, opgenomen);
     if (alsPrinter && &modAlgemeen::Printer() == this) Afdrukken::ZetVlak(nullptr);
 }
 
@@ -101,6 +136,7 @@ void Afdrukrecorder::Einde()
     Element e = Nieuw(Soort::Einde);
     e.paginas = getekend ? pagina : 0;
     Voeg(e);
+    SchrijfOpname(elementen, opgenomen);
     getekend = false;
     pagina = 1;
     huidigeX = huidigeY = 0;

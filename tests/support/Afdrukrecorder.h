@@ -85,6 +85,7 @@ private:
     void Voeg(Element e);
     bool getekend = false;  // something drawn in the running job
     bool alsPrinter;
+    qsizetype opgenomen = 0;  // elements already written to the comparison file
 };
 
 } // namespace kk
