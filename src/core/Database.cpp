@@ -357,6 +357,13 @@ void Recordset::Close()
     pos = 0;
 }
 
+int DbVerbinding::Antwoord::Kolom(const QString& naam) const
+{
+    for (int i = 0; i < namen.size(); ++i)
+        if (namen[i].compare(naam, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
 int Recordset::Kolomindex(const QString& naam) const
 {
     for (int i = 0; i < namen.size(); ++i)

@@ -68,6 +68,9 @@ public:
     struct Antwoord {
         QStringList namen;
         QList<QList<QVariant>> rijen;
+        // The position of a named column, as the server spells it or not; -1 when there is none.
+        // Look it up once before walking the rows.
+        int Kolom(const QString& naam) const;
     };
     // Runs a select and reads its answer whole.
     Antwoord Vraag(const QString& opdracht, const Parameters& params = {});
