@@ -3,6 +3,7 @@
 #include "core/Opmaak.h"
 #include "editor/Postberekening.h"
 #include "editor/Postrecords.h"
+#include "schema/Kolommen.h"
 
 #include <algorithm>
 
@@ -12,16 +13,22 @@ namespace {
 
 using V = Waardevorm;
 
-// A field of the project level: the boxes on the right have their labels at 5880.
-Veldbeschrijving P(int box, const char* kolom, V vorm, int lengte, int links, int boven, int breedte, const char* label,
-                   const char* masker = "")
+// A box of a text column keeps, and its save cuts to, what the column holds; a box that shows a
+// number, a date or a number column has no limit of its own.
+int Kolomlengte(std::string_view tabel, const char* kolom, V vorm)
+{
+    return vorm == V::Getal ? 0 : kk::schema::Tekstbreedte(tabel, kolom);
+}
+
+Veldbeschrijving Veld(std::string_view tabel, int box, const char* kolom, V vorm, int links, int boven, int breedte,
+                      const char* label, const char* masker)
 {
     Veldbeschrijving v;
     v.box = box;
     v.kolom = kolom;
     v.vorm = vorm;
-    v.kolomlengte = lengte;
-    v.lengte = lengte;
+    v.kolomlengte = Kolomlengte(tabel, kolom, vorm);
+    v.lengte = v.kolomlengte;
     v.masker = QString::fromLatin1(masker);
     v.links = links;
     v.boven = boven;
@@ -33,26 +40,33 @@ Veldbeschrijving P(int box, const char* kolom, V vorm, int lengte, int links, in
     return v;
 }
 
-// A field of a level frame: its label at the frame's left edge.
-Veldbeschrijving F(int box, const char* kolom, V vorm, int lengte, int boven, int breedte, const char* label,
+// A field of the project level: the boxes on the right have their labels at 5880.
+Veldbeschrijving P(int box, const char* kolom, V vorm, int links, int boven, int breedte, const char* label,
                    const char* masker = "")
 {
-    Veldbeschrijving v = P(box, kolom, vorm, lengte, 1920, boven, breedte, label, masker);
+    return Veld("PROJECT", box, kolom, vorm, links, boven, breedte, label, masker);
+}
+
+// A field of a level frame: its label at the frame's left edge.
+Veldbeschrijving F(std::string_view tabel, int box, const char* kolom, V vorm, int boven, int breedte, const char* label,
+                   const char* masker = "")
+{
+    Veldbeschrijving v = Veld(tabel, box, kolom, vorm, 1920, boven, breedte, label, masker);
     v.labelLinks = 0;
     v.rechts = false;
     return v;
 }
 
 // A field of the post level, placed in one of its three columns.
-Veldbeschrijving Post(int box, const char* kolom, V vorm, int kolomlengte, int lengte, int links, int boven, int breedte,
-                      const char* label, const QString& masker = QString())
+Veldbeschrijving Post(int box, const char* kolom, V vorm, int links, int boven, int breedte, const char* label,
+                      const QString& masker = QString())
 {
     Veldbeschrijving v;
     v.box = box;
     v.kolom = kolom;
     v.vorm = vorm;
-    v.kolomlengte = kolomlengte;
-    v.lengte = lengte;
+    v.kolomlengte = Kolomlengte("P0", kolom, vorm);
+    v.lengte = v.kolomlengte;
     v.masker = masker;
     v.links = links;
     v.boven = boven;
@@ -99,94 +113,94 @@ Veldbeschrijving Verborgen(Veldbeschrijving v)
 std::vector<Veldbeschrijving> Projectvelden(const Veldinstellingen& s)
 {
     const int nummer = std::max(s.projectnummer, 1);
-    Veldbeschrijving numid = P(1, "NUMID", V::Tekst, 10, 1920, 120, nummer * 120, "Projektnummer");
+    Veldbeschrijving numid = P(1, "NUMID", V::Tekst, 1920, 120, nummer * 120, "Projektnummer");
     numid.lengte = s.projectnummer;
-    Veldbeschrijving adres = P(13, "AFLADRE", V::VrijeTekst, 50, 1920, 4440, 3975, "Afleveradres");
+    Veldbeschrijving adres = P(13, "AFLADRE", V::VrijeTekst, 1920, 4440, 3975, "Afleveradres");
     adres.labelLinks = 600;
     adres.labelBreedte = 1095;
-    Veldbeschrijving gewicht = P(30, "GELEV_GW", V::Getal, 0, 7680, 840, 1575, "Geleverd gewicht", "#########0.00");
+    Veldbeschrijving gewicht = P(30, "GELEV_GW", V::Getal, 7680, 840, 1575, "Geleverd gewicht", "#########0.00");
     // Shown outside the counted range: the loader fills it on its own.
     gewicht.geteld = false;
     gewicht = Bewaar(gewicht, Bewaarregel::GeenCijfers, "0,00");
-    Veldbeschrijving netto = P(18, "NETTOJN", V::VrijeTekst, 1, 7680, 1920, 375, "Netto J/N");
+    Veldbeschrijving netto = P(18, "NETTOJN", V::VrijeTekst, 7680, 1920, 375, "Netto J/N");
     netto = Bewaar(netto, Bewaarregel::Blank, "N");
-    Veldbeschrijving btw = Verborgen(P(27, "BTWKODE", V::Geen, 1, 7680, 5160, 375, "Kode BTW"));
+    Veldbeschrijving btw = Verborgen(P(27, "BTWKODE", V::Geen, 7680, 5160, 375, "Kode BTW"));
     return {
         numid,
-        P(2, "OMSCHRY", V::VrijeTekst, 50, 1920, 480, 3855, "Omschrijving"),
-        P(3, "AANNEME", V::VrijeTekst, 50, 1920, 840, 3885, "Aannemer"),
-        P(4, "TELAANN", V::VrijeTekst, 20, 1920, 1200, 1605, "Telefoon aannemer"),
-        P(5, "FAXAANN", V::VrijeTekst, 20, 1920, 1560, 1575, "Fax aannemer"),
-        P(6, "CONAANN", V::VrijeTekst, 50, 1920, 1920, 3975, "Contact persoon aann."),
-        P(7, "UITVOER", V::VrijeTekst, 50, 1920, 2280, 3975, "Uitvoerder"),
-        P(8, "TELUITV", V::VrijeTekst, 20, 1920, 2640, 1575, "Telefoon uitvoerder"),
-        P(9, "CONSTRU", V::VrijeTekst, 50, 1920, 3000, 3975, "Constructeur"),
-        P(10, "TELCONS", V::VrijeTekst, 20, 1920, 3360, 1575, "Telefoon constructeur"),
-        P(11, "STARTPR", V::Datum, 0, 1920, 3720, 1575, "Startdatum"),
-        P(12, "EINDEPR", V::Datum, 0, 1920, 4080, 1575, "Einddatum"),
+        P(2, "OMSCHRY", V::VrijeTekst, 1920, 480, 3855, "Omschrijving"),
+        P(3, "AANNEME", V::VrijeTekst, 1920, 840, 3885, "Aannemer"),
+        P(4, "TELAANN", V::VrijeTekst, 1920, 1200, 1605, "Telefoon aannemer"),
+        P(5, "FAXAANN", V::VrijeTekst, 1920, 1560, 1575, "Fax aannemer"),
+        P(6, "CONAANN", V::VrijeTekst, 1920, 1920, 3975, "Contact persoon aann."),
+        P(7, "UITVOER", V::VrijeTekst, 1920, 2280, 3975, "Uitvoerder"),
+        P(8, "TELUITV", V::VrijeTekst, 1920, 2640, 1575, "Telefoon uitvoerder"),
+        P(9, "CONSTRU", V::VrijeTekst, 1920, 3000, 3975, "Constructeur"),
+        P(10, "TELCONS", V::VrijeTekst, 1920, 3360, 1575, "Telefoon constructeur"),
+        P(11, "STARTPR", V::Datum, 1920, 3720, 1575, "Startdatum"),
+        P(12, "EINDEPR", V::Datum, 1920, 4080, 1575, "Einddatum"),
         adres,
-        P(14, "AFLPOST", V::VrijeTekst, 15, 1920, 4800, 855, "- postkode"),
-        P(15, "AFLPLAA", V::VrijeTekst, 50, 2880, 4800, 3015, nullptr),
-        Bewaar(P(16, "GESCHGW", V::Getal, 0, 7680, 1200, 1575, "Geschat gewicht", "####0"), Bewaarregel::GeenCijfers, "0"),
-        Bewaar(P(17, "SOORTGW", V::Getal, 0, 7680, 1560, 1575, "Soort.gewicht", "0.000000"), Bewaarregel::GeenCijfersOfNul,
+        P(14, "AFLPOST", V::VrijeTekst, 1920, 4800, 855, "- postkode"),
+        P(15, "AFLPLAA", V::VrijeTekst, 2880, 4800, 3015, nullptr),
+        Bewaar(P(16, "GESCHGW", V::Getal, 7680, 1200, 1575, "Geschat gewicht", "####0"), Bewaarregel::GeenCijfers, "0"),
+        Bewaar(P(17, "SOORTGW", V::Getal, 7680, 1560, 1575, "Soort.gewicht", "0.000000"), Bewaarregel::GeenCijfersOfNul,
                "0,007850"),
         netto,
-        P(19, "MAKERID", V::VrijeTekst, 2, 7680, 2280, 375, "Knikkaartenmaker"),
-        P(20, "REFEREN", V::VrijeTekst, 9, 7680, 2640, 1575, "Referentie klant"),
-        P(21, "VRYTXT1", V::VrijeTekst, 60, 7680, 3000, 3855, "Vrije tekst 1"),
-        P(22, "VRYTXT2", V::VrijeTekst, 60, 7680, 3360, 3855, "Vrije tekst 2"),
+        P(19, "MAKERID", V::VrijeTekst, 7680, 2280, 375, "Knikkaartenmaker"),
+        P(20, "REFEREN", V::VrijeTekst, 7680, 2640, 1575, "Referentie klant"),
+        P(21, "VRYTXT1", V::VrijeTekst, 7680, 3000, 3855, "Vrije tekst 1"),
+        P(22, "VRYTXT2", V::VrijeTekst, 7680, 3360, 3855, "Vrije tekst 2"),
         // The price, customer and VAT columns are not shown and not written.
-        Verborgen(P(23, "KGSPR", V::Geen, 0, 7680, 3720, 1575, "KG - prijs", "###0.00")),
-        Verborgen(P(24, "TONPR", V::Geen, 0, 7680, 4080, 1575, "Ton - prijs", "#######0.00")),
-        Verborgen(P(25, "TOTPR", V::Geen, 0, 7680, 4440, 1575, "Totaal prijs", "#######0.00")),
-        Verborgen(P(26, "KLANT", V::Geen, 0, 7680, 4800, 1575, "Klant", "0000")),
+        Verborgen(P(23, "KGSPR", V::Geen, 7680, 3720, 1575, "KG - prijs", "###0.00")),
+        Verborgen(P(24, "TONPR", V::Geen, 7680, 4080, 1575, "Ton - prijs", "#######0.00")),
+        Verborgen(P(25, "TOTPR", V::Geen, 7680, 4440, 1575, "Totaal prijs", "#######0.00")),
+        Verborgen(P(26, "KLANT", V::Geen, 7680, 4800, 1575, "Klant", "0000")),
         btw,
-        Verborgen(P(28, "BTWPERC", V::Geen, 0, 7680, 5520, 1575, "Percentage", "#0.00")),
-        Verborgen(P(29, "LOONPER", V::Geen, 0, 7680, 5880, 1575, "Deel loonkosten", "#0.00")),
+        Verborgen(P(28, "BTWPERC", V::Geen, 7680, 5520, 1575, "Percentage", "#0.00")),
+        Verborgen(P(29, "LOONPER", V::Geen, 7680, 5880, 1575, "Deel loonkosten", "#0.00")),
         gewicht,
     };
 }
 
 std::vector<Veldbeschrijving> Onderdeelvelden()
 {
-    Veldbeschrijving nummer = F(101, "NUMID", V::Tekst, 2, 60, 615, "Onderdeelnummer", "00");
+    Veldbeschrijving nummer = F("ONDERDEEL", 101, "NUMID", V::Tekst, 60, 615, "Onderdeelnummer", "00");
     nummer.lengte = 0;
     return {
         nummer,
-        F(102, "OMSCHRIJVING", V::VrijeTekst, 50, 420, 3855, "Omschrijving"),
-        Bewaar(F(103, "AANVANG", V::Datum, 0, 780, 1575, "Startdatum"), Bewaarregel::Tonen),
-        Bewaar(F(104, "LOOPTIJD", V::Getal, 0, 1140, 375, "Looptijd", "#0"), Bewaarregel::Tonen),
-        Bewaar(F(105, "GESCHAT", V::Getal, 0, 1500, 1575, "Geschat gewicht", "####0"), Bewaarregel::Tonen),
+        F("ONDERDEEL", 102, "OMSCHRIJVING", V::VrijeTekst, 420, 3855, "Omschrijving"),
+        Bewaar(F("ONDERDEEL", 103, "AANVANG", V::Datum, 780, 1575, "Startdatum"), Bewaarregel::Tonen),
+        Bewaar(F("ONDERDEEL", 104, "LOOPTIJD", V::Getal, 1140, 375, "Looptijd", "#0"), Bewaarregel::Tonen),
+        Bewaar(F("ONDERDEEL", 105, "GESCHAT", V::Getal, 1500, 1575, "Geschat gewicht", "####0"), Bewaarregel::Tonen),
         // The price columns are not shown and not written.
-        Verborgen(F(106, "KGSPR", V::Geen, 0, 1920, 1300, "KG - prijs", "###0.00")),
-        Verborgen(F(107, "TONPR", V::Geen, 0, 2280, 1300, "Ton - prijs", "#######0.00")),
-        Verborgen(F(108, "TOTPR", V::Geen, 0, 2640, 1300, "Totaal prijs", "#######0.00")),
+        Verborgen(F("ONDERDEEL", 106, "KGSPR", V::Geen, 1920, 1300, "KG - prijs", "###0.00")),
+        Verborgen(F("ONDERDEEL", 107, "TONPR", V::Geen, 2280, 1300, "Ton - prijs", "#######0.00")),
+        Verborgen(F("ONDERDEEL", 108, "TOTPR", V::Geen, 2640, 1300, "Totaal prijs", "#######0.00")),
     };
 }
 
 std::vector<Veldbeschrijving> Tekeningvelden()
 {
     return {
-        F(201, "NUMID", V::Tekst, 12, 60, 1575, "Tekening"),
-        F(202, "REVISIE", V::Tekst, 1, 420, 375, "Revisie"),
-        F(203, "OMSCHRIJVING", V::VrijeTekst, 20, 780, 3000, "Omschrijving"),
-        F(204, "BINNEN", V::Datum, 0, 1140, 1575, "Datum binnen"),
-        F(205, "TEKEN", V::Datum, 0, 1500, 1575, "Datum tekening"),
+        F("TEKENING", 201, "NUMID", V::Tekst, 60, 1575, "Tekening"),
+        F("TEKENING", 202, "REVISIE", V::Tekst, 420, 375, "Revisie"),
+        F("TEKENING", 203, "OMSCHRIJVING", V::VrijeTekst, 780, 3000, "Omschrijving"),
+        F("TEKENING", 204, "BINNEN", V::Datum, 1140, 1575, "Datum binnen"),
+        F("TEKENING", 205, "TEKEN", V::Datum, 1500, 1575, "Datum tekening"),
     };
 }
 
 std::vector<Veldbeschrijving> Knikkaartvelden()
 {
     return {
-        F(301, "NUMID", V::Tekst, 5, 60, 615, "Knikkaartnummer"),
-        F(302, "OMSCHRIJVING", V::VrijeTekst, 50, 420, 3855, "Omschrijving"),
-        F(303, "TEKENING", V::VrijeTekst, 14, 780, 1575, "Tekening"),
-        F(304, "MAKER", V::VrijeTekst, 2, 1140, 375, "Knikkaartenmaker"),
+        F("KNIKKAART", 301, "NUMID", V::Tekst, 60, 615, "Knikkaartnummer"),
+        F("KNIKKAART", 302, "OMSCHRIJVING", V::VrijeTekst, 420, 3855, "Omschrijving"),
+        F("KNIKKAART", 303, "TEKENING", V::VrijeTekst, 780, 1575, "Tekening"),
+        F("KNIKKAART", 304, "MAKER", V::VrijeTekst, 1140, 375, "Knikkaartenmaker"),
         // The dates as shown, "dd-mm-yy".
-        F(305, "CDATUM", V::VrijeTekst, 8, 1440, 1095, "Aanmaakdatum"),
-        F(306, "LDATUM", V::VrijeTekst, 8, 1860, 1095, "Leverdatum"),
-        Bewaar(F(307, "PRELAS", V::Tekst, 1, 2220, 255, "Prelas"), Bewaarregel::JaNee),
-        Bewaar(F(308, "AANTAL", V::Getal, 0, 2580, 615, "Aantal", "##0"), Bewaarregel::Nul, "1"),
+        F("KNIKKAART", 305, "CDATUM", V::VrijeTekst, 1440, 1095, "Aanmaakdatum"),
+        F("KNIKKAART", 306, "LDATUM", V::VrijeTekst, 1860, 1095, "Leverdatum"),
+        Bewaar(F("KNIKKAART", 307, "PRELAS", V::Tekst, 2220, 255, "Prelas"), Bewaarregel::JaNee),
+        Bewaar(F("KNIKKAART", 308, "AANTAL", V::Getal, 2580, 615, "Aantal", "##0"), Bewaarregel::Nul, "1"),
     };
 }
 
@@ -194,29 +208,31 @@ std::vector<Veldbeschrijving> Postvelden(const Veldinstellingen& s)
 {
     const QString lengte = Lengtemasker(s.eenheid);
     const QString gewicht = QStringLiteral("######0.00");
-    Veldbeschrijving las = Post(418, "LAS", V::Tekst, 1, 1, 8160, 3960, 375, "Lasbewerking");
+    Veldbeschrijving las = Post(418, "LAS", V::Tekst, 8160, 3960, 375, "Lasbewerking");
+    // The box takes a code of five characters at most; the column has room for more.
+    Veldbeschrijving diameter = Post(403, "DIAMETER", V::Tekst, 8160, 240, 615, "Dia/Net/Sup/Con");
+    diameter.lengte = 5;
     // Without welding the box is not shown, and the save writes "N".
     las.geteld = s.lassen;
     las.bewaar = s.lassen ? Bewaarregel::JaNee : Bewaarregel::Nee;
     return {
-        Post(401, "NUMID", V::Tekst, 5, 5, 1920, 60, 615, "Postnummer"),
-        Post(402, "NUMMER", V::Tekst, 3, 3, 1920, 480, 375, "Vormfiguur"),
-        Post(403, "DIAMETER", V::Tekst, 10, 5, 8160, 240, 615, "Dia/Net/Sup/Con"),
-        Post(404, "EGEWICHT", V::Getal, 0, 0, 8160, 600, 975, "Gewicht", gewicht),
-        Post(405, "AANTAL", V::Tekst, 8, 8, 8160, 960, 855, "Aantal"),
-        Post(406, "KNIPBEW", V::Tekst, 1, 1, 8160, 1320, 375, "Knipbewerking"),
-        Post(407, "BUIGBEW", V::Tekst, 1, 1, 8160, 1680, 375, "Buigbewerking"),
-        Post(408, "BUIGD", V::Tekst, 3, 3, 8160, 2040, 975, "Buigdoorn"),
-        Post(409, "LENGTE", V::Lengte, 0, 0, 10560, 600, 975, "Lengte", lengte),
-        Post(410, "KLENGTE", V::Lengte, 0, 0, 10560, 960, 975, "Kniplengte", lengte),
-        Post(411, "KLENGTE2", V::Lengte, 0, 0, 10560, 1320, 975, "Kniplengte", lengte),
-        Post(412, "BGEWICHT", V::Getal, 0, 0, 10560, 1680, 975, "Bruto gewicht", gewicht),
-        Post(413, "NGEWICHT", V::Getal, 0, 0, 10560, 2040, 975, "Netto gewicht", gewicht),
-        Post(414, "KLEUR", V::Tekst, 3, 3, 8160, 2520, 495, "Kleur"),
-        Bewaar(Post(415, "HULPWAP", V::Tekst, 1, 1, 8160, 2880, 375, "Hulpwapening"), Bewaarregel::AlleenJa),
-        // The destination and remark columns hold 35 characters.
-        Post(416, "BESTEMMING", V::VrijeTekst, 35, 35, 8160, 3240, 3500, "Bestemming"),
-        Post(417, "OPMERKING", V::VrijeTekst, 35, 35, 8160, 3600, 3500, "Opmerking"),
+        Post(401, "NUMID", V::Tekst, 1920, 60, 615, "Postnummer"),
+        Post(402, "NUMMER", V::Tekst, 1920, 480, 375, "Vormfiguur"),
+        diameter,
+        Post(404, "EGEWICHT", V::Getal, 8160, 600, 975, "Gewicht", gewicht),
+        Post(405, "AANTAL", V::Tekst, 8160, 960, 855, "Aantal"),
+        Post(406, "KNIPBEW", V::Tekst, 8160, 1320, 375, "Knipbewerking"),
+        Post(407, "BUIGBEW", V::Tekst, 8160, 1680, 375, "Buigbewerking"),
+        Post(408, "BUIGD", V::Tekst, 8160, 2040, 975, "Buigdoorn"),
+        Post(409, "LENGTE", V::Lengte, 10560, 600, 975, "Lengte", lengte),
+        Post(410, "KLENGTE", V::Lengte, 10560, 960, 975, "Kniplengte", lengte),
+        Post(411, "KLENGTE2", V::Lengte, 10560, 1320, 975, "Kniplengte", lengte),
+        Post(412, "BGEWICHT", V::Getal, 10560, 1680, 975, "Bruto gewicht", gewicht),
+        Post(413, "NGEWICHT", V::Getal, 10560, 2040, 975, "Netto gewicht", gewicht),
+        Post(414, "KLEUR", V::Tekst, 8160, 2520, 495, "Kleur"),
+        Bewaar(Post(415, "HULPWAP", V::Tekst, 8160, 2880, 375, "Hulpwapening"), Bewaarregel::AlleenJa),
+        Post(416, "BESTEMMING", V::VrijeTekst, 8160, 3240, 3500, "Bestemming"),
+        Post(417, "OPMERKING", V::VrijeTekst, 8160, 3600, 3500, "Opmerking"),
         las,
     };
 }

@@ -6,6 +6,7 @@
 #include "core/Opmaak.h"
 #include "core/Tekens.h"
 #include "masterdata/Rooster.h"
+#include "schema/Kolommen.h"
 
 #include <cmath>
 
@@ -15,25 +16,26 @@ namespace kk::stamtabellen {
 
 namespace {
 
-Veld Tekstveld(const QString& kolom, const QString& label, int lengte, bool wist, bool hoofd, int breedte)
+// A text box keeps what its column holds.
+Veld Tekstveld(const char* tabel, const char* kolom, const QString& label, bool wist, bool hoofd, int breedte)
 {
     Veld v;
-    v.kolom = kolom;
+    v.kolom = QString::fromLatin1(kolom);
     v.label = label;
-    v.lengte = lengte;
+    v.lengte = kk::schema::Tekstbreedte(tabel, kolom);
     v.eersteToetsWist = wist;
     v.hoofdletters = hoofd;
     v.breedte = breedte;
     return v;
 }
 
-Veld Getalveld(const QString& kolom, const QString& label, const QString& masker, int schaal)
+Veld Getalveld(const char* tabel, const char* kolom, const QString& label, const QString& masker)
 {
     Veld v;
-    v.kolom = kolom;
+    v.kolom = QString::fromLatin1(kolom);
     v.label = label;
     v.masker = masker;
-    v.schaal = schaal;
+    v.schaal = kk::schema::Decimalen(tabel, kolom);
     v.eersteToetsWist = true;
     v.breedte = 1000;
     return v;
@@ -52,75 +54,81 @@ QString Lengtemasker() { return Parameter::Lengteeenheid() == 1 ? QStringLiteral
 
 Stamtabel Diameters()
 {
+    const char* tabel = "DIAMETER";
     Stamtabel t;
     t.formnaam = QStringLiteral("frmDiameter");
     t.titel = QStringLiteral("Onderhoud diameters");
-    t.tabel = QStringLiteral("DIAMETER");
+    t.tabel = QString::fromLatin1(tabel);
     t.breedte = 5235;
     t.hoogte = 3570;
     t.voorraadHoogte = 600;
     t.verdwenen = QStringLiteral("Diameter bestaat niet meer");
-    Veld numid = Tekstveld("NUMID", "Diameter", 2, true, false, 435);
-    numid.rechtsIn = 2;
-    Veld doorn = Tekstveld("DOORN", "Buigdoorn", 3, false, true, 555);
-    doorn.rechtsIn = 3;
+    Veld numid = Tekstveld(tabel, "NUMID", "Diameter", true, false, 435);
+    numid.rechtsIn = numid.lengte;
+    Veld doorn = Tekstveld(tabel, "DOORN", "Buigdoorn", false, true, 555);
+    doorn.rechtsIn = doorn.lengte;
     t.velden = {numid,
-                Tekstveld("KNIP", "Knipbewerking", 1, true, true, 300),
-                Tekstveld("BEUGEL", "Beugel", 1, true, true, 300),
+                Tekstveld(tabel, "KNIP", "Knipbewerking", true, true, 300),
+                Tekstveld(tabel, "BEUGEL", "Beugel", true, true, 300),
                 doorn,
-                Getalveld("KORR", "Korrektie", "##0.00", 2),
-                Tekstveld("OMSCH", "Omschrijving", 10, false, false, 1455),
-                Voorraadveld(Getalveld("MINVRD", "Min. voorraad staven", "#####0", 0), "lblmMinVrd_0"),
-                Voorraadveld(Getalveld("MINVRDR", "Min. voorraad rollen", "#####0", 0), "lblmMinVrd_1")};
+                Getalveld(tabel, "KORR", "Korrektie", "##0.00"),
+                Tekstveld(tabel, "OMSCH", "Omschrijving", false, false, 1455),
+                Voorraadveld(Getalveld(tabel, "MINVRD", "Min. voorraad staven", "#####0"), "lblmMinVrd_0"),
+                Voorraadveld(Getalveld(tabel, "MINVRDR", "Min. voorraad rollen", "#####0"), "lblmMinVrd_1")};
     return t;
 }
 
 Stamtabel Netten()
 {
+    const char* tabel = "NET";
     Stamtabel t;
     t.formnaam = QStringLiteral("frmNet");
     t.titel = QStringLiteral("Onderhoud netten");
-    t.tabel = QStringLiteral("NET");
+    t.tabel = QString::fromLatin1(tabel);
     t.breedte = 5250;
     t.hoogte = 3855;
     t.voorraadHoogte = 300;
     t.focusNaLaden = true;
     t.verdwenen = QStringLiteral("Net bestaat niet meer");
-    Veld hoofd = Tekstveld("HOOFD", "Hoofdwapening", 8, false, false, 1200);
+    Veld hoofd = Tekstveld(tabel, "HOOFD", "Hoofdwapening", false, false, 1200);
     hoofd.maas = true;
-    Veld verdeel = Tekstveld("VERDEEL", "Verdeelwapening", 8, false, false, 1200);
+    Veld verdeel = Tekstveld(tabel, "VERDEEL", "Verdeelwapening", false, false, 1200);
     verdeel.maas = true;
-    Veld lengte = Getalveld("LENGTE", "Netlengte", Lengtemasker(), 0);
+    Veld lengte = Getalveld(tabel, "LENGTE", "Netlengte", Lengtemasker());
     lengte.lengteEenheid = true;
-    Veld breed = Getalveld("BREED", "Netbreedte", Lengtemasker(), 0);
+    Veld breed = Getalveld(tabel, "BREED", "Netbreedte", Lengtemasker());
     breed.lengteEenheid = true;
-    t.velden = {Tekstveld("NUMID", "Type", 5, true, true, 735),
-                Tekstveld("OMSCH", "Omschrijving", 20, false, false, 2800),
+    t.velden = {Tekstveld(tabel, "NUMID", "Type", true, true, 735),
+                Tekstveld(tabel, "OMSCH", "Omschrijving", false, false, 2800),
                 hoofd,
                 verdeel,
                 lengte,
                 breed,
-                Getalveld("GEWICHT", "Gewicht", "##0.00", 2),
-                Tekstveld("GROEP", "Matgroep", 1, false, true, 300),
-                Voorraadveld(Getalveld("MINVRD", "Min. voorraad", "####0", 0), "lblmMinVrd")};
+                Getalveld(tabel, "GEWICHT", "Gewicht", "##0.00"),
+                Tekstveld(tabel, "GROEP", "Matgroep", false, true, 300),
+                Voorraadveld(Getalveld(tabel, "MINVRD", "Min. voorraad", "####0"), "lblmMinVrd")};
     return t;
 }
 
 Stamtabel Supporten()
 {
+    const char* tabel = "SUPPORT";
     Stamtabel t;
     t.formnaam = QStringLiteral("frmSupport");
     t.titel = QStringLiteral("Onderhoud supporten");
-    t.tabel = QStringLiteral("SUPPORT");
+    t.tabel = QString::fromLatin1(tabel);
     t.breedte = 5325;
     t.hoogte = 2370;
     t.voorraadHoogte = 300;
     t.weigertSluiten = true;
     t.verdwenen = QStringLiteral("Support bestaat niet meer");
-    t.velden = {Tekstveld("NUMID", "Type", 4, true, true, 735),
-                Getalveld("LENGTE", "Netlengte", "###0", 0),
-                Getalveld("GEWICHT", "Gewicht", "0.00", 2),
-                Voorraadveld(Getalveld("MINVRD", "Min. voorraad", "###0", 0), "lblmMinVrd")};
+    // A support's type is kept to four characters, fewer than its column holds.
+    Veld type = Tekstveld(tabel, "NUMID", "Type", true, true, 735);
+    type.lengte = 4;
+    t.velden = {type,
+                Getalveld(tabel, "LENGTE", "Netlengte", "###0"),
+                Getalveld(tabel, "GEWICHT", "Gewicht", "0.00"),
+                Voorraadveld(Getalveld(tabel, "MINVRD", "Min. voorraad", "###0"), "lblmMinVrd")};
     return t;
 }
 

@@ -1,9 +1,10 @@
 #include "schema/Aanvullendetabellen.h"
 
 #include "core/Database.h"
+#include "schema/Kolommen.h"
+#include "schema/Tabeldefinitie.h"
 #include "schema/Tabelslot.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -14,83 +15,47 @@ namespace kk::schema {
 
 namespace {
 
-// Column order matters as in every other table: screens read some of these by position.
-// The shops that keep these tables in another system have their own; a missing one is made
-// here so that a new shop's database works from the first start.
-const QList<std::pair<QString, QString>>& Definities()
+QString Naam(std::string_view t) { return QString::fromLatin1(t.data(), qsizetype(t.size())); }
+
+const Tabel* Zoek(const QString& naam)
 {
-    static const QList<std::pair<QString, QString>> d = {
-        // One row per schedule of a subsequent delivery: the waybill's ID (not unique) and the
-        // schedule's ID as a blank and its digits.
-        {QStringLiteral("VRACHTBRIEFREGEL"),
-         QStringLiteral("ID int(10) not null default 0,"
-                        "NUMID Char(11) default '',"
-                        "KEY ix_ID (ID)")},
-        {QStringLiteral("VOORRAADMUTATIE"),
-         QStringLiteral("ID int(10) not null auto_increment primary key,"
-                        "DATUM Date default '0000-00-00',"
-                        "OMSCHRIJVING Char(60) default '',"
-                        "ARTIKELID int(10) default 0,"
-                        "AANTAL Decimal(12,2) default 0,"
-                        "GEWICHT Decimal(12,2) default 0,"
-                        "OPMERKING Char(60) default '',"
-                        "MUTATIE Decimal(1,0) default 0,"
-                        "SOORT Char(1) default ''")},
-        // A failed booking carries the ID of its journal row: no key of its own.
-        {QStringLiteral("VOORRAADFOUTEN"),
-         QStringLiteral("ID int(10) not null default 0,"
-                        "DATUM Date default '0000-00-00',"
-                        "OMSCHRIJVING Char(60) default '',"
-                        "ARTIKELID int(10) default 0,"
-                        "AANTAL Decimal(12,2) default 0,"
-                        "GEWICHT Decimal(12,2) default 0,"
-                        "OPMERKING Char(60) default '',"
-                        "MUTATIE Decimal(1,0) default 0,"
-                        "SOORT Char(1) default '',"
-                        "KEY ix_ID (ID)")},
-        // The planned weight per delivery date ("yyyy-mm-dd"); the week is kept for the planners.
-        {QStringLiteral("WEKEN"),
-         QStringLiteral("ID int(10) not null auto_increment primary key,"
-                        "NUMID Char(10) default '',"
-                        "WEEK Char(6) default '',"
-                        "GEWICHT Decimal(12,2) default 0,"
-                        "KEY ix_NUMID (NUMID)")},
-        {QStringLiteral("KLANT"),
-         QStringLiteral("ID int(10) not null auto_increment primary key,"
-                        "NUMID Char(10) default '',"
-                        "REGEL1 Char(50) default '',"
-                        "KEY ix_NUMID (NUMID)")},
-        {QStringLiteral("BON"),
-         QStringLiteral("ID int(10) not null auto_increment primary key,"
-                        "NUMID Char(10) default '',"
-                        "KEY ix_NUMID (NUMID)")},
-        // Read like SUPPORT, by position: type, length, weight of one item.
-        {QStringLiteral("CONSTRUCTIE"),
-         QStringLiteral("ID int(10) not null auto_increment primary key,"
-                        "NUMID Char(10) default '',"
-                        "LENGTE Decimal(5,0) default 0,"
-                        "GEWICHT Decimal(4,2) default 0,"
-                        "KEY ix_NUMID (NUMID)")},
-    };
-    return d;
+    for (const Tabel& t : Aanvullendetabellen)
+        if (Naam(t.naam).compare(naam, Qt::CaseInsensitive) == 0) return &t;
+    return nullptr;
+}
+
+// The column each table is looked up by, indexed when it is made: the waybill's and the journal
+// row's ID, every other table's number; nothing looks the journal itself up.
+QString Indexkolom(const Tabel& t)
+{
+    if (t.naam == "VOORRAADMUTATIE") return QString();
+    if (t.naam == "VRACHTBRIEFREGEL" || t.naam == "VOORRAADFOUTEN") return QStringLiteral("ID");
+    return QStringLiteral("NUMID");
 }
 
 } // namespace
 
 QString AanvullendeDefinitie(const QString& naam)
 {
-    // The look-up indexes are no columns: the comparison reads the columns only.
-    static const QRegularExpression index(QStringLiteral(",\\s*KEY\\s+\\w+\\s*\\([^)]*\\)"));
-    for (const auto& [tabel, kolommen] : Definities())
-        if (tabel.compare(naam, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("Create table ") + tabel + QLatin1Char('(') + QString(kolommen).remove(index) + QLatin1Char(')');
-    return QString();
+    const Tabel* t = Zoek(naam);
+    if (!t) return QString();
+    return QStringLiteral("Create table ") + Naam(t->naam) + QLatin1Char('(') + Kolomdefinities(t->kolommen).join(',') + QLatin1Char(')');
+}
+
+QString AanvullendeAanmaakopdracht(const QString& naam)
+{
+    const Tabel* t = Zoek(naam);
+    if (!t) return QString();
+    QStringList delen = Kolomdefinities(t->kolommen);
+    const QString index = Indexkolom(*t);
+    if (!index.isEmpty()) delen << QStringLiteral("KEY ix_") + index + QStringLiteral(" (") + index + QLatin1Char(')');
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + Naam(t->naam) + " (" + delen.join(',') + ") DEFAULT CHARSET=utf8mb4";
 }
 
 QStringList AanvullendeTabellen()
 {
     QStringList namen;
-    for (const auto& [naam, kolommen] : Definities()) namen << naam;
+    for (const Tabel& t : Aanvullendetabellen) namen << Naam(t.naam);
     return namen;
 }
 
@@ -108,10 +73,8 @@ QSet<QString> BestaandeTabellen(kk::DbVerbinding& verbinding)
 
 void Aanvullen(kk::DbVerbinding& verbinding, const QSet<QString>& bestaand)
 {
-    for (const auto& [naam, kolommen] : Definities())
-        if (!bestaand.contains(naam))
-            verbinding.Uitvoeren(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + naam + " (" + kolommen +
-                                 ") DEFAULT CHARSET=utf8mb4");
+    for (const QString& naam : AanvullendeTabellen())
+        if (!bestaand.contains(naam)) verbinding.Uitvoeren(AanvullendeAanmaakopdracht(naam));
 }
 
 } // namespace

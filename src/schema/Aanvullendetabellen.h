@@ -15,6 +15,9 @@ void TabellenBijStart(kk::DbVerbinding& verbinding);
 // The definition text of one of them as the table check reads it ("Create table NAME(...)",
 // its columns only); empty for any other name.
 QString AanvullendeDefinitie(const QString& naam);
+// The statement that makes one of them when it is missing, with its look-up index; empty for
+// any other name.
+QString AanvullendeAanmaakopdracht(const QString& naam);
 // Their names, in the order they are made.
 QStringList AanvullendeTabellen();
 }

@@ -5,6 +5,7 @@
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Codepagina.h"
+#include "schema/Kolommen.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/Tabelslot.h"
 
@@ -60,7 +61,6 @@ struct Bron {
     int pos, breedte;
     const char* kolom;
     enum { Tekst, Getal, Datum } soort;
-    int cijfers = 0, decimalen = 0;  // of the column, for numbers
     bool negatief = true;  // a length is never below 0
 };
 
@@ -80,23 +80,23 @@ const Bron Projectvelden[] = {
     {192, 40, "AFLADRE", Bron::Tekst},
     {0, 0, "AFLPOST", Bron::Tekst},  // 233-236, a blank, 237-238
     {240, 20, "AFLPLAA", Bron::Tekst},
-    {261, 8, "GESCHGW", Bron::Getal, 5, 0},
+    {261, 8, "GESCHGW", Bron::Getal},
     {270, 8, "SOORTGW", Bron::Tekst},
     {279, 1, "NETTOJN", Bron::Tekst},
     {281, 2, "MAKERID", Bron::Tekst},
     {284, 9, "REFEREN", Bron::Tekst},
     {294, 40, "VRYTXT1", Bron::Tekst},
     {334, 20, "VRYTXT2", Bron::Tekst},
-    {355, 8, "GELEV_GW", Bron::Getal, 12, 2},
+    {355, 8, "GELEV_GW", Bron::Getal},
 };
 
 const Bron Onderdeelvelden[] = {
     {2, 2, "NUMID", Bron::Tekst},
     {5, 20, "OMSCHRIJVING", Bron::Tekst},
     {26, 8, "AANVANG", Bron::Datum},
-    {35, 2, "LOOPTIJD", Bron::Getal, 2, 0},
-    {38, 5, "GESCHAT", Bron::Getal, 5, 0},
-    {44, 5, "GELEVERD", Bron::Getal, 5, 0},
+    {35, 2, "LOOPTIJD", Bron::Getal},
+    {38, 5, "GESCHAT", Bron::Getal},
+    {44, 5, "GELEVERD", Bron::Getal},
 };
 
 const Bron Knikkaartvelden[] = {
@@ -117,14 +117,16 @@ const Bron Postvelden[] = {
     {183, 3, "KLEUR", Bron::Tekst},
     {187, 20, "BESTEMMING", Bron::Tekst},
     {208, 20, "OPMERKING", Bron::Tekst},
-    {229, 4, "LENGTE", Bron::Getal, 6, 0, false},
-    {234, 4, "KLENGTE", Bron::Getal, 6, 0, false},
-    {239, 4, "KLENGTE2", Bron::Getal, 6, 0, false},
-    {244, 11, "BGEWICHT", Bron::Getal, 10, 2},
+    {229, 4, "LENGTE", Bron::Getal, false},
+    {234, 4, "KLENGTE", Bron::Getal, false},
+    {239, 4, "KLENGTE2", Bron::Getal, false},
+    {244, 11, "BGEWICHT", Bron::Getal},
 };
 
-// The fields of a record from the line; an error names the column whose number is wrong.
-std::optional<QString> LeesVelden(const QString& regel, const Bron* begin, const Bron* eind, QList<Veld>& uit)
+// The fields of a record of the table from the line; an error names the column whose number is
+// wrong.
+std::optional<QString> LeesVelden(const QString& regel, const char* tabel, const Bron* begin, const Bron* eind,
+                                  QList<Veld>& uit)
 {
     for (const Bron* b = begin; b != eind; ++b) {
         const QString kolom = QString::fromLatin1(b->kolom);
@@ -141,7 +143,8 @@ std::optional<QString> LeesVelden(const QString& regel, const Bron* begin, const
             uit.append({kolom, sDatum(veld), true});
             break;
         case Bron::Getal: {
-            auto g = Getal(veld, b->cijfers, b->decimalen);
+            const kk::schema::Kolom* k = kk::schema::ZoekKolom(tabel, b->kolom);
+            auto g = Getal(veld, k ? k->breedte : 0, k ? k->decimalen : 0);
             if (!g)
                 return QStringLiteral("%1 (positie %2-%3) is geen getal dat past: \"%4\"")
                     .arg(kolom).arg(b->pos).arg(b->pos + b->breedte - 1).arg(veld);
@@ -323,7 +326,7 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
                 return fout(QStringLiteral("projectnummer %1 staat ook op regel %2").arg(r.nummer).arg(eerder));
             projectnummers.insert(sleutel, nr);
             r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-            if (auto f = LeesVelden(regel, std::begin(Projectvelden), std::end(Projectvelden), r.velden)) return fout(*f);
+            if (auto f = LeesVelden(regel, "PROJECT", std::begin(Projectvelden), std::end(Projectvelden), r.velden)) return fout(*f);
             for (const char* k : {"KGSPR", "TONPR", "TOTPR", "KLANT", "BTWPERC", "LOONPER"})
                 r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
             r.velden.append({QStringLiteral("BTWKODE"), QStringLiteral("2"), true});
@@ -333,7 +336,7 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
             r.id = onderdeel = ++onderdelen;
             r.nummer = Mid(regel, 2, 2);
             r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-            if (auto f = LeesVelden(regel, std::begin(Onderdeelvelden), std::end(Onderdeelvelden), r.velden)) return fout(*f);
+            if (auto f = LeesVelden(regel, "ONDERDEEL", std::begin(Onderdeelvelden), std::end(Onderdeelvelden), r.velden)) return fout(*f);
             for (const char* k : {"KGSPR", "TONPR", "TOTPR"}) r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
             r.velden.append({QStringLiteral("KOPID"), QString::number(project), false});
         } else if (soort == QLatin1Char('B')) {
@@ -342,7 +345,7 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
             r.id = knikkaart = ++knikkaarten;
             r.nummer = Mid(regel, 2, 4);
             r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-            LeesVelden(regel, std::begin(Knikkaartvelden), std::end(Knikkaartvelden), r.velden);
+            LeesVelden(regel, "KNIKKAART", std::begin(Knikkaartvelden), std::end(Knikkaartvelden), r.velden);
             for (auto [k, w] : {std::pair{"CDATUM", ""}, {"LDATUM", ""}, {"PRELAS", "N"}, {"VRNR", ""}})
                 r.velden.append({QString::fromLatin1(k), QString::fromLatin1(w), true});
             for (const char* k : {"AANTAL", "VOORSTEL", "GEWICHT", "VRACHT", "NOTA", "BONNR"})
@@ -355,7 +358,7 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
             r.nummer = Mid(regel, 2, 4);
             r.velden.append({QStringLiteral("NUMID"), modAlgemeen::MaskerTekst(modAlgemeen::Val(r.nummer), QStringLiteral("0000")), true});
             r.velden.append({QStringLiteral("HULPWAP"), Mid(regel, 7, 1) == QLatin1String("H") ? QStringLiteral("J") : QStringLiteral("N"), true});
-            if (auto f = LeesVelden(regel, std::begin(Postvelden), std::end(Postvelden), r.velden)) return fout(*f);
+            if (auto f = LeesVelden(regel, "P0", std::begin(Postvelden), std::end(Postvelden), r.velden)) return fout(*f);
 
             const QString code = Mid(regel, 9, 3);
             const QChar k = code.isEmpty() ? QChar() : code.at(0);
@@ -381,10 +384,12 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
             figuur = figuur.leftJustified(Opslaglengte, QLatin1Char(' '), true);
             r.velden.append({QStringLiteral("EGEWICHT"), QString::number(gewicht, 'f', 2), false});
             r.velden.append({QStringLiteral("NGEWICHT"), QStringLiteral("0"), false});
-            r.velden.append({QStringLiteral("DEEL1"), figuur.mid(0, 210), true});
-            r.velden.append({QStringLiteral("DEEL2"), figuur.mid(210, 210), true});
-            r.velden.append({QStringLiteral("DEEL3"), figuur.mid(420, 210), true});
-            r.velden.append({QStringLiteral("DEEL4"), figuur.mid(630, 70), true});
+            int deelbegin = 0;
+            for (const char* deel : {"DEEL1", "DEEL2", "DEEL3", "DEEL4"}) {
+                const int breedte = kk::schema::Tekstbreedte("P0", deel);
+                r.velden.append({QString::fromLatin1(deel), figuur.mid(deelbegin, breedte), true});
+                deelbegin += breedte;
+            }
             r.velden.append({QStringLiteral("SOORT"), postsoort, true});
             r.velden.append({QStringLiteral("LAS"), QStringLiteral("N"), true});
             r.velden.append({QStringLiteral("KKID"), QString::number(knikkaart), false});

@@ -2,6 +2,7 @@
 
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Kolommen.h"
 
 #include <QHash>
 #include <QMap>
@@ -10,215 +11,15 @@ namespace modKnikkaarten {
 
 namespace {
 
-// Column order is part of the data model: screens read columns by position.
+// Every standard table's column definitions, made once from the description of its columns.
 const QHash<QString, QStringList>& Definities()
 {
-    static const QHash<QString, QStringList> d = {
-    {QStringLiteral("BEDRIJFSNAAM"), {
-        QStringLiteral("NAAM Char(50) default ''"),
-        QStringLiteral("ADRES Char(50) default ''"),
-        QStringLiteral("PLAATS Char(50) default ''"),
-        QStringLiteral("TELEF Char(15) default ''"),
-        QStringLiteral("FAX Char(15) default ''"),
-        QStringLiteral("NUMMER Char(5) default ''"),
-    }},
-    {QStringLiteral("KNIKKAART"), {
-        QStringLiteral("ID int(10) not null auto_increment primary key"),
-        QStringLiteral("NUMID Char(5) default ''"),
-        QStringLiteral("OMSCHRIJVING Char(50) default ''"),
-        QStringLiteral("TEKENING Char(14) default ''"),
-        QStringLiteral("MAKER Char(2) default ''"),
-        QStringLiteral("CDATUM Char(8) default ''"),
-        QStringLiteral("LDATUM Char(8) default ''"),
-        QStringLiteral("PRELAS Char(1) default ''"),
-        QStringLiteral("AANTAL Decimal(3,0) default 0"),
-        QStringLiteral("VOORSTEL Decimal(1,0) default 0"),
-        QStringLiteral("GEWICHT Decimal(12,2) default 0"),
-        QStringLiteral("VRACHT Decimal(12,2) default 0"),
-        QStringLiteral("VRNR Char(10) default ''"),
-        QStringLiteral("NOTA Decimal(12,2) default 0"),
-        QStringLiteral("ONDID int(10) default 0"),
-        QStringLiteral("BONNR int(10) default 0"),
-    }},
-    {QStringLiteral("DIAMETER"), {
-        QStringLiteral("ID int(10) not null auto_increment primary key"),
-        QStringLiteral("NUMID Char(2) default ''"),
-        QStringLiteral("KNIP Char(1) default ''"),
-        QStringLiteral("BEUGEL Char(1) default ''"),
-        QStringLiteral("DOORN Char(3) default ''"),
-        QStringLiteral("KORR Decimal(6,2) default 0"),
-        QStringLiteral("OMSCH Char(10) default ''"),
-        QStringLiteral("MINVRD Decimal(6,0) default 0"),
-        QStringLiteral("MINVRDR Decimal(6,0) default 0"),
-        QStringLiteral("VOORRAAD Decimal(10,2) default 0"),
-        QStringLiteral("GVOORRAAD Decimal(10,2) default 0"),
-        QStringLiteral("VOORRAADR Decimal(10,2) default 0"),
-        QStringLiteral("GVOORRAADR Decimal(10,2) default 0"),
-    }},
-    {QStringLiteral("LOGBOEK"), {
-        QStringLiteral("ID INT UNSIGNED AUTO_INCREMENT NOT NULL PRIMARY KEY"),
-        QStringLiteral("tijdstip Char(20) default ''"),
-        QStringLiteral("numid Char(20) default ''"),
-        QStringLiteral("aktie text"),
-    }},
-    {QStringLiteral("NET"), {
-        QStringLiteral("ID int(10) not null auto_increment primary key"),
-        QStringLiteral("NUMID Char(5) default ''"),
-        QStringLiteral("OMSCH Char(20) default ''"),
-        QStringLiteral("HOOFD Char(8) default ''"),
-        QStringLiteral("VERDEEL Char(8) default ''"),
-        QStringLiteral("LENGTE Decimal(5,0) default 0"),
-        QStringLiteral("BREED Decimal(5,0) default 0"),
-        QStringLiteral("GEWICHT Decimal(6,2) default 0"),
-        QStringLiteral("GROEP Char(1) default ''"),
-        QStringLiteral("MINVRD Decimal(5,0) default 0"),
-        QStringLiteral("VOORRAAD Decimal(5,0) default 0"),
-        QStringLiteral("GVOORRAAD Decimal(5,0) default 0"),
-    }},
-    {QStringLiteral("ONDERDEEL"), {
-        QStringLiteral("ID int(10) not null auto_increment primary key"),
-        QStringLiteral("NUMID char(2) default ''"),
-        QStringLiteral("OMSCHRIJVING char(50) default ''"),
-        QStringLiteral("AANVANG Date default '0000-00-00'"),
-        QStringLiteral("LOOPTIJD Decimal(2,0) default 0"),
-        QStringLiteral("GESCHAT Decimal(5,0) default 0"),
-        QStringLiteral("KGSPR Decimal(4,2) default 0"),
-        QStringLiteral("TONPR Decimal(8,2) default 0"),
-        QStringLiteral("TOTPR Decimal(8,2) default 0"),
-        QStringLiteral("GELEVERD Decimal(5,0) default 0"),
-        QStringLiteral("KOPID int(10) default 0"),
-    }},
-    {QStringLiteral("PARAMETER"), {
-        QStringLiteral("ID int(10) not null auto_increment primary key"),
-        QStringLiteral("NUMID Char(10) default ''"),
-        QStringLiteral("W1 Decimal(10,0) default 0"),
-        QStringLiteral("W2 Decimal(10,2) default 0"),
-    }},
-    {QStringLiteral("PROJECT"), {
-        QStringLiteral("ID int(10) not null auto_increment primary key"),
-        QStringLiteral("NUMID Char(10) default ''"),
-        QStringLiteral("OMSCHRY Char(50) default ''"),
-        QStringLiteral("AANNEME Char(50) default ''"),
-        QStringLiteral("TELAANN Char(20) default ''"),
-        QStringLiteral("FAXAANN Char(20) default ''"),
-        QStringLiteral("CONAANN Char(50) default ''"),
-        QStringLiteral("UITVOER Char(50) default ''"),
-        QStringLiteral("TELUITV Char(20) default ''"),
-        QStringLiteral("CONSTRU Char(50) default ''"),
-        QStringLiteral("TELCONS Char(20) default ''"),
-        QStringLiteral("STARTPR Date default '0000-00-00'"),
-        QStringLiteral("EINDEPR Date default '0000-00-00'"),
-        QStringLiteral("AFLADRE Char(50) default ''"),
-        QStringLiteral("AFLPOST Char(15) default ''"),
-        QStringLiteral("AFLPLAA Char(50) default ''"),
-        QStringLiteral("GESCHGW Decimal(5,0) default 0"),
-        QStringLiteral("SOORTGW Char(8) default ''"),
-        QStringLiteral("NETTOJN Char(1) default ''"),
-        QStringLiteral("MAKERID Char(2) default ''"),
-        QStringLiteral("REFEREN Char(9) default ''"),
-        QStringLiteral("VRYTXT1 Char(60) default ''"),
-        QStringLiteral("VRYTXT2 Char(60) default ''"),
-        QStringLiteral("KGSPR Decimal(4,2) default 0"),
-        QStringLiteral("TONPR Decimal(8,2) default 0"),
-        QStringLiteral("TOTPR Decimal(8,2) default 0"),
-        QStringLiteral("KLANT int(10) default 0"),
-        QStringLiteral("BTWKODE Char(1) default ''"),
-        QStringLiteral("BTWPERC Decimal(5,2) default 0"),
-        QStringLiteral("LOONPER Decimal(5,2) default 0"),
-        QStringLiteral("GELEV_GW Decimal(12,2) default 0"),
-    }},
-    {QStringLiteral("STAAF"), {
-        QStringLiteral("ID int(10) not null auto_increment primary key"),
-        QStringLiteral("NUMID char(12) default ''"),
-        QStringLiteral("DEEL1 char(210) default ''"),
-        QStringLiteral("DEEL2 char(210) default ''"),
-        QStringLiteral("DEEL3 char(210) default ''"),
-        QStringLiteral("DEEL4 char(70) default ''"),
-    }},
-    {QStringLiteral("SUPPORT"), {
-        QStringLiteral("ID int(10) not null auto_increment primary key"),
-        QStringLiteral("NUMID char(10) default ''"),
-        QStringLiteral("LENGTE Decimal(5,0) default 0"),
-        QStringLiteral("GEWICHT Decimal(4,2) default 0"),
-        QStringLiteral("MINVRD Decimal(5,0) default 0"),
-        QStringLiteral("VOORRAAD Decimal(5,0) default 0"),
-        QStringLiteral("GVOORRAAD Decimal(5,0) default 0"),
-    }},
-    {QStringLiteral("TALEN"), {
-        QStringLiteral("ID int(10) not null auto_increment primary key"),
-        QStringLiteral("BASIS Char(50) default ''"),
-        QStringLiteral("SOORT Char(3) default ''"),
-        QStringLiteral("NE Char(50) default ''"),
-        QStringLiteral("EN Char(50) default ''"),
-        QStringLiteral("DU Char(50) default ''"),
-        QStringLiteral("TR Char(50) default ''"),
-    }},
-    {QStringLiteral("TEKENING"), {
-        QStringLiteral("ID int(10) not null auto_increment primary key"),
-        QStringLiteral("NUMID char(12) default ''"),
-        QStringLiteral("REVISIE char(1) default ''"),
-        QStringLiteral("OMSCHRIJVING char(20) default ''"),
-        QStringLiteral("BINNEN Date default '0000-00-00'"),
-        QStringLiteral("TEKEN Date default '0000-00-00'"),
-        QStringLiteral("KOPID int(10) default 0"),
-    }},
-    {QStringLiteral("VERSIE"), {
-        QStringLiteral("VERSIE Char(8) default ''"),
-    }},
-    {QStringLiteral("VRACHTBRIEF"), {
-        QStringLiteral("ID int(10) not null auto_increment primary key"),
-        QStringLiteral("NUMID Char(10) default ''"),
-        QStringLiteral("KOPID int(10) default 0"),
-        QStringLiteral("DATUM Date default '0000-00-00'"),
-        QStringLiteral("AFLADR Char(50) default ''"),
-        QStringLiteral("AFLPST Char(15) default ''"),
-        QStringLiteral("AFLPL Char(50) default ''"),
-        QStringLiteral("KOSTEN Decimal(6,2) default 0"),
-        QStringLiteral("OPM1 Char(40) default ''"),
-        QStringLiteral("OPM2 Char(40) default ''"),
-        QStringLiteral("OPM3 Char(60) default ''"),
-        QStringLiteral("OPM4 Char(60) default ''"),
-        QStringLiteral("GEWICHT Decimal(10,2) default 0"),
-        QStringLiteral("NOTANR Char(6) default ''"),
-        QStringLiteral("BEWERKING Decimal(1,0) default 0"),
-        QStringLiteral("VERVOER Decimal(1,0) default 0"),
-        QStringLiteral("KMS Decimal(4,0) default 0"),
-        QStringLiteral("RIT Decimal(1,0) default 0"),
-    }},
-    {QStringLiteral("WAARDES"), {
-        QStringLiteral("ID int(10) not null auto_increment primary key"),
-        QStringLiteral("SCHERM Char(50) default ''"),
-        QStringLiteral("INHOUD Char(50) default ''"),
-    }},
-    {QStringLiteral("P0"), {
-        QStringLiteral("ID int(10) not null auto_increment primary key"),
-        QStringLiteral("NUMID Char(5) default ''"),
-        QStringLiteral("NUMMER Char(3) default ''"),
-        QStringLiteral("DIAMETER Char(10) default ''"),
-        QStringLiteral("EGEWICHT Decimal(10,2) default 0"),
-        QStringLiteral("AANTAL Char(8) default ''"),
-        QStringLiteral("KNIPBEW Char(1) default ''"),
-        QStringLiteral("BUIGBEW Char(1) default ''"),
-        QStringLiteral("BUIGD Char(3) default ''"),
-        QStringLiteral("LENGTE Decimal(6,0) default 0"),
-        QStringLiteral("KLENGTE Decimal(6,0) default 0"),
-        QStringLiteral("KLENGTE2 Decimal(6,0) default 0"),
-        QStringLiteral("BGEWICHT Decimal(10,2) default 0"),
-        QStringLiteral("NGEWICHT Decimal(10,2) default 0"),
-        QStringLiteral("KLEUR Char(3) default ''"),
-        QStringLiteral("HULPWAP Char(1) default ''"),
-        QStringLiteral("BESTEMMING Char(35) default ''"),
-        QStringLiteral("OPMERKING Char(35) default ''"),
-        QStringLiteral("DEEL1 char(210) default ''"),
-        QStringLiteral("DEEL2 char(210) default ''"),
-        QStringLiteral("DEEL3 char(210) default ''"),
-        QStringLiteral("DEEL4 char(70) default ''"),
-        QStringLiteral("SOORT Char(1) default ''"),
-        QStringLiteral("LAS Char(1) default ''"),
-        QStringLiteral("LDIAMETER Char(10) default ''"),
-        QStringLiteral("KKID int(10) default 0"),
-    }},
-    };
+    static const QHash<QString, QStringList> d = [] {
+        QHash<QString, QStringList> uit;
+        for (const kk::schema::Tabel& t : kk::schema::Standaardtabellen)
+            uit.insert(QString::fromLatin1(t.naam.data(), qsizetype(t.naam.size())), kk::schema::Kolomdefinities(t.kolommen));
+        return uit;
+    }();
     return d;
 }
 
@@ -321,8 +122,11 @@ QStringList Indexkolommen(const QString& naam)
     QStringList uit;
     // The log's numid names the screen that wrote the line: nothing looks lines up by it.
     if (naam.toUpper() == QLatin1String("LOGBOEK")) return uit;
-    for (const QString& definitie : Kolomdefinities(naam)) {
-        QString kolom = definitie.section(' ', 0, 0).toUpper();
+    const QString sleutel = Sleutel(naam.toUpper());
+    const kk::schema::Tabel* tabel = kk::schema::ZoekTabel(sleutel.toStdString());
+    if (sleutel.isEmpty() || !tabel) return uit;
+    for (const kk::schema::Kolom& k : tabel->kolommen) {
+        const QString kolom = QString::fromLatin1(k.naam.data(), qsizetype(k.naam.size())).toUpper();
         if (Zoekkolommen().contains(kolom)) uit << kolom;
     }
     return uit;
@@ -380,3 +184,32 @@ QString AccessDefinitie(const QString& definitie)
 }
 
 } // namespace modKnikkaarten
+
+namespace kk::schema {
+
+QString Kolomdefinitie(const Kolom& k)
+{
+    QString soort;
+    switch (k.soort) {
+    case Kolomsoort::Sleutel: soort = QStringLiteral("int(%1) not null auto_increment primary key").arg(k.breedte); break;
+    case Kolomsoort::Logsleutel: soort = QStringLiteral("INT UNSIGNED AUTO_INCREMENT NOT NULL PRIMARY KEY"); break;
+    case Kolomsoort::Verwijzing: soort = QStringLiteral("int(%1) not null default 0").arg(k.breedte); break;
+    case Kolomsoort::Geheel: soort = QStringLiteral("int(%1) default 0").arg(k.breedte); break;
+    case Kolomsoort::Tekst:
+        soort = QStringLiteral("%1(%2) default ''").arg(k.kleinChar ? QStringLiteral("char") : QStringLiteral("Char")).arg(k.breedte);
+        break;
+    case Kolomsoort::Getal: soort = QStringLiteral("Decimal(%1,%2) default 0").arg(k.breedte).arg(k.decimalen); break;
+    case Kolomsoort::Datum: soort = QStringLiteral("Date default '0000-00-00'"); break;
+    case Kolomsoort::Memo: soort = QStringLiteral("text"); break;
+    }
+    return QString::fromLatin1(k.naam.data(), qsizetype(k.naam.size())) + QLatin1Char(' ') + soort;
+}
+
+QStringList Kolomdefinities(std::span<const Kolom> kolommen)
+{
+    QStringList uit;
+    for (const Kolom& k : kolommen) uit << Kolomdefinitie(k);
+    return uit;
+}
+
+} // namespace kk::schema

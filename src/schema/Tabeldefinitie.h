@@ -3,6 +3,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
+
+namespace kk::schema {
+struct Kolom;
+// A column's definition as a create statement holds it ("NAAM Char(5) default ''").
+QString Kolomdefinitie(const Kolom& kolom);
+QStringList Kolomdefinities(std::span<const Kolom> kolommen);
+} // namespace kk::schema
 
 namespace modKnikkaarten {
 

@@ -5,6 +5,7 @@
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
 #include "editor/Weekgewicht.h"
+#include "waybills/Vrachtbriefvelden.h"
 
 #include <QMap>
 #include <algorithm>
@@ -19,19 +20,6 @@ QString Lijst(const QList<qlonglong>& ids)
     QStringList s;
     for (qlonglong id : ids) s << QString::number(id);
     return s.join(',');
-}
-
-// The column widths of VRACHTBRIEF's text fields, by field index; a typed text never exceeds them.
-int Kolomlengte(int veld)
-{
-    switch (veld) {
-    case 1: case 2: return 10;
-    case 4: case 6: return 50;
-    case 5: return 15;
-    case 8: case 9: return 40;
-    case 10: case 11: return 60;
-    default: return 0;
-    }
 }
 
 QString Tekstwaarde(const Veldteksten& v, int veld)
@@ -218,21 +206,27 @@ Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o
                           kk::editor::Puntgetal(modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(o.velden[7].trimmed()))),
                           Tekstwaarde(o.velden, 8), Tekstwaarde(o.velden, 9), Tekstwaarde(o.velden, 10),
                           Tekstwaarde(o.velden, 11), kk::editor::Puntgetal(o.geselecteerdGewicht)};
+    // The fields' values above, in the order of their columns; the project box names the project
+    // by its number.
+    const QStringList kolommen = Veldkolommen();
     const QString project = QStringLiteral("coalesce((select ID from PROJECT where NUMID=? limit 1),0)");
     if (nieuw) {
         velden << status;
-        verbinding.Uitvoeren(QStringLiteral("insert into VRACHTBRIEF (NUMID,KOPID,DATUM,AFLADR,AFLPST,AFLPL,KOSTEN,"
-                                            "OPM1,OPM2,OPM3,OPM4,GEWICHT,BEWERKING) values (?,")
-                                 + project + QStringLiteral(",?,?,?,?,?,?,?,?,?,?,?)"),
+        QStringList plaatsen;
+        for (const QString& k : kolommen) plaatsen << (k == QLatin1String("KOPID") ? project : QStringLiteral("?"));
+        verbinding.Uitvoeren(QStringLiteral("insert into VRACHTBRIEF (") + kolommen.join(',')
+                                 + QStringLiteral(",GEWICHT,BEWERKING) values (") + plaatsen.join(',')
+                                 + QStringLiteral(",?,?)"),
                              velden);
         const auto a = verbinding.Vraag(QStringLiteral("select last_insert_id()"));
         id = a.rijen.isEmpty() ? 0 : a.rijen.first().value(0).toDouble();
     } else {
         // The state is the state change's alone: a save never writes it.
         velden << qlonglong(id);
-        verbinding.Uitvoeren(QStringLiteral("update VRACHTBRIEF set NUMID=?, KOPID=") + project
-                                 + QStringLiteral(", DATUM=?, AFLADR=?, AFLPST=?, AFLPL=?, KOSTEN=?, "
-                                                  "OPM1=?, OPM2=?, OPM3=?, OPM4=?, GEWICHT=? where ID=?"),
+        QStringList toewijzingen;
+        for (const QString& k : kolommen) toewijzingen << k + QLatin1Char('=') + (k == QLatin1String("KOPID") ? project : QStringLiteral("?"));
+        verbinding.Uitvoeren(QStringLiteral("update VRACHTBRIEF set ") + toewijzingen.join(QStringLiteral(", "))
+                                 + QStringLiteral(", GEWICHT=? where ID=?"),
                              velden);
     }
     u.id = id;

@@ -3,6 +3,7 @@
 // text and mask. The screen builds its boxes from this table and completes a left box by it.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace kk::vrachtbrieven {
@@ -20,6 +21,13 @@ struct Vrachtbriefveld {
 
 // Tekst(1) to Tekst(11) in order; projectbreedte is ParameterW1(0).
 std::vector<Vrachtbriefveld> Vrachtbriefvelden(int projectbreedte);
+
+// The VRACHTBRIEF columns of Tekst(1) to Tekst(11), in order: the columns the save writes.
+QStringList Veldkolommen();
+
+// The width of the VRACHTBRIEF text column that field veld writes; 0 for a column of another
+// type. A saved text never exceeds it.
+int Kolomlengte(int veld);
 
 // The VRACHTBRIEF column position that field k shows (1 NUMID ... 11 OPM4).
 inline int Kolompositie(int k) { return k; }
