@@ -106,10 +106,11 @@ int Eerstegebruik(const Eerstegebruikopties& o)
         int gemaakt = 0;
         bool talenNieuw = false;
         QSet<QString> bestaand;
-        for (const auto& rij : v.Vraag(QStringLiteral("select upper(TABLE_NAME) from information_schema.TABLES "
-                                                      "where TABLE_SCHEMA=?"),
-                                       {o.database}).rijen)
-            bestaand.insert(rij.value(0).toString());
+        const auto tabellen = v.Vraag(QStringLiteral("select upper(TABLE_NAME) as TABEL from information_schema.TABLES "
+                                                     "where TABLE_SCHEMA=?"),
+                                      {o.database});
+        const int tabel = tabellen.Kolom(QStringLiteral("TABEL"));
+        for (const auto& rij : tabellen.rijen) bestaand.insert(rij.value(tabel).toString());
         for (int i = 1; i <= 15; ++i) {
             QString naam = Tabelnamen[i].toUpper();
             if (bestaand.contains(naam)) continue;

@@ -151,7 +151,7 @@ QString LeesDatabaseVersie()
         kk::Recordset r;
         r.Open(Verbinding, QStringLiteral("select VERSIE from VERSIE limit 1"));
         if (!r.Eof()) {
-            QVariant v = r.Veld(0);
+            QVariant v = r.Veld(QStringLiteral("VERSIE"));
             if (v.typeId() == QMetaType::QString) versie = v.toString();
         }
     } catch (const kk::DbFout&) {
@@ -163,12 +163,14 @@ QString LeesDatabaseVersie()
 void LeesParameters()
 {
     kk::Recordset r;
-    r.Open(Verbinding, QStringLiteral("select * from PARAMETER"));
+    r.Open(Verbinding, QStringLiteral("select NUMID, W1, W2 from PARAMETER"));
+    const int numid = r.Kolomindex(QStringLiteral("NUMID")), w1 = r.Kolomindex(QStringLiteral("W1")),
+              w2 = r.Kolomindex(QStringLiteral("W2"));
     for (; !r.Eof(); r.MoveNext()) {
-        int nr = int(r.Tekst(1).trimmed().toDouble());
+        int nr = int(r.Tekst(numid).trimmed().toDouble());
         if (nr < 0 || nr > 99) continue;  // the arrays hold entries 0 to 99 only
-        ParameterW1[nr] = qint16(std::clamp(r.Getal(2), -32768.0, 32767.0));
-        ParameterW2[nr] = r.Getal(3);
+        ParameterW1[nr] = qint16(std::clamp(r.Getal(w1), -32768.0, 32767.0));
+        ParameterW2[nr] = r.Getal(w2);
     }
 }
 
@@ -180,14 +182,14 @@ bool LeesFirmagegevens()
     Firmanummer.clear();
     try {
         kk::Recordset r;
-        r.Open(Verbinding, QStringLiteral("select * from BEDRIJFSNAAM"));
+        r.Open(Verbinding, QStringLiteral("select NAAM, ADRES, PLAATS, TELEF, FAX, NUMMER from BEDRIJFSNAAM"));
         if (!r.Eof()) {
-            Firmanaam = r.Tekst(0);
-            Firmaadres = r.Tekst(1);
-            Firmaplaats = r.Tekst(2);
-            Firmatelefoon = r.Tekst(3);
-            Firmafax = r.Tekst(4);
-            Firmanummer = r.Tekst(5);
+            Firmanaam = r.Tekst(QStringLiteral("NAAM"));
+            Firmaadres = r.Tekst(QStringLiteral("ADRES"));
+            Firmaplaats = r.Tekst(QStringLiteral("PLAATS"));
+            Firmatelefoon = r.Tekst(QStringLiteral("TELEF"));
+            Firmafax = r.Tekst(QStringLiteral("FAX"));
+            Firmanummer = r.Tekst(QStringLiteral("NUMMER"));
         }
     } catch (const kk::DbFout&) {
         return false;

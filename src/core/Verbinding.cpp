@@ -82,8 +82,8 @@ double NieuwID(const QString& tabel, bool eerstInvoegen)
     if (!kk::IsNaam(tabel)) throw kk::DbFout(QStringLiteral("Ongeldige tabelnaam: ") + tabel, QString());
     if (eerstInvoegen) Uitvoeren("insert into " + tabel + " set ID=0");
     kk::Recordset r;
-    r.Open(Verbinding, QStringLiteral("select last_insert_id()"));
-    return r.Eof() ? 0 : r.Getal(0);
+    r.Open(Verbinding, QStringLiteral("select last_insert_id() as ID"));
+    return r.Eof() ? 0 : r.Getal(QStringLiteral("ID"));
 }
 
 QList<qlonglong> LeesIDs(const QString& opdracht, const kk::Parameters& params)
@@ -91,7 +91,9 @@ QList<qlonglong> LeesIDs(const QString& opdracht, const kk::Parameters& params)
     const kk::DbVerbinding::Antwoord a = Verbinding.Vraag(opdracht, params);
     QList<qlonglong> ids;
     ids.reserve(a.rijen.size());
-    for (const auto& rij : a.rijen) ids << rij.value(0).toLongLong();
+    // The caller's select names the one column it asks for; that column comes first.
+    constexpr int GevraagdeKolom = 0;
+    for (const auto& rij : a.rijen) ids << rij.value(GevraagdeKolom).toLongLong();
     return ids;
 }
 
@@ -106,7 +108,7 @@ QString VolgendNummerOp(kk::DbVerbinding& verbinding, const QString& tabel)
     rs.Open(verbinding, "select NUMID from " + tabel + " where LEFT(NUMID,6)=? order by NUMID DESC limit 1",
             {jaarmaand});
     if (rs.Eof()) return jaarmaand + "0001";
-    const qlonglong n = rs.Tekst(0).trimmed().toLongLong() + 1;
+    const qlonglong n = rs.Tekst(QStringLiteral("NUMID")).trimmed().toLongLong() + 1;
     return QStringLiteral("%1").arg(n, 10, 10, QChar('0'));
 }
 }
@@ -123,8 +125,8 @@ Nummerreservering::Nummerreservering(const QString& tabel, kk::DbVerbinding& v) 
     // One lock per database and table: workstations on other databases do not wait.
     slot = QStringLiteral("knikkaarten.") + tabel.toUpper();
     kk::Recordset r;
-    r.Open(verbinding, QStringLiteral("select GET_LOCK(concat(database(), '.', ?), 30)"), {slot});
-    if (r.Eof() || r.Getal(0) != 1)
+    r.Open(verbinding, QStringLiteral("select GET_LOCK(concat(database(), '.', ?), 30) as VAST"), {slot});
+    if (r.Eof() || r.Getal(QStringLiteral("VAST")) != 1)
         throw kk::DbFout(QStringLiteral("Het volgnummer is bezet; probeer het opnieuw."), QString());
     vast = true;
     try {

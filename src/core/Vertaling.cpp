@@ -63,13 +63,14 @@ void LaadTeksten(const QString& kolom)
 {
     cache = Tekstcache();
     const auto a = Verbinding.Vraag("select BASIS, SOORT, " + kolom + " from TALEN order by ID");
+    const int basis = a.Kolom(QStringLiteral("BASIS")), soort = a.Kolom(QStringLiteral("SOORT")), tekst = a.Kolom(kolom);
     cache.teksten.reserve(a.rijen.size());
     for (const auto& rij : a.rijen) {
         // A key or kind that is NULL never equals a looked-up one.
-        if (rij.value(0).isNull() || rij.value(1).isNull()) continue;
-        const QString sleutel = Cachesleutel(kk::VariantTekst(rij.value(0)), kk::VariantTekst(rij.value(1)));
+        if (rij.value(basis).isNull() || rij.value(soort).isNull()) continue;
+        const QString sleutel = Cachesleutel(kk::VariantTekst(rij.value(basis)), kk::VariantTekst(rij.value(soort)));
         // The first row of a key is the one the look-up reads.
-        if (!cache.teksten.contains(sleutel)) cache.teksten.insert(sleutel, kk::VariantTekst(rij.value(2)).trimmed());
+        if (!cache.teksten.contains(sleutel)) cache.teksten.insert(sleutel, kk::VariantTekst(rij.value(tekst)).trimmed());
     }
     cache.kolom = kolom;
     cache.verbinding = Verbinding.Verbindingsnummer();
@@ -113,7 +114,7 @@ QString Vertaal(const QString& basis, const QString& soort, const QString& neder
         QString tekst;
         if (!r.Eof()) {
             r.MoveFirst();
-            tekst = r.Tekst(0).trimmed();
+            tekst = r.Tekst(kolom).trimmed();
         } else {
             // NE holds 50 characters; a longer design caption is kept by its first 50.
             const QString ne = kk::KnipTekens(nederlands, 50);

@@ -44,19 +44,24 @@ void LeesWaardenVooruit(const QStringList& sleutels)
     QString opdracht = QStringLiteral("Select ");
     QString in;
     kk::Parameters vormen;
+    // Column Sn tells whether the row matches the n-th key.
+    auto treffer = [](qsizetype n) { return QStringLiteral("S%1").arg(n); };
     for (const QString& sleutel : sleutels) {
-        opdracht += QStringLiteral("SCHERM=?,");
+        opdracht += QStringLiteral("SCHERM=? as ") + treffer(vormen.size()) + QLatin1Char(',');
         in += in.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
         vormen << Sleutelvorm(sleutel);
     }
     opdracht += QStringLiteral("INHOUD from WAARDES where SCHERM in (") + in + QLatin1Char(')');
     kk::Recordset r;
     r.Open(Verbinding, opdracht, vormen + vormen);
+    QList<int> treffers;
+    for (qsizetype i = 0; i < vormen.size(); ++i) treffers << r.Kolomindex(treffer(i));
+    const int inhoud = r.Kolomindex(QStringLiteral("INHOUD"));
     QHash<QString, QString> gelezen;
     for (; !r.Eof(); r.MoveNext())
         for (int i = 0; i < sleutels.size(); ++i) {
             const QString vorm = vormen[i].toString();
-            if (!gelezen.contains(vorm) && r.Getal(i) == 1) gelezen.insert(vorm, r.Tekst(int(sleutels.size())));
+            if (!gelezen.contains(vorm) && r.Getal(treffers[i]) == 1) gelezen.insert(vorm, r.Tekst(inhoud));
         }
     for (const QVariant& vorm : vormen)
         if (!gelezen.contains(vorm.toString())) gelezen.insert(vorm.toString(), QString());
@@ -76,8 +81,8 @@ QString LeesWaarde(const QString& sleutel)
         }
     }
     kk::Recordset r;
-    r.Open(Verbinding, QStringLiteral("Select * from WAARDES where SCHERM=?"), {Sleutelvorm(sleutel)});
-    return r.Eof() ? QString() : r.Tekst(2);
+    r.Open(Verbinding, QStringLiteral("Select INHOUD from WAARDES where SCHERM=?"), {Sleutelvorm(sleutel)});
+    return r.Eof() ? QString() : r.Tekst(QStringLiteral("INHOUD"));
 }
 
 void BewaarWaarde(const QString& sleutel, const QString& waarde)
@@ -92,7 +97,7 @@ void BewaarWaarde(const QString& sleutel, const QString& waarde)
     if (r.Eof())
         Uitvoeren(QStringLiteral("insert into WAARDES (ID, SCHERM, INHOUD) values (0, ?, ?)"), {vorm, inhoud});
     else
-        Uitvoeren(QStringLiteral("Update WAARDES set INHOUD=? where ID=?"), {inhoud, qlonglong(r.Getal(0))});
+        Uitvoeren(QStringLiteral("Update WAARDES set INHOUD=? where ID=?"), {inhoud, qlonglong(r.Getal(QStringLiteral("ID")))});
 }
 
 void SchermOpenen(QWidget* venster)

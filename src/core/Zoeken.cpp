@@ -17,10 +17,18 @@ const QString& Naam(const QString& naam)
     return naam;
 }
 
-QVariant EersteWaarde(const QString& opdracht, const kk::Parameters& p, int kolom)
+QVariant EersteWaarde(const QString& opdracht, const kk::Parameters& p, const QString& kolom)
 {
     const auto a = Verbinding.Vraag(opdracht, p);
-    return a.rijen.isEmpty() ? QVariant() : a.rijen.first().value(kolom);
+    return a.rijen.isEmpty() ? QVariant() : a.rijen.first().value(a.Kolom(kolom));
+}
+
+// For a statement the caller writes whole: its select names the one column it asks for.
+QVariant EersteWaarde(const QString& opdracht)
+{
+    constexpr int GevraagdeKolom = 0;
+    const auto a = Verbinding.Vraag(opdracht);
+    return a.rijen.isEmpty() ? QVariant() : a.rijen.first().value(GevraagdeKolom);
 }
 
 double Getal(const QVariant& v)
@@ -37,34 +45,39 @@ double Getal(const QVariant& v)
 
 double ZoekID(const QString& tabel, const QString& kolom, const QString& waarde)
 {
-    return Getal(EersteWaarde("select ID from " + Naam(tabel) + " where " + Naam(kolom) + "=? limit 1", {waarde}, 0));
+    return Getal(EersteWaarde("select ID from " + Naam(tabel) + " where " + Naam(kolom) + "=? limit 1", {waarde},
+                              QStringLiteral("ID")));
 }
 
 double ZoekIDopNummer(const QString& tabel, const QString& numid)
 {
-    return Getal(EersteWaarde("select ID from " + Naam(tabel) + " where NUMID=? limit 1", {numid}, 0));
+    return Getal(EersteWaarde("select ID from " + Naam(tabel) + " where NUMID=? limit 1", {numid}, QStringLiteral("ID")));
 }
 
 QString NummerVanID(const QString& tabel, double id)
 {
-    return kk::VariantTekst(EersteWaarde("select NUMID from " + Naam(tabel) + " where ID=? limit 1", {qlonglong(id)}, 0));
+    return kk::VariantTekst(
+        EersteWaarde("select NUMID from " + Naam(tabel) + " where ID=? limit 1", {qlonglong(id)}, QStringLiteral("NUMID")));
 }
 
 QString LeesVeld(const QString& tabel, const QString& kolom, const QString& numid)
 {
-    return kk::VariantTekst(EersteWaarde("select " + Naam(kolom) + " from " + Naam(tabel) + " where NUMID=? limit 1", {numid}, 0));
+    return kk::VariantTekst(
+        EersteWaarde("select " + Naam(kolom) + " from " + Naam(tabel) + " where NUMID=? limit 1", {numid}, kolom));
 }
 
 QString KlantNaam(const QString& numid)
 {
-    return kk::VariantTekst(EersteWaarde(QStringLiteral("select REGEL1 from KLANT where NUMID=? limit 1"), {numid}, 0));
+    return kk::VariantTekst(
+        EersteWaarde(QStringLiteral("select REGEL1 from KLANT where NUMID=? limit 1"), {numid}, QStringLiteral("REGEL1")));
 }
 
 QString ProjectNaam(const QString& numid)
 {
-    return kk::VariantTekst(EersteWaarde(QStringLiteral("select OMSCHRY from PROJECT where NUMID=? limit 1"), {numid}, 0));
+    return kk::VariantTekst(EersteWaarde(QStringLiteral("select OMSCHRY from PROJECT where NUMID=? limit 1"), {numid},
+                                         QStringLiteral("OMSCHRY")));
 }
 
-QString EersteVeld(const QString& opdracht) { return kk::VariantTekst(EersteWaarde(opdracht, {}, 0)); }
+QString EersteVeld(const QString& opdracht) { return kk::VariantTekst(EersteWaarde(opdracht)); }
 
 } // namespace modAlgemeen

@@ -23,16 +23,24 @@ constexpr int Partij = 2000;
 // when the type is gone.
 std::optional<QString> Stamrecord(kk::DbVerbinding& verbinding, const QString& tabel, const QString& sleutel)
 {
+    const bool net = tabel == QLatin1String("NET");
+    const QString kolommen = net ? QStringLiteral("NUMID,HOOFD,VERDEEL,LENGTE,BREED,GEWICHT")
+                                 : QStringLiteral("NUMID,LENGTE,GEWICHT");
     kk::Recordset rs;
-    rs.Open(verbinding, QStringLiteral("select * from ") + tabel + QStringLiteral(" where NUMID=?") + modKnikkaarten::Limiet,
+    rs.Open(verbinding,
+            QStringLiteral("select ") + kolommen + QStringLiteral(" from ") + tabel + QStringLiteral(" where NUMID=?")
+                + modKnikkaarten::Limiet,
             {sleutel});
     if (rs.Eof()) return std::nullopt;
     rs.MoveFirst();
-    if (tabel == QLatin1String("NET")) {
+    if (net) {
         const int eenheid = modKnikkaarten::Parameter::Lengteeenheid();
-        return Netrecord(rs.Tekst(1), rs.Tekst(3), rs.Tekst(4), rs.Getal(5), rs.Getal(6), rs.Getal(7), eenheid);
+        return Netrecord(rs.Tekst(QStringLiteral("NUMID")), rs.Tekst(QStringLiteral("HOOFD")),
+                         rs.Tekst(QStringLiteral("VERDEEL")), rs.Getal(QStringLiteral("LENGTE")),
+                         rs.Getal(QStringLiteral("BREED")), rs.Getal(QStringLiteral("GEWICHT")), eenheid);
     }
-    return Supportrecord(rs.Tekst(1), rs.Getal(2), rs.Getal(3));
+    return Supportrecord(rs.Tekst(QStringLiteral("NUMID")), rs.Getal(QStringLiteral("LENGTE")),
+                         rs.Getal(QStringLiteral("GEWICHT")));
 }
 
 // New column values by row ID, written a batch of rows per statement: the rows that set the
@@ -103,18 +111,23 @@ void HerberekenProject(kk::DbVerbinding& verbinding, double projectID, const QSt
     posten.Open(verbinding, QStringLiteral("select p.ID,p.DIAMETER,p.AANTAL,p.LENGTE,p.KLENGTE,p.SOORT,p.EGEWICHT,p.KLENGTE2 from ")
                                 + posttabel + QStringLiteral(" p") + vanProject + QStringLiteral(" order by o.ID,k.ID,p.ID"),
                 {project});
+    const int postID = posten.Kolomindex(QStringLiteral("ID")), diameter = posten.Kolomindex(QStringLiteral("DIAMETER")),
+              aantal = posten.Kolomindex(QStringLiteral("AANTAL")), lengte = posten.Kolomindex(QStringLiteral("LENGTE")),
+              klengte = posten.Kolomindex(QStringLiteral("KLENGTE")), soort = posten.Kolomindex(QStringLiteral("SOORT")),
+              egewicht = posten.Kolomindex(QStringLiteral("EGEWICHT")),
+              klengte2 = posten.Kolomindex(QStringLiteral("KLENGTE2"));
     QHash<QString, std::optional<QString>> stamrecords;
     Rijwaarden postwaarden;
     for (posten.MoveFirst(); !posten.Eof(); posten.MoveNext()) {
         Herberekenpost p;
         // A stored post without a kind is a shaped bar, as the editor shows it.
-        p.soort = GetoondeSoort(posten.Tekst(5));
-        p.diameter = posten.Tekst(1);
-        p.aantal = posten.Tekst(2);
-        p.lengte = posten.Getal(3);
-        p.klengte = posten.Getal(4);
-        p.egewicht = posten.Getal(6);
-        p.klengte2 = posten.Getal(7);
+        p.soort = GetoondeSoort(posten.Tekst(soort));
+        p.diameter = posten.Tekst(diameter);
+        p.aantal = posten.Tekst(aantal);
+        p.lengte = posten.Getal(lengte);
+        p.klengte = posten.Getal(klengte);
+        p.egewicht = posten.Getal(egewicht);
+        p.klengte2 = posten.Getal(klengte2);
         std::optional<QString> record;
         const QString tabel = Codetabel(p.soort);
         if (p.soort != QLatin1String("9") && !tabel.isEmpty()) {
@@ -124,7 +137,7 @@ void HerberekenProject(kk::DbVerbinding& verbinding, double projectID, const QSt
             if (gevonden == stamrecords.cend()) gevonden = stamrecords.insert(naam, Stamrecord(verbinding, tabel, sleutel));
             record = *gevonden;
         }
-        postwaarden.Zet(qlonglong(posten.Getal(0)), Herberekenwaarden(p, soortgewicht, record, aanhaling));
+        postwaarden.Zet(qlonglong(posten.Getal(postID)), Herberekenwaarden(p, soortgewicht, record, aanhaling));
     }
     postwaarden.Schrijf(verbinding, posttabel);
 
@@ -134,25 +147,28 @@ void HerberekenProject(kk::DbVerbinding& verbinding, double projectID, const QSt
     {
         kk::Recordset rs;
         rs.Open(verbinding, QStringLiteral("select p.KKID,sum(p.") + (netto ? QStringLiteral("N") : QStringLiteral("B"))
-                                + QStringLiteral("GEWICHT) from ") + posttabel + QStringLiteral(" p") + vanProject
+                                + QStringLiteral("GEWICHT) as GEWICHT from ") + posttabel + QStringLiteral(" p") + vanProject
                                 + QStringLiteral(" group by p.KKID"),
                 {project});
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) sommen[qlonglong(rs.Getal(0))] = rs.Getal(1);
+        const int kkid = rs.Kolomindex(QStringLiteral("KKID")), gewicht = rs.Kolomindex(QStringLiteral("GEWICHT"));
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) sommen[qlonglong(rs.Getal(kkid))] = rs.Getal(gewicht);
     }
     Rijwaarden gewichten;
     // The bookings of the schedules on one delivery date add up to one booking of that date.
     QMap<QString, QPair<QString, double>> boekingen;
+    const int staat = staten.Kolomindex(QStringLiteral("ID")), gewicht = staten.Kolomindex(QStringLiteral("GEWICHT")),
+              leverdatum = staten.Kolomindex(QStringLiteral("LDATUM"));
     for (staten.MoveFirst(); !staten.Eof(); staten.MoveNext()) {
-        const qlonglong id = qlonglong(staten.Getal(0));
+        const qlonglong id = qlonglong(staten.Getal(staat));
         const double nieuw = sommen.value(id, 0);
         gewichten.Zet(id, {{QStringLiteral("GEWICHT"), Blankgetal(nieuw)}});
         if (!planning) continue;
-        const QString datum = staten.Tekst(2).trimmed();
+        const QString datum = staten.Tekst(leverdatum).trimmed();
         const QString sleutel = modKnikkaarten::Weeksleutel(datum);
         if (sleutel.isEmpty()) continue;
         auto& b = boekingen[sleutel];
         b.first = datum;
-        b.second += nieuw - staten.Getal(1);
+        b.second += nieuw - staten.Getal(gewicht);
     }
     // Once the sums are read, a failed booking or weight is passed over, as for a single
     // schedule; a failed statement does not end the transaction.

@@ -88,8 +88,14 @@ long long Kopieer(const Setkopie& s)
     ControleerTabel(s.bron);
     ControleerTabel(doel);
     // The server copies the rows itself, named column by named column, so no value is written
-    // out as text and the target may even order its columns otherwise.
-    const QStringList namen = Verbinding.Vraag("select * from " + s.bron + " limit 0").namen;
+    // out as text and the target may even order its columns otherwise. A copy takes every
+    // column the source table has on the server, also one the program does not know: such a
+    // value is never dropped unseen, the copy fails at a target without its column instead.
+    // A source that is gone fails here with the server's own message.
+    const auto kolomlijst = Verbinding.Vraag("show columns from " + s.bron);
+    const int kolomnaam = kolomlijst.Kolom(QStringLiteral("Field"));
+    QStringList namen;
+    for (const auto& rij : kolomlijst.rijen) namen << rij.value(kolomnaam).toString();
     QStringList kolommen, waarden;
     kk::Parameters params;
     QList<bool> gebruikt(s.vervangingen.size(), false);

@@ -224,10 +224,10 @@ void ZorgVoorPosttabel(const QString& posttabel)
 {
     if (!modKnikkaarten::IsPosttabel(posttabel)) return;
     kk::Recordset rs;
-    rs.Open(Verbinding, QStringLiteral("select count(*) from information_schema.tables where table_schema=database() "
-                                       "and table_name=?"),
+    rs.Open(Verbinding, QStringLiteral("select count(*) as AANTAL from information_schema.tables "
+                                       "where table_schema=database() and table_name=?"),
             {posttabel});
-    if (!rs.Eof() && rs.Getal(0) > 0) return;
+    if (!rs.Eof() && rs.Getal(QStringLiteral("AANTAL")) > 0) return;
     QString naam = posttabel;
     modKnikkaarten::MaakTabel(naam);
 }

@@ -33,7 +33,7 @@ void BoekWeekgewicht(kk::DbVerbinding& verbinding, const QString& datum, double 
     rs.Open(verbinding, QStringLiteral("select ID from WEKEN where NUMID=?"), {sleutel});
     if (rs.Eof()) return;
     rs.MoveFirst();
-    const QString id = QString::number(qlonglong(rs.Getal(0)));
+    const QString id = QString::number(qlonglong(rs.Getal(QStringLiteral("ID"))));
     rs.Close();
     verbinding.Uitvoeren(QStringLiteral("update WEKEN set GEWICHT=GEWICHT+(") + kk::editor::Puntgetal(wijziging)
                          + QStringLiteral(") where ID=") + id);
@@ -53,10 +53,10 @@ double BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool
     {
         kk::Recordset rs;
         rs.Open(Verbinding, QStringLiteral("select sum(") + (netto ? QStringLiteral("N") : QStringLiteral("B"))
-                                + QStringLiteral("GEWICHT) from ") + posttabel + QStringLiteral(" where KKID=") + id);
+                                + QStringLiteral("GEWICHT) as GEWICHT from ") + posttabel + QStringLiteral(" where KKID=") + id);
         if (!rs.Eof()) {
             rs.MoveFirst();
-            nieuw = rs.Getal(0);  // no posts: an empty sum, 0
+            nieuw = rs.Getal(QStringLiteral("GEWICHT"));  // no posts: an empty sum, 0
         }
     }
     // The booking and the schedule's weight stand or fall together; a failed statement does
@@ -84,23 +84,25 @@ void HerberekenPlanning()
     QStringList zonderDatum;
     // Every planned weight starts from 0, so the schedules of one date add up to one booking.
     QMap<QString, QPair<QString, double>> boekingen;
+    const int id = rs.Kolomindex(QStringLiteral("ID")), leverdatum = rs.Kolomindex(QStringLiteral("LDATUM")),
+              gewicht = rs.Kolomindex(QStringLiteral("GEWICHT"));
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        QString datum = rs.Tekst(1).trimmed();
+        QString datum = rs.Tekst(leverdatum).trimmed();
         if (datum.isEmpty()) {
-            zonderDatum << QString::number(qlonglong(rs.Getal(0)));
+            zonderDatum << QString::number(qlonglong(rs.Getal(id)));
             datum = vandaag;
         }
         const QString sleutel = Weeksleutel(datum);
         if (sleutel.isEmpty()) continue;
         auto& b = boekingen[sleutel];
         b.first = datum;
-        b.second += rs.Getal(2);
+        b.second += rs.Getal(gewicht);
     }
     if (!zonderDatum.isEmpty())
         Uitvoeren(QStringLiteral("update KNIKKAART set LDATUM='") + vandaag + QStringLiteral("' where ID in (")
                   + zonderDatum.join(',') + ')');
-    for (const auto& [datum, gewicht] : boekingen)
-        if (gewicht != 0) BoekWeekgewicht(datum, gewicht);
+    for (const auto& [datum, wijziging] : boekingen)
+        if (wijziging != 0) BoekWeekgewicht(datum, wijziging);
     t.Commit();
 }
 

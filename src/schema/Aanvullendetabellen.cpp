@@ -65,9 +65,10 @@ namespace {
 QSet<QString> BestaandeTabellen(kk::DbVerbinding& verbinding)
 {
     QSet<QString> bestaand;
-    for (const auto& rij : verbinding.Vraag(QStringLiteral("select upper(TABLE_NAME) from information_schema.TABLES "
-                                                           "where TABLE_SCHEMA=database()")).rijen)
-        bestaand.insert(rij.value(0).toString());
+    const auto a = verbinding.Vraag(QStringLiteral("select upper(TABLE_NAME) as TABEL from information_schema.TABLES "
+                                                   "where TABLE_SCHEMA=database()"));
+    const int tabel = a.Kolom(QStringLiteral("TABEL"));
+    for (const auto& rij : a.rijen) bestaand.insert(rij.value(tabel).toString());
     return bestaand;
 }
 

@@ -54,8 +54,9 @@ void BewaarParameters()
     // The first row of each number is the one read at start-up; a number without a row gets one.
     QMap<QString, qlonglong> ids;
     kk::Recordset r;
-    r.Open(Verbinding, QStringLiteral("select NUMID, min(ID) from PARAMETER group by NUMID"));
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) ids.insert(r.Tekst(0), qlonglong(r.Getal(1)));
+    r.Open(Verbinding, QStringLiteral("select NUMID, min(ID) as ID from PARAMETER group by NUMID"));
+    const int numid = r.Kolomindex(QStringLiteral("NUMID")), id = r.Kolomindex(QStringLiteral("ID"));
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) ids.insert(r.Tekst(numid), qlonglong(r.Getal(id)));
     QStringList rijen;
     kk::Parameters waarden;
     for (int n = 0; n < AantalRijen; ++n) {
@@ -71,10 +72,14 @@ void BewaarParameters()
 Bedrijfsgegevens LeesBedrijfsgegevens()
 {
     Bedrijfsgegevens g;
+    // In the order of Bedrijfsgegevens.
+    static const std::array<QString, 6> kolommen = {QStringLiteral("NAAM"),  QStringLiteral("ADRES"),
+                                                    QStringLiteral("PLAATS"), QStringLiteral("TELEF"),
+                                                    QStringLiteral("FAX"),   QStringLiteral("NUMMER")};
     kk::Recordset r;
     r.Open(Verbinding, "select NAAM,ADRES,PLAATS,TELEF,FAX,NUMMER from BEDRIJFSNAAM" + Limiet);
     if (!r.Eof())
-        for (int i = 0; i < 6; ++i) g[i] = r.Tekst(i);
+        for (int i = 0; i < 6; ++i) g[i] = r.Tekst(kolommen[i]);
     return g;
 }
 
@@ -83,8 +88,8 @@ void BewaarBedrijfsgegevens(const Bedrijfsgegevens& gegevens)
     kk::Parameters waarden;
     for (int i = 0; i < 6; ++i) waarden << kk::KnipTekens(gegevens[i].trimmed(), Bedrijfsbreedtes[i]);
     kk::Recordset r;
-    r.Open(Verbinding, QStringLiteral("select count(*) from BEDRIJFSNAAM"));
-    bool leeg = r.Eof() || r.Getal(0) == 0;
+    r.Open(Verbinding, QStringLiteral("select count(*) as AANTAL from BEDRIJFSNAAM"));
+    bool leeg = r.Eof() || r.Getal(QStringLiteral("AANTAL")) == 0;
     if (leeg)
         Uitvoeren(QStringLiteral("insert into BEDRIJFSNAAM (NAAM,ADRES,PLAATS,TELEF,FAX,NUMMER) "
                                  "values (?,?,?,?,?,?)"),

@@ -107,8 +107,10 @@ QStringList Tabellen()
 {
     kk::Recordset r;
     r.Open(Verbinding, QStringLiteral("show tables"));
+    // The one column of "show tables" is named after the database.
+    constexpr int Tabelnaam = 0;
     QStringList namen;
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) namen << r.Tekst(0);
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) namen << r.Tekst(Tabelnaam);
     return namen;
 }
 
@@ -117,7 +119,8 @@ QList<std::pair<QString, QString>> Velden(const QString& tabel)
     kk::Recordset r;
     r.Open(Verbinding, "show fields from " + Tabelnaam(tabel));
     QList<std::pair<QString, QString>> velden;
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) velden.append({r.Tekst(0), r.Tekst(1)});
+    const int naam = r.Kolomindex(QStringLiteral("Field")), type = r.Kolomindex(QStringLiteral("Type"));
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) velden.append({r.Tekst(naam), r.Tekst(type)});
     return velden;
 }
 

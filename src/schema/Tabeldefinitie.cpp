@@ -92,9 +92,11 @@ QString MaakTabel(QString& naam)
     if (naam == QLatin1String("PROJECT")) {
         kk::Recordset r;
         r.Open(Verbinding, QStringLiteral("show tables like 'P000%'"));
+        // The one column of "show tables" is named after the database.
+        constexpr int Tabelnaam = 0;
         QStringList posttabellen;
         for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-            if (IsPosttabel(r.Tekst(0))) posttabellen << r.Tekst(0);
+            if (IsPosttabel(r.Tekst(Tabelnaam))) posttabellen << r.Tekst(Tabelnaam);
         r.Close();
         // Every project's post table goes with the projects, in one statement.
         if (!posttabellen.isEmpty()) Uitvoeren("drop table " + posttabellen.join(','));
@@ -138,17 +140,17 @@ int IndexenAanvullen()
     QStringList namen;
     for (const QString& k : Zoekkolommen()) namen << "'" + k + "'";
     kk::Recordset r;
-    r.Open(Verbinding, "select upper(c.TABLE_NAME), upper(c.COLUMN_NAME), exists(select 1 from "
+    r.Open(Verbinding, "select upper(c.TABLE_NAME) as TABEL, upper(c.COLUMN_NAME) as KOLOM, exists(select 1 from "
                        "information_schema.STATISTICS s where s.TABLE_SCHEMA=c.TABLE_SCHEMA and "
-                       "s.TABLE_NAME=c.TABLE_NAME and s.COLUMN_NAME=c.COLUMN_NAME and s.SEQ_IN_INDEX=1) "
+                       "s.TABLE_NAME=c.TABLE_NAME and s.COLUMN_NAME=c.COLUMN_NAME and s.SEQ_IN_INDEX=1) as GEINDEXEERD "
                        "from information_schema.COLUMNS c join information_schema.TABLES t on "
                        "t.TABLE_SCHEMA=c.TABLE_SCHEMA and t.TABLE_NAME=c.TABLE_NAME and t.TABLE_TYPE='BASE TABLE' "
                        "where c.TABLE_SCHEMA=database() and upper(c.COLUMN_NAME) in (" + namen.join(',') + ") "
                        "order by c.TABLE_NAME, c.ORDINAL_POSITION");
     QMap<QString, QStringList> ontbrekend;
     for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-        const QString tabel = r.Tekst(0), kolom = r.Tekst(1);
-        if (r.Getal(2) == 0 && IsBekendeTabel(tabel) && Indexkolommen(tabel).contains(kolom))
+        const QString tabel = r.Tekst(QStringLiteral("TABEL")), kolom = r.Tekst(QStringLiteral("KOLOM"));
+        if (r.Getal(QStringLiteral("GEINDEXEERD")) == 0 && IsBekendeTabel(tabel) && Indexkolommen(tabel).contains(kolom))
             ontbrekend[tabel] << "ADD INDEX " + Indexnaam(kolom) + " (" + kolom + ")";
     }
     r.Close();

@@ -16,8 +16,8 @@ const QString Naam = QStringLiteral("CONCAT('kk-tabellen-', MD5(DATABASE()))");
 
 Tabelslot::Tabelslot(kk::DbVerbinding& verbinding) : verbinding(verbinding)
 {
-    const auto a = verbinding.Vraag(QStringLiteral("SELECT GET_LOCK(") + Naam + QStringLiteral(", 0)"));
-    vast = !a.rijen.isEmpty() && a.rijen.first().value(0).toInt() == 1;
+    const auto a = verbinding.Vraag(QStringLiteral("SELECT GET_LOCK(") + Naam + QStringLiteral(", 0) as VAST"));
+    vast = !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("VAST"))).toInt() == 1;
 }
 
 Tabelslot::~Tabelslot()
@@ -50,8 +50,10 @@ const char* BezetMelding()
 int RestantenVerwijderen(kk::DbVerbinding& verbinding)
 {
     QStringList rest;
+    // The one column of "show tables" is named after the database.
+    constexpr int Tabelnaam = 0;
     for (const auto& rij : verbinding.Vraag(QStringLiteral("show tables")).rijen) {
-        const QString t = rij.value(0).toString().toUpper();
+        const QString t = rij.value(Tabelnaam).toString().toUpper();
         if (IsRestant(t)) rest << t;
     }
     if (!rest.isEmpty()) verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + rest.join(QLatin1Char(',')));

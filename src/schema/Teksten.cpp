@@ -28,7 +28,8 @@ std::optional<Tekstrij> Lees(QString voorwaarde, const QString& volgorde, const 
     kk::Recordset r;
     r.Open(Verbinding, sql, params);
     if (r.Eof()) return std::nullopt;
-    return Tekstrij{r.Getal(0), r.Tekst(1), r.Tekst(2), r.Tekst(3), r.Tekst(4)};
+    return Tekstrij{r.Getal(QStringLiteral("ID")), r.Tekst(QStringLiteral("BASIS")), r.Tekst(QStringLiteral("NE")),
+                    r.Tekst(QStringLiteral("EN")), r.Tekst(QStringLiteral("DU"))};
 }
 
 // Blanks only: the fields are filled with blanks, other white space belongs to the text.
@@ -78,8 +79,8 @@ std::optional<Tekstrij> Navigeer(int richting, const QString& sleutel, double vo
 int AantalTeksten()
 {
     kk::Recordset r;
-    r.Open(Verbinding, QStringLiteral("select count(*) from TALEN"));
-    return r.Eof() ? 0 : int(r.Getal(0));
+    r.Open(Verbinding, QStringLiteral("select count(*) as AANTAL from TALEN"));
+    return r.Eof() ? 0 : int(r.Getal(QStringLiteral("AANTAL")));
 }
 
 double BewaarTekst(double id, const QString& basis, const QString& ne, const QString& en, const QString& du)
@@ -132,9 +133,11 @@ bool ExporteerTeksten(const QString& pad)
 {
     kk::Recordset r;
     r.Open(Verbinding, QStringLiteral("select BASIS,NE,EN,DU from TALEN order by BASIS, ID"));
+    const int basis = r.Kolomindex(QStringLiteral("BASIS")), ne = r.Kolomindex(QStringLiteral("NE")),
+              en = r.Kolomindex(QStringLiteral("EN")), du = r.Kolomindex(QStringLiteral("DU"));
     QByteArray inhoud;
     for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-        inhoud += Tekstregel(r.Tekst(0), r.Tekst(1), r.Tekst(2), r.Tekst(3)) + "\r\n";
+        inhoud += Tekstregel(r.Tekst(basis), r.Tekst(ne), r.Tekst(en), r.Tekst(du)) + "\r\n";
     QSaveFile f(pad);
     if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(inhoud);

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <array>
 #include <cmath>
 
 namespace modUpgrade {
@@ -29,8 +30,11 @@ QString Oud(const QString& t) { return QStringLiteral("UPGO_") + t; }
 
 QStringList Tabellen()
 {
+    // The one column of "show tables" is named after the database.
+    constexpr int Tabelnaam = 0;
     QStringList uit;
-    for (const auto& rij : Verbinding.Vraag(QStringLiteral("show tables")).rijen) uit << rij.value(0).toString().toUpper();
+    for (const auto& rij : Verbinding.Vraag(QStringLiteral("show tables")).rijen)
+        uit << rij.value(Tabelnaam).toString().toUpper();
     return uit;
 }
 
@@ -62,11 +66,12 @@ QStringList Gemeenschappelijk(const QString& definitienaam, const QStringList& l
 
 // The shape string over four columns as the server gives them back: it drops a column's blanks
 // at its end, and the next column begins at the width of the one before.
-QString Samengevoegd(const QList<QVariant>& rij, int eerste)
+// delen: the places of DEEL1 to DEEL4 in the answer.
+QString Samengevoegd(const QList<QVariant>& rij, const std::array<int, 4>& delen)
 {
-    return rij.value(eerste).toString().leftJustified(210, QLatin1Char(' ')) +
-           rij.value(eerste + 1).toString().leftJustified(210, QLatin1Char(' ')) +
-           rij.value(eerste + 2).toString().leftJustified(210, QLatin1Char(' ')) + rij.value(eerste + 3).toString();
+    return rij.value(delen[0]).toString().leftJustified(210, QLatin1Char(' ')) +
+           rij.value(delen[1]).toString().leftJustified(210, QLatin1Char(' ')) +
+           rij.value(delen[2]).toString().leftJustified(210, QLatin1Char(' ')) + rij.value(delen[3]).toString();
 }
 
 QString Tekstwaarde(const QString& t) { return QLatin1Char('\'') + modKnikkaarten::Letterlijk(t) + QLatin1Char('\''); }
@@ -125,9 +130,11 @@ std::optional<QString> Controleer()
     const QStringList tabellen = Tabellen();
     auto ontbreekt = [](const QString& t) { return QStringLiteral("Tabel %1 ontbreekt").arg(t); };
     if (!tabellen.contains(QLatin1String("VERSIE"))) return ontbreekt(QStringLiteral("VERSIE"));
-    const auto versies = Verbinding.Vraag(QStringLiteral("select VERSIE from VERSIE")).rijen;
-    bool alle049 = !versies.isEmpty();
-    for (const auto& rij : versies) alle049 = alle049 && rij.value(0).toString().trimmed() == QLatin1String("0.4.9");
+    const auto versies = Verbinding.Vraag(QStringLiteral("select VERSIE from VERSIE"));
+    const int versie = versies.Kolom(QStringLiteral("VERSIE"));
+    bool alle049 = !versies.rijen.isEmpty();
+    for (const auto& rij : versies.rijen)
+        alle049 = alle049 && rij.value(versie).toString().trimmed() == QLatin1String("0.4.9");
     if (!alle049) return QStringLiteral("De database is niet van versie 0.4.9");
     if (!tabellen.contains(QLatin1String("BEDRIJF")) && !tabellen.contains(QLatin1String("BEDRIJFSNAAM")))
         return ontbreekt(QStringLiteral("BEDRIJF"));
@@ -261,6 +268,9 @@ Uitkomst Upgrade049(const std::function<void(const QString&)>& status)
                              QStringLiteral(") SELECT ") + bron.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + t);
         const auto staven = Verbinding.Vraag(QStringLiteral("select ID,DEEL1,DEEL2,DEEL3,DEEL4 from ") + t +
                                              QStringLiteral(" where SOORT='9'"));
+        const int id = staven.Kolom(QStringLiteral("ID"));
+        const std::array<int, 4> delen = {staven.Kolom(QStringLiteral("DEEL1")), staven.Kolom(QStringLiteral("DEEL2")),
+                                          staven.Kolom(QStringLiteral("DEEL3")), staven.Kolom(QStringLiteral("DEEL4"))};
         QStringList rijen;
         auto schrijf = [&] {
             if (rijen.isEmpty()) return;
@@ -272,10 +282,10 @@ Uitkomst Upgrade049(const std::function<void(const QString&)>& status)
         };
         int teller = 0;
         for (const auto& rij : staven.rijen) {
-            QString figuur = Samengevoegd(rij, 1);
+            QString figuur = Samengevoegd(rij, delen);
             const QString s = Aanpost(QStringLiteral("9"), figuur);
             rijen << QStringLiteral("(%1,%2,%3,%4,%5)")
-                         .arg(rij.value(0).toLongLong())
+                         .arg(rij.value(id).toLongLong())
                          .arg(Tekstwaarde(s.mid(0, 210)), Tekstwaarde(s.mid(210, 210)), Tekstwaarde(s.mid(420, 210)),
                               Tekstwaarde(s.mid(630, 70)));
             if (++teller % 250 == 0) {

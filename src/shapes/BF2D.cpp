@@ -70,19 +70,23 @@ QList<Machinerij> LeesMachinerijen(DbVerbinding& verbinding, const QString& post
     if (!modKnikkaarten::IsPosttabel(posttabel)) return rijen;
     const QString& p = posttabel;
     const auto antwoord = verbinding.Vraag(
-        "select KNIKKAART.NUMID, KNIKKAART.OMSCHRIJVING, " + p + ".ID, " + p + ".NUMID, " + p + ".NUMMER, " + p
-            + ".DIAMETER, " + p + ".AANTAL from KNIKKAART inner join " + p + " on " + p
+        "select KNIKKAART.NUMID as KKNUMMER, KNIKKAART.OMSCHRIJVING, " + p + ".ID, " + p + ".NUMID, " + p
+            + ".NUMMER, " + p + ".DIAMETER, " + p + ".AANTAL from KNIKKAART inner join " + p + " on " + p
             + ".KKID = KNIKKAART.ID where KNIKKAART.ONDID = ? and " + p + ".SOORT = '9' order by KNIKKAART.NUMID, " + p
             + ".NUMID",
         {onderdeelID});
+    const int kknummer = antwoord.Kolom(QStringLiteral("KKNUMMER")),
+              omschrijving = antwoord.Kolom(QStringLiteral("OMSCHRIJVING")), id = antwoord.Kolom(QStringLiteral("ID")),
+              numid = antwoord.Kolom(QStringLiteral("NUMID")), nummer = antwoord.Kolom(QStringLiteral("NUMMER")),
+              diameter = antwoord.Kolom(QStringLiteral("DIAMETER")), aantal = antwoord.Kolom(QStringLiteral("AANTAL"));
     for (const auto& r : antwoord.rijen) {
         Machinerij m;
-        m.knikkaart = VariantTekst(r.value(0)) + u' ' + VariantTekst(r.value(1));
-        m.postID = r.value(2).toLongLong();
-        m.postnummer = VariantTekst(r.value(3));
-        m.vorm = VariantTekst(r.value(4));
-        m.diameter = VariantTekst(r.value(5));
-        m.aantal = VariantTekst(r.value(6));
+        m.knikkaart = VariantTekst(r.value(kknummer)) + u' ' + VariantTekst(r.value(omschrijving));
+        m.postID = r.value(id).toLongLong();
+        m.postnummer = VariantTekst(r.value(numid));
+        m.vorm = VariantTekst(r.value(nummer));
+        m.diameter = VariantTekst(r.value(diameter));
+        m.aantal = VariantTekst(r.value(aantal));
         rijen << m;
     }
     return rijen;
@@ -97,16 +101,17 @@ std::optional<Post> LeesMachinepost(DbVerbinding& verbinding, const QString& pos
         {postID});
     if (antwoord.rijen.isEmpty()) return std::nullopt;
     const auto& r = antwoord.rijen.first();
-    auto tekst = [&r](int i) { return VariantTekst(r.value(i)); };
+    auto veld = [&](const char* kolom) { return r.value(antwoord.Kolom(QLatin1String(kolom))); };
+    auto tekst = [&](const char* kolom) { return VariantTekst(veld(kolom)); };
     Post p;
     // The post's own number: cut to the schedule-number width a post letter could be lost.
-    p.postnummer = tekst(0).trimmed();
-    p.lengte = r.value(1).toDouble();
-    p.aantal = tekst(2);
-    p.brutogewicht = r.value(3).toDouble();
-    p.diameter = tekst(4);
-    p.buigdoorn = tekst(5);
-    p.figuur = Vormfiguur::UitKolommen(tekst(6), tekst(7), tekst(8), tekst(9));
+    p.postnummer = tekst("NUMID").trimmed();
+    p.lengte = veld("LENGTE").toDouble();
+    p.aantal = tekst("AANTAL");
+    p.brutogewicht = veld("BGEWICHT").toDouble();
+    p.diameter = tekst("DIAMETER");
+    p.buigdoorn = tekst("BUIGD");
+    p.figuur = Vormfiguur::UitKolommen(tekst("DEEL1"), tekst("DEEL2"), tekst("DEEL3"), tekst("DEEL4"));
     return p;
 }
 

@@ -82,13 +82,16 @@ QMap<qint64, QList<Gewichtpost>> LeesGewichtposten(DbVerbinding& verbinding, qin
         p << id;
     }
     const auto a = verbinding.Vraag(QStringLiteral("select KKID, SOORT, HULPWAP, ") + (netto ? u'N' : u'B')
-                                        + QStringLiteral("GEWICHT, DIAMETER from ") + tabel
+                                        + QStringLiteral("GEWICHT as GEWICHT, DIAMETER from ") + tabel
                                         + QStringLiteral(" where KKID in (") + vragen.join(u',')
                                         + QStringLiteral(") order by ID"),
                                     p);
+    const int kkid = a.Kolom(QStringLiteral("KKID")), soort = a.Kolom(QStringLiteral("SOORT")),
+              hulpwap = a.Kolom(QStringLiteral("HULPWAP")), gewicht = a.Kolom(QStringLiteral("GEWICHT")),
+              diameter = a.Kolom(QStringLiteral("DIAMETER"));
     for (const auto& r : a.rijen)
-        posten[r.value(0).toLongLong()].append(
-            {VariantTekst(r.value(1)), VariantTekst(r.value(2)), VariantTekst(r.value(4)), r.value(3).toDouble()});
+        posten[r.value(kkid).toLongLong()].append({VariantTekst(r.value(soort)), VariantTekst(r.value(hulpwap)),
+                                                   VariantTekst(r.value(diameter)), r.value(gewicht).toDouble()});
     return posten;
 }
 
@@ -104,11 +107,13 @@ QMap<qint64, Postgewicht> LeesPostgewichten(DbVerbinding& verbinding, const QStr
         p << id;
     }
     const auto a = verbinding.Vraag(QStringLiteral("select ID, KKID, ") + (netto ? u'N' : u'B')
-                                        + QStringLiteral("GEWICHT from ") + posttabel + QStringLiteral(" where ID in (")
-                                        + vragen.join(u',') + u')',
+                                        + QStringLiteral("GEWICHT as GEWICHT from ") + posttabel
+                                        + QStringLiteral(" where ID in (") + vragen.join(u',') + u')',
                                     p);
+    const int id = a.Kolom(QStringLiteral("ID")), kkid = a.Kolom(QStringLiteral("KKID")),
+              gewicht = a.Kolom(QStringLiteral("GEWICHT"));
     for (const auto& r : a.rijen)
-        gewichten.insert(r.value(0).toLongLong(), {r.value(1).toLongLong(), r.value(2).toDouble()});
+        gewichten.insert(r.value(id).toLongLong(), {r.value(kkid).toLongLong(), r.value(gewicht).toDouble()});
     return gewichten;
 }
 
@@ -118,8 +123,9 @@ std::optional<Projectgegevens> LeesProject(DbVerbinding& verbinding, qint64 proj
         QStringLiteral("select ID, NUMID, OMSCHRY, AANNEME, NETTOJN from PROJECT where ID = ? limit 1"), {projectID});
     if (a.rijen.isEmpty()) return std::nullopt;
     const auto& r = a.rijen.first();
-    return Projectgegevens{VariantTekst(r.value(1)), VariantTekst(r.value(2)), VariantTekst(r.value(3)),
-                           !modKnikkaarten::Brutogewichten(VariantTekst(r.value(4)))};
+    auto tekst = [&](const char* kolom) { return VariantTekst(r.value(a.Kolom(QLatin1String(kolom)))); };
+    return Projectgegevens{tekst("NUMID"), tekst("OMSCHRY"), tekst("AANNEME"),
+                           !modKnikkaarten::Brutogewichten(tekst("NETTOJN"))};
 }
 
 Telling Telgewichten(const QList<Gewichtregel>& regels)

@@ -8,13 +8,24 @@ namespace {
 
 const QString Kolommen = QStringLiteral("ID, NUMID, DEEL1, DEEL2, DEEL3, DEEL4");
 
-Staafrij UitRij(const QList<QVariant>& r)
+// Where the columns of Kolommen stand in an answer; kolom gives the place of a name.
+struct Plaatsen {
+    int id, numid, deel1, deel2, deel3, deel4;
+};
+template <class Vind>
+Plaatsen Zoek(Vind kolom)
+{
+    return {kolom(QStringLiteral("ID")),    kolom(QStringLiteral("NUMID")), kolom(QStringLiteral("DEEL1")),
+            kolom(QStringLiteral("DEEL2")), kolom(QStringLiteral("DEEL3")), kolom(QStringLiteral("DEEL4"))};
+}
+
+Staafrij UitRij(const QList<QVariant>& r, const Plaatsen& k)
 {
     Staafrij s;
-    s.id = r.value(0).toLongLong();
-    s.nummer = VariantTekst(r.value(1));
-    s.figuur = Vormfiguur::UitKolommen(VariantTekst(r.value(2)), VariantTekst(r.value(3)), VariantTekst(r.value(4)),
-                                       VariantTekst(r.value(5)));
+    s.id = r.value(k.id).toLongLong();
+    s.nummer = VariantTekst(r.value(k.numid));
+    s.figuur = Vormfiguur::UitKolommen(VariantTekst(r.value(k.deel1)), VariantTekst(r.value(k.deel2)),
+                                       VariantTekst(r.value(k.deel3)), VariantTekst(r.value(k.deel4)));
     return s;
 }
 
@@ -30,7 +41,7 @@ std::optional<Staafrij> Stap(DbVerbinding& v, Staafrichting richting, const QStr
     vraag.kolommen = Kolommen;
     const auto rij = Bladeren(v, vraag, r, huidig);
     if (!rij) return std::nullopt;
-    return UitRij(rij->Waarden());
+    return UitRij(rij->Waarden(), Zoek([&](const QString& naam) { return rij->Kolomindex(naam); }));
 }
 
 } // namespace
@@ -52,7 +63,7 @@ Staafopslagresultaat SlaStaafOp(DbVerbinding& verbinding, const QString& nummer,
     const auto bestaand =
         verbinding.Vraag(QStringLiteral("select ID from STAAF where NUMID = ? limit 1"), {nummer});
     if (!bestaand.rijen.isEmpty()) {
-        const qint64 id = bestaand.rijen.first().value(0).toLongLong();
+        const qint64 id = bestaand.rijen.first().value(bestaand.Kolom(QStringLiteral("ID"))).toLongLong();
         // The connection counts matched rows: none means the row went between the two statements.
         const long long n = verbinding.Uitvoeren(
             QStringLiteral("update STAAF set NUMID = ?, DEEL1 = ?, DEEL2 = ?, DEEL3 = ?, DEEL4 = ? where ID = ?"),
@@ -64,8 +75,9 @@ Staafopslagresultaat SlaStaafOp(DbVerbinding& verbinding, const QString& nummer,
     // One statement: an interrupted save leaves no blank shape behind.
     verbinding.Uitvoeren(QStringLiteral("insert into STAAF (NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values (?, ?, ?, ?, ?)"),
                          {nummer, delen[0], delen[1], delen[2], delen[3]});
-    const auto id = verbinding.Vraag(QStringLiteral("select last_insert_id()"));
-    return {Staafopslag::Opgeslagen, id.rijen.isEmpty() ? 0 : id.rijen.first().value(0).toLongLong()};
+    const auto id = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
+    return {Staafopslag::Opgeslagen,
+            id.rijen.isEmpty() ? 0 : id.rijen.first().value(id.Kolom(QStringLiteral("ID"))).toLongLong()};
 }
 
 void VerwijderStaaf(DbVerbinding& verbinding, qint64 id)
@@ -81,8 +93,9 @@ QList<Staafrij> StavenMetDelen(DbVerbinding& verbinding, int aantalDelen)
         QStringLiteral("select ") + Kolommen
             + QStringLiteral(" from STAAF where CHAR_LENGTH(concat(DEEL1, DEEL2, DEEL3, DEEL4)) = ? order by NUMID"),
         {70 * aantalDelen});
+    const Plaatsen k = Zoek([&](const QString& naam) { return antwoord.Kolom(naam); });
     QList<Staafrij> lijst;
-    for (const auto& r : antwoord.rijen) lijst << UitRij(r);
+    for (const auto& r : antwoord.rijen) lijst << UitRij(r, k);
     return lijst;
 }
 

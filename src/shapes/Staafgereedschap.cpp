@@ -29,13 +29,20 @@ std::array<QString, 4> Delen(const QString& tekst)
     return d;
 }
 
+// Where DEEL1 to DEEL4 stand in an answer.
+std::array<int, 4> Deelplaatsen(const DbVerbinding::Antwoord& a)
+{
+    return {a.Kolom(QStringLiteral("DEEL1")), a.Kolom(QStringLiteral("DEEL2")), a.Kolom(QStringLiteral("DEEL3")),
+            a.Kolom(QStringLiteral("DEEL4"))};
+}
+
 // The columns as stored: the server gives a CHAR column back without its trailing blanks, so
 // each is filled to its width again before the next one follows.
-QString Opgevuld(const QList<QVariant>& rij, int eerste)
+QString Opgevuld(const QList<QVariant>& rij, const std::array<int, 4>& delen)
 {
     QString t;
     for (size_t i = 0; i < Kolomdelen.size(); ++i) {
-        const QString deel = VariantTekst(rij.value(eerste + int(i)));
+        const QString deel = VariantTekst(rij.value(delen[i]));
         t += i + 1 < Kolomdelen.size() ? deel.leftJustified(Kolomdelen[i].second, u' ', true) : deel;
     }
     while (!t.isEmpty() && t.back() == u' ') t.chop(1);
@@ -64,10 +71,10 @@ void SchrijfFiguren(DbVerbinding& verbinding, const QList<std::pair<qint64, QStr
 
 bool IsTabelAanwezig(DbVerbinding& verbinding, const QString& naam)
 {
-    const auto a = verbinding.Vraag(QStringLiteral("select count(*) from information_schema.TABLES "
+    const auto a = verbinding.Vraag(QStringLiteral("select count(*) as AANTAL from information_schema.TABLES "
                                                    "where TABLE_SCHEMA = database() and upper(TABLE_NAME) = ?"),
                                     {naam.toUpper()});
-    return !a.rijen.isEmpty() && a.rijen.first().value(0).toLongLong() > 0;
+    return !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("AANTAL"))).toLongLong() > 0;
 }
 
 QString Regelfout(int regel, const QString& wat)
@@ -130,8 +137,10 @@ int DraaiAlleLabels(DbVerbinding& verbinding)
     Transactie t(verbinding);
     const auto a = verbinding.Vraag(
         QStringLiteral("select ID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF order by NUMID for update"));
+    const int id = a.Kolom(QStringLiteral("ID"));
+    const auto delen = Deelplaatsen(a);
     QList<std::pair<qint64, QString>> rijen;
-    for (const auto& r : a.rijen) rijen.append({r.value(0).toLongLong(), Omdraaien(Opgevuld(r, 1))});
+    for (const auto& r : a.rijen) rijen.append({r.value(id).toLongLong(), Omdraaien(Opgevuld(r, delen))});
     SchrijfFiguren(verbinding, rijen, 200);
     t.Commit();
     return int(rijen.size());
@@ -156,17 +165,19 @@ Omzetting ZetOudeStavenOm(DbVerbinding& verbinding)
 {
     Transactie t(verbinding);
     const auto a = verbinding.Vraag(QStringLiteral("select ID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF for update"));
+    const int id = a.Kolom(QStringLiteral("ID"));
+    const auto delen = Deelplaatsen(a);
     Omzetting uitkomst;
     QList<std::pair<qint64, QString>> rijen;
     for (const auto& r : a.rijen) {
-        const QString tekst = ZonderBlanco(Opgevuld(r, 1));
+        const QString tekst = ZonderBlanco(Opgevuld(r, delen));
         if (tekst.size() % Recordlengte == 0) continue;
         const auto nieuw = ZetOudeLayoutOm(tekst);
         if (!nieuw) {
             ++uitkomst.overgeslagen;
             continue;
         }
-        rijen.append({r.value(0).toLongLong(), *nieuw});
+        rijen.append({r.value(id).toLongLong(), *nieuw});
     }
     SchrijfFiguren(verbinding, rijen, 200);
     t.Commit();
@@ -254,9 +265,11 @@ bool BewaarStaven(DbVerbinding& verbinding, const QString& bestand, int* aantal)
 {
     const auto a = verbinding.Vraag(
         QStringLiteral("select ID, NUMID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF order by NUMID, ID"));
+    const int id = a.Kolom(QStringLiteral("ID")), numid = a.Kolom(QStringLiteral("NUMID"));
+    const auto delen = Deelplaatsen(a);
     QString tekst;
     for (const auto& r : a.rijen)
-        tekst += SchrijfStaafregel({r.value(0).toLongLong(), VariantTekst(r.value(1)), Opgevuld(r, 2)})
+        tekst += SchrijfStaafregel({r.value(id).toLongLong(), VariantTekst(r.value(numid)), Opgevuld(r, delen)})
                  + QStringLiteral("\r\n");
     // Written beside the old file and put in its place only when whole.
     QSaveFile f(bestand);

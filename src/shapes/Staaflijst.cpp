@@ -56,6 +56,9 @@ int DrukStaaflijst(Afdrukvlak& vlak, const QString& van, const QString& tot, con
                 QStringLiteral("select NUMID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF where NUMID >= ? and NUMID <= ? "
                                "order by NUMID"),
                 {van, tot});
+    const int numid = staven.Kolomindex(QStringLiteral("NUMID")), deel1 = staven.Kolomindex(QStringLiteral("DEEL1")),
+              deel2 = staven.Kolomindex(QStringLiteral("DEEL2")), deel3 = staven.Kolomindex(QStringLiteral("DEEL3")),
+              deel4 = staven.Kolomindex(QStringLiteral("DEEL4"));
     int opPagina = 0, pagina = 0, totaal = 0;
     for (; !staven.Eof(); staven.MoveNext()) {
         if (opPagina == 10) {
@@ -76,9 +79,9 @@ int DrukStaaflijst(Afdrukvlak& vlak, const QString& van, const QString& tot, con
         vlak.vullen = vullen;
 
         // In the gap of 250 above the box, clear of the box above it.
-        Tekst(vlak, RondEven(p.x() + 2537.5), p.y() - 238, staven.Tekst(0), 10);
+        Tekst(vlak, RondEven(p.x() + 2537.5), p.y() - 238, staven.Tekst(numid), 10);
         const Vormfiguur figuur =
-            Vormfiguur::UitKolommen(staven.Tekst(1), staven.Tekst(2), staven.Tekst(3), staven.Tekst(4));
+            Vormfiguur::UitKolommen(staven.Tekst(deel1), staven.Tekst(deel2), staven.Tekst(deel3), staven.Tekst(deel4));
         AfdrukvlakDoel doel(vlak);
         Teken(doel, figuur, Tekeninstellingen::Staaflijst(p.x(), p.y()));
     }
