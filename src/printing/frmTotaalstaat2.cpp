@@ -325,7 +325,7 @@ bool frmTotaalstaat2::PrintStaat(ks::Staatsoort soort, const QString& titel)
     try {
         project = ks::LeesStaatproject(ProjectID());
         // The grid read an empty flag from the project: the lists weigh the same way.
-        if (netto.isEmpty() && !project.numid.isEmpty()) netto = project.netto;
+        if (netto.isEmpty()) netto = project.netto;
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return false;

@@ -1,4 +1,5 @@
 #include "waybills/Voorraad.h"
+#include "waybills/Vrachtbriefafwijkingen.h"
 
 #include "core/Database.h"
 #include "core/Klok.h"
@@ -184,9 +185,8 @@ Vrachtgegevens LeesVrachtbrief(kk::DbVerbinding& verbinding, int id, bool vergre
 
 QString Gewichtkolom(kk::DbVerbinding& verbinding, qlonglong project)
 {
-    const auto a = verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where ID=? limit 1"), {project});
-    const bool netto = !a.rijen.isEmpty()
-                       && modKnikkaarten::Nettogewichten(a.rijen.first().value(a.Kolom(QStringLiteral("NETTOJN"))).toString().trimmed());
+    const std::optional<QString> vlag = Nettovlag(verbinding, project);
+    const bool netto = vlag && modKnikkaarten::Nettogewichten(vlag->trimmed());
     return netto ? QStringLiteral("NGEWICHT") : QStringLiteral("BGEWICHT");
 }
 

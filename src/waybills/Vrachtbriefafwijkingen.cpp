@@ -21,6 +21,13 @@ bool IsNetto(kk::DbVerbinding& verbinding, const QString& projectnummer)
            && modKnikkaarten::Nettogewichten(kk::VariantTekst(a.rijen.first().value(a.Kolom(QStringLiteral("NETTOJN")))).trimmed());
 }
 
+std::optional<QString> Nettovlag(kk::DbVerbinding& verbinding, qlonglong projectID)
+{
+    const auto a = verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where ID=? limit 1"), {projectID});
+    if (a.rijen.isEmpty()) return std::nullopt;
+    return kk::VariantTekst(a.rijen.first().value(a.Kolom(QStringLiteral("NETTOJN"))));
+}
+
 QList<Afwijkingsrij> LeesAfwijkingsrijen(kk::DbVerbinding& verbinding, const QString& vrachtbriefnummer,
                                          double projectID, bool netto)
 {

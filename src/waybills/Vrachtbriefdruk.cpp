@@ -1,4 +1,5 @@
 #include "waybills/Vrachtbriefdruk.h"
+#include "waybills/Vrachtbriefafwijkingen.h"
 
 #include "core/Afdrukken.h"
 #include "core/Database.h"
@@ -157,9 +158,8 @@ QList<Soortgewichten> LeesSoortgewichten(kk::DbVerbinding& verbinding, qlonglong
 {
     QList<Soortgewichten> r(kaarten.size());
     if (kaarten.isEmpty()) return r;
-    auto netto = verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where ID=?"), {projectID});
-    const bool bruto = !netto.rijen.isEmpty()
-                       && modKnikkaarten::Brutogewichten(Tekst(netto.rijen.first().value(netto.Kolom(QStringLiteral("NETTOJN")))));
+    const std::optional<QString> netto = Nettovlag(verbinding, projectID);
+    const bool bruto = netto && modKnikkaarten::Brutogewichten(*netto);
     auto a = verbinding.Vraag(QStringLiteral("select KKID,SOORT,") + (bruto ? "BGEWICHT" : "NGEWICHT")
                               + QStringLiteral(" as GEWICHT from ") + Posttabel(projectID) + QStringLiteral(" where KKID in (")
                               + IDlijst(kaarten) + QLatin1Char(')'));
