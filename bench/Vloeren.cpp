@@ -280,6 +280,7 @@ void VloerPrint(double onderdeel, const QString& bestand, const Printkop& kop)
                                "where k.ONDID=? and k.NUMID>=? and k.NUMID<=? and p.SOORT<>'' order by k.NUMID,p.NUMID")
                     .arg(Posttabelnaam(1)),
                 {deel, kop.van, kop.tm});
+    const kn::Postkolommen postkolommen(posten);
 
     QPdfWriter pdf(bestand);
     pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -372,7 +373,7 @@ void VloerPrint(double onderdeel, const QString& bestand, const Printkop& kop)
         y = 0;
         bool heeftPosten = false;
         for (; !posten.Eof() && posten.Getal(QStringLiteral("KKID")) == kaart.id; posten.MoveNext()) {
-            const kn::Post p = kn::LeesPost(posten);
+            const kn::Post p = kn::LeesPost(posten, postkolommen);
             const int h = kn::Rijhoogte(p);
             totalen.Voeg(p, true, eenheid, Nettypes);
             if (kn::PastNiet(y, h)) {

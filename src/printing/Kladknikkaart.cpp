@@ -223,9 +223,12 @@ public:
             if (modKnikkaarten::IsPosttabel(g.posttabel)) {
                 kk::Recordset r;
                 r.Open(modKnikkaarten::Verbinding,
-                       QStringLiteral("select * from ") + g.posttabel + QStringLiteral(" where KKID = ? order by NUMID"),
+                       QStringLiteral("select NUMID, DIAMETER, AANTAL, KNIPBEW, BUIGBEW, LENGTE, BGEWICHT, NGEWICHT, "
+                                      "KLEUR, HULPWAP, BESTEMMING, OPMERKING, DEEL1, DEEL2, DEEL3, DEEL4, SOORT, LAS from ")
+                           + g.posttabel + QStringLiteral(" where KKID = ? order by NUMID"),
                        {qlonglong(g.knikkaartID)});
-                for (; !r.Eof(); r.MoveNext()) Post(kn::LeesPost(r), r.Tekst(15));
+                const kn::Postkolommen kolommen(r);
+                for (; !r.Eof(); r.MoveNext()) Post(kn::LeesPost(r, kolommen), r.Tekst(kolommen.hulpwap));
             }
         } catch (const kk::DbFout& f) {
             modAlgemeen::PrintOpdracht(false, 0, 0);

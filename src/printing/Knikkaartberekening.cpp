@@ -130,33 +130,56 @@ bool VanGroterDanTm(const QString& van, const QString& tm)
 Kaart LeesKaart(const kk::Recordset& r)
 {
     Kaart k;
-    k.id = r.Getal(0);
-    k.numid = r.Tekst(1);
-    k.omschrijving = r.Tekst(2);
-    k.tekening = r.Tekst(3);
-    k.maker = r.Tekst(4);
-    k.cdatum = r.Tekst(5);
-    k.ldatum = r.Tekst(6);
+    k.id = r.Getal(QStringLiteral("ID"));
+    k.numid = r.Tekst(QStringLiteral("NUMID"));
+    k.omschrijving = r.Tekst(QStringLiteral("OMSCHRIJVING"));
+    k.tekening = r.Tekst(QStringLiteral("TEKENING"));
+    k.maker = r.Tekst(QStringLiteral("MAKER"));
+    k.cdatum = r.Tekst(QStringLiteral("CDATUM"));
+    k.ldatum = r.Tekst(QStringLiteral("LDATUM"));
     return k;
 }
 
-Post LeesPost(const kk::Recordset& r)
+Postkolommen::Postkolommen(const kk::Recordset& r)
+    : numid(r.Kolomindex(QStringLiteral("NUMID"))),
+      diameter(r.Kolomindex(QStringLiteral("DIAMETER"))),
+      aantal(r.Kolomindex(QStringLiteral("AANTAL"))),
+      knipbew(r.Kolomindex(QStringLiteral("KNIPBEW"))),
+      buigbew(r.Kolomindex(QStringLiteral("BUIGBEW"))),
+      lengte(r.Kolomindex(QStringLiteral("LENGTE"))),
+      bgewicht(r.Kolomindex(QStringLiteral("BGEWICHT"))),
+      ngewicht(r.Kolomindex(QStringLiteral("NGEWICHT"))),
+      kleur(r.Kolomindex(QStringLiteral("KLEUR"))),
+      bestemming(r.Kolomindex(QStringLiteral("BESTEMMING"))),
+      opmerking(r.Kolomindex(QStringLiteral("OPMERKING"))),
+      deel1(r.Kolomindex(QStringLiteral("DEEL1"))),
+      deel2(r.Kolomindex(QStringLiteral("DEEL2"))),
+      deel3(r.Kolomindex(QStringLiteral("DEEL3"))),
+      deel4(r.Kolomindex(QStringLiteral("DEEL4"))),
+      soort(r.Kolomindex(QStringLiteral("SOORT"))),
+      las(r.Kolomindex(QStringLiteral("LAS"))),
+      klengte(r.Kolomindex(QStringLiteral("KLENGTE"))),
+      hulpwap(r.Kolomindex(QStringLiteral("HULPWAP")))
+{
+}
+
+Post LeesPost(const kk::Recordset& r, const Postkolommen& k)
 {
     Post p;
-    p.numid = r.Tekst(1);
-    p.diameter = r.Tekst(3);
-    p.aantal = r.Tekst(5);
-    p.knipbew = r.Tekst(6);
-    p.buigbew = r.Tekst(7);
-    p.lengte = r.Getal(9);
-    p.bgewicht = r.Getal(12);
-    p.ngewicht = r.Getal(13);
-    p.kleur = r.Tekst(14);
-    p.bestemming = r.Tekst(16);
-    p.opmerking = r.Tekst(17);
-    p.figuur = (r.Tekst(18) + r.Tekst(19) + r.Tekst(20) + r.Tekst(21)).trimmed();
-    p.soort = r.Tekst(22);
-    p.las = r.Tekst(23);
+    p.numid = r.Tekst(k.numid);
+    p.diameter = r.Tekst(k.diameter);
+    p.aantal = r.Tekst(k.aantal);
+    p.knipbew = r.Tekst(k.knipbew);
+    p.buigbew = r.Tekst(k.buigbew);
+    p.lengte = r.Getal(k.lengte);
+    p.bgewicht = r.Getal(k.bgewicht);
+    p.ngewicht = r.Getal(k.ngewicht);
+    p.kleur = r.Tekst(k.kleur);
+    p.bestemming = r.Tekst(k.bestemming);
+    p.opmerking = r.Tekst(k.opmerking);
+    p.figuur = (r.Tekst(k.deel1) + r.Tekst(k.deel2) + r.Tekst(k.deel3) + r.Tekst(k.deel4)).trimmed();
+    p.soort = r.Tekst(k.soort);
+    p.las = r.Tekst(k.las);
     return p;
 }
 

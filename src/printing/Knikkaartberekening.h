@@ -44,7 +44,8 @@ QString Bereikgrens(const QString& tekst, int breedte = 4);
 // True when the lower bound sorts after the upper one, character by character.
 bool VanGroterDanTm(const QString& van, const QString& tm);
 
-// The schedule columns the print reads.
+// The schedule columns the print reads: ID, NUMID, OMSCHRIJVING, TEKENING, MAKER, CDATUM and
+// LDATUM, taken from the current row by name.
 struct Kaart {
     double id = 0;
     QString numid, omschrijving, tekening, maker, cdatum, ldatum;
@@ -57,7 +58,16 @@ struct Post {
         soort, las;
     double lengte = 0, bgewicht = 0, ngewicht = 0;
 };
-Post LeesPost(const kk::Recordset& r);
+// Where the post columns stand in an answer, found by their names once for all its rows (a
+// print reads thousands of posts). A column the select left out reads as empty: KLENGTE and
+// HULPWAP only the prints that show them select.
+struct Postkolommen {
+    explicit Postkolommen(const kk::Recordset& r);
+    int numid, diameter, aantal, knipbew, buigbew, lengte, bgewicht, ngewicht, kleur, bestemming, opmerking;
+    int deel1, deel2, deel3, deel4, soort, las;
+    int klengte, hulpwap;
+};
+Post LeesPost(const kk::Recordset& r, const Postkolommen& k);
 
 // The kind a post is printed as: any kind that sorts before "9" other than "0" is a shaped bar.
 QString Drukssoort(const QString& soort);

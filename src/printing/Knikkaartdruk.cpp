@@ -45,7 +45,8 @@ void Knikkaartdruk::Printen()
         const bool posttabel = modKnikkaarten::IsPosttabel(g.post);
         kk::Recordset kaarten;
         kaarten.Open(Verbinding,
-                     QStringLiteral("select * from KNIKKAART where ONDID = ? and NUMID >= ? and NUMID <= ? order by NUMID"),
+                     QStringLiteral("select ID, NUMID, OMSCHRIJVING, TEKENING, MAKER, CDATUM, LDATUM from KNIKKAART "
+                                    "where ONDID = ? and NUMID >= ? and NUMID <= ? order by NUMID"),
                      {g.onderdeelID, g.van, g.tm});
         for (; !kaarten.Eof(); kaarten.MoveNext()) {
             kaart = LeesKaart(kaarten);
@@ -60,11 +61,14 @@ void Knikkaartdruk::Printen()
             if (posttabel) {
                 kk::Recordset posten;
                 posten.Open(Verbinding,
-                            QStringLiteral("select * from ") + g.post
-                                + QStringLiteral(" where KKID = ? and SOORT <> '' order by NUMID"),
+                            QStringLiteral("select NUMID, DIAMETER, AANTAL, KNIPBEW, BUIGBEW, LENGTE, BGEWICHT, "
+                                           "NGEWICHT, KLEUR, BESTEMMING, OPMERKING, DEEL1, DEEL2, DEEL3, DEEL4, SOORT, "
+                                           "LAS from ")
+                                + g.post + QStringLiteral(" where KKID = ? and SOORT <> '' order by NUMID"),
                             {qlonglong(kaart.id)});
+                const Postkolommen kolommen(posten);
                 for (; !posten.Eof(); posten.MoveNext()) {
-                    Post(LeesPost(posten));
+                    Post(LeesPost(posten, kolommen));
                     heeftPosten = postGedrukt = true;
                 }
             }

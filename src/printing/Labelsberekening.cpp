@@ -91,9 +91,9 @@ const Labelwoorden& WoordenVoor(bool duits)
     return duits ? du : nl;
 }
 
-Labelpost LeesLabelpost(const kk::Recordset& r)
+Labelpost LeesLabelpost(const kk::Recordset& r, const kk::knikkaart::Postkolommen& k)
 {
-    const kk::knikkaart::Post p = kk::knikkaart::LeesPost(r);
+    const kk::knikkaart::Post p = kk::knikkaart::LeesPost(r, k);
     Labelpost l;
     l.numid = p.numid;
     l.diameter = p.diameter;
@@ -103,7 +103,7 @@ Labelpost LeesLabelpost(const kk::Recordset& r)
     l.figuur = p.figuur;
     l.soort = p.soort;
     l.las = p.las;
-    l.klengte = r.Getal(10);
+    l.klengte = r.Getal(k.klengte);
     return l;
 }
 

@@ -56,12 +56,12 @@ struct Labelwoorden {
 };
 const Labelwoorden& WoordenVoor(bool duits);
 
-// The post columns a label reads.
+// The post columns a label reads: those of the print and KLENGTE.
 struct Labelpost {
     QString numid, diameter, aantal, bestemming, opmerking, figuur, soort, las;
     double klengte = 0;
 };
-Labelpost LeesLabelpost(const kk::Recordset& r);
+Labelpost LeesLabelpost(const kk::Recordset& r, const kk::knikkaart::Postkolommen& k);
 
 // The cut length as a label shows it: empty for 0, otherwise in the length unit in its shortest
 // decimal form with a point (1234 with unit 10: "123.4").

@@ -50,13 +50,16 @@ void Labelsdruk::Printen()
     try {
         // A name that is no post table cannot have come from the editor: there is nothing to read.
         if (!IsPosttabel(g.post)) return;
-        QString postvraag = QStringLiteral("select * from ") + g.post + QStringLiteral(" where KKID = ?");
+        QString postvraag = QStringLiteral("select NUMID, DIAMETER, AANTAL, KNIPBEW, BUIGBEW, LENGTE, KLENGTE, BGEWICHT, "
+                                           "NGEWICHT, KLEUR, BESTEMMING, OPMERKING, DEEL1, DEEL2, DEEL3, DEEL4, SOORT, LAS from ")
+                            + g.post + QStringLiteral(" where KKID = ?");
         if (!g.machine.isEmpty()) postvraag += QStringLiteral(" and BUIGBEW = ?");
         postvraag += QStringLiteral(" order by NUMID");
 
         kk::Recordset kaarten;
         kaarten.Open(Verbinding,
-                     QStringLiteral("select * from KNIKKAART where ONDID = ? and NUMID >= ? and NUMID <= ? order by NUMID"),
+                     QStringLiteral("select ID, NUMID, OMSCHRIJVING, TEKENING, MAKER, CDATUM, LDATUM from KNIKKAART "
+                                    "where ONDID = ? and NUMID >= ? and NUMID <= ? order by NUMID"),
                      {g.onderdeelID, g.van, g.tm});
         // The schedules are read whole before their posts are asked for.
         QList<kk::knikkaart::Kaart> lijst;
@@ -70,7 +73,8 @@ void Labelsdruk::Printen()
             if (!g.machine.isEmpty()) p.append(g.machine);
             kk::Recordset posten;
             posten.Open(Verbinding, postvraag, p);
-            for (; !posten.Eof(); posten.MoveNext()) Label(kop, LeesLabelpost(posten));
+            const kk::knikkaart::Postkolommen kolommen(posten);
+            for (; !posten.Eof(); posten.MoveNext()) Label(kop, LeesLabelpost(posten, kolommen));
         }
     } catch (const kk::DbFout& f) {
         if (opdracht) modAlgemeen::PrintOpdracht(false, 0, 0);

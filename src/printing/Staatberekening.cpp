@@ -73,10 +73,12 @@ QHash<qlonglong, QList<Staatpost>> Soortposten(double projectID, QString& netto,
     using modKnikkaarten::Verbinding;
     if (netto.isEmpty()) {
         const auto a = Verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where ID = ?"), {qlonglong(projectID)});
-        if (!a.rijen.isEmpty()) netto = a.rijen.first().value(0).toString();
+        if (!a.rijen.isEmpty()) netto = a.rijen.first().value(a.Kolom(QStringLiteral("NETTOJN"))).toString();
     }
     const QString tabel = modKnikkaarten::Posttabelnaam(projectID);
     if (!modKnikkaarten::IsPosttabel(tabel)) return {};
+    // The columns in the order of the select: the grid reads every post of the project.
+    enum { KKID, SOORT, HULPWAP, GEWICHT, BUIGBEW, LAS, KNIPBEW };
     const QString opdracht = QStringLiteral("select KKID,SOORT,HULPWAP,") + (modKnikkaarten::Brutogewichten(netto) ? "B" : "N")
         + QStringLiteral("GEWICHT,BUIGBEW,LAS,KNIPBEW from ") + tabel + voorwaarde;
     kk::Recordset r;
@@ -84,13 +86,13 @@ QHash<qlonglong, QList<Staatpost>> Soortposten(double projectID, QString& netto,
     QHash<qlonglong, QList<Staatpost>> posten;
     for (; !r.Eof(); r.MoveNext()) {
         Staatpost p;
-        p.soort = r.Tekst(1);
-        p.hulpwap = r.Tekst(2);
-        p.gewicht = r.Getal(3);
-        p.buigbew = r.Tekst(4);
-        p.las = r.Tekst(5);
-        p.knipbew = r.Tekst(6);
-        posten[qlonglong(r.Getal(0))] << p;
+        p.soort = r.Tekst(SOORT);
+        p.hulpwap = r.Tekst(HULPWAP);
+        p.gewicht = r.Getal(GEWICHT);
+        p.buigbew = r.Tekst(BUIGBEW);
+        p.las = r.Tekst(LAS);
+        p.knipbew = r.Tekst(KNIPBEW);
+        posten[qlonglong(r.Getal(KKID))] << p;
     }
     return posten;
 }
@@ -105,6 +107,25 @@ QList<Staatpost> LeesSoortposten(double projectID, double kaartID, QString& nett
 QHash<qlonglong, QList<Staatpost>> LeesSoortpostenPerKaart(double projectID, QString& netto)
 {
     return Soortposten(projectID, netto, QString(), {});
+}
+
+QList<Gridkaart> LeesGridkaarten(double projectID)
+{
+    const auto a = modKnikkaarten::Verbinding.Vraag(
+        QStringLiteral("select ONDERDEEL.NUMID as ONDNUMID,ONDERDEEL.OMSCHRIJVING as ONDOMSCHRIJVING,"
+                       "       KNIKKAART.ID,KNIKKAART.NUMID,KNIKKAART.OMSCHRIJVING,KNIKKAART.GEWICHT "
+                       "from   ONDERDEEL inner join KNIKKAART on ONDERDEEL.ID=KNIKKAART.ONDID "
+                       "where  ONDERDEEL.KOPID=? order by ONDERDEEL.NUMID,KNIKKAART.NUMID"),
+        {qlonglong(projectID)});
+    const int deelnummer = a.Kolom(QStringLiteral("ONDNUMID")), deelomschrijving = a.Kolom(QStringLiteral("ONDOMSCHRIJVING")),
+              id = a.Kolom(QStringLiteral("ID")), numid = a.Kolom(QStringLiteral("NUMID")),
+              omschrijving = a.Kolom(QStringLiteral("OMSCHRIJVING")), gewicht = a.Kolom(QStringLiteral("GEWICHT"));
+    QList<Gridkaart> uit;
+    uit.reserve(a.rijen.size());
+    for (const auto& rij : a.rijen)
+        uit << Gridkaart{rij.value(deelnummer).toString(), rij.value(deelomschrijving).toString(), rij.value(id).toLongLong(),
+                         rij.value(numid).toString(),      rij.value(omschrijving).toString(),     rij.value(gewicht).toDouble()};
+    return uit;
 }
 
 int Emmer(Staatsoort soort, const Staatpost& post, const std::array<QString, 13>& nettypes)

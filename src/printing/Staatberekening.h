@@ -42,6 +42,16 @@ QList<Staatpost> LeesSoortposten(double projectID, double kaartID, QString& nett
 // The same for every schedule of the project at once, by schedule ID.
 QHash<qlonglong, QList<Staatpost>> LeesSoortpostenPerKaart(double projectID, QString& netto);
 
+// One schedule of the grid with its part, as the project holds them.
+struct Gridkaart {
+    QString deelnummer, deelomschrijving;
+    qlonglong id = 0;
+    QString numid, omschrijving;
+    double gewicht = 0;  // KNIKKAART.GEWICHT
+};
+// Every schedule of the project, by part number and schedule number. Throws kk::DbFout.
+QList<Gridkaart> LeesGridkaarten(double projectID);
+
 // ---- the lists ---------------------------------------------------------------------------
 
 enum Staatsoort { Totaalstaat = 0, Diameterstaat = 1, Nettenstaat = 2 };

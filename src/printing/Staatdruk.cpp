@@ -40,6 +40,8 @@ QHash<qlonglong, QList<Staatpost>> Staatposten(const QString& posttabel, bool br
                                                const QString& voorwaarde, const kk::Parameters& params)
 {
     if (!modKnikkaarten::IsPosttabel(posttabel)) return {};
+    // The columns in the order of the select: a list reads every post of the project.
+    enum { KKID, SOORT, HULPWAP, GEWICHT, DIAMETER };
     QString opdracht = QStringLiteral("select KKID,SOORT,HULPWAP,") + (bruto ? "B" : "N") + QStringLiteral("GEWICHT,DIAMETER from ")
         + posttabel + QStringLiteral(" where ") + voorwaarde;
     if (alleenNetten) opdracht += QStringLiteral(" and SOORT='N'");
@@ -48,11 +50,11 @@ QHash<qlonglong, QList<Staatpost>> Staatposten(const QString& posttabel, bool br
     QHash<qlonglong, QList<Staatpost>> posten;
     for (; !r.Eof(); r.MoveNext()) {
         Staatpost p;
-        p.soort = r.Tekst(1);
-        p.hulpwap = r.Tekst(2);
-        p.gewicht = r.Getal(3);
-        p.diameter = r.Tekst(4);
-        posten[qlonglong(r.Getal(0))] << p;
+        p.soort = r.Tekst(SOORT);
+        p.hulpwap = r.Tekst(HULPWAP);
+        p.gewicht = r.Getal(GEWICHT);
+        p.diameter = r.Tekst(DIAMETER);
+        posten[qlonglong(r.Getal(KKID))] << p;
     }
     return posten;
 }
@@ -67,6 +69,52 @@ QList<Staatpost> LeesStaatposten(const QString& posttabel, qlonglong kaartID, bo
 QHash<qlonglong, QList<Staatpost>> LeesStaatpostenPerKaart(const QString& posttabel, bool bruto, bool alleenNetten)
 {
     return Staatposten(posttabel, bruto, alleenNetten, QStringLiteral("1=1"), {});
+}
+
+Staatproject LeesStaatproject(double projectID)
+{
+    const auto a = modKnikkaarten::Verbinding.Vraag(
+        QStringLiteral("select NUMID,OMSCHRY,AANNEME,NETTOJN from PROJECT where ID=?"), {qlonglong(projectID)});
+    Staatproject p;
+    if (a.rijen.isEmpty()) return p;
+    const auto& rij = a.rijen.first();
+    p.numid = rij.value(a.Kolom(QStringLiteral("NUMID"))).toString();
+    p.omschrijving = rij.value(a.Kolom(QStringLiteral("OMSCHRY"))).toString();
+    p.aannemer = rij.value(a.Kolom(QStringLiteral("AANNEME"))).toString();
+    p.netto = rij.value(a.Kolom(QStringLiteral("NETTOJN"))).toString();
+    return p;
+}
+
+QList<Staatonderdeel> LeesOudeStaat(double projectID, const QString& van, const QString& tm, const QString& masker)
+{
+    auto& verbinding = modKnikkaarten::Verbinding;
+    const auto delen = verbinding.Vraag(
+        QStringLiteral("select ID,NUMID,OMSCHRIJVING from ONDERDEEL where NUMID>=? and NUMID<=? and KOPID=? order by NUMID"),
+        {van, tm, qlonglong(projectID)});
+    const int deelID = delen.Kolom(QStringLiteral("ID")), deelNumid = delen.Kolom(QStringLiteral("NUMID")),
+              deelOmschrijving = delen.Kolom(QStringLiteral("OMSCHRIJVING"));
+    QList<Staatonderdeel> onderdelen;
+    for (const auto& d : delen.rijen) {
+        Staatonderdeel deel;
+        deel.numid = d.value(deelNumid).toString();
+        deel.omschrijving = d.value(deelOmschrijving).toString();
+        const auto kaarten = verbinding.Vraag(
+            QStringLiteral("select ID,NUMID,OMSCHRIJVING,TEKENING from KNIKKAART where ONDID=? order by NUMID"),
+            {d.value(deelID).toLongLong()});
+        const int id = kaarten.Kolom(QStringLiteral("ID")), numid = kaarten.Kolom(QStringLiteral("NUMID")),
+                  omschrijving = kaarten.Kolom(QStringLiteral("OMSCHRIJVING")),
+                  tekening = kaarten.Kolom(QStringLiteral("TEKENING"));
+        for (const auto& k : kaarten.rijen) {
+            if (!Geselecteerd(masker, k.value(numid).toString())) continue;
+            Staatregel r;
+            r.kaartID = k.value(id).toLongLong();
+            r.kaartnaam = k.value(numid).toString() + QLatin1Char(' ') + k.value(omschrijving).toString();
+            r.tekening = k.value(tekening).toString();
+            deel.kaarten << r;
+        }
+        onderdelen << deel;
+    }
+    return onderdelen;
 }
 
 Staatdruk::Staatdruk(Staatsoort s, bool d, const QString& t, const QString& netto, const QString& tabel,

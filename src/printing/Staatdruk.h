@@ -13,6 +13,7 @@ namespace kk::staten {
 
 struct Staatproject {
     QString numid, omschrijving, aannemer;
+    QString netto;  // NETTOJN
 };
 
 // One schedule row of a list, with the part it belongs to.
@@ -33,6 +34,13 @@ struct Staatonderdeel {
 QList<Staatpost> LeesStaatposten(const QString& posttabel, qlonglong kaartID, bool bruto, bool alleenNetten);
 // The same for every schedule of the table at once, by schedule ID.
 QHash<qlonglong, QList<Staatpost>> LeesStaatpostenPerKaart(const QString& posttabel, bool bruto, bool alleenNetten);
+
+// The head of a list: the project's number, description, contractor and net flag; an empty
+// number when the project is gone. Throws kk::DbFout.
+Staatproject LeesStaatproject(double projectID);
+// The older list's rows: the project's parts numbered van to tm, each with its schedules that
+// the selection mask (Vultekens) selects, in number order. Throws kk::DbFout.
+QList<Staatonderdeel> LeesOudeStaat(double projectID, const QString& van, const QString& tm, const QString& masker);
 
 class Staatdruk {
 public:

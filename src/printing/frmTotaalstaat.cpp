@@ -151,34 +151,9 @@ void frmTotaalstaat::Printen()
     ks::Staatproject project;
     QList<ks::Staatonderdeel> onderdelen;
     try {
-        const auto p = Verbinding.Vraag(QStringLiteral("select ID,NUMID,OMSCHRY,AANNEME,NETTOJN from PROJECT where ID=?"),
-                                        {qlonglong(projectID)});
-        if (!p.rijen.isEmpty()) {
-            project.numid = p.rijen.first().value(1).toString();
-            project.omschrijving = p.rijen.first().value(2).toString();
-            project.aannemer = p.rijen.first().value(3).toString();
-        }
+        project = ks::LeesStaatproject(projectID);
         if (project.numid.isEmpty()) return;
-        const auto delen = Verbinding.Vraag(
-            QStringLiteral("select ID,NUMID,OMSCHRIJVING from ONDERDEEL where NUMID>=? and NUMID<=? and KOPID=? order by NUMID"),
-            {Tekst[1]->text(), Tekst[2]->text(), qlonglong(projectID)});
-        for (const auto& d : delen.rijen) {
-            ks::Staatonderdeel deel;
-            deel.numid = d.value(1).toString();
-            deel.omschrijving = d.value(2).toString();
-            const auto kaarten = Verbinding.Vraag(
-                QStringLiteral("select ID,NUMID,OMSCHRIJVING,TEKENING from KNIKKAART where ONDID=? order by NUMID"),
-                {d.value(0).toLongLong()});
-            for (const auto& k : kaarten.rijen) {
-                if (!ks::Geselecteerd(masker, k.value(1).toString())) continue;
-                ks::Staatregel r;
-                r.kaartID = k.value(0).toLongLong();
-                r.kaartnaam = k.value(1).toString() + QLatin1Char(' ') + k.value(2).toString();
-                r.tekening = k.value(3).toString();
-                deel.kaarten << r;
-            }
-            onderdelen << deel;
-        }
+        onderdelen = ks::LeesOudeStaat(projectID, Tekst[1]->text(), Tekst[2]->text(), masker);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return;

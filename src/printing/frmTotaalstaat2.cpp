@@ -211,20 +211,14 @@ void frmTotaalstaat2::mousePressEvent(QMouseEvent* e)
 void frmTotaalstaat2::VulGrid()
 {
     Grid->setRowCount(0);
-    QList<QList<QVariant>> rijen;
+    QList<ks::Gridkaart> rijen;
     QString netto = context.netto;
     QList<ks::Soortgewichten> gewichten;
     try {
-        const auto a = Verbinding.Vraag(
-            QStringLiteral("select ONDERDEEL.ID,ONDERDEEL.NUMID,ONDERDEEL.OMSCHRIJVING,"
-                           "       KNIKKAART.ID,KNIKKAART.NUMID,KNIKKAART.OMSCHRIJVING,KNIKKAART.GEWICHT "
-                           "from   ONDERDEEL inner join KNIKKAART on ONDERDEEL.ID=KNIKKAART.ONDID "
-                           "where  ONDERDEEL.KOPID=? order by ONDERDEEL.NUMID,KNIKKAART.NUMID"),
-            {qlonglong(ProjectID())});
-        rijen = a.rijen;
+        rijen = ks::LeesGridkaarten(ProjectID());
         // The posts of every schedule in one read, weighed schedule by schedule.
         const auto posten = ks::LeesSoortpostenPerKaart(ProjectID(), netto);
-        for (const auto& rij : rijen) gewichten << ks::TelSoorten(posten.value(rij.value(3).toLongLong()));
+        for (const auto& rij : rijen) gewichten << ks::TelSoorten(posten.value(rij.id));
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         Telgewichten();
@@ -234,13 +228,11 @@ void frmTotaalstaat2::VulGrid()
     QString vorige;
     for (int r = 0; r < rijen.size(); ++r) {
         const auto& rij = rijen[r];
-        const QString deel = rij.value(1).toString() + QLatin1Char(' ') + rij.value(2).toString();
+        const QString deel = rij.deelnummer + QLatin1Char(' ') + rij.deelomschrijving;
         Grid->setItem(r, 0, Cel(r == 0 || deel != vorige ? deel : QString(), 0));
         vorige = deel;
-        Grid->setItem(r, 1, Cel(ks::Kaarttekst(rij.value(4).toString(), rij.value(5).toString(), rij.value(3).toLongLong(),
-                                               Parameter::Knikkaartnummerbreedte()),
-                                1));
-        Grid->setItem(r, 2, Cel(ks::Gridgetal(rij.value(6).toDouble()), 2));
+        Grid->setItem(r, 1, Cel(ks::Kaarttekst(rij.numid, rij.omschrijving, rij.id, Parameter::Knikkaartnummerbreedte()), 1));
+        Grid->setItem(r, 2, Cel(ks::Gridgetal(rij.gewicht), 2));
         for (int k = 3; k < 9; ++k) Grid->setItem(r, k, Cel(ks::Gridgetal(gewichten[r][k + 1]), k));
     }
     Telgewichten();
@@ -331,15 +323,9 @@ bool frmTotaalstaat2::PrintStaat(ks::Staatsoort soort, const QString& titel)
     ks::Staatproject project;
     QString netto = context.netto;
     try {
-        const auto a = Verbinding.Vraag(QStringLiteral("select ID,NUMID,OMSCHRY,AANNEME,NETTOJN from PROJECT where ID=?"),
-                                        {qlonglong(ProjectID())});
-        if (!a.rijen.isEmpty()) {
-            project.numid = a.rijen.first().value(1).toString();
-            project.omschrijving = a.rijen.first().value(2).toString();
-            project.aannemer = a.rijen.first().value(3).toString();
-            // The grid read an empty flag from the project: the lists weigh the same way.
-            if (netto.isEmpty()) netto = a.rijen.first().value(4).toString();
-        }
+        project = ks::LeesStaatproject(ProjectID());
+        // The grid read an empty flag from the project: the lists weigh the same way.
+        if (netto.isEmpty()) netto = project.netto;
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return false;

@@ -29,7 +29,7 @@ QString Opgavesleutel(const QString& nummer, double id, double kopid, const QVar
 QString Opgaveopdracht()
 {
     return QStringLiteral(
-        "select v.ID,v.NUMID,v.DATUM,v.GEWICHT,concat(p.NUMID, ' ', p.OMSCHRY),v.KOPID,p.NETTOJN "
+        "select v.ID,v.NUMID,v.DATUM,v.GEWICHT,concat(p.NUMID, ' ', p.OMSCHRY) as PROJECT,v.KOPID,p.NETTOJN "
         "from VRACHTBRIEF as v left join PROJECT as p on v.KOPID=p.ID "
         "where v.DATUM >= '2010-01-01' order by v.NUMID");
 }
@@ -37,14 +37,19 @@ QString Opgaveopdracht()
 QList<Opgaverij> Opgaverijen()
 {
     QList<Opgaverij> rijen;
-    for (const QList<QVariant>& r : modKnikkaarten::Verbinding.Vraag(Opgaveopdracht()).rijen) {
+    const auto a = modKnikkaarten::Verbinding.Vraag(Opgaveopdracht());
+    const int id = a.Kolom(QStringLiteral("ID")), numid = a.Kolom(QStringLiteral("NUMID")),
+              datumKolom = a.Kolom(QStringLiteral("DATUM")), gewicht = a.Kolom(QStringLiteral("GEWICHT")),
+              project = a.Kolom(QStringLiteral("PROJECT")), kopid = a.Kolom(QStringLiteral("KOPID")),
+              nettojn = a.Kolom(QStringLiteral("NETTOJN"));
+    for (const QList<QVariant>& r : a.rijen) {
         Opgaverij rij;
-        rij.sleutel = Opgavesleutel(kk::VariantTekst(r.value(1)), r.value(0).toDouble(), r.value(5).toDouble(),
-                                          r.value(6));
-        rij.project = kk::VariantTekst(r.value(4));
-        const QDate datum = r.value(2).toDate();
+        rij.sleutel = Opgavesleutel(kk::VariantTekst(r.value(numid)), r.value(id).toDouble(), r.value(kopid).toDouble(),
+                                    r.value(nettojn));
+        rij.project = kk::VariantTekst(r.value(project));
+        const QDate datum = r.value(datumKolom).toDate();
         rij.datum = datum.isValid() ? datum.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-        rij.gewicht = modAlgemeen::MaskerTekst(r.value(3).toDouble(), Masker);
+        rij.gewicht = modAlgemeen::MaskerTekst(r.value(gewicht).toDouble(), Masker);
         rijen << rij;
     }
     return rijen;
@@ -108,20 +113,23 @@ std::map<QString, Gewichtsklassen> TelGewichten(const QStringList& sleutels)
         // leading blank), as its print and its weight on the screen have them; every other
         // waybill's those that carry its number.
         const QString opdracht =
-            QStringLiteral("select v.NUMID,p.SOORT,p.DIAMETER,p.%1 from VRACHTBRIEF as v "
+            QStringLiteral("select v.NUMID,p.SOORT,p.DIAMETER,p.%1 as GEWICHT from VRACHTBRIEF as v "
                            "join KNIKKAART as k on k.VRNR=v.NUMID join %2 as p on p.KKID=k.ID "
                            "where coalesce(v.BEWERKING,0)<>9 and v.ID in (%3) union all "
                            "select v.NUMID,p.SOORT,p.DIAMETER,p.%1 from VRACHTBRIEF as v "
                            "join (select distinct ID,CAST(TRIM(NUMID) AS UNSIGNED) as KKID from VRACHTBRIEFREGEL) as r "
                            "on r.ID=v.ID join %2 as p on p.KKID=r.KKID where v.BEWERKING=9 and v.ID in (%3)")
                 .arg(kolom, tabel, vraagtekens.join(','));
-        for (const QList<QVariant>& r : modKnikkaarten::Verbinding.Vraag(opdracht, params).rijen) {
-            auto gevonden = klassen.find(kk::VariantTekst(r.value(0)).trimmed());
+        const auto a = modKnikkaarten::Verbinding.Vraag(opdracht, params);
+        const int numid = a.Kolom(QStringLiteral("NUMID")), soort = a.Kolom(QStringLiteral("SOORT")),
+                  diameter = a.Kolom(QStringLiteral("DIAMETER")), gewicht = a.Kolom(QStringLiteral("GEWICHT"));
+        for (const QList<QVariant>& r : a.rijen) {
+            auto gevonden = klassen.find(kk::VariantTekst(r.value(numid)).trimmed());
             if (gevonden == klassen.end()) continue;
-            const double w = r.value(3).toDouble();
+            const double w = r.value(gewicht).toDouble();
             Gewichtsklassen& k = gevonden->second;
             k[15] += w;
-            const int klasse = Gewichtsklasse(kk::VariantTekst(r.value(1)), kk::VariantTekst(r.value(2)));
+            const int klasse = Gewichtsklasse(kk::VariantTekst(r.value(soort)), kk::VariantTekst(r.value(diameter)));
             if (klasse >= 0) k[klasse] += w;
         }
     }

@@ -1,4 +1,5 @@
 #include "waybills/Voorraad.h"
+#include "waybills/Vrachtbriefafwijkingen.h"
 
 #include "core/Database.h"
 #include "core/Klok.h"
@@ -27,8 +28,6 @@ constexpr int Tekstbreedte = 60;
 
 namespace modKnikkaarten {
 
-bool VoorraadFout = false;
-
 namespace Voorraadintern {
 
 struct Artikel {
@@ -44,7 +43,9 @@ std::optional<Artikel> ZoekArtikel(kk::DbVerbinding& verbinding, const QString& 
                                         " where NUMID=? order by ID limit 1",
                                     {numid});
     if (a.rijen.isEmpty()) return std::nullopt;
-    return Artikel{a.rijen.first().value(0).toLongLong(), metGewicht ? a.rijen.first().value(1).toDouble() : 0.0};
+    const auto& r = a.rijen.first();
+    return Artikel{r.value(a.Kolom(QStringLiteral("ID"))).toLongLong(),
+                   metGewicht ? r.value(a.Kolom(QStringLiteral("GEWICHT"))).toDouble() : 0.0};
 }
 
 } // namespace Voorraadintern
@@ -85,12 +86,12 @@ double Getoond(const QString& tekst)
     return modAlgemeen::Val(WisselDecimaalteken(tekst));
 }
 
-void BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QString& omschrijving,
+bool BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QString& omschrijving,
                   const QString& soort, const QString& sleutel, const QString& aantal,
                   const QString& gewicht, const QString& opmerking, int modus, const QString& journaal)
 {
     const QString tabel = VoorraadTabel(soort);
-    if (tabel.isEmpty() || modus < 0 || modus > 3) return;
+    if (tabel.isEmpty() || modus < 0 || modus > 3) return false;
     if (journaal.compare(Journaal, Qt::CaseInsensitive) != 0)
         throw kk::DbFout(QStringLiteral("Onbekend voorraadjournaal: ") + journaal, QString());
 
@@ -125,16 +126,16 @@ void BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QStr
         verbinding.Uitvoeren("update " + tabel + " set " + kolom + "=" + kolom + (erbij ? "+" : "-") +
                                  "(?) where ID=?",
                              {QString::number(hoeveel, 'f', 2), artikel});
-        return;
+        return false;
     }
-    VoorraadFout = true;
-    const auto nieuw = verbinding.Vraag(QStringLiteral("select last_insert_id()"));
-    const qlonglong journaalID = nieuw.rijen.isEmpty() ? 0 : nieuw.rijen.first().value(0).toLongLong();
+    const auto nieuw = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
+    const qlonglong journaalID = nieuw.rijen.isEmpty() ? 0 : nieuw.rijen.first().value(nieuw.Kolom(QStringLiteral("ID"))).toLongLong();
     verbinding.Uitvoeren("insert into " + Foutentabel +
                              " (ID,DATUM,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,OPMERKING,MUTATIE,SOORT) "
                              "values (?,?,?,0,?,?,?,?,?)",
                          {journaalID, datumTekst, omschr, aantalPunt, gewichtPunt, opm,
                           modus >= 2 ? modus - 2 : modus, soort});
+    return true;
 }
 
 } // namespace modKnikkaarten
@@ -173,19 +174,19 @@ Vrachtgegevens LeesVrachtbrief(kk::DbVerbinding& verbinding, int id, bool vergre
     if (a.rijen.isEmpty()) return g;
     const auto& r = a.rijen.first();
     g.gevonden = true;
-    g.nummer = r.value(0).toString().trimmed();
-    g.project = r.value(1).toLongLong();
+    g.nummer = r.value(a.Kolom(QStringLiteral("NUMID"))).toString().trimmed();
+    g.project = r.value(a.Kolom(QStringLiteral("KOPID"))).toLongLong();
     // A zero date reads as nothing; the booking then carries today.
-    const QDate d = r.value(2).toDate();
+    const QDate d = r.value(a.Kolom(QStringLiteral("DATUM"))).toDate();
     g.datum = (d.isValid() ? d : kk::Klok::Vandaag()).toString(QStringLiteral("yyyy-MM-dd"));
-    g.status = int(r.value(3).toDouble());
+    g.status = int(r.value(a.Kolom(QStringLiteral("BEWERKING"))).toDouble());
     return g;
 }
 
 QString Gewichtkolom(kk::DbVerbinding& verbinding, qlonglong project)
 {
-    const auto a = verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where ID=? limit 1"), {project});
-    const bool netto = !a.rijen.isEmpty() && modKnikkaarten::Nettogewichten(a.rijen.first().value(0).toString().trimmed());
+    const std::optional<QString> vlag = Nettovlag(verbinding, project);
+    const bool netto = vlag && modKnikkaarten::Nettogewichten(vlag->trimmed());
     return netto ? QStringLiteral("NGEWICHT") : QStringLiteral("BGEWICHT");
 }
 
@@ -227,24 +228,24 @@ int Kolombreedte(kk::DbVerbinding& verbinding, const QString& tabel, const QStri
                                                    "where TABLE_SCHEMA=database() and upper(TABLE_NAME)=? "
                                                    "and upper(COLUMN_NAME)=?"),
                                     {tabel.toUpper(), kolom});
-    return a.rijen.isEmpty() ? 0 : a.rijen.first().value(0).toInt();
+    return a.rijen.isEmpty() ? 0 : a.rijen.first().value(a.Kolom(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"))).toInt();
 }
 
 } // namespace
 
-void Korrektie(kk::DbVerbinding& verbinding, const QString& kDatum, const QString& kOmschrijving,
+bool Korrektie(kk::DbVerbinding& verbinding, const QString& kDatum, const QString& kOmschrijving,
                const QString& kSoort, const QString& kSleutel, const QString& kAantal, QString& kGewicht)
 {
     QString tabel;
     if (kSoort == QLatin1String("N")) tabel = QStringLiteral("NET");
     else if (kSoort == QLatin1String("S")) tabel = QStringLiteral("SUPPORT");
-    else return;
+    else return false;
     const auto artikel = Voorraadintern::ZoekArtikel(verbinding, tabel, kSleutel);
     const double stuk = artikel ? artikel->gewicht : 0.0;
     const double aantal = kAantal.contains(QLatin1Char('*')) ? AantalWaarde(kAantal) : Getoond(kAantal);
     kGewicht = ToonGewicht(aantal * stuk);
-    BoekVoorraad(verbinding, kDatum, kOmschrijving, kSoort, kSleutel, kAantal, kGewicht, QString(), 1,
-                 QStringLiteral("VOORRAADMUTATIE"));
+    return BoekVoorraad(verbinding, kDatum, kOmschrijving, kSoort, kSleutel, kAantal, kGewicht, QString(), 1,
+                        QStringLiteral("VOORRAADMUTATIE"));
 }
 
 QList<Voorraadboeking> Postboekingen(int knop, const Postregel& post, const QString& nummer)
@@ -284,15 +285,14 @@ QList<Voorraadboeking> Postboekingen(int knop, const Postregel& post, const QStr
     return b;
 }
 
-void Boek(kk::DbVerbinding& verbinding, const QString& datum, const Voorraadboeking& b)
+bool Boek(kk::DbVerbinding& verbinding, const QString& datum, const Voorraadboeking& b)
 {
     if (b.korrektie) {
         QString gewicht = b.gewicht;
-        Korrektie(verbinding, datum, b.omschrijving, b.soort, b.sleutel, b.aantal, gewicht);
-    } else {
-        BoekVoorraad(verbinding, datum, b.omschrijving, b.soort, b.sleutel, b.aantal, b.gewicht, QString(), b.modus,
-                     QStringLiteral("VOORRAADMUTATIE"));
+        return Korrektie(verbinding, datum, b.omschrijving, b.soort, b.sleutel, b.aantal, gewicht);
     }
+    return BoekVoorraad(verbinding, datum, b.omschrijving, b.soort, b.sleutel, b.aantal, b.gewicht, QString(), b.modus,
+                        QStringLiteral("VOORRAADMUTATIE"));
 }
 
 namespace {
@@ -433,7 +433,7 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
         u.melding = QStringLiteral("Deze status kan vanuit de huidige status niet worden gezet");
         return u;
     }
-    VoorraadFout = false;
+    bool voorraadFout = false;
     try {
         kk::Transactie transactie(verbinding);
         // The claim comes first: a second press, here or on another workstation, finds the
@@ -465,14 +465,15 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
         // A count is read as the program reads a typed count, which no statement can: the few
         // different count texts of the waybill are read and each one's value goes back with the
         // bookings. Locked, so that the bookings read the posts these texts came from.
-        const auto tellingen = verbinding.Vraag("select " + soort + ",hex(" + aantaltekst + ") " + bron +
+        const auto tellingen = verbinding.Vraag("select " + soort + " VSOORT,hex(" + aantaltekst + ") AANTALHEX " + bron +
                                                     " where k.VRNR=? and " + boekbaar + " group by 1,2 lock in share mode",
                                                 {g.nummer});
         QStringList soorten, waarden;
         QSet<QString> gezien;
         static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]*$"));
+        const int soortKolom = tellingen.Kolom(QStringLiteral("VSOORT")), aantalKolom = tellingen.Kolom(QStringLiteral("AANTALHEX"));
         for (const auto& r : tellingen.rijen) {
-            const QString s = r.value(0).toString(), h = r.value(1).toString();
+            const QString s = r.value(soortKolom).toString(), h = r.value(aantalKolom).toString();
             if (!soorten.contains(s)) soorten << s;
             if (gezien.contains(h)) continue;
             gezien << h;
@@ -502,7 +503,7 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
                   << ") c on c.T=" << aantaltekst << " where k.VRNR=";
             posts.Waarde(g.nummer) << " and " << boekbaar;
             Opdracht artikelen;
-            artikelen << "select q.*," << Artikelexpressie(QStringLiteral("q.CODE")) << " AP";
+            artikelen << "select q.KID,q.PID,q.SOORT,q.N,q.W,q.CODE,q.AFW," << Artikelexpressie(QStringLiteral("q.CODE")) << " AP";
             if (afwijkingen)
                 artikelen << ",if(char_length(q.AFW)>0," << Artikelexpressie(QStringLiteral("q.AFW")) << ",0) AA,"
                           << "if(char_length(q.AFW)>0," << Eenheidsgewicht(QStringLiteral("q.AFW")) << ",0) GA";
@@ -567,13 +568,14 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
                 }
                 if (!foutrijen.rijen.isEmpty()) {
                     QStringList ids;
-                    for (const auto& r : foutrijen.rijen) ids << QString::number(r.value(0).toLongLong());
+                    const int id = foutrijen.Kolom(QStringLiteral("ID"));
+                    for (const auto& r : foutrijen.rijen) ids << QString::number(r.value(id).toLongLong());
                     verbinding.Uitvoeren("insert into " + Foutentabel +
                                          " (ID,DATUM,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,OPMERKING,MUTATIE,SOORT) "
                                          "select ID,DATUM,OMSCHRIJVING,0,AANTAL,GEWICHT,OPMERKING,"
                                          "if(MUTATIE>=2,MUTATIE-2,MUTATIE),SOORT from " + Journaal +
                                          " where ID in (" + ids.join(',') + ") order by ID");
-                    VoorraadFout = true;
+                    voorraadFout = true;
                 }
             }
             verbinding.Uitvoeren(QStringLiteral("drop temporary table VOORRAADBOEKING"));
@@ -581,12 +583,11 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
         transactie.Commit();
     } catch (const kk::DbFout& f) {
         // Rolled back: nothing was booked and the waybill keeps its state.
-        VoorraadFout = false;
         u.melding = f.melding;
         return u;
     }
     u.gelukt = true;
-    u.voorraadFout = VoorraadFout;
+    u.voorraadFout = voorraadFout;
     return u;
 }
 
@@ -621,6 +622,7 @@ Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefI
     QList<Afwijkingsregel> gewijzigd;
     for (const Afwijkingsregel& r : regels)
         if (r.nieuw.trimmed() != r.oud.trimmed()) gewijzigd << r;
+    bool voorraadFout = false;
     try {
         // A code saved without leaving its cell is checked as one that left it.
         int langste = 0;
@@ -648,7 +650,6 @@ Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefI
                                  QString::number(std::max(langste, Afwijkingsbreedte)) + ") default ''");
         }
 
-        VoorraadFout = false;
         kk::Transactie transactie(verbinding);
         const Vrachtgegevens g = LeesVrachtbrief(verbinding, vrachtbriefID, true);
         if (!g.gevonden || g.status != status) {
@@ -665,16 +666,16 @@ Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefI
                 return u;
             }
             if (status == 2)
-                for (const Voorraadboeking& b : Afwijkingsboekingen(r, g.nummer)) Boek(verbinding, g.datum, b);
+                for (const Voorraadboeking& b : Afwijkingsboekingen(r, g.nummer))
+                    voorraadFout |= Boek(verbinding, g.datum, b);
         }
         transactie.Commit();
     } catch (const kk::DbFout& f) {
-        VoorraadFout = false;
         u.melding = f.melding;
         return u;
     }
     u.gelukt = true;
-    u.voorraadFout = VoorraadFout;
+    u.voorraadFout = voorraadFout;
     return u;
 }
 

@@ -7,12 +7,10 @@
 namespace kk { class DbVerbinding; }
 
 namespace modKnikkaarten {
-// Set when a booking found no master row for its item; cleared by a state change before it books.
-extern bool VoorraadFout;
-
 // Books one stock change and writes its journal row (and, without a master row, its error row).
 // The journal is "VOORRAADMUTATIE"; another name is refused (kk::DbFout) before any statement.
-void BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QString& omschrijving,
+// True when the item had no master row: the change went to the error rows only.
+bool BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QString& omschrijving,
                   const QString& soort, const QString& sleutel, const QString& aantal,
                   const QString& gewicht, const QString& opmerking, int modus,
                   const QString& journaal);
@@ -66,14 +64,15 @@ struct Postregel {
 
 // The bookings the state button with this index makes for one post of waybill nummer, in order.
 QList<Voorraadboeking> Postboekingen(int knop, const Postregel& post, const QString& nummer);
-// Makes one booking on the connection.
-void Boek(kk::DbVerbinding& verbinding, const QString& datum, const Voorraadboeking& boeking);
+// Makes one booking on the connection; true when its item had no master row.
+bool Boek(kk::DbVerbinding& verbinding, const QString& datum, const Voorraadboeking& boeking);
 
 // The width LDIAMETER gets where a deviation does not fit: every master table's code fits.
 constexpr int Afwijkingsbreedte = 10;
 
 // Books a deviating mesh or support (kind "N"/"S"), mode 1; gewicht gets the computed weight.
-void Korrektie(kk::DbVerbinding& verbinding, const QString& kDatum, const QString& kOmschrijving,
+// True when the item had no master row.
+bool Korrektie(kk::DbVerbinding& verbinding, const QString& kDatum, const QString& kOmschrijving,
                const QString& kSoort, const QString& kSleutel, const QString& kAantal,
                QString& kGewicht);
 

@@ -17,7 +17,15 @@ bool IsNetto(kk::DbVerbinding& verbinding, const QString& projectnummer)
 {
     const auto a = verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where NUMID=? limit 1"),
                                     {projectnummer.trimmed()});
-    return !a.rijen.isEmpty() && modKnikkaarten::Nettogewichten(kk::VariantTekst(a.rijen.first().value(0)).trimmed());
+    return !a.rijen.isEmpty()
+           && modKnikkaarten::Nettogewichten(kk::VariantTekst(a.rijen.first().value(a.Kolom(QStringLiteral("NETTOJN")))).trimmed());
+}
+
+std::optional<QString> Nettovlag(kk::DbVerbinding& verbinding, qlonglong projectID)
+{
+    const auto a = verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where ID=? limit 1"), {projectID});
+    if (a.rijen.isEmpty()) return std::nullopt;
+    return kk::VariantTekst(a.rijen.first().value(a.Kolom(QStringLiteral("NETTOJN"))));
 }
 
 QList<Afwijkingsrij> LeesAfwijkingsrijen(kk::DbVerbinding& verbinding, const QString& vrachtbriefnummer,
@@ -34,21 +42,28 @@ QList<Afwijkingsrij> LeesAfwijkingsrijen(kk::DbVerbinding& verbinding, const QSt
         {vrachtbriefnummer.trimmed()});
     QList<Afwijkingsrij> uit;
     if (kaarten.rijen.isEmpty()) return uit;
+    const int onderdeelKolom = kaarten.Kolom(QStringLiteral("onderdeel")), kaartKolom = kaarten.Kolom(QStringLiteral("knikkaart")),
+              kaartID = kaarten.Kolom(QStringLiteral("ID"));
     QStringList ids;
-    for (const auto& k : kaarten.rijen) ids << QString::number(k.value(2).toLongLong());
+    for (const auto& k : kaarten.rijen) ids << QString::number(k.value(kaartID).toLongLong());
     const QString gewicht = netto ? QStringLiteral("NGEWICHT") : QStringLiteral("BGEWICHT");
     const auto posten = verbinding.Vraag(QStringLiteral("select ID, NUMID, SOORT, DIAMETER, LDIAMETER, BUIGBEW, ")
-                                         + gewicht + QStringLiteral(", AANTAL, KKID from ") + posttabel
+                                         + gewicht + QStringLiteral(" as GEWICHT, AANTAL, KKID from ") + posttabel
                                          + QStringLiteral(" where KKID in (") + ids.join(',')
                                          + QStringLiteral(") order by ID"));
+    const int postID = posten.Kolom(QStringLiteral("ID")), numid = posten.Kolom(QStringLiteral("NUMID")),
+              soortKolom = posten.Kolom(QStringLiteral("SOORT")), diameter = posten.Kolom(QStringLiteral("DIAMETER")),
+              ldiameter = posten.Kolom(QStringLiteral("LDIAMETER")), buigbew = posten.Kolom(QStringLiteral("BUIGBEW")),
+              gewichtKolom = posten.Kolom(QStringLiteral("GEWICHT")), aantal = posten.Kolom(QStringLiteral("AANTAL")),
+              kkid = posten.Kolom(QStringLiteral("KKID"));
     QMultiMap<qlonglong, QList<QVariant>> perKaart;
-    for (const auto& p : posten.rijen) perKaart.insert(p.value(8).toLongLong(), p);
+    for (const auto& p : posten.rijen) perKaart.insert(p.value(kkid).toLongLong(), p);
 
     QString vorigOnderdeel, vorigeKaart;
     for (const auto& k : kaarten.rijen) {
-        const QString onderdeel = kk::VariantTekst(k.value(0));
-        const QString kaart = kk::VariantTekst(k.value(1));
-        QList<QList<QVariant>> rijen = perKaart.values(k.value(2).toLongLong());
+        const QString onderdeel = kk::VariantTekst(k.value(onderdeelKolom));
+        const QString kaart = kk::VariantTekst(k.value(kaartKolom));
+        QList<QList<QVariant>> rijen = perKaart.values(k.value(kaartID).toLongLong());
         std::reverse(rijen.begin(), rijen.end());  // values() gives the last inserted first
         for (const auto& p : rijen) {
             Afwijkingsrij r;
@@ -56,20 +71,20 @@ QList<Afwijkingsrij> LeesAfwijkingsrijen(kk::DbVerbinding& verbinding, const QSt
             if (kaart != vorigeKaart || onderdeel != vorigOnderdeel) r.knikkaart = kaart;
             vorigOnderdeel = onderdeel;
             vorigeKaart = kaart;
-            r.post = kk::VariantTekst(p.value(1)).leftJustified(100, QLatin1Char(' '), true)
-                     + QString::number(p.value(0).toLongLong());
-            const QString soort = kk::VariantTekst(p.value(2)).trimmed();
+            r.post = kk::VariantTekst(p.value(numid)).leftJustified(100, QLatin1Char(' '), true)
+                     + QString::number(p.value(postID).toLongLong());
+            const QString soort = kk::VariantTekst(p.value(soortKolom)).trimmed();
             if (soort == QLatin1String("9"))
-                r.soort = kk::VariantTekst(p.value(5)).trimmed() == QLatin1String("A") ? QStringLiteral("R")
-                                                                                       : QStringLiteral("H");
+                r.soort = kk::VariantTekst(p.value(buigbew)).trimmed() == QLatin1String("A") ? QStringLiteral("R")
+                                                                                             : QStringLiteral("H");
             else
                 r.soort = soort;
-            r.origineel = kk::VariantTekst(p.value(3)).trimmed();
-            r.afwijking = kk::VariantTekst(p.value(4)).trimmed();
+            r.origineel = kk::VariantTekst(p.value(diameter)).trimmed();
+            r.afwijking = kk::VariantTekst(p.value(ldiameter)).trimmed();
             r.oud = r.afwijking;
-            const QString g = kk::VariantTekst(p.value(6));
+            const QString g = kk::VariantTekst(p.value(gewichtKolom));
             r.gewicht = g.contains(QLatin1Char('.')) ? modKnikkaarten::WisselDecimaalteken(g) : g;
-            r.aantal = kk::VariantTekst(p.value(7)).trimmed();
+            r.aantal = kk::VariantTekst(p.value(aantal)).trimmed();
             uit << r;
         }
     }

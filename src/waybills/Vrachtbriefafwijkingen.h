@@ -1,11 +1,13 @@
 #pragma once
 // The deviations view of the waybill editor, apart from its window: the posts of the waybill's
-// schedules as its grid shows them, and the look-up of a typed item code.
+// schedules as its grid shows them, the look-up of a typed item code, and the project's net flag
+// that decides which weight the waybills count.
 
 #include "core/Database.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace kk::vrachtbrieven {
 
@@ -27,6 +29,9 @@ int PostIDuitKolom(const QString& kolom2);
 
 // True when the project of that number counts net weights (NETTOJN "J").
 bool IsNetto(kk::DbVerbinding& verbinding, const QString& projectnummer);
+// The net flag (NETTOJN) of the project with this ID as stored; none when there is no such
+// project. Throws kk::DbFout.
+std::optional<QString> Nettovlag(kk::DbVerbinding& verbinding, qlonglong projectID);
 
 // The posts of every schedule on the waybill, by part and schedule number. The post table is
 // the project's; a name that is no post table's throws kk::DbFout before anything is sent.

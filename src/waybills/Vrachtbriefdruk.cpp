@@ -1,4 +1,5 @@
 #include "waybills/Vrachtbriefdruk.h"
+#include "waybills/Vrachtbriefafwijkingen.h"
 
 #include "core/Afdrukken.h"
 #include "core/Database.h"
@@ -24,35 +25,50 @@ namespace {
 
 QString Tekst(const QVariant& v) { return v.isNull() ? QString() : kk::VariantTekst(v); }
 
-Vrachtbriefrij UitRij(const QList<QVariant>& r)
+// Where the waybill columns the prints read stand in an answer, found by name once.
+struct Vrachtbriefkolommen {
+    explicit Vrachtbriefkolommen(const kk::DbVerbinding::Antwoord& a)
+        : id(a.Kolom(QStringLiteral("ID"))), numid(a.Kolom(QStringLiteral("NUMID"))), kopid(a.Kolom(QStringLiteral("KOPID"))),
+          datum(a.Kolom(QStringLiteral("DATUM"))), afladr(a.Kolom(QStringLiteral("AFLADR"))),
+          aflpst(a.Kolom(QStringLiteral("AFLPST"))), aflpl(a.Kolom(QStringLiteral("AFLPL"))),
+          kosten(a.Kolom(QStringLiteral("KOSTEN"))), opm1(a.Kolom(QStringLiteral("OPM1"))), opm2(a.Kolom(QStringLiteral("OPM2"))),
+          opm3(a.Kolom(QStringLiteral("OPM3"))), opm4(a.Kolom(QStringLiteral("OPM4"))),
+          bewerking(a.Kolom(QStringLiteral("BEWERKING")))
+    {
+    }
+    int id, numid, kopid, datum, afladr, aflpst, aflpl, kosten, opm1, opm2, opm3, opm4, bewerking;
+};
+
+Vrachtbriefrij UitRij(const QList<QVariant>& r, const Vrachtbriefkolommen& k)
 {
-    // Columns by position, in the table's order.
     Vrachtbriefrij v;
-    v.id = r.value(0).toLongLong();
-    v.numid = Tekst(r.value(1));
-    v.kopid = r.value(2).toLongLong();
-    v.datum = r.value(3).toDate();
-    v.afladr = Tekst(r.value(4));
-    v.aflpst = Tekst(r.value(5));
-    v.aflpl = Tekst(r.value(6));
-    v.kosten = r.value(7).toDouble();
-    v.opm1 = Tekst(r.value(8));
-    v.opm2 = Tekst(r.value(9));
-    v.opm3 = Tekst(r.value(10));
-    v.opm4 = Tekst(r.value(11));
-    v.bewerking = r.value(14).toInt();
+    v.id = r.value(k.id).toLongLong();
+    v.numid = Tekst(r.value(k.numid));
+    v.kopid = r.value(k.kopid).toLongLong();
+    v.datum = r.value(k.datum).toDate();
+    v.afladr = Tekst(r.value(k.afladr));
+    v.aflpst = Tekst(r.value(k.aflpst));
+    v.aflpl = Tekst(r.value(k.aflpl));
+    v.kosten = r.value(k.kosten).toDouble();
+    v.opm1 = Tekst(r.value(k.opm1));
+    v.opm2 = Tekst(r.value(k.opm2));
+    v.opm3 = Tekst(r.value(k.opm3));
+    v.opm4 = Tekst(r.value(k.opm4));
+    v.bewerking = r.value(k.bewerking).toInt();
     return v;
 }
 
-const QString Kaartkolommen = QStringLiteral(
-    "select t1.ID,t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID,t2.OMSCHRIJVING from KNIKKAART as t1, ONDERDEEL as t2 ");
-
+// The schedule rows of an answer that names the schedule's ID, NUMID, OMSCHRIJVING and GEWICHT
+// and its part's number and description as ONDNUMID and ONDOMSCHRIJVING.
 QList<Kaartregel> Kaarten(const kk::DbVerbinding::Antwoord& a)
 {
+    const int id = a.Kolom(QStringLiteral("ID")), numid = a.Kolom(QStringLiteral("NUMID")),
+              omschrijving = a.Kolom(QStringLiteral("OMSCHRIJVING")), gewicht = a.Kolom(QStringLiteral("GEWICHT")),
+              deel = a.Kolom(QStringLiteral("ONDNUMID")), deelomschrijving = a.Kolom(QStringLiteral("ONDOMSCHRIJVING"));
     QList<Kaartregel> r;
     for (const auto& rij : a.rijen)
-        r.append({rij.value(0).toLongLong(), Tekst(rij.value(1)), Tekst(rij.value(2)), rij.value(3).toDouble(),
-                  Tekst(rij.value(4)), Tekst(rij.value(5))});
+        r.append({rij.value(id).toLongLong(), Tekst(rij.value(numid)), Tekst(rij.value(omschrijving)),
+                  rij.value(gewicht).toDouble(), Tekst(rij.value(deel)), Tekst(rij.value(deelomschrijving))});
     return r;
 }
 
@@ -77,9 +93,11 @@ QString IDlijst(const QList<Kaartregel>& kaarten)
 
 std::optional<Vrachtbriefrij> LeesVrachtbrief(kk::DbVerbinding& verbinding, const QString& nummer)
 {
-    auto a = verbinding.Vraag(QStringLiteral("SELECT * FROM VRACHTBRIEF WHERE NUMID =?"), {nummer});
+    auto a = verbinding.Vraag(QStringLiteral("SELECT ID,NUMID,KOPID,DATUM,AFLADR,AFLPST,AFLPL,KOSTEN,OPM1,OPM2,OPM3,OPM4,"
+                                             "BEWERKING FROM VRACHTBRIEF WHERE NUMID =?"),
+                              {nummer});
     if (a.rijen.isEmpty()) return std::nullopt;
-    return UitRij(a.rijen.first());
+    return UitRij(a.rijen.first(), Vrachtbriefkolommen(a));
 }
 
 std::optional<Projectkop> LeesProjectkop(kk::DbVerbinding& verbinding, qlonglong projectID)
@@ -88,13 +106,17 @@ std::optional<Projectkop> LeesProjectkop(kk::DbVerbinding& verbinding, qlonglong
         QStringLiteral("select NUMID,OMSCHRY,AANNEME,UITVOER,TELUITV from PROJECT where ID=?"), {projectID});
     if (a.rijen.isEmpty()) return std::nullopt;
     const auto& r = a.rijen.first();
-    return Projectkop{Tekst(r.value(0)), Tekst(r.value(1)), Tekst(r.value(2)), Tekst(r.value(3)), Tekst(r.value(4))};
+    return Projectkop{Tekst(r.value(a.Kolom(QStringLiteral("NUMID")))), Tekst(r.value(a.Kolom(QStringLiteral("OMSCHRY")))),
+                      Tekst(r.value(a.Kolom(QStringLiteral("AANNEME")))), Tekst(r.value(a.Kolom(QStringLiteral("UITVOER")))),
+                      Tekst(r.value(a.Kolom(QStringLiteral("TELUITV"))))};
 }
 
 QList<Kaartregel> LeesKaarten(kk::DbVerbinding& verbinding, const QString& vrachtbriefnummer)
 {
     return Kaarten(verbinding.Vraag(
-        Kaartkolommen + QStringLiteral("where t1.VRNR=? and t2.ID=t1.ONDID order by t2.NUMID,t1.NUMID"),
+        QStringLiteral("select t1.ID,t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID as ONDNUMID,t2.OMSCHRIJVING as ONDOMSCHRIJVING "
+                       "from KNIKKAART as t1, ONDERDEEL as t2 "
+                       "where t1.VRNR=? and t2.ID=t1.ONDID order by t2.NUMID,t1.NUMID"),
         {vrachtbriefnummer}));
 }
 
@@ -105,8 +127,9 @@ QList<Kaartregel> LeesNaleverkaarten(kk::DbVerbinding& verbinding, qlonglong vra
     kk::Transactie t(verbinding);
     verbinding.Uitvoeren(QStringLiteral("update KNIKKAART set VOORSTEL=1 where ID in ") + eigen, {vrachtbriefID});
     auto kaarten = Kaarten(verbinding.Vraag(
-        Kaartkolommen + QStringLiteral("where t1.ID in ") + eigen
-            + QStringLiteral(" and t2.ID=t1.ONDID order by t2.NUMID,t1.NUMID"),
+        QStringLiteral("select t1.ID,t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID as ONDNUMID,t2.OMSCHRIJVING as ONDOMSCHRIJVING "
+                       "from KNIKKAART as t1, ONDERDEEL as t2 where t1.ID in ")
+            + eigen + QStringLiteral(" and t2.ID=t1.ONDID order by t2.NUMID,t1.NUMID"),
         {vrachtbriefID}));
     t.Commit();
     return kaarten;
@@ -119,11 +142,14 @@ Soortoverzicht LeesSoortoverzicht(kk::DbVerbinding& verbinding, qlonglong projec
     auto a = verbinding.Vraag(QStringLiteral("select KKID,SOORT,DIAMETER,AANTAL,BGEWICHT from ") + Posttabel(projectID)
                               + QStringLiteral(" where KKID in (") + IDlijst(kaarten)
                               + QStringLiteral(") order by SOORT,DIAMETER"));
+    const int kkid = a.Kolom(QStringLiteral("KKID")), soort = a.Kolom(QStringLiteral("SOORT")),
+              diameter = a.Kolom(QStringLiteral("DIAMETER")), aantal = a.Kolom(QStringLiteral("AANTAL")),
+              gewicht = a.Kolom(QStringLiteral("BGEWICHT"));
     // Schedule by schedule, as the lines were printed.
     for (const Kaartregel& k : kaarten)
         for (const auto& r : a.rijen)
-            if (r.value(0).toLongLong() == k.id)
-                s.Post(Tekst(r.value(1)), Tekst(r.value(2)), Tekst(r.value(3)), r.value(4).toDouble());
+            if (r.value(kkid).toLongLong() == k.id)
+                s.Post(Tekst(r.value(soort)), Tekst(r.value(diameter)), Tekst(r.value(aantal)), r.value(gewicht).toDouble());
     return s;
 }
 
@@ -132,16 +158,18 @@ QList<Soortgewichten> LeesSoortgewichten(kk::DbVerbinding& verbinding, qlonglong
 {
     QList<Soortgewichten> r(kaarten.size());
     if (kaarten.isEmpty()) return r;
-    auto netto = verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where ID=?"), {projectID});
-    const bool bruto = !netto.rijen.isEmpty() && modKnikkaarten::Brutogewichten(Tekst(netto.rijen.first().value(0)));
+    const std::optional<QString> netto = Nettovlag(verbinding, projectID);
+    const bool bruto = netto && modKnikkaarten::Brutogewichten(*netto);
     auto a = verbinding.Vraag(QStringLiteral("select KKID,SOORT,") + (bruto ? "BGEWICHT" : "NGEWICHT")
-                              + QStringLiteral(" from ") + Posttabel(projectID) + QStringLiteral(" where KKID in (")
+                              + QStringLiteral(" as GEWICHT from ") + Posttabel(projectID) + QStringLiteral(" where KKID in (")
                               + IDlijst(kaarten) + QLatin1Char(')'));
+    const int kkid = a.Kolom(QStringLiteral("KKID")), soort = a.Kolom(QStringLiteral("SOORT")),
+              gewicht = a.Kolom(QStringLiteral("GEWICHT"));
     QHash<qlonglong, qsizetype> plaats;
     for (qsizetype i = 0; i < kaarten.size(); ++i) plaats.insert(kaarten.at(i).id, i);
     for (const auto& rij : a.rijen) {
-        auto i = plaats.value(rij.value(0).toLongLong(), -1);
-        if (i >= 0) r[i].kind[Gewichtsoort(Tekst(rij.value(1)))] += rij.value(2).toDouble();
+        auto i = plaats.value(rij.value(kkid).toLongLong(), -1);
+        if (i >= 0) r[i].kind[Gewichtsoort(Tekst(rij.value(soort)))] += rij.value(gewicht).toDouble();
     }
     return r;
 }
@@ -421,7 +449,8 @@ bool IsVrachtbriefnummer(const QString& tekst)
 
 QString Batchselectie(bool metKlant)
 {
-    QString s = QStringLiteral("select * from VRACHTBRIEF where NUMID>=? and NUMID<=?");
+    QString s = QStringLiteral("select ID,NUMID,KOPID,DATUM,AFLADR,AFLPST,AFLPL,KOSTEN,OPM1,OPM2,OPM3,OPM4,BEWERKING "
+                               "from VRACHTBRIEF where NUMID>=? and NUMID<=?");
     if (metKlant) s += QStringLiteral(" and KOPID in (select ID from PROJECT where KLANT=?)");
     return s + QStringLiteral(" order by NUMID");
 }
@@ -482,7 +511,8 @@ QSet<QString> BestaandeTabellen(kk::DbVerbinding& verbinding, const QStringList&
                                                    "TABLE_SCHEMA=database() and upper(TABLE_NAME) in (")
                                         + vraag.join(QLatin1Char(',')) + QLatin1Char(')'),
                                     p);
-    for (const auto& r : a.rijen) er.insert(Tekst(r.value(0)).toUpper());
+    const int naam = a.Kolom(QStringLiteral("TABLE_NAME"));
+    for (const auto& r : a.rijen) er.insert(Tekst(r.value(naam)).toUpper());
     return er;
 }
 
@@ -494,9 +524,11 @@ QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& ber
     QList<Batchbrief> brieven;
     kk::Parameters params{bereik.van, bereik.tm};
     if (bereik.klant != 0) params << bereik.klant;
-    for (const auto& r : verbinding.Vraag(Batchselectie(bereik.klant != 0), params).rijen) {
+    const auto selectie = verbinding.Vraag(Batchselectie(bereik.klant != 0), params);
+    const Vrachtbriefkolommen vrachtbriefkolommen(selectie);
+    for (const auto& r : selectie.rijen) {
         Batchbrief b;
-        b.rij = UitRij(r);
+        b.rij = UitRij(r, vrachtbriefkolommen);
         brieven.append(b);
     }
     if (brieven.isEmpty()) return brieven;
@@ -520,10 +552,15 @@ QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& ber
         const auto a = verbinding.Vraag(QStringLiteral("select ID,NUMID,OMSCHRY,AANNEME,UITVOER,TELUITV,NETTOJN from "
                                                        "PROJECT where ID in (")
                                         + Getallenlijst(projecten) + QLatin1Char(')'));
+        const int id = a.Kolom(QStringLiteral("ID")), numid = a.Kolom(QStringLiteral("NUMID")),
+                  omschry = a.Kolom(QStringLiteral("OMSCHRY")), aanneme = a.Kolom(QStringLiteral("AANNEME")),
+                  uitvoer = a.Kolom(QStringLiteral("UITVOER")), teluitv = a.Kolom(QStringLiteral("TELUITV")),
+                  nettojn = a.Kolom(QStringLiteral("NETTOJN"));
         for (const auto& r : a.rijen) {
-            const qlonglong id = r.value(0).toLongLong();
-            kop.insert(id, {Tekst(r.value(1)), Tekst(r.value(2)), Tekst(r.value(3)), Tekst(r.value(4)), Tekst(r.value(5))});
-            bruto.insert(id, modKnikkaarten::Brutogewichten(Tekst(r.value(6))));
+            const qlonglong project = r.value(id).toLongLong();
+            kop.insert(project, {Tekst(r.value(numid)), Tekst(r.value(omschry)), Tekst(r.value(aanneme)),
+                                 Tekst(r.value(uitvoer)), Tekst(r.value(teluitv))});
+            bruto.insert(project, modKnikkaarten::Brutogewichten(Tekst(r.value(nettojn))));
         }
     } catch (const kk::DbFout& f) {
         markeer(f.melding, [](const Batchbrief&) { return true; });
@@ -534,22 +571,24 @@ QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& ber
 
     // A subsequent delivery lists the schedules registered for it (their ID as text with a
     // leading blank), every other waybill those that carry its number.
-    const QString kolommen = QStringLiteral("select v.ID,t1.ID,t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID,t2.OMSCHRIJVING ");
     try {
         const auto a = verbinding.Vraag(
-            kolommen
-            + QStringLiteral("from VRACHTBRIEF as v join KNIKKAART as t1 on t1.VRNR=v.NUMID "
-                             "join ONDERDEEL as t2 on t2.ID=t1.ONDID where coalesce(v.BEWERKING,0)<>9 and v.ID in (")
-            + idlijst + QStringLiteral(") union all ") + kolommen
-            + QStringLiteral("from VRACHTBRIEF as v join (select distinct ID,CAST(TRIM(NUMID) AS UNSIGNED) as KKID "
+            QStringLiteral("select v.ID as VID,t1.ID,t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID as ONDNUMID,"
+                           "t2.OMSCHRIJVING as ONDOMSCHRIJVING "
+                           "from VRACHTBRIEF as v join KNIKKAART as t1 on t1.VRNR=v.NUMID "
+                           "join ONDERDEEL as t2 on t2.ID=t1.ONDID where coalesce(v.BEWERKING,0)<>9 and v.ID in (")
+            + idlijst
+            + QStringLiteral(") union all "
+                             "select v.ID,t1.ID,t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID,t2.OMSCHRIJVING "
+                             "from VRACHTBRIEF as v join (select distinct ID,CAST(TRIM(NUMID) AS UNSIGNED) as KKID "
                              "from VRACHTBRIEFREGEL) as r on r.ID=v.ID join KNIKKAART as t1 on t1.ID=r.KKID "
                              "join ONDERDEEL as t2 on t2.ID=t1.ONDID where v.BEWERKING=9 and v.ID in (")
-            + idlijst + QStringLiteral(") order by 1,6,3"));
-        for (const auto& r : a.rijen) {
-            const qsizetype i = perID.value(r.value(0).toLongLong(), -1);
-            if (i >= 0)
-                brieven[i].kaarten.append({r.value(1).toLongLong(), Tekst(r.value(2)), Tekst(r.value(3)),
-                                           r.value(4).toDouble(), Tekst(r.value(5)), Tekst(r.value(6))});
+            + idlijst + QStringLiteral(") order by VID,ONDNUMID,NUMID"));
+        const int vid = a.Kolom(QStringLiteral("VID"));
+        const QList<Kaartregel> kaarten = Kaarten(a);
+        for (qsizetype r = 0; r < a.rijen.size(); ++r) {
+            const qsizetype i = perID.value(a.rijen[r].value(vid).toLongLong(), -1);
+            if (i >= 0) brieven[i].kaarten.append(kaarten[r]);
         }
     } catch (const kk::DbFout& f) {
         markeer(f.melding, [](const Batchbrief&) { return true; });
@@ -577,6 +616,8 @@ QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& ber
         if (soortgewichten && b.fout.isEmpty()) b.fout = reden;
     };
     QHash<qlonglong, QList<QList<QVariant>>> posten;  // by schedule, in kind and item order
+    // The columns of the posts' select, in its order; a batch reads every post of its waybills.
+    enum { KKID, SOORT, DIAMETER, AANTAL, BGEWICHT, NGEWICHT };
     try {
         QStringList tabellen;
         for (const auto& [t, kaarten] : perTabel) tabellen << t;
@@ -590,8 +631,8 @@ QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& ber
             if (!b.kaarten.isEmpty() && tabelVan.contains(b.rij.kopid) && !er.contains(tabelVan.value(b.rij.kopid)))
                 fout(b, QStringLiteral("Tabel ") + tabelVan.value(b.rij.kopid) + QStringLiteral(" bestaat niet"));
         if (!delen.isEmpty()) {
-            const auto a = verbinding.Vraag(delen.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 2,3"));
-            for (const auto& r : a.rijen) posten[r.value(0).toLongLong()].append(r);
+            const auto a = verbinding.Vraag(delen.join(QStringLiteral(" union all ")) + QStringLiteral(" order by SOORT,DIAMETER"));
+            for (const auto& r : a.rijen) posten[r.value(KKID).toLongLong()].append(r);
         }
     } catch (const kk::DbFout& f) {
         for (Batchbrief& b : brieven)
@@ -605,8 +646,10 @@ QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& ber
         for (qsizetype i = 0; i < b.kaarten.size(); ++i) {
             for (const auto& r : posten.value(b.kaarten[i].id)) {
                 if (soortgewichten)
-                    b.gewichten[i].kind[Gewichtsoort(Tekst(r.value(1)))] += r.value(gros ? 4 : 5).toDouble();
-                if (overzicht) b.overzicht.Post(Tekst(r.value(1)), Tekst(r.value(2)), Tekst(r.value(3)), r.value(4).toDouble());
+                    b.gewichten[i].kind[Gewichtsoort(Tekst(r.value(SOORT)))] += r.value(gros ? BGEWICHT : NGEWICHT).toDouble();
+                if (overzicht)
+                    b.overzicht.Post(Tekst(r.value(SOORT)), Tekst(r.value(DIAMETER)), Tekst(r.value(AANTAL)),
+                                     r.value(BGEWICHT).toDouble());
             }
         }
     }

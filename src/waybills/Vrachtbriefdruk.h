@@ -59,7 +59,7 @@ struct Batchbereik {
 // What the range takes as a waybill number: ten digits.
 bool IsVrachtbriefnummer(const QString& tekst);
 
-// The select of the batch: every VRACHTBRIEF column, '?' for the numbers and, with a customer,
+// The select of the batch: the VRACHTBRIEF columns the prints read, '?' for the numbers and, with a customer,
 // the customer (a waybill belongs to its project's customer, PROJECT.KLANT).
 QString Batchselectie(bool metKlant);
 

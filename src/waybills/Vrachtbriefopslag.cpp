@@ -39,7 +39,7 @@ QList<Gridregel> LeesGridregels(kk::DbVerbinding& verbinding, double projectID, 
                                 const QString& huidigNummer, int nummerbreedte, bool* gevonden)
 {
     QString sql = QStringLiteral(
-        "select ONDERDEEL.ID, ONDERDEEL.NUMID, ONDERDEEL.OMSCHRIJVING,"
+        "select ONDERDEEL.ID as ONDID, ONDERDEEL.NUMID as ONDNUMID, ONDERDEEL.OMSCHRIJVING as ONDOMSCHRIJVING,"
         "KNIKKAART.ID, KNIKKAART.NUMID, KNIKKAART.OMSCHRIJVING, KNIKKAART.GEWICHT,KNIKKAART.VRNR "
         "from ONDERDEEL inner join KNIKKAART on ONDERDEEL.ID=KNIKKAART.ONDID where ONDERDEEL.KOPID=? ");
     kk::Parameters p{qlonglong(projectID)};
@@ -55,13 +55,18 @@ QList<Gridregel> LeesGridregels(kk::DbVerbinding& verbinding, double projectID, 
     if (status == 9 && huidigID > 0) {
         const auto regels = verbinding.Vraag(QStringLiteral("select NUMID from VRACHTBRIEFREGEL where ID=?"),
                                              {qlonglong(huidigID)});
-        for (const auto& r : regels.rijen) nalevering.insert(kk::VariantTekst(r.value(0)));
+        const int numid = regels.Kolom(QStringLiteral("NUMID"));
+        for (const auto& r : regels.rijen) nalevering.insert(kk::VariantTekst(r.value(numid)));
     }
 
+    const int deelID = antwoord.Kolom(QStringLiteral("ONDID")), deelnummer = antwoord.Kolom(QStringLiteral("ONDNUMID")),
+              deelomschrijving = antwoord.Kolom(QStringLiteral("ONDOMSCHRIJVING")), id = antwoord.Kolom(QStringLiteral("ID")),
+              numid = antwoord.Kolom(QStringLiteral("NUMID")), omschrijving = antwoord.Kolom(QStringLiteral("OMSCHRIJVING")),
+              gewicht = antwoord.Kolom(QStringLiteral("GEWICHT")), vrnrKolom = antwoord.Kolom(QStringLiteral("VRNR"));
     QList<Gridregel> uit;
     qlonglong vorigOnderdeel = -1;
     for (const auto& r : antwoord.rijen) {
-        const QString vrnr = kk::VariantTekst(r.value(7)).trimmed();
+        const QString vrnr = kk::VariantTekst(r.value(vrnrKolom)).trimmed();
         bool tonen = false;
         switch (status) {
         case 0: tonen = vrnr.isEmpty() || (huidigID != 0 && vrnr == huidigNummer); break;
@@ -71,17 +76,17 @@ QList<Gridregel> LeesGridregels(kk::DbVerbinding& verbinding, double projectID, 
         }
         if (!tonen) continue;
         Gridregel g;
-        g.id = r.value(3).toLongLong();
-        const qlonglong onderdeel = r.value(0).toLongLong();
+        g.id = r.value(id).toLongLong();
+        const qlonglong onderdeel = r.value(deelID).toLongLong();
         if (onderdeel != vorigOnderdeel)
-            g.onderdeel = kk::VariantTekst(r.value(1)) + QLatin1Char(' ') + kk::VariantTekst(r.value(2));
+            g.onderdeel = kk::VariantTekst(r.value(deelnummer)) + QLatin1Char(' ') + kk::VariantTekst(r.value(deelomschrijving));
         vorigOnderdeel = onderdeel;
-        QString kaart = kk::VariantTekst(r.value(4)).leftJustified(nummerbreedte + 1, QLatin1Char(' '), false)
-                        + kk::VariantTekst(r.value(5));
+        QString kaart = kk::VariantTekst(r.value(numid)).leftJustified(nummerbreedte + 1, QLatin1Char(' '), false)
+                        + kk::VariantTekst(r.value(omschrijving));
         kaart = kk::KnipTekens(kaart, 100);
         kaart += QString(100 - kk::AantalTekens(kaart), QLatin1Char(' '));
         g.knikkaart = kaart + QLatin1Char(' ') + QString::number(g.id);
-        g.gewicht = modAlgemeen::Opmaken(kk::VariantTekst(r.value(6)), QStringLiteral("#####0.000"));
+        g.gewicht = modAlgemeen::Opmaken(kk::VariantTekst(r.value(gewicht)), QStringLiteral("#####0.000"));
         if (status == 9)
             g.geselecteerd = nalevering.contains(QLatin1Char(' ') + QString::number(g.id));
         else
@@ -112,10 +117,26 @@ int Datumvenster(const QDate& datum, const QDate& vandaag)
     return 0;
 }
 
+std::optional<Vrachtbriefproject> ZoekProject(kk::DbVerbinding& verbinding, const QString& projectnummer)
+{
+    const auto a = verbinding.Vraag(QStringLiteral("select ID,OMSCHRY,AFLADRE,AFLPOST,AFLPLAA from PROJECT where NUMID=?"),
+                                    {projectnummer});
+    if (a.rijen.isEmpty()) return std::nullopt;
+    const auto& r = a.rijen.first();
+    Vrachtbriefproject p;
+    p.id = r.value(a.Kolom(QStringLiteral("ID"))).toDouble();
+    p.omschrijving = kk::VariantTekst(r.value(a.Kolom(QStringLiteral("OMSCHRY"))));
+    p.afleveradres = kk::VariantTekst(r.value(a.Kolom(QStringLiteral("AFLADRE"))));
+    p.postkode = kk::VariantTekst(r.value(a.Kolom(QStringLiteral("AFLPOST"))));
+    p.plaats = kk::VariantTekst(r.value(a.Kolom(QStringLiteral("AFLPLAA"))));
+    return p;
+}
+
 std::optional<kk::Rij> ZoekVrachtbrief(kk::DbVerbinding& verbinding, kk::Richting richting, const QString& huidigNummer)
 {
     kk::Bladervraag vraag;
     vraag.tabel = QStringLiteral("VRACHTBRIEF");
+    vraag.kolommen = QStringLiteral("ID,NUMID,KOPID,DATUM,AFLADR,AFLPST,AFLPL,KOSTEN,OPM1,OPM2,OPM3,OPM4,BEWERKING");
     if (huidigNummer.isEmpty()) richting = kk::Richting::Laatste;
     return kk::Bladeren(verbinding, vraag, richting, huidigNummer);
 }
@@ -189,10 +210,11 @@ Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o
         // links below are written.
         const auto a = verbinding.Vraag(QStringLiteral("select NUMID, VRNR from KNIKKAART where ID in (")
                                             + Lijst(erbij) + QStringLiteral(") order by NUMID for update"));
+        const int numid = a.Kolom(QStringLiteral("NUMID")), vrnrKolom = a.Kolom(QStringLiteral("VRNR"));
         for (const auto& r : a.rijen) {
-            const QString vrnr = kk::VariantTekst(r.value(1)).trimmed();
+            const QString vrnr = kk::VariantTekst(r.value(vrnrKolom)).trimmed();
             if (!vrnr.isEmpty() && vrnr != nummer)
-                u.bezet << kk::VariantTekst(r.value(0)).trimmed() + QStringLiteral(" (") + vrnr + QLatin1Char(')');
+                u.bezet << kk::VariantTekst(r.value(numid)).trimmed() + QStringLiteral(" (") + vrnr + QLatin1Char(')');
         }
         if (!u.bezet.isEmpty()) {
             u.uitkomst = Opslaguitkomst::Bezet;
@@ -218,8 +240,8 @@ Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o
                                  + QStringLiteral(",GEWICHT,BEWERKING) values (") + plaatsen.join(',')
                                  + QStringLiteral(",?,?)"),
                              velden);
-        const auto a = verbinding.Vraag(QStringLiteral("select last_insert_id()"));
-        id = a.rijen.isEmpty() ? 0 : a.rijen.first().value(0).toDouble();
+        const auto a = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
+        id = a.rijen.isEmpty() ? 0 : a.rijen.first().value(a.Kolom(QStringLiteral("ID"))).toDouble();
     } else {
         // The state is the state change's alone: a save never writes it.
         velden << qlonglong(id);
@@ -262,11 +284,12 @@ Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o
                 QStringLiteral("select ID,LDATUM,GEWICHT from KNIKKAART where VRNR=? and LDATUM<>?"), {nummer, nieuweDatum});
             if (!a.rijen.isEmpty()) {
                 // One booking per old date, and the whole on the new one.
+                const int ldatum = a.Kolom(QStringLiteral("LDATUM")), gewicht = a.Kolom(QStringLiteral("GEWICHT"));
                 QMap<QString, double> perDatum;
                 double totaal = 0;
                 for (const auto& r : a.rijen) {
-                    const double g = r.value(2).toDouble();
-                    perDatum[kk::VariantTekst(r.value(1)).trimmed()] += g;
+                    const double g = r.value(gewicht).toDouble();
+                    perDatum[kk::VariantTekst(r.value(ldatum)).trimmed()] += g;
                     totaal += g;
                 }
                 for (auto it = perDatum.cbegin(); it != perDatum.cend(); ++it)
@@ -291,7 +314,8 @@ QList<qlonglong> Eigenkaarten(kk::DbVerbinding& verbinding, double id, const QSt
     if (status == 9) {
         const auto a = verbinding.Vraag(QStringLiteral("select NUMID from VRACHTBRIEFREGEL where ID=?") + slot,
                                         {qlonglong(id)});
-        for (const auto& r : a.rijen) uit << kk::VariantTekst(r.value(0)).trimmed().toLongLong();
+        const int numid = a.Kolom(QStringLiteral("NUMID"));
+        for (const auto& r : a.rijen) uit << kk::VariantTekst(r.value(numid)).trimmed().toLongLong();
         std::sort(uit.begin(), uit.end());
         return uit;
     }
@@ -299,7 +323,8 @@ QList<qlonglong> Eigenkaarten(kk::DbVerbinding& verbinding, double id, const QSt
     if (nummer.trimmed().isEmpty()) return uit;
     const auto a = verbinding.Vraag(QStringLiteral("select ID from KNIKKAART where VRNR=? order by ID") + slot,
                                     {nummer.trimmed()});
-    for (const auto& r : a.rijen) uit << r.value(0).toLongLong();
+    const int kaartID = a.Kolom(QStringLiteral("ID"));
+    for (const auto& r : a.rijen) uit << r.value(kaartID).toLongLong();
     return uit;
 }
 
@@ -311,8 +336,8 @@ std::optional<Vrachtbriefstand> LeesStand(kk::DbVerbinding& verbinding, double i
     if (a.rijen.isEmpty()) return std::nullopt;
     Vrachtbriefstand s;
     s.id = id;
-    s.nummer = kk::VariantTekst(a.rijen.first().value(0)).trimmed();
-    s.status = int(a.rijen.first().value(1).toDouble());
+    s.nummer = kk::VariantTekst(a.rijen.first().value(a.Kolom(QStringLiteral("NUMID")))).trimmed();
+    s.status = int(a.rijen.first().value(a.Kolom(QStringLiteral("BEWERKING"))).toDouble());
     s.kaarten = Eigenkaarten(verbinding, id, s.nummer, s.status, vergrendel);
     return s;
 }

@@ -46,7 +46,17 @@ bool NietsGeselecteerd(const QString& label);
 // early.
 int Datumvenster(const QDate& datum, const QDate& vandaag);
 
-// The row a navigation lands on; an empty current number counts as "last".
+// The project a new waybill is typed for: its description and the delivery address the waybill
+// starts from.
+struct Vrachtbriefproject {
+    double id = 0;
+    QString omschrijving, afleveradres, postkode, plaats;
+};
+// The project of this number; none when there is no such project. Throws kk::DbFout.
+std::optional<Vrachtbriefproject> ZoekProject(kk::DbVerbinding& verbinding, const QString& projectnummer);
+
+// The row a navigation lands on, with the VRACHTBRIEF columns by name; an empty current number
+// counts as "last".
 std::optional<kk::Rij> ZoekVrachtbrief(kk::DbVerbinding& verbinding, kk::Richting richting, const QString& huidigNummer);
 
 // What a workstation saw of a stored waybill when it loaded it. A save or a delete goes ahead

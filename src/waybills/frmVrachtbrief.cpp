@@ -389,18 +389,18 @@ void frmVrachtbrief::Leegmaken()
 void frmVrachtbrief::Laden(const kk::Rij& rij)
 {
     bezig = true;
-    huidigID = rij.Getal(0);
-    projectID = rij.Getal(2);
+    huidigID = rij.Getal(QStringLiteral("ID"));
+    projectID = rij.Getal(QStringLiteral("KOPID"));
     for (std::size_t k = 1; k < Tekst.size(); ++k) {
         QString waarde;
         if (k == 2) {
             waarde = modAlgemeen::NummerVanID(QStringLiteral("PROJECT"), projectID);
             Project->setText(modAlgemeen::ProjectNaam(waarde));
         } else if (k == 3) {
-            const QVariant d = rij.Veld(3);
+            const QVariant d = rij.Veld(QStringLiteral("DATUM"));
             if (d.canConvert<QDate>() && d.toDate().isValid()) waarde = d.toDate().toString(QStringLiteral("dd-MM-yyyy"));
         } else {
-            waarde = SqlTekst(rij.Tekst(Kolompositie(int(k))), false);
+            waarde = SqlTekst(rij.Tekst(QString::fromLatin1(velden[k - 1].kolom)), false);
         }
         Tekst[k]->setText(waarde);
         Tekst[k]->setEnabled(true);
@@ -408,7 +408,7 @@ void frmVrachtbrief::Laden(const kk::Rij& rij)
     huidigNummer = Tekst[1]->text();
     txtNummer->setText(huidigNummer);
     nieuwRecord = false;
-    vrachtStatus = int(rij.Getal(14));
+    vrachtStatus = int(rij.Getal(QStringLiteral("BEWERKING")));
     for (std::size_t k = 1; k < Tekst.size(); ++k) {
         const auto& v = velden[k - 1];
         if (k == 3) Tekst[k]->setText(modAlgemeen::ControleerDatum(Tekst[k]->text(), false));
@@ -487,26 +487,24 @@ void frmVrachtbrief::Enter()
 void frmVrachtbrief::Zoekop()
 {
     Tekst[2]->setText(NormaliseerNummer(Tekst[2]->text(), Parameter::Projectnummerbreedte()));
-    kk::Recordset rs;
+    std::optional<Vrachtbriefproject> project;
     try {
-        rs.Open(Verbinding, QStringLiteral("select ID,OMSCHRY,AFLADRE,AFLPOST,AFLPLAA from PROJECT where NUMID=?"),
-                {Tekst[2]->text()});
+        project = ZoekProject(Verbinding, Tekst[2]->text());
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return;
     }
-    if (rs.Eof()) {
+    if (!project) {
         projectID = 0;
         getypt = false;
         ZetFocus(2);
         return;
     }
-    Project->setText(rs.Tekst(1));
-    projectID = rs.Getal(0);
-    Tekst[4]->setText(SqlTekst(rs.Tekst(2), false));
-    Tekst[5]->setText(SqlTekst(rs.Tekst(3), false));
-    Tekst[6]->setText(SqlTekst(rs.Tekst(4), false));
-    rs.Close();
+    Project->setText(project->omschrijving);
+    projectID = project->id;
+    Tekst[4]->setText(SqlTekst(project->afleveradres, false));
+    Tekst[5]->setText(SqlTekst(project->postkode, false));
+    Tekst[6]->setText(SqlTekst(project->plaats, false));
     VulGrid();
     Tekst[2]->setEnabled(false);
     Grid->setFocus(Qt::OtherFocusReason);

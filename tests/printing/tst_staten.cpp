@@ -178,6 +178,7 @@ private slots:
     void vultekens();
     void oudeLijstVanGroterDanTm();
     void oudeLijst();
+    void projectEnKaartenLezen();
     void zesGewichten();
 };
 
@@ -699,6 +700,39 @@ void TstStaten::oudeLijst()
                           "150,2500:Subtotaal", "9650,2500:      2,00", "9650,2700:     15,00"})
         QVERIFY2(twee.contains(s), s);
     for (const QString& t : een + twee) QVERIFY(!t.contains("Niet") && !t.contains("Buiten") && !t.contains("Kelder"));
+}
+
+// What the screens read for their lists: the project's head, the grid's schedules with their
+// part (each column its own, though part and schedule share their column names) and the older
+// list's parts and selected schedules.
+void TstStaten::projectEnKaartenLezen()
+{
+    const qlonglong o2 = Onderdeel("02", "Dek");
+    const qlonglong o1 = Onderdeel("01", "Pijler");
+    const qlonglong k12 = Kaart(o1, "0002", "Poer", 12.5, "T-12");
+    const qlonglong k11 = Kaart(o1, "0001", "Kolom", 3, "T-11");
+    const qlonglong k21 = Kaart(o2, "0003", "Plaat", 7, "T-21");
+
+    const Staatproject p = LeesStaatproject(1);
+    QCOMPARE(QStringList({p.numid, p.omschrijving, p.aannemer, p.netto}), QStringList({"0001", "Brug", "Bouw BV", "N"}));
+    QVERIFY(LeesStaatproject(99).numid.isEmpty());
+
+    QStringList grid;
+    for (const Gridkaart& k : LeesGridkaarten(1))
+        grid << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(k.deelnummer, k.deelomschrijving).arg(k.id).arg(k.numid, k.omschrijving).arg(k.gewicht);
+    QCOMPARE(grid, QStringList({QStringLiteral("01|Pijler|%1|0001|Kolom|3").arg(k11),
+                                QStringLiteral("01|Pijler|%1|0002|Poer|12.5").arg(k12),
+                                QStringLiteral("02|Dek|%1|0003|Plaat|7").arg(k21)}));
+    QVERIFY(LeesGridkaarten(99).isEmpty());
+
+    QStringList oud;
+    for (const Staatonderdeel& d : LeesOudeStaat(1, "01", "02", Vultekens("2-3"))) {
+        oud << d.numid + "|" + d.omschrijving;
+        for (const Staatregel& r : d.kaarten) oud << QStringLiteral("  %1|%2|%3").arg(r.kaartID).arg(r.kaartnaam, r.tekening);
+    }
+    QCOMPARE(oud, QStringList({"01|Pijler", QStringLiteral("  %1|0002 Poer|T-12").arg(k12), "02|Dek",
+                               QStringLiteral("  %1|0003 Plaat|T-21").arg(k21)}));
+    QCOMPARE(LeesOudeStaat(1, "02", "99", Vultekens("")).size(), 1);
 }
 
 // ---- the schedule print's six weights ----------------------------------------------------

@@ -112,7 +112,6 @@ private slots:
     void init()
     {
         Vul();
-        VoorraadFout = false;
     }
 
     // ---- what a booking is made of ----------------------------------------------------------
@@ -208,8 +207,7 @@ private slots:
         QFETCH(int, foutmodus);
         Uitvoeren("insert into VOORRAADMUTATIE set ID=0");  // the journal's IDs are not the errors' count
         const QStringList voor = Voorraad();
-        BoekVoorraad(Verbinding, "2024-03-15", "Vrachtbrief 1", "H", "16", "2", "7,5", "", modus, "VOORRAADMUTATIE");
-        QVERIFY(VoorraadFout);
+        QVERIFY(BoekVoorraad(Verbinding, "2024-03-15", "Vrachtbrief 1", "H", "16", "2", "7,5", "", modus, "VOORRAADMUTATIE"));
         QCOMPARE(Voorraad(), voor);
         const QString rij = "concat_ws('|',ID,DATUM,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,OPMERKING,SOORT)";
         const QString laatste = "(select max(ID) from VOORRAADMUTATIE)";
@@ -254,14 +252,14 @@ private slots:
         QFETCH(QString, veranderd);
         QFETCH(QString, journaal);
         QStringList voor = Voorraad();
-        BoekVoorraad(Verbinding, "2024-03-15", "x", soort, sleutel, aantal, gewicht, "", modus, "VOORRAADMUTATIE");
+        const bool fout = BoekVoorraad(Verbinding, "2024-03-15", "x", soort, sleutel, aantal, gewicht, "", modus, "VOORRAADMUTATIE");
         QStringList na = Voorraad();
         QStringList anders;
         for (int i = 0; i < na.size(); ++i)
             if (na[i] != voor[i]) anders << na[i];
         QCOMPARE(anders, QStringList{veranderd});
         QCOMPARE(Journaal(), QStringList{journaal + "|x"});
-        QVERIFY(!VoorraadFout);
+        QVERIFY(!fout);
         QCOMPARE(Getal("select count(*) from VOORRAADFOUTEN"), 0.0);
     }
 
@@ -269,13 +267,13 @@ private slots:
     void andereSoortenBoekenNiets()
     {
         const QStringList voor = Voorraad();
-        VoorraadFout = false;
+        bool fout = false;
         for (const char* k : {"0", "K", "P", "C", "D", "9", ""})
-            BoekVoorraad(Verbinding, "2024-03-15", "x", k, "8", "1", "1", "", 1, "VOORRAADMUTATIE");
+            fout |= BoekVoorraad(Verbinding, "2024-03-15", "x", k, "8", "1", "1", "", 1, "VOORRAADMUTATIE");
         QCOMPARE(Voorraad(), voor);
         QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), 0.0);
         QCOMPARE(Getal("select count(*) from VOORRAADFOUTEN"), 0.0);
-        QVERIFY(!VoorraadFout);
+        QVERIFY(!fout);
     }
 
     // A deviating mesh books its own weight: the count times its unit weight; an unknown type
@@ -287,9 +285,9 @@ private slots:
         QCOMPARE(gewicht, QStringLiteral("60,75"));
         QCOMPARE(Getal("select VOORRAAD from NET where NUMID='Q257A'"), 197.0);
         gewicht = "99";
-        kk::vrachtbrieven::Korrektie(Verbinding, "2024-03-15", "b", "S", "XX", "2", gewicht);
+        const bool fout = kk::vrachtbrieven::Korrektie(Verbinding, "2024-03-15", "b", "S", "XX", "2", gewicht);
         QCOMPARE(gewicht, QStringLiteral("0,00"));
-        QVERIFY(VoorraadFout);
+        QVERIFY(fout);
         gewicht = "99";
         kk::vrachtbrieven::Korrektie(Verbinding, "2024-03-15", "c", "H", "8", "2", gewicht);
         QCOMPARE(gewicht, QStringLiteral("99"));

@@ -101,7 +101,6 @@ Boekingsuitslag PostVoorPost(kk::DbVerbinding& v, int knop, int van)
 {
     static const int naar[4] = {1, 2, 0, 0};
     Boekingsuitslag u;
-    VoorraadFout = false;
     kk::Transactie transactie(v);
     if (v.Uitvoeren("update VRACHTBRIEF set BEWERKING=? where ID=1 and BEWERKING=?", {naar[knop], van}) == 0) return u;
     const QString gewicht = v.Vraag("select NETTOJN from PROJECT where ID=1").rijen.value(0).value(0).toString() == "J"
@@ -117,11 +116,10 @@ Boekingsuitslag PostVoorPost(kk::DbVerbinding& v, int knop, int van)
                                           r.value(4).toString().trimmed(), r.value(5).toString().trimmed()};
         if (VoorraadTabel(VoorraadSoort(post.soort, post.buigbewerking)).isEmpty()) continue;
         for (const auto& b : kk::vrachtbrieven::Postboekingen(knop, post, Nummer))
-            kk::vrachtbrieven::Boek(v, "2024-03-15", b);
+            u.voorraadFout |= kk::vrachtbrieven::Boek(v, "2024-03-15", b);
     }
     transactie.Commit();
     u.gelukt = true;
-    u.voorraadFout = VoorraadFout;
     return u;
 }
 
@@ -165,11 +163,9 @@ private slots:
         }
         Vul();
         for (int i = 0; i < stappen.size(); ++i) {
-            VoorraadFout = false;
             const Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, stappen[i].knop, stappen[i].van);
             QVERIFY2(u.gelukt, qPrintable(u.melding));
             QCOMPARE(u.voorraadFout, fouten[i]);
-            QCOMPARE(VoorraadFout, fouten[i]);
             const QStringList uit = Uitkomst(Verbinding);
             for (int r = 0; r < std::max(uit.size(), verwacht[i].size()); ++r)
                 QVERIFY2(uit.value(r) == verwacht[i].value(r),

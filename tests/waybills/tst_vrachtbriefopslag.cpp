@@ -162,6 +162,18 @@ private slots:
         QVERIFY(!gevonden);
     }
 
+    // The project a waybill is typed for, found by its number, with the address it starts from.
+    void projectZoeken()
+    {
+        Uitvoeren("update PROJECT set AFLADRE='Kade 3', AFLPOST='1234 AB', AFLPLAA='Urk' where ID=?", {project});
+        const auto p = ZoekProject(Verbinding, "P0001");
+        QVERIFY(p);
+        QCOMPARE(p->id, double(project));
+        QCOMPARE(QStringList({p->omschrijving, p->afleveradres, p->postkode, p->plaats}),
+                 QStringList({"Brug", "Kade 3", "1234 AB", "Urk"}));
+        QVERIFY(!ZoekProject(Verbinding, "P0002"));
+    }
+
     // The month's numbers run from 0001; texts are stored as typed, backslashes dropped.
     void nieuwBewaren()
     {

@@ -179,9 +179,10 @@ private slots:
 
 void TstVrachtbriefs::selectie()
 {
-    QCOMPARE(Batchselectie(false), QString("select * from VRACHTBRIEF where NUMID>=? and NUMID<=? order by NUMID"));
-    QCOMPARE(Batchselectie(true), QString("select * from VRACHTBRIEF where NUMID>=? and NUMID<=? and KOPID in "
-                                          "(select ID from PROJECT where KLANT=?) order by NUMID"));
+    const QString kolommen = "select ID,NUMID,KOPID,DATUM,AFLADR,AFLPST,AFLPL,KOSTEN,OPM1,OPM2,OPM3,OPM4,BEWERKING ";
+    QCOMPARE(Batchselectie(false), kolommen + "from VRACHTBRIEF where NUMID>=? and NUMID<=? order by NUMID");
+    QCOMPARE(Batchselectie(true), kolommen + "from VRACHTBRIEF where NUMID>=? and NUMID<=? and KOPID in "
+                                             "(select ID from PROJECT where KLANT=?) order by NUMID");
     // A number with a quote is no waybill number: nothing is selected and nothing breaks.
     Batchuitslag u = PrintVrachtbrieven(Db(), Batchbereik{"2024' or '1'='1", "2024039999", 0}, Papier());
     QVERIFY(u.selectieGelukt);
