@@ -2,6 +2,7 @@
 #include "core/Dialogen.h"
 #include "core/Installatie.h"
 #include "core/Klok.h"
+#include "core/Runwaarden.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "core/Vertaal.h"
@@ -36,6 +37,14 @@ QString Verbindingstekst(const QString& login, const QString& wachtwoord, const 
     // Affected-row counts of updates count matched rows, not only changed ones.
     if (ok) ok = Brace(t, "OPTION", "2");
     return ok ? t : QString();
+}
+
+void ZetDatabaseplaats(const Databaseplaats& plaats)
+{
+    ServerModus = true;
+    Limiet = QStringLiteral(" limit 1");
+    Databasenaam = plaats.database;
+    Servernaam = plaats.server;
 }
 
 QString Sessiemodus()
