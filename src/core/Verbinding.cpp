@@ -2,6 +2,7 @@
 #include "core/Dialogen.h"
 #include "core/Installatie.h"
 #include "core/Klok.h"
+#include "core/Posttabel.h"
 #include "core/Runwaarden.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -219,11 +220,7 @@ void MeldFout(const kk::DbFout& fout)
                kk::Knoppen::OK, kk::Pictogram::Fout);
 }
 
-bool IsPosttabel(const QString& naam)
-{
-    static const QRegularExpression vorm(QStringLiteral("^[Pp][0-9]{8}$"));
-    return vorm.match(naam).hasMatch();
-}
+bool IsPosttabel(const QString& naam) { return kk::Posttabel(naam).Geldig(); }
 
 QString Posttabelnaam(double projectID)
 {
@@ -231,3 +228,15 @@ QString Posttabelnaam(double projectID)
 }
 
 } // namespace modKnikkaarten
+
+namespace kk {
+
+Posttabel::Posttabel(const QString& naam) : naam(naam)
+{
+    static const QRegularExpression vorm(QStringLiteral("^[Pp][0-9]{8}$"));
+    geldig = vorm.match(naam).hasMatch();
+}
+
+Posttabel Posttabel::VanProject(double projectID) { return Posttabel(modKnikkaarten::Posttabelnaam(projectID)); }
+
+} // namespace kk

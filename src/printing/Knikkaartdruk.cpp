@@ -42,7 +42,7 @@ void Knikkaartdruk::Printen()
 
     try {
         // A table name that is no post table cannot have come from the editor: nothing to read.
-        const bool posttabel = modKnikkaarten::IsPosttabel(g.post);
+        const bool posttabel = g.post.Geldig();
         kk::Recordset kaarten;
         kaarten.Open(Verbinding,
                      QStringLiteral("select * from KNIKKAART where ONDID = ? and NUMID >= ? and NUMID <= ? order by NUMID"),
@@ -60,7 +60,7 @@ void Knikkaartdruk::Printen()
             if (posttabel) {
                 kk::Recordset posten;
                 posten.Open(Verbinding,
-                            QStringLiteral("select * from ") + g.post
+                            QStringLiteral("select * from ") + g.post.Naam()
                                 + QStringLiteral(" where KKID = ? and SOORT <> '' order by NUMID"),
                             {qlonglong(kaart.id)});
                 for (; !posten.Eof(); posten.MoveNext()) {

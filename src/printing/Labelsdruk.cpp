@@ -49,8 +49,8 @@ void Labelsdruk::Printen()
 
     try {
         // A name that is no post table cannot have come from the editor: there is nothing to read.
-        if (!IsPosttabel(g.post)) return;
-        QString postvraag = QStringLiteral("select * from ") + g.post + QStringLiteral(" where KKID = ?");
+        if (!g.post.Geldig()) return;
+        QString postvraag = QStringLiteral("select * from ") + g.post.Naam() + QStringLiteral(" where KKID = ?");
         if (!g.machine.isEmpty()) postvraag += QStringLiteral(" and BUIGBEW = ?");
         postvraag += QStringLiteral(" order by NUMID");
 
