@@ -1,6 +1,7 @@
 #include "app/Eerstegebruik.h"
 
 #include "core/Installatie.h"
+#include "core/Runwaarden.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
@@ -95,13 +96,10 @@ int Eerstegebruik(const Eerstegebruikopties& o)
 
         // The tables, through the program's own definitions; those there already stay.
         using namespace modKnikkaarten;
-        ServerModus = true;
-        Limiet = QStringLiteral(" limit 1");
-        Databasenaam = o.database;
-        Servernaam = o.server;
+        ZetDatabaseplaats({o.database, o.server});
         DbVerbinding& v = Verbinding;
         v.Open(Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, o.server, o.database, o.poort, QString()));
-        v.Uitvoeren(QStringLiteral("SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"));
+        v.Uitvoeren(Sessiemodus());
         VulTabelnamen();
         int gemaakt = 0;
         bool talenNieuw = false;

@@ -337,16 +337,14 @@ int Lijstvenster::VergelijkCellen(const QString& a, const QString& b)
     return a.compare(b);
 }
 
-void Lijstvenster::SorteerOpKolom(int kolom)
+QList<int> Sorteervolgorde(const QStringList& sleutels)
 {
-    int rijen = Grid->rowCount(), kolommen = Grid->columnCount();
-    if (kolom < 0 || kolom >= kolommen || rijen < 3) return;
     QList<int> volgorde;
-    for (int r = 1; r < rijen; ++r) volgorde << r;
-    QStringList sleutels;
-    for (int r = 0; r < rijen; ++r) sleutels << Tekst(r, kolom);
+    volgorde.reserve(sleutels.size());
+    for (int i = 0; i < sleutels.size(); ++i) volgorde << i;
     // A merge sort of our own: the mixed comparison of numbers and texts is no strict order,
-    // which the standard sorts may not be given.
+    // which the standard sorts may not be given. Its halves are fixed, so a column whose
+    // numbers and texts compare round in a circle still comes out the same every time.
     std::function<void(int, int)> sorteer = [&](int van, int tot) {
         if (tot - van < 2) return;
         int midden = (van + tot) / 2;
@@ -355,12 +353,23 @@ void Lijstvenster::SorteerOpKolom(int kolom)
         QList<int> samen;
         int i = van, j = midden;
         while (i < midden && j < tot)
-            samen << (VergelijkCellen(sleutels[volgorde[j]], sleutels[volgorde[i]]) < 0 ? volgorde[j++] : volgorde[i++]);
+            samen << (Lijstvenster::VergelijkCellen(sleutels[volgorde[j]], sleutels[volgorde[i]]) < 0 ? volgorde[j++]
+                                                                                                    : volgorde[i++]);
         while (i < midden) samen << volgorde[i++];
         while (j < tot) samen << volgorde[j++];
         for (int k = 0; k < samen.size(); ++k) volgorde[van + k] = samen[k];
     };
     sorteer(0, int(volgorde.size()));
+    return volgorde;
+}
+
+void Lijstvenster::SorteerOpKolom(int kolom)
+{
+    int rijen = Grid->rowCount(), kolommen = Grid->columnCount();
+    if (kolom < 0 || kolom >= kolommen || rijen < 3) return;
+    QStringList sleutels;
+    for (int r = 1; r < rijen; ++r) sleutels << Tekst(r, kolom);
+    const QList<int> volgorde = Sorteervolgorde(sleutels);
 
     QList<QList<QTableWidgetItem*>> rijenItems;
     for (int r = 1; r < rijen; ++r) {
@@ -370,7 +379,7 @@ void Lijstvenster::SorteerOpKolom(int kolom)
     }
     for (int i = 0; i < volgorde.size(); ++i)
         for (int k = 0; k < kolommen; ++k)
-            if (QTableWidgetItem* item = rijenItems[volgorde[i] - 1][k]) Grid->setItem(i + 1, k, item);
+            if (QTableWidgetItem* item = rijenItems[volgorde[i]][k]) Grid->setItem(i + 1, k, item);
 }
 
 void Lijstvenster::KopGeklikt(int kolom)

@@ -23,6 +23,11 @@ namespace kk {
 // A colour as the program stores colour numbers: red + green * 256 + blue * 65536.
 QColor VbKleur(double waarde);
 
+// The order in which rows with these keys stand once sorted ascending as every grid of the
+// program sorts: positions into sleutels. Two keys compare as Lijstvenster::VergelijkCellen
+// compares them; equal keys keep their order.
+QList<int> Sorteervolgorde(const QStringList& sleutels);
+
 class Lijstvenster : public Kindvenster {
     Q_OBJECT
 public:

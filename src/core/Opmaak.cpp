@@ -1,4 +1,5 @@
 #include "core/Opmaak.h"
+#include "core/Eenheid.h"
 
 #include "core/Globalen.h"
 #include "core/Klok.h"
@@ -499,6 +500,8 @@ QString WisselDecimaalteken(const QString& tekst)
     }
     return t;
 }
+
+int Lengtedeler(int eenheid) { return eenheid == 0 ? 1 : eenheid; }
 
 bool Brutogewichten(const QString& netto) { return netto == QLatin1String("N"); }
 bool Nettogewichten(const QString& netto) { return netto == QLatin1String("J"); }

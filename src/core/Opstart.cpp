@@ -3,6 +3,7 @@
 #include "core/Dialogen.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Register.h"
+#include "core/Runwaarden.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
@@ -174,6 +175,12 @@ void LeesParameters()
     }
 }
 
+void ZetParameters(const Parameterinvoer& invoer)
+{
+    for (int n = 0; n < int(invoer.w1.size()); ++n) ParameterW1[n] = invoer.w1[n];
+    ParameterW2[1] = invoer.btw;
+}
+
 bool LeesFirmagegevens()
 {
     Firmanaam.clear();
@@ -217,13 +224,12 @@ int Main(const QString& opdrachtregel)
                    kk::Knoppen::OK, kk::Pictogram::Waarschuwing);
         return 1;
     }
-    ServerModus = true;
-    Limiet = QStringLiteral(" limit 1");
     Aanhaling = QStringLiteral("\"");
     Taalbestand = QDir(modAlgemeen::ProgrammaMap()).filePath(QStringLiteral("Taal.ini"));
     Taalcode = LeesTaalcode(Taalbestand);
     Gebruikersniveau = 11;
-    std::tie(Databasenaam, Servernaam) = LeesDatabaseServer(modAlgemeen::Instellingenbestand());
+    const auto [database, server] = LeesDatabaseServer(modAlgemeen::Instellingenbestand());
+    ZetDatabaseplaats({database, server});
 
     if (soort == Opstartsoort::Setup) {
         Gebruikersniveau = -11;

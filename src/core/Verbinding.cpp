@@ -2,6 +2,8 @@
 #include "core/Dialogen.h"
 #include "core/Installatie.h"
 #include "core/Klok.h"
+#include "core/Posttabel.h"
+#include "core/Runwaarden.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "core/Vertaal.h"
@@ -36,6 +38,14 @@ QString Verbindingstekst(const QString& login, const QString& wachtwoord, const 
     // Affected-row counts of updates count matched rows, not only changed ones.
     if (ok) ok = Brace(t, "OPTION", "2");
     return ok ? t : QString();
+}
+
+void ZetDatabaseplaats(const Databaseplaats& plaats)
+{
+    ServerModus = true;
+    Limiet = QStringLiteral(" limit 1");
+    Databasenaam = plaats.database;
+    Servernaam = plaats.server;
 }
 
 QString Sessiemodus()
@@ -212,11 +222,7 @@ void MeldFout(const kk::DbFout& fout)
                kk::Knoppen::OK, kk::Pictogram::Fout);
 }
 
-bool IsPosttabel(const QString& naam)
-{
-    static const QRegularExpression vorm(QStringLiteral("^[Pp][0-9]{8}$"));
-    return vorm.match(naam).hasMatch();
-}
+bool IsPosttabel(const QString& naam) { return kk::Posttabel(naam).Geldig(); }
 
 QString Posttabelnaam(double projectID)
 {
@@ -224,3 +230,15 @@ QString Posttabelnaam(double projectID)
 }
 
 } // namespace modKnikkaarten
+
+namespace kk {
+
+Posttabel::Posttabel(const QString& naam) : naam(naam)
+{
+    static const QRegularExpression vorm(QStringLiteral("^[Pp][0-9]{8}$"));
+    geldig = vorm.match(naam).hasMatch();
+}
+
+Posttabel Posttabel::VanProject(double projectID) { return Posttabel(modKnikkaarten::Posttabelnaam(projectID)); }
+
+} // namespace kk

@@ -1,6 +1,6 @@
 #include "core/frmVerbinding.h"
 
-#include "core/Database.h"
+#include "core/Bezighouden.h"
 #include "core/Globalen.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Twips.h"
@@ -22,14 +22,7 @@ void frmVerbinding::Timer1_Timer()
 {
     using namespace modKnikkaarten;
     if (++Teller > 4) {
-        // Only the round trip matters: what comes back, or that the table is missing, is of no
-        // interest. A result set of its own, since a window may be walking the shared ones.
-        try {
-            kk::Recordset r;
-            r.Open(Verbinding, "select * from GEBRUIKER " + Limiet);
-            if (!r.Eof()) r.Veld(1);
-        } catch (const kk::DbFout&) {
-        }
+        HoudVerbindingBezig();
         Teller = 0;
     }
     if (++AantalDelen >= 30) {

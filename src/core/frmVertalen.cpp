@@ -4,6 +4,7 @@
 #include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/Vertaal.h"
+#include "core/Vertaalbeheer.h"
 #include "core/modKnikkaarten.h"
 
 #include <QComboBox>
@@ -140,9 +141,7 @@ void frmVertalen::Geladen()
     if (kader != this) kader->resize(size() + rand);
 
     try {
-        kk::Recordset r;
-        r.Open(modKnikkaarten::Verbinding, QStringLiteral("select SOORT from TALEN group by SOORT order by SOORT"));
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) cmbSoort->addItem(r.Tekst(0));
+        cmbSoort->addItems(modKnikkaarten::Tekstsoorten());
     } catch (const kk::DbFout& f) {
         modKnikkaarten::MeldFout(f);
         return;
@@ -155,25 +154,21 @@ void frmVertalen::Geladen()
 
 void frmVertalen::VulGrid(const QString& soort)
 {
-    // Of several rows with one key the grid shows the oldest, which is the one the look-up reads.
-    kk::Recordset r;
+    QList<modKnikkaarten::Vertaalregel> regels;
     try {
-        r.Open(modKnikkaarten::Verbinding,
-               QStringLiteral("select BASIS, NE, EN, DU, ID from TALEN t where SOORT=? and ID = "
-                              "(select min(ID) from TALEN where SOORT=t.SOORT and BASIS=t.BASIS) "
-                              "order by BASIS"),
-               {soort});
+        regels = modKnikkaarten::Vertaalregels(soort);
     } catch (const kk::DbFout& f) {
         modKnikkaarten::MeldFout(f);
         return;
     }
     Grid->clearContents();
     TekstRij = -1;
-    Grid->setRowCount(r.RecordCount());
-    int rij = 0;
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext(), ++rij) {
+    Grid->setRowCount(int(regels.size()));
+    for (int rij = 0; rij < regels.size(); ++rij) {
+        const auto& r = regels[rij];
+        const QString teksten[] = {r.basis, r.ne, r.en, r.du, QString::number(r.id)};
         for (int k = 0; k < 5 && k < Grid->columnCount(); ++k) {
-            auto* cel = new QTableWidgetItem(r.Tekst(k));
+            auto* cel = new QTableWidgetItem(teksten[k]);
             cel->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             Grid->setItem(rij, k, cel);
         }

@@ -86,10 +86,11 @@ private:
 
 } // namespace
 
-void HerberekenProject(kk::DbVerbinding& verbinding, double projectID, const QString& posttabel, bool netto,
+void HerberekenProject(kk::DbVerbinding& verbinding, double projectID, const kk::Posttabel& tabel, bool netto,
                        bool planning, double& soortgewicht)
 {
-    if (projectID == 0 || !modKnikkaarten::IsPosttabel(posttabel)) return;
+    if (projectID == 0 || !tabel.Geldig()) return;
+    const QString posttabel = tabel.Naam();
     const QString aanhaling = modKnikkaarten::Aanhaling.isEmpty() ? QStringLiteral("\"") : modKnikkaarten::Aanhaling;
     const qlonglong project = qlonglong(projectID);
     const QString vanProject = QStringLiteral(" join KNIKKAART k on k.ID=p.KKID join ONDERDEEL o on o.ID=k.ONDID where o.KOPID=?");

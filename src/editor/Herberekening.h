@@ -2,6 +2,7 @@
 // The recalculation of a whole project: every post's weights with the project's specific
 // weight, then every schedule's weight, booked on the planned weights when planning is on.
 
+#include "core/Posttabel.h"
 #include "core/Database.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ namespace kk::editor {
 // weights (the net weights when netto, else the gross). A zero soortgewicht becomes 0.008,
 // also for the caller. Mesh, support and construction posts take their weight of one piece
 // from their master table when their type is still there. Throws kk::DbFout.
-void HerberekenProject(kk::DbVerbinding& verbinding, double projectID, const QString& posttabel, bool netto,
+void HerberekenProject(kk::DbVerbinding& verbinding, double projectID, const kk::Posttabel& posttabel, bool netto,
                        bool planning, double& soortgewicht);
 
 } // namespace kk::editor

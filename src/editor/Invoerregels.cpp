@@ -1,6 +1,7 @@
 #include "editor/Invoerregels.h"
 #include "core/modAlgemeen.h"
 
+#include "core/Eenheid.h"
 #include "core/Opmaak.h"
 #include "editor/Getallen.h"
 #include "editor/Postrecords.h"
@@ -29,8 +30,6 @@ bool Vervangt(int index)
     if (index >= 701 && index <= 703) return true;
     return In(index, {1, 101, 16, 17, 30, 301, 401, 404});
 }
-
-double Eenheid(int eenheid) { return eenheid == 0 ? 1 : eenheid; }
 
 double Getoond(const QString& tekst) { return modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(tekst)); }
 
@@ -98,7 +97,7 @@ Toetsuitkomst Toetsfilter(int index, QChar teken, const Toetsstand& stand)
 
 QString CelMillimeters(const QString& celtekst, int eenheid)
 {
-    return modAlgemeen::Opmaken(Puntgetal(Getoond(celtekst) * Eenheid(eenheid)), QStringLiteral("####0"));
+    return modAlgemeen::Opmaken(Puntgetal(Getoond(celtekst) * modKnikkaarten::Lengtedeler(eenheid)), QStringLiteral("####0"));
 }
 
 QString ZetFiguurveld(const QString& vormfiguur, int segment, int van, const QString& waarde)
@@ -126,25 +125,25 @@ QString SchuineLengte(const QString& eerste, const QString& tweede)
 QString SpiraalUitVelden(const QString& diameter, const QString& windingen, const QString& spoed,
                          const QString& lengte, int eenheid)
 {
-    const double u = Eenheid(eenheid);
+    const double u = modKnikkaarten::Lengtedeler(eenheid);
     return Spiraalrecord(Getoond(diameter) * u, Getoond(windingen), Getoond(spoed) * u, Getoond(lengte) * u);
 }
 
 QString HalvecirkelUitVeld(const QString& diameter, int eenheid)
 {
-    return Halvecirkelrecord(Getoond(diameter) * Eenheid(eenheid));
+    return Halvecirkelrecord(Getoond(diameter) * modKnikkaarten::Lengtedeler(eenheid));
 }
 
 QString KwartcirkelUitVelden(const QString& lengte, const QString& radius, int eenheid)
 {
-    const double u = Eenheid(eenheid);
+    const double u = modKnikkaarten::Lengtedeler(eenheid);
     return Kwartcirkelrecord(Getoond(lengte) * u, Getoond(radius) * u);
 }
 
 QString AutomatischeCodes(const QString& bewerkingscode, const QString& vormfiguur, const QString& diameter,
                           const std::array<QString, 11>& lengteCel, int eenheid)
 {
-    const double u = Eenheid(eenheid);
+    const double u = modKnikkaarten::Lengtedeler(eenheid);
     QString code = bewerkingscode.leftJustified(2, ' ');
     const int delen = int(std::lround(vormfiguur.size() / 70.0));
     code[1] = 'M';

@@ -35,10 +35,11 @@ void LeesVastgelegd()
     if (!Verbinding.InTransactie()) Uitvoeren(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
 }
 
-void ControleerPosttabel(const QString& posttabel)
+// The name of the table; a value that holds none is refused in words.
+QString Tabelnaam(const kk::Posttabel& tabel)
 {
-    if (!modKnikkaarten::IsPosttabel(posttabel))
-        throw kk::DbFout(QStringLiteral("Ongeldige posttabel: ") + posttabel, QString());
+    if (!tabel.Geldig()) throw kk::DbFout(QStringLiteral("Ongeldige posttabel: ") + tabel.Tekst(), QString());
+    return tabel.Naam();
 }
 
 // Column names come from the server's own answer; still, nothing but a plain name goes into
@@ -208,9 +209,9 @@ double KopieerF(double id, const QString& brontabel, const QString& doeltabel, c
     return modKnikkaarten::NieuwID(s.doel.isEmpty() ? s.bron : s.doel, false);
 }
 
-double KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, const QString& posttabel)
+double KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, const kk::Posttabel& tabel)
 {
-    ControleerPosttabel(posttabel);
+    const QString posttabel = Tabelnaam(tabel);
     LeesVastgelegd();
     kk::Transactie t(Verbinding);
     QList<Vervanging> v = Staatreset(Waarde(QStringLiteral("ONDID"), qlonglong(onderdeelID)));
@@ -233,9 +234,9 @@ double KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, 
     return nieuw;
 }
 
-double KopieerOD(double onderdeelID, const QString& nummer, const QString& posttabel)
+double KopieerOD(double onderdeelID, const QString& nummer, const kk::Posttabel& tabel)
 {
-    ControleerPosttabel(posttabel);
+    const QString posttabel = Tabelnaam(tabel);
     NieuweKoppelingen();
     double nieuw = 0;
     try {
@@ -262,8 +263,7 @@ double KopieerOD(double onderdeelID, const QString& nummer, const QString& postt
 
 double KopieerPR(double projectID, const QString& nummer)
 {
-    const QString bronpost = modKnikkaarten::Posttabelnaam(projectID);
-    ControleerPosttabel(bronpost);
+    const QString bronpost = Tabelnaam(kk::Posttabel::VanProject(projectID));
     if (Verbinding.Vraag(QStringLiteral("select ID from PROJECT where ID=?"), {qlonglong(projectID)}).rijen.isEmpty())
         return 0;
     // The new post table must stand before the rows that need it, and creating it ends a
@@ -285,8 +285,7 @@ double KopieerPR(double projectID, const QString& nummer)
         throw;
     }
     Verbinding.Rollback();
-    const QString doelpost = modKnikkaarten::Posttabelnaam(nieuw);
-    ControleerPosttabel(doelpost);
+    const QString doelpost = Tabelnaam(kk::Posttabel::VanProject(nieuw));
     bool gekopieerd = false;
     try {
         QString naam = doelpost;
@@ -368,7 +367,7 @@ bool NummerAanwezig(int niveau, const QString& nummer, double projectID, double 
 }
 
 Kopieerresultaat KopieerNaar(int niveau, const QString& getypt, double projectID, double onderdeelID,
-                             double knikkaartID, const QString& posttabel)
+                             double knikkaartID, const kk::Posttabel& posttabel)
 {
     Kopieerresultaat r;
     if (niveau != 0 && niveau != 1 && niveau != 3) return r;

@@ -25,6 +25,8 @@
 // server) under the ID the project will have; broken off at any point it leaves either the
 // whole copy or no project at all.
 
+#include "core/Posttabel.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -45,8 +47,8 @@ double KopieerF(double id, const QString& brontabel, const QString& doeltabel = 
 // The copies themselves; each returns the ID of the new row, or 0 when the source no longer
 // exists (nothing is then copied). Throw kk::DbFout; the copy is then undone as above.
 // posttabel: the current project's post table.
-double KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, const QString& posttabel);
-double KopieerOD(double onderdeelID, const QString& nummer, const QString& posttabel);
+double KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, const kk::Posttabel& posttabel);
+double KopieerOD(double onderdeelID, const QString& nummer, const kk::Posttabel& posttabel);
 // The new project's post table is modKnikkaarten::Posttabelnaam of the returned ID.
 double KopieerPR(double projectID, const QString& nummer);
 
@@ -81,6 +83,6 @@ struct Kopieerresultaat {
 //   BronVerdwenen,
 //   Fout            hides the copy frame and runs Annuleren.
 Kopieerresultaat KopieerNaar(int niveau, const QString& getypt, double projectID, double onderdeelID,
-                             double knikkaartID, const QString& posttabel);
+                             double knikkaartID, const kk::Posttabel& posttabel);
 
 } // namespace modKopieren

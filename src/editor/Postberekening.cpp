@@ -2,6 +2,7 @@
 #include "core/modAlgemeen.h"
 
 #include "editor/Getallen.h"
+#include "core/Eenheid.h"
 #include "core/Opmaak.h"
 #include "core/Vertaal.h"
 
@@ -48,7 +49,7 @@ QString Verloopopmerking(double verschil, int stappen, int eenheid, bool duits)
     // Without a step (a count of one piece, or a second factor of one) there is nothing to
     // divide by: the remark only says the bar is tapered.
     if (stappen <= 0) return woord;
-    double stap = verschil / stappen / (eenheid == 0 ? 1 : eenheid);
+    double stap = verschil / stappen / modKnikkaarten::Lengtedeler(eenheid);
     QString maat;
     if (eenheid == 10)
         maat = QString::number(modAlgemeen::Afronden(stap, 1), 'f', 1).replace('.', ',') + QStringLiteral(" cm");
@@ -62,7 +63,7 @@ Postwaardes BerekenPost(const Postgegevens& p)
 {
     Postwaardes w;
     const int n = modKnikkaarten::AantalWaarde(p.aantal);
-    const double u = p.eenheid == 0 ? 1 : p.eenheid;
+    const double u = modKnikkaarten::Lengtedeler(p.eenheid);
     const QString& s = p.soort;
     if (s == QLatin1String("9")) {
         int d = Diameterwaarde(p.diameter);
@@ -129,7 +130,7 @@ Postwaardes BerekenPost(const Postgegevens& p)
 
 Posttekst ToonWaardes(const Postwaardes& w, int eenheid)
 {
-    const double u = eenheid == 0 ? 1 : eenheid;
+    const double u = modKnikkaarten::Lengtedeler(eenheid);
     const QString gewicht = QStringLiteral("######0.00");
     const QString lengte = Lengtemasker(eenheid);
     auto tekst = [](double v, const QString& masker) { return modAlgemeen::Opmaken(Puntgetal(v), masker); };

@@ -2,6 +2,7 @@
 #include "core/modAlgemeen.h"
 
 #include "editor/Getallen.h"
+#include "core/Eenheid.h"
 #include "core/Opmaak.h"
 #include "core/Vertaal.h"
 
@@ -102,7 +103,7 @@ QString Kwartcirkelrecord(double lengteMm, double radiusMm) { return 'K' + Veld5
 QString Netrecord(const QString& type, const QString& hoofd, const QString& verdeel, double lengteMm,
                   double breedteMm, double gewicht, int eenheid)
 {
-    const double u = eenheid == 0 ? 1 : eenheid;
+    const double u = modKnikkaarten::Lengtedeler(eenheid);
     const QString masker = Netmasker(eenheid);
     return QStringLiteral("N") + QString(9, ' ') + Links(type, 10) + Links(hoofd, 10) + Links(verdeel, 10)
            + Rechts(modAlgemeen::Opmaken(Puntgetal(lengteMm / u), masker), 6)
@@ -150,15 +151,15 @@ QString Getoond(const QString& veld, double deler)
 
 Spiraalvelden Spiralen(const QString& r, int eenheid)
 {
-    const double u = eenheid == 0 ? 1 : eenheid;
+    const double u = modKnikkaarten::Lengtedeler(eenheid);
     return {Getoond(Deel(r, 2, 5), u), Getoond(Deel(r, 17, 5), u), Getoond(Deel(r, 12, 5), u), Getoond(Deel(r, 7, 5), 1)};
 }
 
-QString Halvecircels(const QString& r, int eenheid) { return Getoond(Deel(r, 2, 5), eenheid == 0 ? 1 : eenheid); }
+QString Halvecircels(const QString& r, int eenheid) { return Getoond(Deel(r, 2, 5), modKnikkaarten::Lengtedeler(eenheid)); }
 
 Kwartvelden Kwartcircels(const QString& r, int eenheid)
 {
-    const double u = eenheid == 0 ? 1 : eenheid;
+    const double u = modKnikkaarten::Lengtedeler(eenheid);
     return {Getoond(Deel(r, 2, 5), u), Getoond(Deel(r, 7, 5), u)};
 }
 

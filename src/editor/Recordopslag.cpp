@@ -1,6 +1,7 @@
 #include "editor/Recordopslag.h"
 #include "core/modAlgemeen.h"
 
+#include "core/Eenheid.h"
 #include "core/Opmaak.h"
 #include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
@@ -65,7 +66,7 @@ QString GetalWaarde(const QString& getoond)
 
 QString LengteWaarde(const QString& getoond, int eenheid)
 {
-    return QStringLiteral(" ") + Puntgetal(modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(getoond)) * (eenheid == 0 ? 1 : eenheid));
+    return QStringLiteral(" ") + Puntgetal(modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(getoond)) * modKnikkaarten::Lengtedeler(eenheid));
 }
 
 QString Nummerwaarde(int niveau, const QString& getoond)
@@ -220,9 +221,10 @@ Opslagantwoord BewaarRecord(const Recordopslag& r)
     return antwoord;
 }
 
-void ZorgVoorPosttabel(const QString& posttabel)
+void ZorgVoorPosttabel(const kk::Posttabel& tabel)
 {
-    if (!modKnikkaarten::IsPosttabel(posttabel)) return;
+    if (!tabel.Geldig()) return;
+    const QString posttabel = tabel.Naam();
     kk::Recordset rs;
     rs.Open(Verbinding, QStringLiteral("select count(*) as AANTAL from information_schema.tables "
                                        "where table_schema=database() and table_name=?"),

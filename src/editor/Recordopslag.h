@@ -5,6 +5,7 @@
 // Every text value is cut to its column and escaped for the quote that surrounds it; numbers
 // are written as numbers whatever the box holds, so no typed value can change a statement.
 
+#include "core/Posttabel.h"
 #include "core/Database.h"
 
 #include <QString>
@@ -83,6 +84,6 @@ Opslagantwoord BewaarRecord(const Recordopslag& record);
 
 // Makes the post table of a project when it is not there (a save cut short after the project's
 // row was committed leaves a project without one). Throws kk::DbFout.
-void ZorgVoorPosttabel(const QString& posttabel);
+void ZorgVoorPosttabel(const kk::Posttabel& posttabel);
 
 } // namespace kk::editor

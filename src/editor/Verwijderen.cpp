@@ -10,32 +10,33 @@ namespace {
 using modKnikkaarten::Uitvoeren;
 using modKnikkaarten::Verbinding;
 
-void ControleerPosttabel(const QString& posttabel)
+// The name of the table; a value that holds none is refused in words.
+QString Tabelnaam(const kk::Posttabel& tabel)
 {
-    if (!modKnikkaarten::IsPosttabel(posttabel))
-        throw kk::DbFout(QStringLiteral("Ongeldige posttabel: ") + posttabel, QString());
+    if (!tabel.Geldig()) throw kk::DbFout(QStringLiteral("Ongeldige posttabel: ") + tabel.Tekst(), QString());
+    return tabel.Naam();
 }
 
 } // namespace
 
-void Verwijder_Post(double id, const QString& posttabel)
+void Verwijder_Post(double id, const kk::Posttabel& tabel)
 {
-    ControleerPosttabel(posttabel);
+    const QString posttabel = Tabelnaam(tabel);
     Uitvoeren("delete from " + posttabel + " where ID=?", {qlonglong(id)});
 }
 
-void Verwijder_Knikkaart(double id, const QString& posttabel)
+void Verwijder_Knikkaart(double id, const kk::Posttabel& tabel)
 {
-    ControleerPosttabel(posttabel);
+    const QString posttabel = Tabelnaam(tabel);
     kk::Transactie t(Verbinding);
     Uitvoeren("delete from " + posttabel + " where KKID=?", {qlonglong(id)});
     Uitvoeren(QStringLiteral("delete from KNIKKAART where ID=?"), {qlonglong(id)});
     t.Commit();
 }
 
-void Verwijder_Onderdeel(double id, const QString& posttabel)
+void Verwijder_Onderdeel(double id, const kk::Posttabel& tabel)
 {
-    ControleerPosttabel(posttabel);
+    const QString posttabel = Tabelnaam(tabel);
     kk::Transactie t(Verbinding);
     // Joined rather than "in (select ...)": the server reads a delete's subquery once per row.
     Uitvoeren("delete p from " + posttabel + " as p join KNIKKAART as k on k.ID=p.KKID where k.ONDID=?", {qlonglong(id)});
@@ -46,8 +47,7 @@ void Verwijder_Onderdeel(double id, const QString& posttabel)
 
 void Verwijder_Project(double id)
 {
-    const QString posttabel = modKnikkaarten::Posttabelnaam(id);
-    ControleerPosttabel(posttabel);
+    const QString posttabel = Tabelnaam(kk::Posttabel::VanProject(id));
     {
         // The posts go with their table, so they are not deleted one by one first.
         kk::Transactie t(Verbinding);
@@ -62,7 +62,7 @@ void Verwijder_Project(double id)
     Uitvoeren("Drop TABLE IF EXISTS " + posttabel);
 }
 
-Verwijderuitkomst Verwijderen(int niveau, double huidigID, const QString& posttabel, const QString& titel)
+Verwijderuitkomst Verwijderen(int niveau, double huidigID, const kk::Posttabel& posttabel, const QString& titel)
 {
     if (huidigID <= 0) return Verwijderuitkomst::Niets;
     if (niveau != 0 && niveau != 1 && niveau != 3 && niveau != 4) return Verwijderuitkomst::Niets;

@@ -9,15 +9,17 @@
 // project's posts go with its post table, which is dropped after the rows are gone (dropping
 // a table ends a transaction on this server).
 
+#include "core/Posttabel.h"
+
 #include <QString>
 
 namespace modVerwijderen {
 
 // The cascade steps. They throw kk::DbFout when a statement fails, and kk::DbFout as well when
 // the post table's name is not "P" and eight digits (nothing is then deleted).
-void Verwijder_Post(double id, const QString& posttabel);
-void Verwijder_Knikkaart(double id, const QString& posttabel);
-void Verwijder_Onderdeel(double id, const QString& posttabel);
+void Verwijder_Post(double id, const kk::Posttabel& posttabel);
+void Verwijder_Knikkaart(double id, const kk::Posttabel& posttabel);
+void Verwijder_Onderdeel(double id, const kk::Posttabel& posttabel);
 // The project's own post table ("P" and its ID in eight digits) is dropped last; a project
 // whose post table is already gone is deleted all the same.
 void Verwijder_Project(double id);
@@ -38,7 +40,7 @@ enum class Verwijderuitkomst {
 // The editor then shows the next record of the level (the loader with level * 10 + 2, with
 // HuidigNummer still the deleted number) after Verwijderd and after Fout; after Niets and
 // Geweigerd it leaves the screen as it is.
-Verwijderuitkomst Verwijderen(int niveau, double huidigID, const QString& posttabel,
+Verwijderuitkomst Verwijderen(int niveau, double huidigID, const kk::Posttabel& posttabel,
                               const QString& titel);
 
 } // namespace modVerwijderen

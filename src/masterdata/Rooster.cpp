@@ -59,26 +59,11 @@ void SorteerRooster(QTableWidget* grid, int kolom)
         for (int c = 0; c < kolommen; ++c) rij << grid->takeItem(r, c);
         inhoud << rij;
     }
-    auto sleutel = [kolom](const QList<QTableWidgetItem*>& rij) {
-        return rij[kolom] ? rij[kolom]->text() : QString();
-    };
-    // A merge sort of our own: mixed number and text cells do not order consistently, and this
-    // sort stays within its rows whatever the comparison says.
-    QList<QList<QTableWidgetItem*>> hulp(inhoud.size());
-    for (qsizetype breedte = 1; breedte < inhoud.size(); breedte *= 2) {
-        for (qsizetype links = 0; links < inhoud.size(); links += 2 * breedte) {
-            qsizetype midden = std::min(links + breedte, inhoud.size());
-            qsizetype rechts = std::min(links + 2 * breedte, inhoud.size());
-            qsizetype i = links, j = midden, k = links;
-            while (i < midden && j < rechts)
-                hulp[k++] = kk::Lijstvenster::VergelijkCellen(sleutel(inhoud[j]), sleutel(inhoud[i])) < 0 ? inhoud[j++] : inhoud[i++];
-            while (i < midden) hulp[k++] = inhoud[i++];
-            while (j < rechts) hulp[k++] = inhoud[j++];
-        }
-        std::swap(inhoud, hulp);
-    }
+    QStringList sleutels;
+    for (const auto& rij : inhoud) sleutels << (rij[kolom] ? rij[kolom]->text() : QString());
+    const QList<int> volgorde = kk::Sorteervolgorde(sleutels);
     for (int r = 0; r < rijen; ++r)
-        for (int c = 0; c < kolommen; ++c) grid->setItem(r, c, inhoud[r][c]);
+        for (int c = 0; c < kolommen; ++c) grid->setItem(r, c, inhoud[volgorde[r]][c]);
 }
 
 QString Bereik10(const QString& van, const QString& tm)

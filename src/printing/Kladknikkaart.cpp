@@ -4,6 +4,7 @@
 #include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/Eenheid.h"
 #include "core/Opmaak.h"
 #include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
@@ -144,7 +145,7 @@ QList<Plaatstekst> Kladrijteksten(const kn::Post& post, int y, int eenheid, cons
     voeg(3350, modKnikkaarten::PosNummer(post.numid));
     voeg(3850, Rechts(post.aantal, 6));
     voeg(4550, post.diameter);
-    if (post.lengte != 0) voeg(5050, Masker(post.lengte / (eenheid == 0 ? 1 : eenheid), lengteformaat));
+    if (post.lengte != 0) voeg(5050, Masker(post.lengte / modKnikkaarten::Lengtedeler(eenheid), lengteformaat));
     voeg(5550, Masker(post.bgewicht, gewichtformaat).right(std::max<int>(1, gewichtformaat.size() - 1)));
     voeg(6550, post.opmerking);
     return t;
@@ -191,7 +192,7 @@ QList<Tekenstuk> Kladtekening(const kn::Post& post, const QString& soort, int y,
         return kn::Posttekening(post, y, false, eenheid);
     if (soort == QLatin1String("0")) {
         const QString& rec = post.figuur;
-        const double e = eenheid == 0 ? 1 : eenheid;
+        const double e = modKnikkaarten::Lengtedeler(eenheid);
         Tekenstuk plaatje;
         plaatje.soort = Tekenstuk::Plaatje;
         plaatje.x1 = 7000;
@@ -220,12 +221,12 @@ public:
         modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLijsten, 1);
         try {
             // A table name that is no post table cannot have come from the editor: no rows.
-            if (modKnikkaarten::IsPosttabel(g.posttabel)) {
+            if (g.posttabel.Geldig()) {
                 kk::Recordset r;
                 r.Open(modKnikkaarten::Verbinding,
                        QStringLiteral("select NUMID, DIAMETER, AANTAL, KNIPBEW, BUIGBEW, LENGTE, BGEWICHT, NGEWICHT, "
                                       "KLEUR, HULPWAP, BESTEMMING, OPMERKING, DEEL1, DEEL2, DEEL3, DEEL4, SOORT, LAS from ")
-                           + g.posttabel + QStringLiteral(" where KKID = ? order by NUMID"),
+                           + g.posttabel.Naam() + QStringLiteral(" where KKID = ? order by NUMID"),
                        {qlonglong(g.knikkaartID)});
                 const kn::Postkolommen kolommen(r);
                 for (; !r.Eof(); r.MoveNext()) Post(kn::LeesPost(r, kolommen), r.Tekst(kolommen.hulpwap));

@@ -4,6 +4,7 @@
 // column, the date and time in the head, and a totals block that keeps auxiliary
 // reinforcement apart. Dutch only, one copy, no dialog.
 
+#include "core/Posttabel.h"
 #include "printing/Knikkaartberekening.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ namespace kk::klad {
 // and the display formats of the length and gross-weight boxes.
 struct Kladgegevens {
     double knikkaartID = 0;
-    QString posttabel;
+    kk::Posttabel posttabel;
     QString projectnummer, projectomschrijving, aannemer;
     QString onderdeelnummer, onderdeelomschrijving;
     QString kaartnummer, kaartomschrijving, tekening, maker;

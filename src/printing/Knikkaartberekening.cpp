@@ -1,6 +1,7 @@
 #include "printing/Knikkaartberekening.h"
 
 #include "core/Database.h"
+#include "core/Eenheid.h"
 #include "core/Opmaak.h"
 #include "core/Tekens.h"
 #include "shapes/Vormfiguur.h"
@@ -88,8 +89,6 @@ QString Nummertekst(int n)
 {
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
 }
-
-double Eenheid(int eenheid) { return eenheid == 0 ? 1.0 : double(eenheid); }
 
 } // namespace
 
@@ -252,7 +251,7 @@ QList<Plaatstekst> Rijteksten(const Post& post, int y, bool metLassen, int eenhe
     voeg(3150, modKnikkaarten::PosNummer(post.numid));
     voeg(3650, post.aantal.rightJustified(8, QLatin1Char(' ')).right(8));
     voeg(4550, post.diameter);
-    if (post.lengte != 0) voeg(5050, Masker(post.lengte / Eenheid(eenheid), QStringLiteral("###0")));
+    if (post.lengte != 0) voeg(5050, Masker(post.lengte / modKnikkaarten::Lengtedeler(eenheid), QStringLiteral("###0")));
     voeg(5550, Masker(post.bgewicht, QStringLiteral("######0.00")).right(9));
     voeg(6550, post.opmerking);
     if (metLassen && post.las == QLatin1String("J")) voeg(10450, QStringLiteral("*"));
@@ -338,7 +337,7 @@ void Totalen::Voeg(const Post& post, bool bruto, int eenheid, const std::array<Q
     const int k = Totaalsleutel(post, nettypes);
     gewicht[k] += bruto ? post.bgewicht : post.ngewicht;
     if (Drukssoort(post.soort) == QLatin1String("9"))
-        lengte[k] += post.lengte / Eenheid(eenheid) * modKnikkaarten::AantalWaarde(post.aantal);
+        lengte[k] += post.lengte / modKnikkaarten::Lengtedeler(eenheid) * modKnikkaarten::AantalWaarde(post.aantal);
     brutoTotaal += post.bgewicht;
 }
 
@@ -434,7 +433,7 @@ QString Waardelabel(const QString& veld)
 // The whole part of a record field in the length unit, as the mask "####0" lays it out.
 QString HeelInEenheid(const QString& veld, int eenheid)
 {
-    return Masker(std::trunc(Val(veld) / Eenheid(eenheid)), QStringLiteral("####0"));
+    return Masker(std::trunc(Val(veld) / modKnikkaarten::Lengtedeler(eenheid)), QStringLiteral("####0"));
 }
 
 } // namespace

@@ -42,7 +42,7 @@ void Knikkaartdruk::Printen()
 
     try {
         // A table name that is no post table cannot have come from the editor: nothing to read.
-        const bool posttabel = modKnikkaarten::IsPosttabel(g.post);
+        const bool posttabel = g.post.Geldig();
         kk::Recordset kaarten;
         kaarten.Open(Verbinding,
                      QStringLiteral("select ID, NUMID, OMSCHRIJVING, TEKENING, MAKER, CDATUM, LDATUM from KNIKKAART "
@@ -64,7 +64,7 @@ void Knikkaartdruk::Printen()
                             QStringLiteral("select NUMID, DIAMETER, AANTAL, KNIPBEW, BUIGBEW, LENGTE, BGEWICHT, "
                                            "NGEWICHT, KLEUR, BESTEMMING, OPMERKING, DEEL1, DEEL2, DEEL3, DEEL4, SOORT, "
                                            "LAS from ")
-                                + g.post + QStringLiteral(" where KKID = ? and SOORT <> '' order by NUMID"),
+                                + g.post.Naam() + QStringLiteral(" where KKID = ? and SOORT <> '' order by NUMID"),
                             {qlonglong(kaart.id)});
                 const Postkolommen kolommen(posten);
                 for (; !posten.Eof(); posten.MoveNext()) {

@@ -3,6 +3,7 @@
 // posts row by row with a drawing each, page heads, page breaks and the totals block, as one
 // job on the printer of role "Lijsten". The dialog frmKnikkaart collects what it needs.
 
+#include "core/Posttabel.h"
 #include "printing/Knikkaartberekening.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ namespace kk::knikkaart {
 struct Drukgegevens {
     QString titel;    // the dialog's caption: the title of the copies box
     qint64 onderdeelID = 0;
-    QString post;     // the project's post table
+    Posttabel post;   // the project's post table
     QString prnaam, odnaam, oanaam;
     QString netto;    // "N": the totals sum gross weights
     QString van = QStringLiteral("0001"), tm = QStringLiteral("9999");

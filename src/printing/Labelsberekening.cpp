@@ -1,6 +1,7 @@
 #include "printing/Labelsberekening.h"
 
 #include "core/Database.h"
+#include "core/Eenheid.h"
 #include "core/Opmaak.h"
 
 #include <cmath>
@@ -18,15 +19,10 @@ QString Stuk(const QString& tekst, int van, int lengte)
     return tekst.mid(van - 1, lengte);
 }
 
-int Eenheid(int eenheid)
-{
-    return eenheid == 0 ? 1 : eenheid;
-}
-
 // The whole part of a record field in the length unit, right-aligned by the mask "####0".
 QString HeelInEenheid(const QString& veld, int eenheid)
 {
-    return modAlgemeen::Opmaken(modAlgemeen::GetalTekst(std::trunc(modAlgemeen::Val(veld) / Eenheid(eenheid))),
+    return modAlgemeen::Opmaken(modAlgemeen::GetalTekst(std::trunc(modAlgemeen::Val(veld) / modKnikkaarten::Lengtedeler(eenheid))),
                                 QStringLiteral("####0"));
 }
 
@@ -110,7 +106,7 @@ Labelpost LeesLabelpost(const kk::Recordset& r, const kk::knikkaart::Postkolomme
 QString Kniplengte(double klengte, int eenheid)
 {
     if (klengte == 0) return QString();
-    return QString::number(klengte / Eenheid(eenheid), 'g', 15);
+    return QString::number(klengte / modKnikkaarten::Lengtedeler(eenheid), 'g', 15);
 }
 
 QString Projectregel(const QString& prnaam, bool duits)

@@ -49,10 +49,10 @@ void Labelsdruk::Printen()
 
     try {
         // A name that is no post table cannot have come from the editor: there is nothing to read.
-        if (!IsPosttabel(g.post)) return;
+        if (!g.post.Geldig()) return;
         QString postvraag = QStringLiteral("select NUMID, DIAMETER, AANTAL, KNIPBEW, BUIGBEW, LENGTE, KLENGTE, BGEWICHT, "
                                            "NGEWICHT, KLEUR, BESTEMMING, OPMERKING, DEEL1, DEEL2, DEEL3, DEEL4, SOORT, LAS from ")
-                            + g.post + QStringLiteral(" where KKID = ?");
+                            + g.post.Naam() + QStringLiteral(" where KKID = ?");
         if (!g.machine.isEmpty()) postvraag += QStringLiteral(" and BUIGBEW = ?");
         postvraag += QStringLiteral(" order by NUMID");
 

@@ -3,6 +3,7 @@
 // range, placed on sheets of three or eight, as one job on the printer of role "Labels". The
 // dialog frmLabels collects what it needs.
 
+#include "core/Posttabel.h"
 #include "printing/Labelsberekening.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ namespace kk::labels {
 
 struct Labelgegevens {
     qint64 onderdeelID = 0;
-    QString post;  // the project's post table
+    Posttabel post;  // the project's post table
     QString prnaam, odnaam;
     QString van = QStringLiteral("0001"), tm = QStringLiteral("9999");
     Formaat formaat = Formaat::TweeXVier;

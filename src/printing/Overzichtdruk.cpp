@@ -77,7 +77,7 @@ void VulLijst(QStringList& lijst, bool totaalstaat, const QList<kk::staten::Staa
     gewichten.Tel(totaalstaat ? kk::staten::Totaalstaat : kk::staten::Diameterstaat, posten, modKnikkaarten::Nettypes);
 }
 
-void VulLijst(QStringList& lijst, bool totaalstaat, const QString& posttabel, qlonglong kaartID, bool bruto,
+void VulLijst(QStringList& lijst, bool totaalstaat, const Posttabel& posttabel, qlonglong kaartID, bool bruto,
               kk::staten::Gewichten& gewichten)
 {
     const QList<kk::staten::Staatpost> posten = kk::staten::LeesStaatposten(posttabel, kaartID, bruto, false);

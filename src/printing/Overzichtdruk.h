@@ -4,6 +4,7 @@
 // totals lists. Neither has a way in from the screens: the selection screen keeps their
 // button out of sight.
 
+#include "core/Posttabel.h"
 #include "printing/Staatberekening.h"
 
 #include <QList>
@@ -32,7 +33,7 @@ void DrukOverzicht(const QString& wat, const QList<Overzichtrij>& rijen, const s
 void VulLijst(QStringList& lijst, bool totaalstaat, const QList<kk::staten::Staatpost>& posten,
               kk::staten::Gewichten& gewichten);
 // The same for a schedule read from the post table, gross weights when bruto. Throws kk::DbFout.
-void VulLijst(QStringList& lijst, bool totaalstaat, const QString& posttabel, qlonglong kaartID, bool bruto,
+void VulLijst(QStringList& lijst, bool totaalstaat, const Posttabel& posttabel, qlonglong kaartID, bool bruto,
               kk::staten::Gewichten& gewichten);
 
 } // namespace kk::overzicht

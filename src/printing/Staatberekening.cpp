@@ -1,4 +1,5 @@
 #include "printing/Staatberekening.h"
+#include "core/Posttabel.h"
 
 #include "core/Database.h"
 #include "core/Globalen.h"
@@ -75,12 +76,12 @@ QHash<qlonglong, QList<Staatpost>> Soortposten(double projectID, QString& netto,
         const auto a = Verbinding.Vraag(QStringLiteral("select NETTOJN from PROJECT where ID = ?"), {qlonglong(projectID)});
         if (!a.rijen.isEmpty()) netto = a.rijen.first().value(a.Kolom(QStringLiteral("NETTOJN"))).toString();
     }
-    const QString tabel = modKnikkaarten::Posttabelnaam(projectID);
-    if (!modKnikkaarten::IsPosttabel(tabel)) return {};
+    const kk::Posttabel tabel = kk::Posttabel::VanProject(projectID);
+    if (!tabel.Geldig()) return {};
     // The columns in the order of the select: the grid reads every post of the project.
     enum { KKID, SOORT, HULPWAP, GEWICHT, BUIGBEW, LAS, KNIPBEW };
     const QString opdracht = QStringLiteral("select KKID,SOORT,HULPWAP,") + (modKnikkaarten::Brutogewichten(netto) ? "B" : "N")
-        + QStringLiteral("GEWICHT,BUIGBEW,LAS,KNIPBEW from ") + tabel + voorwaarde;
+        + QStringLiteral("GEWICHT,BUIGBEW,LAS,KNIPBEW from ") + tabel.Naam() + voorwaarde;
     kk::Recordset r;
     r.Open(Verbinding, opdracht, params);
     QHash<qlonglong, QList<Staatpost>> posten;

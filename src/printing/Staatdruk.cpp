@@ -36,14 +36,14 @@ int Rij(int teller) { return Tabelboven + Rijhoogte * teller; }
 
 namespace {
 
-QHash<qlonglong, QList<Staatpost>> Staatposten(const QString& posttabel, bool bruto, bool alleenNetten,
+QHash<qlonglong, QList<Staatpost>> Staatposten(const Posttabel& posttabel, bool bruto, bool alleenNetten,
                                                const QString& voorwaarde, const kk::Parameters& params)
 {
-    if (!modKnikkaarten::IsPosttabel(posttabel)) return {};
+    if (!posttabel.Geldig()) return {};
     // The columns in the order of the select: a list reads every post of the project.
     enum { KKID, SOORT, HULPWAP, GEWICHT, DIAMETER };
     QString opdracht = QStringLiteral("select KKID,SOORT,HULPWAP,") + (bruto ? "B" : "N") + QStringLiteral("GEWICHT,DIAMETER from ")
-        + posttabel + QStringLiteral(" where ") + voorwaarde;
+        + posttabel.Naam() + QStringLiteral(" where ") + voorwaarde;
     if (alleenNetten) opdracht += QStringLiteral(" and SOORT='N'");
     kk::Recordset r;
     r.Open(modKnikkaarten::Verbinding, opdracht, params);
@@ -61,12 +61,12 @@ QHash<qlonglong, QList<Staatpost>> Staatposten(const QString& posttabel, bool br
 
 } // namespace
 
-QList<Staatpost> LeesStaatposten(const QString& posttabel, qlonglong kaartID, bool bruto, bool alleenNetten)
+QList<Staatpost> LeesStaatposten(const Posttabel& posttabel, qlonglong kaartID, bool bruto, bool alleenNetten)
 {
     return Staatposten(posttabel, bruto, alleenNetten, QStringLiteral("KKID = ?"), {kaartID}).value(kaartID);
 }
 
-QHash<qlonglong, QList<Staatpost>> LeesStaatpostenPerKaart(const QString& posttabel, bool bruto, bool alleenNetten)
+QHash<qlonglong, QList<Staatpost>> LeesStaatpostenPerKaart(const Posttabel& posttabel, bool bruto, bool alleenNetten)
 {
     return Staatposten(posttabel, bruto, alleenNetten, QStringLiteral("1=1"), {});
 }
@@ -117,14 +117,14 @@ QList<Staatonderdeel> LeesOudeStaat(double projectID, const QString& van, const 
     return onderdelen;
 }
 
-Staatdruk::Staatdruk(Staatsoort s, bool d, const QString& t, const QString& netto, const QString& tabel,
+Staatdruk::Staatdruk(Staatsoort s, bool d, const QString& t, const QString& netto, const Posttabel& tabel,
                      const Staatproject& p)
     : soort(s), duits(d), bruto(modKnikkaarten::Brutogewichten(netto)), titel(t), posttabel(tabel), project(p),
       kolommen(KolommenVan(s, d, modKnikkaarten::Nettypes))
 {
 }
 
-Staatdruk Staatdruk::Oud(const QString& tabel, const Staatproject& p)
+Staatdruk Staatdruk::Oud(const Posttabel& tabel, const Staatproject& p)
 {
     Staatdruk d(Totaalstaat, false, QString(), QStringLiteral("N"), tabel, p);
     d.oud = true;

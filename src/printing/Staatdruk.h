@@ -4,6 +4,7 @@
 // running total, as one job on the printer of role "Lijsten". The older list prints the same
 // table over parts and a typed schedule selection, in Dutch only.
 
+#include "core/Posttabel.h"
 #include "printing/Staatberekening.h"
 
 #include <QList>
@@ -31,9 +32,9 @@ struct Staatonderdeel {
 
 // Reads a schedule's posts for a list: gross weights when bruto, only meshes for the mesh list.
 // A table name that is no post table reads nothing. Throws kk::DbFout.
-QList<Staatpost> LeesStaatposten(const QString& posttabel, qlonglong kaartID, bool bruto, bool alleenNetten);
+QList<Staatpost> LeesStaatposten(const Posttabel& posttabel, qlonglong kaartID, bool bruto, bool alleenNetten);
 // The same for every schedule of the table at once, by schedule ID.
-QHash<qlonglong, QList<Staatpost>> LeesStaatpostenPerKaart(const QString& posttabel, bool bruto, bool alleenNetten);
+QHash<qlonglong, QList<Staatpost>> LeesStaatpostenPerKaart(const Posttabel& posttabel, bool bruto, bool alleenNetten);
 
 // The head of a list: the project's number, description, contractor and net flag; an empty
 // number when the project is gone. Throws kk::DbFout.
@@ -45,10 +46,10 @@ QList<Staatonderdeel> LeesOudeStaat(double projectID, const QString& van, const 
 class Staatdruk {
 public:
     // titel: the list's title in the head; netto: the project's net flag.
-    Staatdruk(Staatsoort soort, bool duits, const QString& titel, const QString& netto, const QString& posttabel,
+    Staatdruk(Staatsoort soort, bool duits, const QString& titel, const QString& netto, const Posttabel& posttabel,
               const Staatproject& project);
     // The older list: the totals list in Dutch over gross weights, with its own head.
-    static Staatdruk Oud(const QString& posttabel, const Staatproject& project);
+    static Staatdruk Oud(const Posttabel& posttabel, const Staatproject& project);
 
     // Prints the rows, in the order given; a new part begins on a new page. A failed read is
     // reported; the pages printed so far still go out.
@@ -69,7 +70,7 @@ private:
     bool oud = false;
     bool bruto;
     QString titel;
-    QString posttabel;
+    Posttabel posttabel;
     Staatproject project;
     Kolommen kolommen;
     Gewichten gewichten;

@@ -3,6 +3,7 @@
 // the sheet mode and the language; OK hides it and prints the run.
 
 #include "core/Kindvenster.h"
+#include "core/Posttabel.h"
 #include "printing/Knikkaartberekening.h"
 
 #include <array>
@@ -18,7 +19,7 @@ class QRadioButton;
 struct Knikkaartcontext {
     QString wat;  // shown at the top of the dialog
     qint64 onderdeelID = 0;
-    QString posttabel;  // the project's post table
+    kk::Posttabel posttabel;  // the project's post table
     QString prnaam, odnaam, oanaam;
     QString netto;  // "N": the totals sum gross weights
 };

@@ -3,6 +3,7 @@
 // format, the language and the bending machine; OK hides it and prints a label for every post.
 
 #include "core/Kindvenster.h"
+#include "core/Posttabel.h"
 #include "printing/Labelsinstellingen.h"
 
 #include <array>
@@ -18,7 +19,7 @@ class QRadioButton;
 struct Labelcontext {
     QString wat;  // shown at the top of the dialog
     qint64 onderdeelID = 0;
-    QString posttabel;  // the project's post table
+    kk::Posttabel posttabel;  // the project's post table
     QString prnaam, odnaam, kknaam;
 };
 

@@ -158,7 +158,7 @@ void frmTotaalstaat::Printen()
         MeldFout(f);
         return;
     }
-    ks::Staatdruk::Oud(Posttabelnaam(projectID), project).DrukOud(onderdelen);
+    ks::Staatdruk::Oud(kk::Posttabel::VanProject(projectID), project).DrukOud(onderdelen);
 }
 
 void frmTotaalstaat::Tekst_GotFocus(int index)

@@ -344,6 +344,6 @@ bool frmTotaalstaat2::PrintStaat(ks::Staatsoort soort, const QString& titel)
         const QString tekst = Grid->item(r, 1)->text();
         regels << ks::Staatregel{deelnummer, deelomschrijving, ks::Kaartnaam(tekst), ks::KaartID(tekst), QString()};
     }
-    ks::Staatdruk(soort, Printtaal == 1, titel, netto, Posttabelnaam(ProjectID()), project).Druk(regels);
+    ks::Staatdruk(soort, Printtaal == 1, titel, netto, kk::Posttabel::VanProject(ProjectID()), project).Druk(regels);
     return true;
 }

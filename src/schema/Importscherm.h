@@ -1,9 +1,11 @@
 #pragma once
-// The import of "Exports.txt" as the set-up form runs it: busy pointer, progress in the first
-// status panel, the outcome as a message.
+// The import of "Exports.txt" as the set-up form runs it: busy pointer, progress handed to the
+// form, the outcome as a message.
 
-class frmSetup;
+#include <QString>
+#include <functional>
 
 namespace kk::schema {
-void ImportVanuitSetup(frmSetup& f);
+// True when the file was imported; voortgang gets the numbers of the record being written.
+bool ImportVanuitSetup(const std::function<void(const QString&)>& voortgang);
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The upgrade of a 0.4.9 database as the set-up form's button runs it: busy pointer, the step in
-// the first status panel, a refusal or a failure as a message.
+// The upgrade of a 0.4.9 database as the set-up form's button runs it: busy pointer, each step handed
+// to the form, a refusal or a failure as a message.
 
-class frmSetup;
+#include <QString>
+#include <functional>
+#include <optional>
 
 namespace kk::schema {
-bool UpgradeVanuitSetup(frmSetup& f);
+// The database's new version when the upgrade went through whole; status gets each step.
+std::optional<QString> UpgradeVanuitSetup(const std::function<void(const QString&)>& status);
 }

@@ -5,6 +5,7 @@
 #include "core/MDIKnikkaarten.h"
 #include "core/Pictogrammen.h"
 #include "core/Register.h"
+#include "core/Runwaarden.h"
 #include "core/Tekens.h"
 #include "core/Vertaal.h"
 #include "core/Werkboek.h"
@@ -287,10 +288,7 @@ QWidget* frmSetup::BouwTabellen()
     cmdKonversie = Knop(QStringLiteral("&OK"), QStringLiteral("cmdKonversie"), tab);
     cmdKonversie->setToolTip(QStringLiteral("Omzetting ivm cm/mm en aanpassingen ZQW"));
     cmdKonversie->hide();
-    connect(cmdKonversie, &QPushButton::clicked, this, [this] {
-        // Only a complete run takes the button away; a refused or failed one can be run again.
-        if (Upgrade049 && Upgrade049(*this)) cmdKonversie->hide();
-    });
+    connect(cmdKonversie, &QPushButton::clicked, this, &frmSetup::Upgraden);
     knoppen->addWidget(cmdKonversie);
     cmdToewijzen = Knop(QStringLiteral("&OK"), QStringLiteral("cmdToewijzen"), tab);
     cmdToewijzen->setToolTip(QStringLiteral("Toewijzen van de bestanden"));
@@ -510,7 +508,7 @@ bool frmSetup::eventFilter(QObject* o, QEvent* e)
         }
         if (o == lblImport && m->button() == Qt::RightButton && Import) {
             if (kk::MsgBox(QStringLiteral("Importen textfile "), kk::Knoppen::JaNee, kk::Pictogram::Vraag) == kk::vbJa) {
-                Import(*this);
+                Importeren();
                 close();
             }
             return true;
@@ -551,6 +549,31 @@ bool frmSetup::eventFilter(QObject* o, QEvent* e)
         }
     }
     return QWidget::eventFilter(o, e);
+}
+
+void frmSetup::ToonVoortgang(const QString& tekst)
+{
+    Paneel(1)->setText(tekst);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmSetup::Upgraden()
+{
+    if (!Upgrade049) return;
+    const std::optional<QString> versie = Upgrade049([this](const QString& t) { ToonVoortgang(t); });
+    Paneel(1)->clear();
+    // Only a complete run takes the button away; a refused or failed one can be run again.
+    if (!versie) return;
+    Databaseversie = *versie;
+    cmdKonversie->hide();
+}
+
+void frmSetup::Importeren()
+{
+    if (!Import) return;
+    const bool gelukt = Import([this](const QString& t) { ToonVoortgang(t); });
+    Paneel(1)->clear();
+    if (gelukt) lblImport->hide();
 }
 
 void frmSetup::closeEvent(QCloseEvent* e)
@@ -810,10 +833,10 @@ void frmSetup::LaadParameters()
 
 void frmSetup::BewaarParameters()
 {
-    for (int n = 0; n < 14; ++n) {
-        ParameterW1[n] = modParameters::WaardeW1(P1[n]->text());
-        if (n == 1) ParameterW2[1] = modParameters::WaardeW2(P2[1]->text());
-    }
+    Parameterinvoer invoer;
+    for (int n = 0; n < 14; ++n) invoer.w1[n] = modParameters::WaardeW1(P1[n]->text());
+    invoer.btw = modParameters::WaardeW2(P2[1]->text());
+    ZetParameters(invoer);
     try {
         modParameters::Bedrijfsgegevens g;
         for (int i = 0; i < 6; ++i) g[i] = Firmaveld[i]->text();

@@ -104,10 +104,14 @@ public:
     static constexpr int Tabellen = 0, Teksten = 1, Parameters = 2;
 
     // The upgrade of a version-0.4.9 database and the import of an export file of that time; the
-    // button and the label offer them only when they are there.
-    static inline std::function<bool(frmSetup&)> Upgrade049;
-    static inline std::function<void(frmSetup&)> Import;
-    QString Databaseversie;
+    // button and the label offer them only when they are there. Each shows its progress through
+    // the function it is given; the upgrade gives the database's new version when it went through
+    // whole, the import whether it did.
+    using Voortgang = std::function<void(const QString&)>;
+    static inline std::function<std::optional<QString>(const Voortgang&)> Upgrade049;
+    static inline std::function<bool(const Voortgang&)> Import;
+    // Runs the import with its progress in the first status panel; the label goes once it worked.
+    void Importeren();
     // HuidigVeld of the company box i.
     static constexpr int Firmaveldwaarde(int i) { return 20 + i; }
 
@@ -126,6 +130,12 @@ private:
     void Zoeken();
     void SleutelOpzoeken();
 
+    // Runs the upgrade with its progress in the first status panel.
+    void Upgraden();
+    // Shows a step of an upgrade or an import in the first status panel at once.
+    void ToonVoortgang(const QString& tekst);
+
     MDIKnikkaarten* hoofd;
     std::array<QLabel*, 5> panelen;
+    QString Databaseversie;
 };

@@ -64,11 +64,11 @@ QByteArray Regel(const QString& kop, const Post& post)
     return (CheckSom(RecordZonderSom(kop, post)) + QStringLiteral("@\r\n")).toLatin1();
 }
 
-QList<Machinerij> LeesMachinerijen(DbVerbinding& verbinding, const QString& posttabel, qint64 onderdeelID)
+QList<Machinerij> LeesMachinerijen(DbVerbinding& verbinding, const Posttabel& posttabel, qint64 onderdeelID)
 {
     QList<Machinerij> rijen;
-    if (!modKnikkaarten::IsPosttabel(posttabel)) return rijen;
-    const QString& p = posttabel;
+    if (!posttabel.Geldig()) return rijen;
+    const QString p = posttabel.Naam();
     const auto antwoord = verbinding.Vraag(
         "select KNIKKAART.NUMID as KKNUMMER, KNIKKAART.OMSCHRIJVING, " + p + ".ID, " + p + ".NUMID, " + p
             + ".NUMMER, " + p + ".DIAMETER, " + p + ".AANTAL from KNIKKAART inner join " + p + " on " + p
@@ -92,11 +92,11 @@ QList<Machinerij> LeesMachinerijen(DbVerbinding& verbinding, const QString& post
     return rijen;
 }
 
-std::optional<Post> LeesMachinepost(DbVerbinding& verbinding, const QString& posttabel, qint64 postID)
+std::optional<Post> LeesMachinepost(DbVerbinding& verbinding, const Posttabel& posttabel, qint64 postID)
 {
-    if (!modKnikkaarten::IsPosttabel(posttabel)) return std::nullopt;
+    if (!posttabel.Geldig()) return std::nullopt;
     const auto antwoord = verbinding.Vraag(
-        "select NUMID, LENGTE, AANTAL, BGEWICHT, DIAMETER, BUIGD, DEEL1, DEEL2, DEEL3, DEEL4 from " + posttabel
+        "select NUMID, LENGTE, AANTAL, BGEWICHT, DIAMETER, BUIGD, DEEL1, DEEL2, DEEL3, DEEL4 from " + posttabel.Naam()
             + " where ID = ?",
         {postID});
     if (antwoord.rijen.isEmpty()) return std::nullopt;

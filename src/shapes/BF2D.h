@@ -2,6 +2,7 @@
 // The BVBS "BF2D" record of a bent bar, one line of a bending-machine file per post.
 
 #include "core/Database.h"
+#include "core/Posttabel.h"
 #include "shapes/Vormfiguur.h"
 
 #include <QByteArray>
@@ -62,10 +63,10 @@ struct Machinerij {
 
 // The shaped-bar posts of a part from the project's post table, by schedule number and post
 // number. Nothing for a name that is no post table. Throws DbFout.
-QList<Machinerij> LeesMachinerijen(DbVerbinding& verbinding, const QString& posttabel, qint64 onderdeelID);
+QList<Machinerij> LeesMachinerijen(DbVerbinding& verbinding, const Posttabel& posttabel, qint64 onderdeelID);
 
 // The post of that ID as a record takes it, its number trimmed; none when it is gone. Throws
 // DbFout.
-std::optional<Post> LeesMachinepost(DbVerbinding& verbinding, const QString& posttabel, qint64 postID);
+std::optional<Post> LeesMachinepost(DbVerbinding& verbinding, const Posttabel& posttabel, qint64 postID);
 
 } // namespace kk::bf2d

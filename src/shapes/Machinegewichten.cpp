@@ -73,8 +73,8 @@ QMap<qint64, QList<Gewichtpost>> LeesGewichtposten(DbVerbinding& verbinding, qin
                                                  const QList<qint64>& knikkaarten)
 {
     QMap<qint64, QList<Gewichtpost>> posten;
-    const QString tabel = modKnikkaarten::Posttabelnaam(double(projectID));
-    if (knikkaarten.isEmpty() || !modKnikkaarten::IsPosttabel(tabel)) return posten;
+    const Posttabel tabel = Posttabel::VanProject(double(projectID));
+    if (knikkaarten.isEmpty() || !tabel.Geldig()) return posten;
     QStringList vragen;
     Parameters p;
     for (qint64 id : knikkaarten) {
@@ -82,7 +82,7 @@ QMap<qint64, QList<Gewichtpost>> LeesGewichtposten(DbVerbinding& verbinding, qin
         p << id;
     }
     const auto a = verbinding.Vraag(QStringLiteral("select KKID, SOORT, HULPWAP, ") + (netto ? u'N' : u'B')
-                                        + QStringLiteral("GEWICHT as GEWICHT, DIAMETER from ") + tabel
+                                        + QStringLiteral("GEWICHT as GEWICHT, DIAMETER from ") + tabel.Naam()
                                         + QStringLiteral(" where KKID in (") + vragen.join(u',')
                                         + QStringLiteral(") order by ID"),
                                     p);
@@ -95,11 +95,11 @@ QMap<qint64, QList<Gewichtpost>> LeesGewichtposten(DbVerbinding& verbinding, qin
     return posten;
 }
 
-QMap<qint64, Postgewicht> LeesPostgewichten(DbVerbinding& verbinding, const QString& posttabel, bool netto,
+QMap<qint64, Postgewicht> LeesPostgewichten(DbVerbinding& verbinding, const Posttabel& posttabel, bool netto,
                                           const QList<qint64>& posten)
 {
     QMap<qint64, Postgewicht> gewichten;
-    if (posten.isEmpty() || !modKnikkaarten::IsPosttabel(posttabel)) return gewichten;
+    if (posten.isEmpty() || !posttabel.Geldig()) return gewichten;
     QStringList vragen;
     Parameters p;
     for (qint64 id : posten) {
@@ -107,7 +107,7 @@ QMap<qint64, Postgewicht> LeesPostgewichten(DbVerbinding& verbinding, const QStr
         p << id;
     }
     const auto a = verbinding.Vraag(QStringLiteral("select ID, KKID, ") + (netto ? u'N' : u'B')
-                                        + QStringLiteral("GEWICHT as GEWICHT from ") + posttabel
+                                        + QStringLiteral("GEWICHT as GEWICHT from ") + posttabel.Naam()
                                         + QStringLiteral(" where ID in (") + vragen.join(u',') + u')',
                                     p);
     const int id = a.Kolom(QStringLiteral("ID")), kkid = a.Kolom(QStringLiteral("KKID")),

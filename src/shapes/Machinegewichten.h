@@ -5,6 +5,7 @@
 // form's grid. No control of the form starts them.
 
 #include "core/Database.h"
+#include "core/Posttabel.h"
 
 #include <QDateTime>
 #include <QList>
@@ -52,7 +53,7 @@ struct Postgewicht {
     qint64 knikkaartID = 0;
     double gewicht = 0;
 };
-QMap<qint64, Postgewicht> LeesPostgewichten(DbVerbinding& verbinding, const QString& posttabel, bool netto,
+QMap<qint64, Postgewicht> LeesPostgewichten(DbVerbinding& verbinding, const Posttabel& posttabel, bool netto,
                                           const QList<qint64>& posten);
 
 struct Projectgegevens {

@@ -3,6 +3,7 @@
 // written to a BF2D bending-machine file.
 
 #include "core/Kindvenster.h"
+#include "core/Posttabel.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +13,7 @@ class QTableWidget;
 struct Machinecontext {
     qint64 projectID = 0;
     qint64 onderdeelID = 0;
-    QString posttabel;  // the project's post table
+    kk::Posttabel posttabel;  // the project's post table
     QString prnaam;     // project number in six characters and its description
     QString odnaam;     // part number in six characters and its description
 };

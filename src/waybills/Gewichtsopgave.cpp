@@ -1,4 +1,5 @@
 #include "waybills/Gewichtsopgave.h"
+#include "core/Posttabel.h"
 
 #include "core/Afdrukken.h"
 #include "core/Database.h"
@@ -92,11 +93,11 @@ std::map<QString, Gewichtsklassen> TelGewichten(const QStringList& sleutels)
     for (const QString& sleutel : sleutels) {
         const QString nummer = sleutel.left(50).trimmed();
         klassen[nummer].fill(0);
-        const QString tabel = QStringLiteral("P") + modAlgemeen::MaskerTekst(sleutel.mid(60, 10).toDouble(), QStringLiteral("00000000"));
+        const kk::Posttabel tabel(QStringLiteral("P") + modAlgemeen::MaskerTekst(sleutel.mid(60, 10).toDouble(), QStringLiteral("00000000")));
         const QString kolom = modKnikkaarten::Brutogewichten(sleutel.mid(70, 1)) ? QStringLiteral("BGEWICHT") : QStringLiteral("NGEWICHT");
         // A project ID too large for the table names has no table of its own to read.
-        if (!modKnikkaarten::IsPosttabel(tabel)) continue;
-        auto& ids = perTabel[{tabel, kolom}];
+        if (!tabel.Geldig()) continue;
+        auto& ids = perTabel[{tabel.Naam(), kolom}];
         const qlonglong id = sleutel.mid(50, 10).toLongLong();
         if (!ids.contains(id)) ids << id;
     }

@@ -1,5 +1,6 @@
 #include "waybills/Voorraad.h"
 #include "waybills/Vrachtbriefafwijkingen.h"
+#include "core/Posttabel.h"
 
 #include "core/Database.h"
 #include "core/Klok.h"
@@ -446,8 +447,9 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
             return u;
         }
         const Vrachtgegevens g = LeesVrachtbrief(verbinding, vrachtbriefID, false);
-        const QString posten = Posttabelnaam(double(g.project));
-        if (!IsPosttabel(posten)) throw kk::DbFout(QStringLiteral("Ongeldige posttabel: ") + posten, QString());
+        const kk::Posttabel posttabel = kk::Posttabel::VanProject(double(g.project));
+        if (!posttabel.Geldig()) throw kk::DbFout(QStringLiteral("Ongeldige posttabel: ") + posttabel.Tekst(), QString());
+        const QString posten = posttabel.Naam();
         const QString gewicht = Gewichtkolom(verbinding, g.project);
 
         // Every booking of every post is made over the set, in a few statements however many
@@ -611,14 +613,15 @@ QList<Voorraadboeking> Afwijkingsboekingen(const Afwijkingsregel& regel, const Q
     return b;
 }
 
-Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefID, const QString& posttabel,
+Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefID, const kk::Posttabel& tabel,
                                   int status, const QList<Afwijkingsregel>& regels)
 {
     Boekingsuitslag u;
-    if (!IsPosttabel(posttabel)) {
-        u.melding = QStringLiteral("Ongeldige posttabel: ") + posttabel;
+    if (!tabel.Geldig()) {
+        u.melding = QStringLiteral("Ongeldige posttabel: ") + tabel.Tekst();
         return u;
     }
+    const QString posttabel = tabel.Naam();
     QList<Afwijkingsregel> gewijzigd;
     for (const Afwijkingsregel& r : regels)
         if (r.nieuw.trimmed() != r.oud.trimmed()) gewijzigd << r;

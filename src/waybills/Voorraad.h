@@ -1,6 +1,8 @@
 #pragma once
 // Stock bookings of the waybills: one booking, the booking of a deviating mesh or support, the
 // state change of a waybill and the save of its deviations.
+#include "core/Posttabel.h"
+
 #include <QList>
 #include <QString>
 
@@ -100,7 +102,7 @@ QList<Voorraadboeking> Afwijkingsboekingen(const Afwijkingsregel& regel, const Q
 // Writes LDIAMETER of the changed rows and, on a delivered waybill (status 2), rebooks the new and
 // the old side; one transaction.
 Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefID,
-                                  const QString& posttabel, int status,
+                                  const kk::Posttabel& posttabel, int status,
                                   const QList<Afwijkingsregel>& regels);
 
 } // namespace kk::vrachtbrieven

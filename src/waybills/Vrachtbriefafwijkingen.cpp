@@ -1,4 +1,5 @@
 #include "waybills/Vrachtbriefafwijkingen.h"
+#include "core/Posttabel.h"
 
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
@@ -31,9 +32,9 @@ std::optional<QString> Nettovlag(kk::DbVerbinding& verbinding, qlonglong project
 QList<Afwijkingsrij> LeesAfwijkingsrijen(kk::DbVerbinding& verbinding, const QString& vrachtbriefnummer,
                                          double projectID, bool netto)
 {
-    const QString posttabel = modKnikkaarten::Posttabelnaam(projectID);
-    if (!modKnikkaarten::IsPosttabel(posttabel))
-        throw kk::DbFout(QStringLiteral("Ongeldige tabelnaam: ") + posttabel, QString());
+    const kk::Posttabel tabel = kk::Posttabel::VanProject(projectID);
+    if (!tabel.Geldig()) throw kk::DbFout(QStringLiteral("Ongeldige tabelnaam: ") + tabel.Tekst(), QString());
+    const QString posttabel = tabel.Naam();
     const auto kaarten = verbinding.Vraag(
         QStringLiteral("select concat(ONDERDEEL.NUMID, ' ', ONDERDEEL.OMSCHRIJVING) as onderdeel, "
                        "concat(KNIKKAART.NUMID, ' ', KNIKKAART.OMSCHRIJVING) as knikkaart, KNIKKAART.ID "

@@ -1,5 +1,6 @@
 #include "waybills/Vrachtbriefdruk.h"
 #include "waybills/Vrachtbriefafwijkingen.h"
+#include "core/Posttabel.h"
 
 #include "core/Afdrukken.h"
 #include "core/Database.h"
@@ -73,12 +74,11 @@ QList<Kaartregel> Kaarten(const kk::DbVerbinding::Antwoord& a)
 }
 
 // The project's post table, checked against its form before it enters a statement.
-QString Posttabel(qlonglong projectID)
+QString Posttabelvan(qlonglong projectID)
 {
-    const QString naam = modKnikkaarten::Posttabelnaam(double(projectID));
-    if (!modKnikkaarten::IsPosttabel(naam))
-        throw kk::DbFout(QStringLiteral("Geen geldige posttabel: ") + naam, QString());
-    return naam;
+    const kk::Posttabel tabel = kk::Posttabel::VanProject(double(projectID));
+    if (!tabel.Geldig()) throw kk::DbFout(QStringLiteral("Geen geldige posttabel: ") + tabel.Tekst(), QString());
+    return tabel.Naam();
 }
 
 // The schedule IDs as a list for "in (...)": whole numbers read from the database.
@@ -139,7 +139,7 @@ Soortoverzicht LeesSoortoverzicht(kk::DbVerbinding& verbinding, qlonglong projec
 {
     Soortoverzicht s;
     if (kaarten.isEmpty()) return s;
-    auto a = verbinding.Vraag(QStringLiteral("select KKID,SOORT,DIAMETER,AANTAL,BGEWICHT from ") + Posttabel(projectID)
+    auto a = verbinding.Vraag(QStringLiteral("select KKID,SOORT,DIAMETER,AANTAL,BGEWICHT from ") + Posttabelvan(projectID)
                               + QStringLiteral(" where KKID in (") + IDlijst(kaarten)
                               + QStringLiteral(") order by SOORT,DIAMETER"));
     const int kkid = a.Kolom(QStringLiteral("KKID")), soort = a.Kolom(QStringLiteral("SOORT")),
@@ -161,7 +161,7 @@ QList<Soortgewichten> LeesSoortgewichten(kk::DbVerbinding& verbinding, qlonglong
     const std::optional<QString> netto = Nettovlag(verbinding, projectID);
     const bool bruto = netto && modKnikkaarten::Brutogewichten(*netto);
     auto a = verbinding.Vraag(QStringLiteral("select KKID,SOORT,") + (bruto ? "BGEWICHT" : "NGEWICHT")
-                              + QStringLiteral(" as GEWICHT from ") + Posttabel(projectID) + QStringLiteral(" where KKID in (")
+                              + QStringLiteral(" as GEWICHT from ") + Posttabelvan(projectID) + QStringLiteral(" where KKID in (")
                               + IDlijst(kaarten) + QLatin1Char(')'));
     const int kkid = a.Kolom(QStringLiteral("KKID")), soort = a.Kolom(QStringLiteral("SOORT")),
               gewicht = a.Kolom(QStringLiteral("GEWICHT"));
@@ -601,13 +601,13 @@ QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& ber
     QHash<qlonglong, QString> tabelVan;
     for (Batchbrief& b : brieven) {
         if (b.kaarten.isEmpty()) continue;
-        const QString tabel = modKnikkaarten::Posttabelnaam(double(b.rij.kopid));
-        if (!modKnikkaarten::IsPosttabel(tabel)) {
-            if (soortgewichten) b.fout = QStringLiteral("Geen geldige posttabel: ") + tabel;
+        const kk::Posttabel tabel = kk::Posttabel::VanProject(double(b.rij.kopid));
+        if (!tabel.Geldig()) {
+            if (soortgewichten) b.fout = QStringLiteral("Geen geldige posttabel: ") + tabel.Tekst();
             continue;
         }
-        tabelVan.insert(b.rij.kopid, tabel.toUpper());
-        for (const Kaartregel& k : b.kaarten) perTabel[tabel.toUpper()] << k.id;
+        tabelVan.insert(b.rij.kopid, tabel.Naam().toUpper());
+        for (const Kaartregel& k : b.kaarten) perTabel[tabel.Naam().toUpper()] << k.id;
     }
     if (perTabel.empty()) return brieven;
     // Without the kind weights a workbook cannot be written; the summary is an extra that the

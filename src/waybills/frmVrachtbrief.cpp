@@ -898,7 +898,7 @@ void frmVrachtbrief::Afwijkingen_bewaren()
     }
     Boekingsuitslag u;
     try {
-        u = BewaarAfwijkingen(Verbinding, int(huidigID), Posttabelnaam(projectID), vrachtStatus, regels);
+        u = BewaarAfwijkingen(Verbinding, int(huidigID), kk::Posttabel::VanProject(projectID), vrachtStatus, regels);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return;

@@ -195,6 +195,26 @@ private slots:
         QCOMPARE(c < 0 ? -1 : (c > 0 ? 1 : 0), teken);
     }
 
+    void sorteervolgorde_data()
+    {
+        QTest::addColumn<QStringList>("sleutels");
+        QTest::addColumn<QList<int>>("volgorde");
+        QTest::newRow("leeg") << QStringList{} << QList<int>{};
+        QTest::newRow("getallen als getal") << QStringList{"12", " 9", "10"} << QList<int>{1, 2, 0};
+        QTest::newRow("gelijke houden hun volgorde") << QStringList{"b", "a", "b", "a", "3,0", "3"}
+                                                      << QList<int>{4, 5, 1, 3, 0, 2};
+        // "2" < "10" as numbers, "10" < "1a" and "1a" < "2" as texts: the halves of the sort
+        // decide, and they are the same for every grid.
+        QTest::newRow("getallen en teksten in een kring") << QStringList{"2", "10", "1a"} << QList<int>{0, 1, 2};
+        QTest::newRow("kring in vijf") << QStringList{"1a", "2", "10", "1a", "2"} << QList<int>{2, 0, 3, 1, 4};
+    }
+    void sorteervolgorde()
+    {
+        QFETCH(QStringList, sleutels);
+        QFETCH(QList<int>, volgorde);
+        QCOMPARE(kk::Sorteervolgorde(sleutels), volgorde);
+    }
+
     void kopklikSorteert()
     {
         Proeflijst w;

@@ -1,8 +1,11 @@
 // Number, date and text formatting: the texts these routines make are stored and printed, so
 // every case below is exact to the character.
+#include "core/Eenheid.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Opmaak.h"
+#include "core/Posttabel.h"
+#include "core/modKnikkaarten.h"
 
 #include <QtTest>
 
@@ -57,6 +60,10 @@ private slots:
     void nettoOfBruto_data();
     void nettoOfBruto();
     void parameterbetekenis();
+    void posttabel_data();
+    void posttabel();
+    void posttabelVanProject_data();
+    void posttabelVanProject();
 };
 
 void TstOpmaak::val_data()
@@ -591,6 +598,8 @@ void TstOpmaak::parameterbetekenis()
     // Nothing divides by a unit of 0, yet the masks still see the 0.
     QCOMPARE(Parameter::Lengteeenheid(), 1);
     QCOMPARE(Parameter::LengteeenheidZoalsIngesteld(), 0);
+    QCOMPARE(Lengtedeler(0), 1);
+    QCOMPARE(Lengtedeler(10), 10);
     ParameterW1[9] = 10;
     QCOMPARE(Parameter::Lengteeenheid(), 10);
     QCOMPARE(Parameter::LengteeenheidZoalsIngesteld(), 10);
@@ -609,6 +618,58 @@ void TstOpmaak::parameterbetekenis()
     QVERIFY(!Parameter::MetPrelas() && Parameter::DatumsVerplaatsen());
     QVERIFY(!Parameter::VoorraadAan() && Parameter::Voorraadvelden());
     ParameterW1 = oud;
+}
+
+// A post table's name is checked once, where it is made; only a name that passed reaches a
+// statement, and a refused one is kept as offered for the message.
+void TstOpmaak::posttabel_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<bool>("geldig");
+    QTest::newRow("P en acht cijfers") << "P00000738" << true;
+    QTest::newRow("kleine p") << "p00000001" << true;
+    QTest::newRow("zeven cijfers") << "P0000001" << false;
+    QTest::newRow("negen cijfers") << "P000000001" << false;
+    QTest::newRow("een opdracht erachter") << "P00000001 or 1=1" << false;
+    QTest::newRow("een opdracht ervoor") << "KNIKKAART; drop table P00000001" << false;
+    QTest::newRow("andere tabel") << "PROJECT" << false;
+    QTest::newRow("letter tussen de cijfers") << "P0000A001" << false;
+    QTest::newRow("leeg") << "" << false;
+}
+
+void TstOpmaak::posttabel()
+{
+    QFETCH(QString, naam);
+    QFETCH(bool, geldig);
+    const kk::Posttabel t(naam);
+    QCOMPARE(t.Geldig(), geldig);
+    QCOMPARE(t.Naam(), geldig ? naam : QString());
+    QCOMPARE(t.Tekst(), naam);
+    QCOMPARE(IsPosttabel(naam), geldig);
+    QVERIFY(!kk::Posttabel().Geldig());
+}
+
+void TstOpmaak::posttabelVanProject_data()
+{
+    QTest::addColumn<double>("projectID");
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<bool>("geldig");
+    QTest::newRow("gewoon") << 738.0 << "P00000738" << true;
+    QTest::newRow("nul") << 0.0 << "P00000000" << true;
+    QTest::newRow("grootste") << 99999999.0 << "P99999999" << true;
+    QTest::newRow("te groot") << 100000000.0 << "P100000000" << false;
+    QTest::newRow("negatief") << -1.0 << "P-0000001" << false;
+}
+
+void TstOpmaak::posttabelVanProject()
+{
+    QFETCH(double, projectID);
+    QFETCH(QString, naam);
+    QFETCH(bool, geldig);
+    const kk::Posttabel t = kk::Posttabel::VanProject(projectID);
+    QCOMPARE(t.Tekst(), naam);
+    QCOMPARE(t.Geldig(), geldig);
+    QCOMPARE(t, kk::Posttabel(naam));
 }
 
 QTEST_APPLESS_MAIN(TstOpmaak)

@@ -3,6 +3,7 @@
 #include "core/MDIKnikkaarten.h"
 #include "core/Twips.h"
 #include "core/Vertaal.h"
+#include "core/Vertaalbeheer.h"
 #include "core/Registratie.h"
 #include "core/frmTaal.h"
 #include "core/frmVertalen.h"
@@ -252,6 +253,20 @@ private slots:
                           QPoint(f->Grid->columnViewportPosition(2) + 5, 5));
         QVERIFY(f->Raam->isHidden());
         QCOMPARE(Talen("Basis", "txt"), (QStringList{"", "", "", ""}));
+    }
+
+    // What the editor lists: the kinds in order, and per kind each key once, from its oldest
+    // row, with that row's ID for the saves.
+    void vertaalregels()
+    {
+        QCOMPARE(Tekstsoorten(), (QStringList{"", "cmd", "txt"}));
+        const QList<Vertaalregel> regels = Vertaalregels("cmd");
+        QStringList gelezen;
+        for (const Vertaalregel& r : regels) gelezen << r.basis + "|" + r.ne + "|" + r.en + "|" + r.du;
+        QCOMPARE(gelezen, (QStringList{"cmdAnnuleren|Annuleren|Cancel|Abbrechen", "cmdOK|OK|OK|OK", "cmdVolgende|Volgende||"}));
+        const auto oudste = Verbinding.Vraag("select min(ID) from TALEN where BASIS='cmdOK' and SOORT='cmd'");
+        QCOMPARE(regels[1].id, oudste.rijen.value(0).value(0).toLongLong());
+        QVERIFY(Vertaalregels("xyz").isEmpty());
     }
 
     // Both windows open from the menu by their registered names, inside the main window.

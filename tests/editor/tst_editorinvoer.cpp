@@ -418,7 +418,7 @@ private slots:
         frmKnikkaart* f = nieuw[0];
         QCOMPARE(f->Context().wat, scherm->windowTitle());
         QCOMPARE(f->Context().onderdeelID, qint64(scherm->Stand().OnderdeelID));
-        QCOMPARE(f->Context().posttabel, posttabel);
+        QCOMPARE(f->Context().posttabel.Naam(), posttabel);
         QCOMPARE(f->Context().prnaam, QString::fromUtf8("0001  Brug O'Neil x ab Ø"));
         QCOMPARE(f->Context().odnaam, QString("01    Fundering"));
         QCOMPARE(f->Context().oanaam, QString("Bouw BV"));

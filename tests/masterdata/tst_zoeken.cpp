@@ -4,6 +4,8 @@
 #include "core/modKnikkaarten.h"
 #include "masterdata/frmZoeken.h"
 #include "masterdata/frmZoekproject.h"
+#include "masterdata/Rooster.h"
+#include "core/Lijstvenster.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -193,6 +195,22 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(cel).center());
         QCOMPARE(w.Gekozen(), QString("00001"));
         QVERIFY(!w.isVisible());
+    }
+
+    // The search grid sorts as the list windows do, even where numbers and texts compare round
+    // in a circle.
+    void roosterSorteertAlsDeLijsten()
+    {
+        const QStringList sleutels{"1a", "2", "10", "1a", "2"};
+        QTableWidget grid(int(sleutels.size()), 2);
+        for (int r = 0; r < sleutels.size(); ++r) {
+            grid.setItem(r, 0, new QTableWidgetItem(sleutels[r]));
+            grid.setItem(r, 1, new QTableWidgetItem(QString::number(r)));
+        }
+        kk::stamtabellen::SorteerRooster(&grid, 0);
+        QStringList rijen;
+        for (int i : kk::Sorteervolgorde(sleutels)) rijen << QString::number(i);
+        QCOMPARE(Kolom(&grid, 1), rijen);
     }
 
     void tekstenZoeken()

@@ -124,7 +124,7 @@ private slots:
         delete dialogen().at(1);
         QCOMPARE(f->Context().wat, scherm->windowTitle());
         QCOMPARE(f->Context().onderdeelID, qint64(onderdeel));
-        QCOMPARE(f->Context().posttabel, posttabel);
+        QCOMPARE(f->Context().posttabel.Naam(), posttabel);
         // Number fields of ParameterW1(0) + 1 characters.
         QCOMPARE(f->Context().prnaam, QString::fromUtf8("0001  Brug O'Neil  Ø"));
         QCOMPARE(f->Context().odnaam, QString("01    Fundering"));

@@ -667,9 +667,10 @@ private slots:
         b[6] = char(0xD8);  // Ø
         Schrijf(hier, QStringLiteral("Exports.txt"), b);
         kk::NepDialogen dialogen;
+        frmSetup::Import = kk::schema::ImportVanuitSetup;
         {
             frmSetup f;
-            kk::schema::ImportVanuitSetup(f);
+            f.Importeren();
             QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
             QVERIFY(f.lblImport->isHidden());
         }
@@ -680,7 +681,7 @@ private slots:
         {
             frmSetup f;
             f.lblImport->show();
-            kk::schema::ImportVanuitSetup(f);
+            f.Importeren();
             QCOMPARE(dialogen.berichten, QStringList{"Regel 2: Vormteken 099 niet aanwezig"});
             QVERIFY(!f.lblImport->isHidden());
         }
@@ -691,7 +692,7 @@ private slots:
         {
             frmSetup f;
             f.lblImport->show();
-            kk::schema::ImportVanuitSetup(f);
+            f.Importeren();
             QCOMPARE(dialogen.berichten,
                      QStringList{QStringLiteral("Exports.txt is niet gevonden in de map %1\nDe installatie wordt nu gesloten.")
                                      .arg(QDir::toNativeSeparators(QDir::current().absolutePath()))});

@@ -145,7 +145,7 @@ private slots:
             Uitvoeren("insert into VERSIE values (?)", {versie});
         }
         bool gedaan = false;
-        if (metUpgrade) frmSetup::Upgrade049 = [&gedaan](frmSetup&) { return gedaan = true; };
+        if (metUpgrade) frmSetup::Upgrade049 = [&gedaan](const auto&) { gedaan = true; return std::optional<QString>("0.5.0"); };
         frmSetup f;
         QCOMPARE(f.cmdKonversie->isVisibleTo(&f), zichtbaar);
         if (zichtbaar) {
@@ -170,7 +170,7 @@ private slots:
             QVERIFY(f.isVisible());
         }
         bool gedaan = false;
-        frmSetup::Import = [&gedaan](frmSetup&) { gedaan = true; };
+        frmSetup::Import = [&gedaan](const auto&) { return gedaan = true; };
         frmSetup f;
         f.show();
         dialogen.antwoorden.enqueue(kk::vbNee);

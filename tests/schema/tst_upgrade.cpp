@@ -244,7 +244,7 @@ private slots:
             f.cmdKonversie->click();
             QVERIFY(f.cmdKonversie->isVisibleTo(&f));
         } else {
-            QVERIFY(!kk::schema::UpgradeVanuitSetup(f));
+            QVERIFY(!kk::schema::UpgradeVanuitSetup({}));
         }
         QCOMPARE(dialogen.berichten, QStringList{melding});
         QCOMPARE(Vingerafdruk(), voor);
@@ -309,8 +309,7 @@ private slots:
                  "insert into P00000002 (ID,NUMID,SOORT,LENGTE) values (2,'0003','9',40)"});
         {
             kk::NepDialogen dialogen;
-            frmSetup f;
-            kk::schema::UpgradeVanuitSetup(f);
+            kk::schema::UpgradeVanuitSetup({});
             QCOMPARE(dialogen.berichten.size(), 1);
             QVERIFY2(dialogen.berichten[0].startsWith("De database weigert de opdracht") &&
                          dialogen.berichten[0].contains("Duplicate entry '2'"),
