@@ -3,6 +3,7 @@
 // written to a BF2D bending-machine file.
 
 #include "core/Kindvenster.h"
+#include "core/Selectierooster.h"
 
 class QLabel;
 class QPushButton;
@@ -29,7 +30,7 @@ public:
     QLabel* PRNAAM;
     QLabel* ODNAAM;
 
-    QTableWidget* Grid;
+    kk::Selectierooster* Grid;
     QPushButton* cmdCancel;
     QPushButton* cmdOpbouwen;
 
