@@ -17,6 +17,7 @@
 #include "editor/Kopieren.h"
 #include "editor/Verwijderen.h"
 #include "masterdata/Rooster.h"
+#include "masterdata/frmLijsten.h"
 #include "printing/frmKnikkaart.h"
 #include "printing/frmTotaalstaat2.h"
 
@@ -351,9 +352,10 @@ int main(int argc, char** argv)
     bank::Regel lijst = regel(QStringLiteral("Schedule list over %1 schedules").arg(en.toString(omvang.staten)));
     if (doe("lijst")) Stap({&lijst}, [&] {
         Zeg(QStringLiteral("Schedule list ..."));
-        LijstBereik = kk::stamtabellen::Projectbereik(QStringLiteral("0000"), QStringLiteral("9999"), Parameter::Projectnummerbreedte());
+        const kk::Lijstbereik bereik =
+            kk::stamtabellen::Projectbereik(QStringLiteral("0000"), QStringLiteral("9999"), Parameter::Projectnummerbreedte());
         lijst.programma = bank::Meet(teller, N, [&] {
-            hoofd->OpenScherm(QStringLiteral("frmLijstKnikkaarten"));
+            hoofd->ToonKind(new frmLijstKnikkaarten(bereik));
             QCoreApplication::processEvents();
         }, [&] { SluitVensters(QStringLiteral("frmLijstKnikkaarten")); });
         QTableWidget* grid = Kind(QStringLiteral("frmLijstKnikkaarten")) ? Kind(QStringLiteral("frmLijstKnikkaarten"))->findChild<QTableWidget*>() : nullptr;

@@ -42,7 +42,6 @@ inline std::array<QString, 100> Tabelnamen;
 
 // Handed from one screen to the screen it opens.
 inline qint16 AantalDelen = 0;
-inline QString LijstBereik;
 
 // The settings of PARAMETER by what they mean. Only these functions know which entry of
 // ParameterW1 holds which setting; start-up and the set-up form go over all entries by number.

@@ -26,11 +26,6 @@ constexpr int StandaardBreedte = 11775;
 constexpr int StandaardHoogte = 4545;
 constexpr int StandaardGrootte = 8;
 
-Qt::Alignment Uitlijning(int code)
-{
-    return (code == 1 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-}
-
 // Cells without an alignment of their own take their column's, like the columns of the grid
 // the lists were made for; cells filled by any means so line up.
 class Kolomuitlijner : public QStyledItemDelegate {
@@ -62,6 +57,13 @@ bool AlsGetal(const QString& tekst, double& waarde)
 }
 
 } // namespace
+
+Qt::Alignment Uitlijning(int code)
+{
+    Qt::Alignment h = code >= 6 && code <= 8 ? Qt::AlignRight : code >= 3 && code <= 5 ? Qt::AlignHCenter : Qt::AlignLeft;
+    Qt::Alignment v = code % 3 == 0 && code <= 8 ? Qt::AlignTop : code % 3 == 2 ? Qt::AlignBottom : Qt::AlignVCenter;
+    return h | v;
+}
 
 QColor VbKleur(double waarde)
 {

@@ -28,6 +28,10 @@ QColor VbKleur(double waarde);
 // compares them; equal keys keep their order.
 QList<int> Sorteervolgorde(const QStringList& sleutels);
 
+// The alignment codes of the program's grids: 0-2 left, 3-5 centred, 6-8 right (top, middle,
+// bottom); a column description's 1 is so left and its 7 right, both in the middle.
+Qt::Alignment Uitlijning(int code);
+
 class Lijstvenster : public Kindvenster {
     Q_OBJECT
 public:

@@ -113,12 +113,33 @@ bool IsTekstToets(const QKeyEvent* toets)
     return !alt && !ctrl;
 }
 
-void EnterEnEscape(QWidget* venster, std::function<void()> enter, std::function<void()> escape)
+bool IsTypToets(const QKeyEvent* toets)
+{
+    if (toets->key() == Qt::Key_Backspace) return !(toets->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+    return IsTekstToets(toets);
+}
+
+bool IsLosseAlttoets(const QKeyEvent* toets)
+{
+    const auto mods = toets->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    return mods == Qt::AltModifier && !toets->text().isEmpty();
+}
+
+void Eerstetoets::Typt(QLineEdit* box, bool wissen)
+{
+    if (wissen && !getypt) box->clear();
+    getypt = true;
+}
+
+void EnterEnEscape(QWidget* venster, std::function<void()> enter, std::function<void()> escape, Knopenter knop)
 {
     for (auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* s = new QShortcut(QKeySequence(toets), venster, venster, [venster, enter] {
-            if (auto* knop = qobject_cast<QPushButton*>(venster->focusWidget())) knop->click();
-            else enter();
+        auto* s = new QShortcut(QKeySequence(toets), venster, venster, [venster, enter, knop] {
+            if (auto* k = qobject_cast<QPushButton*>(venster->focusWidget()); k && knop != Knopenter::Gewoon) {
+                if (knop == Knopenter::Klikt) k->click();
+            } else {
+                enter();
+            }
         });
         s->setContext(Qt::WidgetWithChildrenShortcut);
     }

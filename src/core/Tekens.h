@@ -29,8 +29,36 @@ int TekenLimiet(const QLineEdit* box);
 // together or as the group switch, and it composes "@", "€" and friends.
 bool IsTekstToets(const QKeyEvent* toets);
 
-// Enter and Escape anywhere in the window: a button with the focus takes Enter itself, elsewhere
-// Enter runs enter; Escape runs escape.
-void EnterEnEscape(QWidget* venster, std::function<void()> enter, std::function<void()> escape);
+// A key that changes a box's text as typing does: a typed character (IsTekstToets) or a plain
+// Backspace.
+bool IsTypToets(const QKeyEvent* toets);
+// An access key whose button is off or missing: the box must not take its letter.
+bool IsLosseAlttoets(const QKeyEvent* toets);
+
+// The rule of the program's boxes that the first key typed after a box got the focus replaces
+// what it held: the box is emptied before that key goes in.
+class Eerstetoets {
+public:
+    // The box got the focus.
+    void Binnen() { getypt = false; }
+    // A key is about to type into the box: the first since Binnen empties it, when wissen says so.
+    void Typt(QLineEdit* box, bool wissen = true);
+    bool Getypt() const { return getypt; }
+
+private:
+    bool getypt = false;
+};
+
+// What Enter does while a button has the focus.
+enum class Knopenter {
+    Klikt,   // the button is clicked
+    Niets,   // nothing happens
+    Gewoon,  // enter runs, as anywhere else in the window
+};
+
+// Enter and Escape anywhere in the window: Enter runs enter (a button with the focus as knop
+// says), Escape runs escape.
+void EnterEnEscape(QWidget* venster, std::function<void()> enter, std::function<void()> escape,
+                   Knopenter knop = Knopenter::Klikt);
 
 } // namespace kk

@@ -209,16 +209,13 @@ bool frmLogin::eventFilter(QObject* object, QEvent* e)
         if (object != Tekst[i]) continue;
         if (e->type() == QEvent::FocusIn) {
             Veld = i;
-            Getypt = false;
+            eerste.Binnen();
         } else if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             const QString t = k->text();
             bool teken = !t.isEmpty() && (t.at(0).isPrint() || k->key() == Qt::Key_Backspace);
-            if (teken && !Getypt) {
-                // The first key replaces what the field held.
-                if (!Tekst[i]->hasSelectedText()) Tekst[i]->clear();
-                Getypt = true;
-            }
+            // The first key replaces what the field held; a selection it replaces itself.
+            if (teken) eerste.Typt(Tekst[i], !Tekst[i]->hasSelectedText());
         }
         break;
     }

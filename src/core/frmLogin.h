@@ -2,6 +2,7 @@
 // Connecting to a database by hand: server, user, password and database typed in.
 // The password only serves the connection: it is never shown, kept or written anywhere.
 
+#include "core/Tekens.h"
 #include <QDialog>
 #include <QStringList>
 #include <array>
@@ -27,7 +28,7 @@ public:
 
     bool Bevestigd = false;  // true after a successful connection
     int Veld = 1;            // the field that has (or last had) the focus
-    bool Getypt = false;     // a key was typed in that field since it got the focus
+    kk::Eerstetoets eerste;  // a key was typed in that field since it got the focus
     QString Instellingen;    // the program's own settings file
 
     static QString LokaalMelding();

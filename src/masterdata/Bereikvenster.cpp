@@ -3,12 +3,10 @@
 #include "core/Globalen.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Opmaak.h"
-#include "core/Register.h"
 #include "core/Twips.h"
 #include "masterdata/Rooster.h"
+#include "masterdata/frmLijsten.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,9 +21,8 @@ constexpr int Knoppenboven = 1200;
 constexpr int Breedte = 4620;
 }
 
-Bereikvenster::Bereikvenster(const QString& naam, const QString& titel, const QString& lijst, bool onderdelen,
-                             QWidget* ouder)
-    : kk::Kindvenster(naam, titel, ouder), lijstvenster(lijst)
+Lijstbereikvenster::Lijstbereikvenster(const QString& naam, const QString& titel, bool onderdelen, QWidget* ouder)
+    : kk::Bereikvenster(naam, titel, ouder)
 {
     const char* labels[] = {"", "Van project", "T/m project", "Van onderdeel", "T/m onderdeel"};
     const int aantal = onderdelen ? 4 : 2;
@@ -40,7 +37,6 @@ Bereikvenster::Bereikvenster(const QString& naam, const QString& titel, const QS
         Tekst[k] = new QLineEdit(this);
         Tekst[k]->setObjectName(QStringLiteral("Tekst_%1").arg(k));
         Tekst[k]->setGeometry(NaarPixels(1920), NaarPixels(y), NaarPixels(1215), NaarPixels(285));
-        Tekst[k]->installEventFilter(this);
         // The part fields belong to the design only: the range is one of projects.
         if (k > 2) {
             Label[k]->hide();
@@ -50,15 +46,17 @@ Bereikvenster::Bereikvenster(const QString& naam, const QString& titel, const QS
     }
     cmdCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->installEventFilter(this);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdDummy = new QPushButton(QStringLiteral("&dummy"), this);
     cmdDummy->setObjectName(QStringLiteral("cmdDummy"));
     cmdDummy->setFocusPolicy(Qt::NoFocus);
     cmdDummy->hide();
-    connect(cmdCancel, &QPushButton::clicked, this, &Bereikvenster::Annuleren);
-    connect(cmdOK, &QPushButton::clicked, this, &Bereikvenster::OK);
+    // Only the range fields take keys: the part fields are no boxes of the dialog.
+    const std::vector<QLineEdit*> velden{nullptr, Tekst[1], Tekst[2]};
+    ZetVakken(velden, cmdCancel, {1, 2}, Toetsen::Lijst, false);
+    connect(cmdCancel, &QPushButton::clicked, this, &Lijstbereikvenster::Annuleren);
+    connect(cmdOK, &QPushButton::clicked, this, &Lijstbereikvenster::OK);
     cmdCancel->setGeometry(NaarPixels(1920), NaarPixels(Knoppenboven), NaarPixels(975), NaarPixels(345));
     cmdOK->setGeometry(NaarPixels(1920 + 1035), NaarPixels(Knoppenboven), NaarPixels(975), NaarPixels(345));
     setTabOrder(cmdCancel, Tekst[1]);
@@ -67,95 +65,39 @@ Bereikvenster::Bereikvenster(const QString& naam, const QString& titel, const QS
     setFixedSize(NaarPixels(Breedte - 90), NaarPixels(Knoppenboven + 900 - 345));
 }
 
-void Bereikvenster::Geladen()
+void Lijstbereikvenster::Geladen()
 {
     VasteRand(this);
     Annuleren();
 }
 
-void Bereikvenster::Annuleren()
+void Lijstbereikvenster::Annuleren()
 {
     Tekst[1]->setText(Beginwaarde(1));
     Tekst[2]->setText(Beginwaarde(2));
-    Tekst[1]->setFocus(Qt::OtherFocusReason);
-    getypt = false;
+    NaarVak(1);
 }
 
-QString Bereikvenster::Beginwaarde(int k) const
+QString Lijstbereikvenster::Beginwaarde(int k) const
 {
     const int breedte = std::max(0, Parameter::Projectnummerbreedte() - 1);
     return QString(breedte, k == 1 ? '0' : '9');
 }
 
-QString Bereikvenster::Aanvullen(int, const QString& tekst) const { return NormaliseerNummer(tekst, Parameter::Projectnummerbreedte()); }
+QString Lijstbereikvenster::Aanvullen(int, const QString& tekst) const { return NormaliseerNummer(tekst, Parameter::Projectnummerbreedte()); }
 
-void Bereikvenster::Verlaten(int k)
+void Lijstbereikvenster::Verlaten(int k)
 {
     Tekst[k]->setText(Aanvullen(k, Tekst[k]->text()));
 }
 
-void Bereikvenster::OK()
+void Lijstbereikvenster::Uitvoeren()
 {
-    // A field still holding the focus (OK by its access key) is completed as if left.
-    Verlaten(1);
-    Verlaten(2);
-    LijstBereik = Bereik(Tekst[1]->text(), Tekst[2]->text());
-    QWidget* lijst = kk::Register::MaakScherm(lijstvenster);
-    if (lijst) {
-        if (auto* hoofd = MDIKnikkaarten::Instantie()) hoofd->ToonKind(lijst);
-        else lijst->show();
-    }
+    QWidget* lijst = MaakLijst(Bereik(Tekst[1]->text(), Tekst[2]->text()));
+    if (auto* hoofd = MDIKnikkaarten::Instantie()) hoofd->ToonKind(lijst);
+    else lijst->show();
     // Through the frame: inside the main window the frame would stay behind empty.
     Kader(this)->close();
-}
-
-bool Bereikvenster::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == cmdCancel) {
-        if (e->type() == QEvent::FocusIn) Annuleren();
-        return false;
-    }
-    int k = o == Tekst[1] ? 1 : o == Tekst[2] ? 2 : 0;
-    if (k == 0) return false;
-    switch (e->type()) {
-    case QEvent::FocusIn:
-        getypt = false;
-        break;
-    case QEvent::FocusOut: {
-        auto reden = static_cast<QFocusEvent*>(e)->reason();
-        if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason) Verlaten(k);
-        break;
-    }
-    case QEvent::KeyPress: {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-            Tekst[k == 1 ? 2 : 1]->setFocus(Qt::OtherFocusReason);
-            getypt = false;
-            return true;
-        }
-        if (ke->key() == Qt::Key_Escape) {
-            cmdCancel->click();
-            return true;
-        }
-        if (IsLosseAlttoets(ke)) return true;
-        const bool teken = IsTypToets(ke);
-        if (teken && !getypt) Tekst[k]->clear();
-        if (teken) getypt = true;
-        break;
-    }
-    default:
-        break;
-    }
-    return false;
-}
-
-void Bereikvenster::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        cmdCancel->click();
-        return;
-    }
-    kk::Kindvenster::keyPressEvent(e);
 }
 
 } // namespace kk::stamtabellen
@@ -163,20 +105,22 @@ void Bereikvenster::keyPressEvent(QKeyEvent* e)
 using namespace kk::stamtabellen;
 
 frmProjectenlijst::frmProjectenlijst(QWidget* ouder)
-    : Bereikvenster(QStringLiteral("frmProjectenlijst"), QStringLiteral("Projecten lijst"),
-                    QStringLiteral("frmLijstProjecten"), false, ouder)
+    : Lijstbereikvenster(QStringLiteral("frmProjectenlijst"), QStringLiteral("Projecten lijst"), false, ouder)
 {
 }
 
-QString frmProjectenlijst::Bereik(const QString& van, const QString& tm) const { return Bereik10(van, tm); }
+kk::Lijstbereik frmProjectenlijst::Bereik(const QString& van, const QString& tm) const { return Bereik10(van, tm); }
+
+QWidget* frmProjectenlijst::MaakLijst(const kk::Lijstbereik& bereik) const { return new frmLijstProjecten(bereik); }
 
 frmKnikkaartenlijst::frmKnikkaartenlijst(QWidget* ouder)
-    : Bereikvenster(QStringLiteral("frmKnikkaartenlijst"), QStringLiteral("Knikkaarten lijst"),
-                    QStringLiteral("frmLijstKnikkaarten"), true, ouder)
+    : Lijstbereikvenster(QStringLiteral("frmKnikkaartenlijst"), QStringLiteral("Knikkaarten lijst"), true, ouder)
 {
 }
 
-QString frmKnikkaartenlijst::Bereik(const QString& van, const QString& tm) const
+kk::Lijstbereik frmKnikkaartenlijst::Bereik(const QString& van, const QString& tm) const
 {
     return Projectbereik(van, tm, Parameter::Projectnummerbreedte());
 }
+
+QWidget* frmKnikkaartenlijst::MaakLijst(const kk::Lijstbereik& bereik) const { return new frmLijstKnikkaarten(bereik); }

@@ -2,7 +2,7 @@
 // The range dialogs of the projects list and the schedule list: a from- and a to-project
 // number, completed as numbers are, handed to the list window they open.
 
-#include "core/Kindvenster.h"
+#include "core/Bereikvenster.h"
 
 #include <QString>
 #include <vector>
@@ -13,56 +13,51 @@ class QPushButton;
 
 namespace kk::stamtabellen {
 
-class Bereikvenster : public kk::Kindvenster {
+class Lijstbereikvenster : public kk::Bereikvenster {
     Q_OBJECT
 public:
     QLineEdit* Veld(int k) const { return Tekst.at(k); }
-    void Annuleren();
-    void OK();
+    void Annuleren() override;
 
 protected:
-    // lijstvenster: the form name of the list window that OK opens.
-    Bereikvenster(const QString& naam, const QString& titel, const QString& lijstvenster, bool onderdelen,
-                  QWidget* ouder);
-    // The range text the list window reads.
-    virtual QString Bereik(const QString& van, const QString& tm) const = 0;
+    Lijstbereikvenster(const QString& naam, const QString& titel, bool onderdelen, QWidget* ouder);
+    // The range the list window gets from the texts of the fields.
+    virtual kk::Lijstbereik Bereik(const QString& van, const QString& tm) const = 0;
+    // The list window that OK opens, with its range.
+    virtual QWidget* MaakLijst(const kk::Lijstbereik& bereik) const = 0;
     // What "Annuleren" puts in field k (1 from, 2 to), and a field's text completed when left.
     virtual QString Beginwaarde(int k) const;
     virtual QString Aanvullen(int k, const QString& tekst) const;
 
     void Geladen() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void Verlaten(int k) override;
+    void Uitvoeren() override;
 
     std::vector<QLineEdit*> Tekst;  // 1 to 4; 3 and 4 are the part fields, always hidden
     std::vector<QLabel*> Label;
     QPushButton* cmdCancel;
     QPushButton* cmdOK;
     QPushButton* cmdDummy;
-
-private:
-    void Verlaten(int k);
-
-    QString lijstvenster;
-    bool getypt = false;
 };
 
 } // namespace kk::stamtabellen
 
-class frmProjectenlijst : public kk::stamtabellen::Bereikvenster {
+class frmProjectenlijst : public kk::stamtabellen::Lijstbereikvenster {
     Q_OBJECT
 public:
     explicit frmProjectenlijst(QWidget* ouder = nullptr);
 
 protected:
-    QString Bereik(const QString& van, const QString& tm) const override;
+    kk::Lijstbereik Bereik(const QString& van, const QString& tm) const override;
+    QWidget* MaakLijst(const kk::Lijstbereik& bereik) const override;
 };
 
-class frmKnikkaartenlijst : public kk::stamtabellen::Bereikvenster {
+class frmKnikkaartenlijst : public kk::stamtabellen::Lijstbereikvenster {
     Q_OBJECT
 public:
     explicit frmKnikkaartenlijst(QWidget* ouder = nullptr);
 
 protected:
-    QString Bereik(const QString& van, const QString& tm) const override;
+    kk::Lijstbereik Bereik(const QString& van, const QString& tm) const override;
+    QWidget* MaakLijst(const kk::Lijstbereik& bereik) const override;
 };

@@ -77,33 +77,42 @@ int AantalNetkolommen() { return Parameter::Voorraadvelden() ? 10 : 8; }
 
 QString Netlengtemasker() { return Parameter::Lengteeenheid() == 1 ? QStringLiteral("#####0") : QStringLiteral("####0.0"); }
 
+namespace {
+// The columns of the diameter list's select, in its order.
+enum Diameterkolom { dNUMID, dKNIP, dBEUGEL, dDOORN, dKORR, dOMSCH, dMINVRD, dMINVRDR, dVOORRAAD, dVOORRAADR };
+const char* const Diameterselect =
+    "select NUMID,KNIP,BEUGEL,DOORN,KORR,OMSCH,MINVRD,MINVRDR,VOORRAAD,VOORRAADR from DIAMETER order by NUMID";
+// The columns of the mesh list's select, in its order.
+enum Netkolom { nNUMID, nOMSCH, nHOOFD, nVERDEEL, nLENGTE, nBREED, nGEWICHT, nGROEP, nMINVRD, nVOORRAAD };
+const char* const Netselect =
+    "select NUMID,OMSCH,HOOFD,VERDEEL,LENGTE,BREED,GEWICHT,GROEP,MINVRD,VOORRAAD from NET order by NUMID";
+} // namespace
+
 QStringList Diametercellen(const QList<QVariant>& rij)
 {
-    // DIAMETER: ID, NUMID, KNIP, BEUGEL, DOORN, KORR, OMSCH, MINVRD, MINVRDR, VOORRAAD,
-    // GVOORRAAD, VOORRAADR, GVOORRAADR
-    QStringList c{Tekst(rij, 1),
-                  Tekst(rij, 2),
-                  Tekst(rij, 3),
-                  Tekst(rij, 4),
-                  Gemaskeerd(rij, 5, "##0.00"),
-                  Tekst(rij, 6),
-                  Tekst(rij, 7),
-                  Gemaskeerd(rij, 9, "##0.00"),
-                  Gemaskeerd(rij, 8, "##0.00"),
-                  Tekst(rij, 11)};
+    QStringList c{Tekst(rij, dNUMID),
+                  Tekst(rij, dKNIP),
+                  Tekst(rij, dBEUGEL),
+                  Tekst(rij, dDOORN),
+                  Gemaskeerd(rij, dKORR, "##0.00"),
+                  Tekst(rij, dOMSCH),
+                  Tekst(rij, dMINVRD),
+                  Gemaskeerd(rij, dVOORRAAD, "##0.00"),
+                  Gemaskeerd(rij, dMINVRDR, "##0.00"),
+                  Tekst(rij, dVOORRAADR)};
     return c.mid(0, AantalDiameterkolommen());
 }
 
 QStringList Netcellen(const QList<QVariant>& rij)
 {
-    // NET: ID, NUMID, OMSCH, HOOFD, VERDEEL, LENGTE, BREED, GEWICHT, GROEP, MINVRD, VOORRAAD,
-    // GVOORRAAD
     const int eenheid = Parameter::Lengteeenheid();
     auto lengte = [&](int k) {
         return OpmakenHeel(kk::VariantTekst(rij.value(k).toDouble() / eenheid), Netlengtemasker());
     };
-    QStringList c{Tekst(rij, 1), Tekst(rij, 2), Tekst(rij, 3), Tekst(rij, 4), lengte(5), lengte(6),
-                  Gemaskeerd(rij, 7, "#####0.00"), Tekst(rij, 8), Tekst(rij, 9), Tekst(rij, 10)};
+    QStringList c{Tekst(rij, nNUMID),   Tekst(rij, nOMSCH),  Tekst(rij, nHOOFD),
+                  Tekst(rij, nVERDEEL), lengte(nLENGTE),     lengte(nBREED),
+                  Gemaskeerd(rij, nGEWICHT, "#####0.00"),    Tekst(rij, nGROEP),
+                  Tekst(rij, nMINVRD),  Tekst(rij, nVOORRAAD)};
     return c.mid(0, AantalNetkolommen());
 }
 
@@ -118,12 +127,17 @@ template <class Cellen> QList<QStringList> Tabelrijen(const QString& opdracht, C
 
 QList<QStringList> Diameterrijen()
 {
-    return Tabelrijen(QStringLiteral("select * from DIAMETER order by NUMID"), Diametercellen);
+    return Tabelrijen(QString::fromLatin1(Diameterselect), Diametercellen);
 }
 
-QList<QStringList> Netrijen() { return Tabelrijen(QStringLiteral("select * from NET order by NUMID"), Netcellen); }
+QList<QStringList> Netrijen() { return Tabelrijen(QString::fromLatin1(Netselect), Netcellen); }
 
 QStringList Projectkolommen() { return {"11000Project", "14000Omschrijving", "14000Aannemer"}; }
+
+namespace {
+// The columns of the projects list's select, in its order.
+enum Projectkolom { pID, pNUMID, pOMSCHRY, pAANNEME, pKLANT };
+} // namespace
 
 QString Projectenopdracht()
 {
@@ -134,7 +148,7 @@ QList<QStringList> Projectrijen(const QString& van, const QString& tm)
 {
     QList<QStringList> rijen;
     for (const QList<QVariant>& rij : Verbinding.Vraag(Projectenopdracht(), {van, tm}).rijen)
-        rijen << QStringList{Tekst(rij, 1), Tekst(rij, 2), Tekst(rij, 3)};
+        rijen << QStringList{Tekst(rij, pNUMID), Tekst(rij, pOMSCHRY), Tekst(rij, pAANNEME)};
     return rijen;
 }
 
@@ -143,6 +157,14 @@ QStringList Knikkaartkolommen()
     return {"13000Project", "13000Onderdeel", "13000Knikkaart", "71000Gewicht",
             "71000Geleverd", "71000Uitvoerdersbon", "12000Vrachtb.nr", "12000Uitv.b.nr"};
 }
+
+namespace {
+// The columns of the schedule list's select, in its order.
+enum Knikkaartkolom {
+    kNUMID, kOMSCHRIJVING, kGEWICHT, kOnderdeel, kOnderdeelnaam, kProject, kProjectnaam,
+    kVRACHT, kNOTA, kBONNR, kVRNR, kBewerking
+};
+} // namespace
 
 QString Knikkaartenopdracht()
 {
@@ -192,17 +214,17 @@ QStringList Knikkaartregels(const QString& van, const QString& tm)
     QStringList regels;
     for (const QList<QVariant>& rij : Verbinding.Vraag(Knikkaartenopdracht(), {van, tm}).rijen) {
         Knikkaartgegevens k;
-        k.knikkaart = Tekst(rij, 0);
-        k.knikkaartnaam = Tekst(rij, 1);
-        k.gewicht = rij.value(2).toDouble();
-        k.onderdeel = Tekst(rij, 3);
-        k.onderdeelnaam = Tekst(rij, 4);
-        k.project = Tekst(rij, 5);
-        k.projectnaam = Tekst(rij, 6);
-        k.nota = rij.value(8).toDouble();
-        k.bon = rij.value(9).toDouble();
-        k.vrachtbrief = Tekst(rij, 10);
-        k.status = int(modAlgemeen::Val(Tekst(rij, 11)));
+        k.knikkaart = Tekst(rij, kNUMID);
+        k.knikkaartnaam = Tekst(rij, kOMSCHRIJVING);
+        k.gewicht = rij.value(kGEWICHT).toDouble();
+        k.onderdeel = Tekst(rij, kOnderdeel);
+        k.onderdeelnaam = Tekst(rij, kOnderdeelnaam);
+        k.project = Tekst(rij, kProject);
+        k.projectnaam = Tekst(rij, kProjectnaam);
+        k.nota = rij.value(kNOTA).toDouble();
+        k.bon = rij.value(kBONNR).toDouble();
+        k.vrachtbrief = Tekst(rij, kVRNR);
+        k.status = int(modAlgemeen::Val(Tekst(rij, kBewerking)));
         regels << Knikkaartregel(k);
     }
     SorteerRegels(regels);

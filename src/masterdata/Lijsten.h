@@ -20,7 +20,9 @@ int AantalDiameterkolommen();
 int AantalNetkolommen();
 // The mask of a mesh length in the length unit.
 QString Netlengtemasker();
-// The shown cells of one row of DIAMETER or NET read by "select *", in column order.
+// The shown cells of one row of the diameter or mesh list's select: DIAMETER's NUMID, KNIP,
+// BEUGEL, DOORN, KORR, OMSCH, MINVRD, MINVRDR, VOORRAAD, VOORRAADR; NET's NUMID, OMSCH, HOOFD,
+// VERDEEL, LENGTE, BREED, GEWICHT, GROEP, MINVRD, VOORRAAD.
 QStringList Diametercellen(const QList<QVariant>& rij);
 QStringList Netcellen(const QList<QVariant>& rij);
 // The shown cells of every row of DIAMETER or NET in NUMID order. Throw kk::DbFout.

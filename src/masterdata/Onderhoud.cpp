@@ -171,15 +171,16 @@ QVariant Schrijfwaarde(const Veld& veld, const QString& tekst)
     return std::round(w * f) / f;
 }
 
-std::optional<QList<QVariant>> Navigeer(const QString& tabel, kk::Richting richting, const QString& huidigNummer)
+std::optional<kk::Rij> Navigeer(const Stamtabel& t, kk::Richting richting, const QString& huidigNummer)
 {
     // From the empty screen every direction, the last too, starts at the first record.
     if (huidigNummer.isEmpty()) richting = kk::Richting::Eerste;
     kk::Bladervraag vraag;
-    vraag.tabel = tabel;
-    auto rij = kk::Bladeren(Verbinding, vraag, richting, huidigNummer);
-    if (!rij) return std::nullopt;
-    return rij->Waarden();
+    vraag.tabel = t.tabel;
+    QStringList kolommen{QStringLiteral("ID")};
+    for (const Veld& v : t.velden) kolommen << v.kolom;
+    vraag.kolommen = kolommen.join(',');
+    return kk::Bladeren(Verbinding, vraag, richting, huidigNummer);
 }
 
 QString Bewaaropdracht(const Stamtabel& t)
@@ -227,8 +228,8 @@ Bewaring Bewaar(const Stamtabel& t, const QStringList& teksten, double id, bool 
     kk::Transactie transactie(verbinding);
     if (nieuw) {
         verbinding.Uitvoeren("insert into " + t.tabel + " set ID=0");
-        auto nieuwID = verbinding.Vraag(QStringLiteral("select last_insert_id()"));
-        id = nieuwID.rijen.isEmpty() ? 0 : nieuwID.rijen[0].value(0).toDouble();
+        auto nieuwID = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
+        id = nieuwID.rijen.isEmpty() ? 0 : nieuwID.rijen[0].value(nieuwID.Kolom(QStringLiteral("ID"))).toDouble();
     }
     // The connection counts matched rows: none means the row is gone.
     if (verbinding.Uitvoeren(Bewaaropdracht(t), Bewaarwaarden(t, teksten, id)) == 0)

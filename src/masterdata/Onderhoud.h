@@ -63,9 +63,9 @@ QString Toonwaarde(const Veld& veld, const QVariant& waarde);
 // The value a box's text writes.
 QVariant Schrijfwaarde(const Veld& veld, const QString& tekst);
 
-// The row a navigation from huidigNummer lands on (previous and next wrap around); nullopt for
-// the empty screen. Throws kk::DbFout.
-std::optional<QList<QVariant>> Navigeer(const QString& tabel, kk::Richting richting, const QString& huidigNummer);
+// The row a navigation from huidigNummer lands on (previous and next wrap around), with its ID and
+// the columns of the table's boxes; nullopt for the empty screen. Throws kk::DbFout.
+std::optional<kk::Rij> Navigeer(const Stamtabel& t, kk::Richting richting, const QString& huidigNummer);
 
 // "update <table> set <shown columns>=? ... where ID=?"
 QString Bewaaropdracht(const Stamtabel& t);

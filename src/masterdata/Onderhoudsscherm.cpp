@@ -122,6 +122,13 @@ Onderhoudsscherm::Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdCancel->installEventFilter(this);
     connect(cmdCancel, &QPushButton::clicked, this, &Onderhoudsscherm::Annuleren);
+    // Enter goes on to the next box from anywhere in the window, a button included.
+    kk::EnterEnEscape(
+        this, [this] { Volgendveld(); },
+        [this] {
+            if (cmdCancel->isEnabled()) cmdCancel->click();
+        },
+        kk::Knopenter::Gewoon);
     connect(cmdOK, &QPushButton::clicked, this, &Onderhoudsscherm::Bewaren);
     // Enter reaches it through the boxes; it has no place on the screen.
     cmdDummy = new QPushButton(QStringLiteral("ok"), this);
@@ -183,14 +190,14 @@ void Onderhoudsscherm::ZetFocus(int k)
 {
     Tekst[k]->setFocus(Qt::OtherFocusReason);
     huidigVeld = k;
-    getypt = false;
+    eerste.Binnen();
 }
 
 void Onderhoudsscherm::Navigeren(kk::Richting richting)
 {
-    std::optional<QList<QVariant>> rij;
+    std::optional<kk::Rij> rij;
     try {
-        rij = Navigeer(t.tabel, richting, huidigNummer);
+        rij = Navigeer(t, richting, huidigNummer);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return;
@@ -198,9 +205,9 @@ void Onderhoudsscherm::Navigeren(kk::Richting richting)
     const int n = int(velden.size());
     bezig = true;
     if (rij) {
-        huidigID = rij->value(0).toDouble();
+        huidigID = rij->Veld(QStringLiteral("ID")).toDouble();
         for (int k = 1; k <= n; ++k) {
-            Tekst[k]->setText(Toonwaarde(velden[k - 1], rij->value(k)));
+            Tekst[k]->setText(Toonwaarde(velden[k - 1], rij->Veld(velden[k - 1].kolom)));
             Tekst[k]->setEnabled(true);
         }
         huidigNummer = Tekst[1]->text();
@@ -216,7 +223,7 @@ void Onderhoudsscherm::Navigeren(kk::Richting richting)
     for (int k = 1; k <= n; ++k)
         if (velden[k - 1].IsGetal()) Tekst[k]->setText(OpmakenHeel(Tekst[k]->text(), velden[k - 1].masker));
     bezig = false;
-    getypt = false;
+    eerste.Binnen();
     Zoeken->hide();
     Koers->show();
     cmdOK->setEnabled(false);
@@ -381,10 +388,6 @@ bool Onderhoudsscherm::eventFilter(QObject* o, QEvent* e)
             huidigVeld = 99;
         } else if (e->type() == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(e);
-            if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-                Volgendveld();
-                return true;
-            }
             if (IsLosseAlttoets(ke)) return true;
             QString tx = ke->text();
             if (kk::IsTekstToets(ke) && tx.size() == 1 && tx[0] >= 'a' && tx[0] <= 'z') {
@@ -401,7 +404,7 @@ bool Onderhoudsscherm::eventFilter(QObject* o, QEvent* e)
     switch (e->type()) {
     case QEvent::FocusIn:
         huidigVeld = k;
-        getypt = false;
+        eerste.Binnen();
         break;
     case QEvent::FocusOut: {
         auto reden = static_cast<QFocusEvent*>(e)->reason();
@@ -415,20 +418,11 @@ bool Onderhoudsscherm::eventFilter(QObject* o, QEvent* e)
     }
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-            Volgendveld();
-            return true;
-        }
-        if (ke->key() == Qt::Key_Escape) {
-            if (cmdCancel->isEnabled()) cmdCancel->click();
-            return true;
-        }
         if (IsLosseAlttoets(ke)) return true;
         if (!IsTypToets(ke)) break;
         const QString tx = ke->text();
         const Veld& v = velden[k - 1];
-        if (v.eersteToetsWist && !getypt) Tekst[k]->clear();
-        getypt = true;
+        eerste.Typt(Tekst[k], v.eersteToetsWist);
         if (v.hoofdletters && tx.size() == 1 && tx[0] >= 'a' && tx[0] <= 'z') {
             Tekst[k]->insert(tx.toUpper());
             return true;
@@ -441,18 +435,6 @@ bool Onderhoudsscherm::eventFilter(QObject* o, QEvent* e)
     return false;
 }
 
-void Onderhoudsscherm::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        if (cmdCancel->isEnabled()) cmdCancel->click();
-        return;
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        Volgendveld();
-        return;
-    }
-    kk::Kindvenster::keyPressEvent(e);
-}
 
 } // namespace kk::stamtabellen
 

@@ -3,6 +3,7 @@
 // through the rows in NUMID order, an exact search, New, OK, Annuleren and Delete.
 
 #include "core/Kindvenster.h"
+#include "core/Tekens.h"
 #include "masterdata/Onderhoud.h"
 
 #include <QList>
@@ -40,7 +41,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool Sluiten() override;
     void Geladen() override;
 
@@ -74,7 +74,7 @@ private:
     QString huidigNummer;
     bool nieuwRecord = false;
     int huidigVeld = 0;
-    bool getypt = false;
+    kk::Eerstetoets eerste;
     bool bezig = false;  // a load or save is filling the boxes
     bool sluitend = false;
 };

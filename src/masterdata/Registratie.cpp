@@ -20,7 +20,7 @@ void Registreer()
     Register::ZetScherm(QStringLiteral("frmLijstNetten"), [] { return new frmLijstNetten; });
     Register::ZetScherm(QStringLiteral("frmProjectenlijst"), [] { return new frmProjectenlijst; });
     Register::ZetScherm(QStringLiteral("frmKnikkaartenlijst"), [] { return new frmKnikkaartenlijst; });
-    // Opened by the range dialogs' OK, after LijstBereik is set.
+    // Opened by the range dialogs' OK with their range; by name they show the empty range.
     Register::ZetScherm(QStringLiteral("frmLijstProjecten"), [] { return new frmLijstProjecten; });
     Register::ZetScherm(QStringLiteral("frmLijstKnikkaarten"), [] { return new frmLijstKnikkaarten; });
     Register::ZetScherm(QStringLiteral("frmVrachtbrieflijst"), [] { return new frmVrachtbrieflijst; });

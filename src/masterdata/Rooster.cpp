@@ -12,13 +12,6 @@
 
 namespace kk::stamtabellen {
 
-Qt::Alignment Uitlijning(int code)
-{
-    Qt::Alignment h = code >= 6 && code <= 8 ? Qt::AlignRight : code >= 3 && code <= 5 ? Qt::AlignHCenter : Qt::AlignLeft;
-    Qt::Alignment v = code % 3 == 0 && code <= 8 ? Qt::AlignTop : code % 3 == 2 ? Qt::AlignBottom : Qt::AlignVCenter;
-    return h | v;
-}
-
 void MaakKolommen(QTableWidget* grid, const QStringList& specs)
 {
     grid->clear();
@@ -27,7 +20,7 @@ void MaakKolommen(QTableWidget* grid, const QStringList& specs)
     for (int i = 0; i < specs.size(); ++i) {
         kk::Lijstvenster::Kolom k = kk::Lijstvenster::LeesKolom(specs[i]);
         auto* kop = new QTableWidgetItem(k.kop);
-        kop->setTextAlignment(Uitlijning(k.uitlijning));
+        kop->setTextAlignment(kk::Uitlijning(k.uitlijning));
         grid->setHorizontalHeaderItem(i, kop);
         grid->setColumnWidth(i, kk::Twips::NaarPixels(k.breedte));
     }
@@ -66,26 +59,15 @@ void SorteerRooster(QTableWidget* grid, int kolom)
         for (int c = 0; c < kolommen; ++c) grid->setItem(r, c, inhoud[volgorde[r]][c]);
 }
 
-QString Bereik10(const QString& van, const QString& tm)
+kk::Lijstbereik Bereik10(const QString& van, const QString& tm)
 {
-    return van.leftJustified(10, ' ', true) + tm.leftJustified(10, ' ', true);
+    return {van.left(10).trimmed(), tm.left(10).trimmed()};
 }
 
-std::pair<QString, QString> LeesBereik10(const QString& bereik)
-{
-    return {bereik.mid(0, 10).trimmed(), bereik.mid(10, 10).trimmed()};
-}
-
-QString Projectbereik(const QString& van, const QString& tm, int breedte)
+kk::Lijstbereik Projectbereik(const QString& van, const QString& tm, int breedte)
 {
     breedte = std::max(breedte, 0);
-    return van.leftJustified(breedte, ' ', true) + tm.leftJustified(breedte, ' ', true);
-}
-
-std::pair<QString, QString> LeesProjectbereik(const QString& bereik, int breedte)
-{
-    breedte = std::max(breedte, 0);
-    return {bereik.mid(0, breedte), bereik.mid(breedte, breedte)};
+    return {van.leftJustified(breedte, ' ', true), tm.leftJustified(breedte, ' ', true)};
 }
 
 QString LaatsteTekens(const QString& tekst, int n)
@@ -100,18 +82,6 @@ QString Vakbreedte(const QString& tekst, int n)
 {
     const QString deel = kk::KnipTekens(tekst, n);
     return deel + QString(std::max(0, n - kk::AantalTekens(deel)), ' ');
-}
-
-bool IsTypToets(const QKeyEvent* toets)
-{
-    if (toets->key() == Qt::Key_Backspace) return !(toets->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
-    return kk::IsTekstToets(toets);
-}
-
-bool IsLosseAlttoets(const QKeyEvent* toets)
-{
-    const auto mods = toets->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
-    return mods == Qt::AltModifier && !toets->text().isEmpty();
 }
 
 void VasteRand(QWidget* venster)

@@ -1,7 +1,9 @@
 #pragma once
 // What the folder's windows share: grid columns described by a column spec, the grid's generic
-// sort, the list range that a range dialog hands its list window, fields of fixed width in
-// characters, and which keys type into a box.
+// sort, the ranges of the list windows, fields of fixed width in characters, and a window's
+// fixed border.
+
+#include "core/Bereikvenster.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,9 +16,6 @@ class QWidget;
 
 namespace kk::stamtabellen {
 
-// The grid alignment codes: 0-2 left, 3-5 centred, 6-8 right (top, middle, bottom).
-Qt::Alignment Uitlijning(int code);
-
 // Columns from the column specs of the list windows, on a grid whose header carries the
 // captions and whose rows are all data rows.
 void MaakKolommen(QTableWidget* grid, const QStringList& specs);
@@ -27,12 +26,12 @@ void ZetCel(QTableWidget* grid, int rij, int kolom, const QString& tekst);
 // their order.
 void SorteerRooster(QTableWidget* grid, int kolom);
 
-// The range of the projects and waybill lists: from and to, each left-aligned in 10.
-QString Bereik10(const QString& van, const QString& tm);
-std::pair<QString, QString> LeesBereik10(const QString& bereik);
-// The range of the schedule list: from and to project, each left-aligned in the width.
-QString Projectbereik(const QString& van, const QString& tm, int breedte);
-std::pair<QString, QString> LeesProjectbereik(const QString& bereik, int breedte);
+// The range of the projects and waybill lists: from and to, each cut to 10 characters, without
+// blanks around.
+kk::Lijstbereik Bereik10(const QString& van, const QString& tm);
+// The range of the schedule list: from and to project, each cut to the width and filled with
+// blanks to it.
+kk::Lijstbereik Projectbereik(const QString& van, const QString& tm, int breedte);
 
 // The last n characters of the text.
 QString LaatsteTekens(const QString& tekst, int n);
@@ -40,12 +39,6 @@ QString LaatsteTekens(const QString& tekst, int n);
 // The first n characters of the text (a character outside the basic plane is never cut in
 // half), filled with blanks to n characters.
 QString Vakbreedte(const QString& tekst, int n);
-
-// A key that changes a box's text as typing does: a typed character (never one held with Alt
-// or Ctrl alone, kk::IsTekstToets) or a plain Backspace.
-bool IsTypToets(const QKeyEvent* toets);
-// An access key whose button is off or missing: the box must not take its letter.
-bool IsLosseAlttoets(const QKeyEvent* toets);
 
 // A child window with a fixed border: its frame in the main window gets neither a minimise nor
 // a maximise button.

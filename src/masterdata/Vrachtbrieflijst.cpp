@@ -27,6 +27,11 @@ QString Vrachtbriefgrens(int veld, const QString& tekst, const QDate& vandaag)
     return nummer;
 }
 
+namespace {
+// The columns of the waybill list's select, in its order.
+enum Vrachtbriefkolom { vNUMID, vDATUM, vAFLADR, vAFLPL, vProject, vProjectnaam, vProjectID, vGEWICHT };
+} // namespace
+
 QString Vrachtbrievenopdracht()
 {
     // The schedules are summed per waybill number once, for the numbers of the range only.
@@ -43,15 +48,15 @@ QList<QStringList> Vrachtbriefrijen(const QString& van, const QString& tm)
     QList<QStringList> rijen;
     const auto antwoord = modKnikkaarten::Verbinding.Vraag(Vrachtbrievenopdracht(), {van, tm, van, tm});
     for (const QList<QVariant>& r : antwoord.rijen) {
-        const QVariant datum = r.value(1);
-        const QVariant gewicht = r.value(7);
+        const QVariant datum = r.value(vDATUM);
+        const QVariant gewicht = r.value(vGEWICHT);
         rijen << QStringList{
-            kk::VariantTekst(r.value(0)),
+            kk::VariantTekst(r.value(vNUMID)),
             datum.canConvert<QDate>() && datum.toDate().isValid() ? datum.toDate().toString(QStringLiteral("dd-MM-yyyy"))
                                                                   : QString(),
-            kk::VariantTekst(r.value(4)) + ' ' + kk::VariantTekst(r.value(5)),
-            kk::VariantTekst(r.value(2)),
-            kk::VariantTekst(r.value(3)),
+            kk::VariantTekst(r.value(vProject)) + ' ' + kk::VariantTekst(r.value(vProjectnaam)),
+            kk::VariantTekst(r.value(vAFLADR)),
+            kk::VariantTekst(r.value(vAFLPL)),
             // A waybill without schedules has no sum.
             gewicht.isNull() ? QStringLiteral("0,000")
                              : modAlgemeen::Opmaken(kk::VariantTekst(gewicht), QStringLiteral("########0.000")),

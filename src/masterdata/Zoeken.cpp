@@ -38,6 +38,13 @@ QString Zoekregel(const QString& eerste, const QString& tweede, const QString& d
     return regel;
 }
 
+namespace {
+// The columns of the project search's select: the number, the description and the searched one.
+enum Zoekregelkolom { zNUMID, zOMSCHRY, zGezocht };
+// The columns of a look-up's select: the key and its text.
+enum Opzoekkolom { oSleutel, oTekst };
+} // namespace
+
 QString Zoekopdracht(int index)
 {
     QString kolom = Zoekkolom(index);
@@ -52,8 +59,8 @@ QStringList Zoekresultaat(int index, const QString& tekst)
     const bool metDerde = index > 1;
     QStringList regels;
     for (const QList<QVariant>& rij : Verbinding.Vraag(Zoekopdracht(index), {Zoekpatroon(tekst)}).rijen)
-        regels << Zoekregel(kk::VariantTekst(rij.value(0)), kk::VariantTekst(rij.value(1)),
-                            metDerde ? kk::VariantTekst(rij.value(2)) : QString(), metDerde);
+        regels << Zoekregel(kk::VariantTekst(rij.value(zNUMID)), kk::VariantTekst(rij.value(zOMSCHRY)),
+                            metDerde ? kk::VariantTekst(rij.value(zGezocht)) : QString(), metDerde);
     return regels;
 }
 
@@ -106,7 +113,8 @@ QList<QStringList> Opzoeken(const QString& tabel, int vertaaltaal, const QString
     if (!zoek.isEmpty()) p << "%" + zoek + "%" << "%" + zoek + "%";
     QList<QStringList> rijen;
     for (const QList<QVariant>& rij : Verbinding.Vraag(Opzoekopdracht(tabel, vertaaltaal, !zoek.isEmpty()), p).rijen)
-        rijen << QStringList{SqlTekst(kk::VariantTekst(rij.value(0)), false), SqlTekst(kk::VariantTekst(rij.value(1)), false)};
+        rijen << QStringList{SqlTekst(kk::VariantTekst(rij.value(oSleutel)), false),
+                             SqlTekst(kk::VariantTekst(rij.value(oTekst)), false)};
     return rijen;
 }
 

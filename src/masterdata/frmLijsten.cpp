@@ -57,15 +57,15 @@ void frmLijstNetten::Geladen()
     Vul(this, Netrijen);
 }
 
-frmLijstProjecten::frmLijstProjecten(QWidget* ouder)
-    : kk::Lijstvenster(QStringLiteral("frmLijstProjecten"), QStringLiteral("Projectenlijst"), ouder)
+frmLijstProjecten::frmLijstProjecten(const kk::Lijstbereik& bereik, QWidget* ouder)
+    : kk::Lijstvenster(QStringLiteral("frmLijstProjecten"), QStringLiteral("Projectenlijst"), ouder), bereik(bereik)
 {
 }
 
 void frmLijstProjecten::Geladen()
 {
     kk::Lijstvenster::Geladen();
-    const auto [van, tm] = LeesBereik10(LijstBereik);
+    const auto& [van, tm] = bereik;
     ZetVensterBreedte(11000);
     ZetVertaaldeKolommen(Projectkolommen());
     ZetAantalRijen(2);
@@ -82,8 +82,8 @@ void frmLijstProjecten::Geladen()
         for (int k = 0; k < 3; ++k) ZetTekst(r + 1, k, rijen[r][k]);
 }
 
-frmLijstKnikkaarten::frmLijstKnikkaarten(QWidget* ouder)
-    : kk::Lijstvenster(QStringLiteral("frmLijstKnikkaarten"), QStringLiteral("Knikkaarten lijst"), ouder)
+frmLijstKnikkaarten::frmLijstKnikkaarten(const kk::Lijstbereik& bereik, QWidget* ouder)
+    : kk::Lijstvenster(QStringLiteral("frmLijstKnikkaarten"), QStringLiteral("Knikkaarten lijst"), ouder), bereik(bereik)
 {
     Lijst = new QListWidget(this);
     Lijst->setObjectName(QStringLiteral("Lijst"));
@@ -93,7 +93,7 @@ frmLijstKnikkaarten::frmLijstKnikkaarten(QWidget* ouder)
 void frmLijstKnikkaarten::Geladen()
 {
     kk::Lijstvenster::Geladen();
-    const auto [van, tm] = LeesProjectbereik(LijstBereik, Parameter::Projectnummerbreedte());
+    const auto& [van, tm] = bereik;
     ZetVensterBreedte(11900);
     QStringList regels;
     try {

@@ -2,6 +2,7 @@
 // The list windows of diameters, meshes, projects and schedules. Each reads its data once,
 // while it loads.
 
+#include "core/Bereikvenster.h"
 #include "core/Lijstvenster.h"
 
 class QListWidget;
@@ -27,20 +28,30 @@ protected:
 class frmLijstProjecten : public kk::Lijstvenster {
     Q_OBJECT
 public:
-    explicit frmLijstProjecten(QWidget* ouder = nullptr);
+    // The projects of the range its dialog hands it.
+    explicit frmLijstProjecten(const kk::Lijstbereik& bereik = {}, QWidget* ouder = nullptr);
+    const kk::Lijstbereik& Bereik() const { return bereik; }
 
 protected:
     void Geladen() override;
+
+private:
+    kk::Lijstbereik bereik;
 };
 
 class frmLijstKnikkaarten : public kk::Lijstvenster {
     Q_OBJECT
 public:
-    explicit frmLijstKnikkaarten(QWidget* ouder = nullptr);
+    // The schedules of the projects of the range its dialog hands it.
+    explicit frmLijstKnikkaarten(const kk::Lijstbereik& bereik = {}, QWidget* ouder = nullptr);
+    const kk::Lijstbereik& Bereik() const { return bereik; }
     QListWidget* Lijst;  // the schedule lines in text order, never shown
 
 protected:
     void Geladen() override;
     // The schedule list keeps its order: a caption click only chooses the column.
     void KopGeklikt(int kolom) override;
+
+private:
+    kk::Lijstbereik bereik;
 };

@@ -16,8 +16,7 @@ using kk::Twips::NaarPixels;
 using namespace kk::stamtabellen;
 
 frmVrachtbrieflijst::frmVrachtbrieflijst(QWidget* ouder)
-    : Bereikvenster(QStringLiteral("frmVrachtbrieflijst"), QStringLiteral("Vrachtbrieven lijst"),
-                    QStringLiteral("frmLijstVrachtbrieven"), false, ouder)
+    : Lijstbereikvenster(QStringLiteral("frmVrachtbrieflijst"), QStringLiteral("Vrachtbrieven lijst"), false, ouder)
 {
     const char* labels[] = {"", "Van vrachtbrief", "T/m vrachtbrief"};
     for (int k = 1; k <= 2; ++k) {
@@ -32,7 +31,9 @@ frmVrachtbrieflijst::frmVrachtbrieflijst(QWidget* ouder)
     setFixedSize(NaarPixels(3090 - 90), NaarPixels(1200 + 900 - 345));
 }
 
-QString frmVrachtbrieflijst::Bereik(const QString& van, const QString& tm) const { return Bereik10(van, tm); }
+kk::Lijstbereik frmVrachtbrieflijst::Bereik(const QString& van, const QString& tm) const { return Bereik10(van, tm); }
+
+QWidget* frmVrachtbrieflijst::MaakLijst(const kk::Lijstbereik& bereik) const { return new frmLijstVrachtbrieven(bereik); }
 
 QString frmVrachtbrieflijst::Beginwaarde(int k) const
 {
@@ -41,8 +42,8 @@ QString frmVrachtbrieflijst::Beginwaarde(int k) const
 
 QString frmVrachtbrieflijst::Aanvullen(int k, const QString& tekst) const { return Vrachtbriefgrens(k, tekst); }
 
-frmLijstVrachtbrieven::frmLijstVrachtbrieven(QWidget* ouder)
-    : kk::Lijstvenster(QStringLiteral("frmLijstVrachtbrieven"), QStringLiteral("Vrachtbrieven lijst"), ouder)
+frmLijstVrachtbrieven::frmLijstVrachtbrieven(const kk::Lijstbereik& bereik, QWidget* ouder)
+    : kk::Lijstvenster(QStringLiteral("frmLijstVrachtbrieven"), QStringLiteral("Vrachtbrieven lijst"), ouder), bereik(bereik)
 {
 }
 
@@ -51,7 +52,7 @@ void frmLijstVrachtbrieven::Geladen()
     kk::Lijstvenster::Geladen();
     // This list's captions are its own in every language, its title included.
     setWindowTitle(QStringLiteral("Vrachtbrieven lijst"));
-    const auto [van, tm] = LeesBereik10(modKnikkaarten::LijstBereik);
+    const auto& [van, tm] = bereik;
     ZetVensterBreedte(11900);
     ZetKolommen(Vrachtbriefkolommen());
     ZetAantalRijen(2);

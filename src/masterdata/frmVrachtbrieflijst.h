@@ -4,13 +4,14 @@
 #include "core/Lijstvenster.h"
 #include "masterdata/Bereikvenster.h"
 
-class frmVrachtbrieflijst : public kk::stamtabellen::Bereikvenster {
+class frmVrachtbrieflijst : public kk::stamtabellen::Lijstbereikvenster {
     Q_OBJECT
 public:
     explicit frmVrachtbrieflijst(QWidget* ouder = nullptr);
 
 protected:
-    QString Bereik(const QString& van, const QString& tm) const override;
+    kk::Lijstbereik Bereik(const QString& van, const QString& tm) const override;
+    QWidget* MaakLijst(const kk::Lijstbereik& bereik) const override;
     QString Beginwaarde(int k) const override;
     QString Aanvullen(int k, const QString& tekst) const override;
 };
@@ -18,10 +19,15 @@ protected:
 class frmLijstVrachtbrieven : public kk::Lijstvenster {
     Q_OBJECT
 public:
-    explicit frmLijstVrachtbrieven(QWidget* ouder = nullptr);
+    // The waybills of the range its dialog hands it.
+    explicit frmLijstVrachtbrieven(const kk::Lijstbereik& bereik = {}, QWidget* ouder = nullptr);
+    const kk::Lijstbereik& Bereik() const { return bereik; }
 
 protected:
     void Geladen() override;
     // The list keeps its order: a caption click only chooses the column.
     void KopGeklikt(int kolom) override;
+
+private:
+    kk::Lijstbereik bereik;
 };

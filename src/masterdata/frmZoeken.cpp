@@ -82,7 +82,7 @@ void frmZoeken::showEvent(QShowEvent* e)
 bool frmZoeken::eventFilter(QObject* o, QEvent* e)
 {
     if (o == cmdZoeken && e->type() == QEvent::FocusIn && getoond) Zoek();
-    if (o == zoekTekst && e->type() == QEvent::KeyPress && IsLosseAlttoets(static_cast<QKeyEvent*>(e))) return true;
+    if (o == zoekTekst && e->type() == QEvent::KeyPress && kk::IsLosseAlttoets(static_cast<QKeyEvent*>(e))) return true;
     return false;
 }
 

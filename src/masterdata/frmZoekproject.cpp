@@ -102,7 +102,7 @@ bool frmZoekproject::eventFilter(QObject* o, QEvent* e)
             Zoek();
             return true;
         }
-        if (IsLosseAlttoets(ke)) return true;
+        if (kk::IsLosseAlttoets(ke)) return true;
     }
     return false;
 }

@@ -2,25 +2,20 @@
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
-#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/Afdrukken.h"
 #include "core/Opmaak.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
-#include "printing/Bereikvakken.h"
 #include "printing/Knikkaartdruk.h"
 #include "printing/Staatdruk.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -54,7 +49,7 @@ int Vakbreedte(const QLineEdit* vak, const QString& tekst)
 } // namespace
 
 frmKnikkaart::frmKnikkaart(const Knikkaartcontext& context, QWidget* ouder)
-    : kk::Kindvenster(QStringLiteral("frmKnikkaart"), QStringLiteral("Knikkaarten printen"), ouder), context(context)
+    : kk::Bereikvenster(QStringLiteral("frmKnikkaart"), QStringLiteral("Knikkaarten printen"), ouder), context(context)
 {
     setFixedSize(NaarPixels(3555), NaarPixels(2670));
 
@@ -74,7 +69,6 @@ frmKnikkaart::frmKnikkaart(const Knikkaartcontext& context, QWidget* ouder)
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Tekst_%1").arg(index));
         t->setGeometry(Plaats(2160, boven, breedte, 285));
-        t->installEventFilter(this);
         Tekst[index] = t;
     };
     lblVan = label("lblVan", "Van knikkaart", 720, 480, 1200);
@@ -98,7 +92,6 @@ frmKnikkaart::frmKnikkaart(const Knikkaartcontext& context, QWidget* ouder)
     cmdCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(Plaats(1200, 2160, 975, 300));
-    cmdCancel->installEventFilter(this);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(Plaats(2280, 2160, 975, 300));
@@ -127,7 +120,7 @@ frmKnikkaart::frmKnikkaart(const Knikkaartcontext& context, QWidget* ouder)
     connect(cmdOK, &QPushButton::clicked, this, &frmKnikkaart::cmdOK_Click);
     connect(cmdDummy, &QPushButton::clicked, this, &frmKnikkaart::cmdDummy_Click);
     connect(Lijstsoort, &QComboBox::activated, this, &frmKnikkaart::Lijstsoort_Click);
-    kk::EnterEnEscape(this, [this] { cmdDummy->click(); }, [this] { cmdCancel_Click(); });
+    ZetVakken(Tekst, cmdCancel, {1, 2, 3}, Toetsen::Afdruk, true, {Qt::Key_Delete}, cmdDummy);
 
     // The load step of the form; the handed-over members are not there yet.
     Machine->addItems({QStringLiteral("- Rest"), QStringLiteral("A Beugelautomaat"), QStringLiteral("M Beugelmachine")});
@@ -157,8 +150,7 @@ void frmKnikkaart::cmdCancel_Click()
     Lijstsoort->setCurrentIndex(0);
     Machine->setCurrentIndex(0);
     Lijstsoort_Click();
-    Tekst[1]->setFocus();
-    Tekst_GotFocus(1);
+    NaarVak(1);
 }
 
 void frmKnikkaart::PasBereikvakkenAan()
@@ -171,29 +163,17 @@ void frmKnikkaart::PasBereikvakkenAan()
     }
 }
 
-void frmKnikkaart::cmdDummy_Click()
-{
-    const int volgende = laatsteVak % 3 + 1;
-    Tekst_LostFocus(laatsteVak);
-    Tekst[volgende]->setFocus();
-    Tekst_GotFocus(volgende);
-}
+void frmKnikkaart::cmdDummy_Click() { VolgendVak(); }
 
 void frmKnikkaart::Lijstsoort_Click()
 {
     Machine->setVisible(Lijstsoort->currentIndex() == 1);
 }
 
-void frmKnikkaart::cmdOK_Click()
+void frmKnikkaart::cmdOK_Click() { OK(); }
+
+void frmKnikkaart::Uitvoeren()
 {
-    // The boxes read as they would after leaving them, also when OK is reached without a click.
-    for (int i = 1; i <= 3; ++i) Tekst_LostFocus(i);
-    if (kn::VanGroterDanTm(Tekst[1]->text(), Tekst[2]->text())) {
-        kk::MsgBox(QStringLiteral("Van is groter dan t/m"));
-        Tekst[1]->setFocus();
-        Tekst_GotFocus(1);
-        return;
-    }
     Duits = Option1[1]->isChecked();
     Kader(this)->hide();
     Printen();
@@ -247,41 +227,20 @@ void frmKnikkaart::Printgewichten(int y, int rij)
     }
 }
 
-void frmKnikkaart::Tekst_GotFocus(int index)
-{
-    laatsteVak = index;
-    eersteToets = false;
-}
-
-void frmKnikkaart::Tekst_LostFocus(int index)
+void frmKnikkaart::Verlaten(int index)
 {
     QLineEdit* t = Tekst[index];
     if (index == 3) t->setText(t->text().toUpper());
     else t->setText(kn::Bereikgrens(t->text(), kn::Bereikbreedte(modKnikkaarten::Parameter::Knikkaartnummerbreedte())));
 }
 
-bool frmKnikkaart::Tekst_KeyPress(int index, const QString& tekst)
+bool frmKnikkaart::Aanvaard(int index, const QString& tekst)
 {
-    QLineEdit* t = Tekst[index];
     if (index == 3) {
+        // The sheet mode is one letter: J or N takes the box's place, anything else goes nowhere.
         const QString letter = tekst.toUpper();
-        if (letter == QLatin1String("J") || letter == QLatin1String("N")) t->setText(letter);
-        return true;
+        if (letter == QLatin1String("J") || letter == QLatin1String("N")) Tekst[3]->setText(letter);
+        return false;
     }
-    if (tekst.size() != 1 || !tekst.at(0).isDigit() || tekst.at(0).unicode() > '9') return true;
-    if (!eersteToets) {
-        eersteToets = true;
-        t->setText(tekst);
-        return true;
-    }
-    return false;
-}
-
-bool frmKnikkaart::eventFilter(QObject* object, QEvent* event)
-{
-    const kk::drukwerk::Bereikhandelingen h{[this] { cmdCancel_Click(); }, [this](int k) { Tekst_GotFocus(k); },
-                                            [this](int k) { Tekst_LostFocus(k); },
-                                            [this](int k, const QString& t) { return Tekst_KeyPress(k, t); }, {Qt::Key_Delete}, {}};
-    if (const auto uit = kk::drukwerk::Bereikfilter(object, event, cmdCancel, Tekst, h)) return *uit;
-    return Kindvenster::eventFilter(object, event);
+    return IsCijfer(tekst);
 }

@@ -2,7 +2,7 @@
 // The bending-schedule print dialog "Knikkaarten printen": the range of schedules of one part,
 // the sheet mode and the language; OK hides it and prints the run.
 
-#include "core/Kindvenster.h"
+#include "core/Bereikvenster.h"
 #include "core/Posttabel.h"
 #include "printing/Knikkaartberekening.h"
 
@@ -24,7 +24,7 @@ struct Knikkaartcontext {
     QString netto;  // "N": the totals sum gross weights
 };
 
-class frmKnikkaart : public kk::Kindvenster {
+class frmKnikkaart : public kk::Bereikvenster {
     Q_OBJECT
 public:
     explicit frmKnikkaart(const Knikkaartcontext& context, QWidget* ouder = nullptr);
@@ -67,18 +67,16 @@ public:
     // Prints the six weights of a row at y; rows 0 and 1 then go into the next row.
     void Printgewichten(int y, int rij);
 
+    void Annuleren() override { cmdCancel_Click(); }
+
 protected:
     void Geladen() override;
-    bool eventFilter(QObject* object, QEvent* event) override;
+    void Verlaten(int index) override;
+    bool Aanvaard(int index, const QString& tekst) override;
+    void Uitvoeren() override;
 
 private:
-    void Tekst_GotFocus(int index);
-    void Tekst_LostFocus(int index);
-    bool Tekst_KeyPress(int index, const QString& tekst);
     void PasBereikvakkenAan();
 
     Knikkaartcontext context;
-
-    int laatsteVak = 1;
-    bool eersteToets = false;  // a key has replaced the text since the box got the focus
 };

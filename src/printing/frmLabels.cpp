@@ -3,21 +3,16 @@
 #include "core/Afdrukken.h"
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
-#include "core/Tekens.h"
 #include "core/Twips.h"
-#include "printing/Bereikvakken.h"
 #include "printing/Knikkaartberekening.h"
 #include "printing/Labelsdruk.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 using kk::Twips::NaarPixels;
 namespace kn = kk::knikkaart;
@@ -40,7 +35,7 @@ constexpr int Zonderrij = 300;
 } // namespace
 
 frmLabels::frmLabels(const Labelcontext& context, QWidget* ouder, const kl::Labelvarianten& varianten)
-    : kk::Kindvenster(QStringLiteral("frmLabels"), QStringLiteral("Knikkaarten labels"), ouder), context(context),
+    : kk::Bereikvenster(QStringLiteral("frmLabels"), QStringLiteral("Knikkaarten labels"), ouder), context(context),
       varianten(varianten)
 {
     lblWat = new QLabel(this);
@@ -59,7 +54,6 @@ frmLabels::frmLabels(const Labelcontext& context, QWidget* ouder, const kl::Labe
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Tekst_%1").arg(index));
         t->setGeometry(Plaats(1440, boven, 615, 285));
-        t->installEventFilter(this);
         Tekst[index] = t;
     };
     lblVan = label("lblVan", "Van knikkaart", 0, 480, 1380);
@@ -94,7 +88,6 @@ frmLabels::frmLabels(const Labelcontext& context, QWidget* ouder, const kl::Labe
     cmdCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(Plaats(1440, Knoppenboven, 975, 300));
-    cmdCancel->installEventFilter(this);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(Plaats(2520, Knoppenboven, 975, 300));
@@ -114,7 +107,7 @@ frmLabels::frmLabels(const Labelcontext& context, QWidget* ouder, const kl::Labe
     connect(cmdCancel, &QPushButton::clicked, this, &frmLabels::cmdCancel_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmLabels::cmdOK_Click);
     connect(cmdDummy, &QPushButton::clicked, this, &frmLabels::cmdDummy_Click);
-    kk::EnterEnEscape(this, [this] { cmdDummy->click(); }, [this] { cmdCancel_Click(); });
+    ZetVakken(Tekst, cmdCancel, {1, 2}, Toetsen::Afdruk, true, {}, cmdDummy);
 
     // The load step of the form; the handed-over members are not there yet.
     Combo1->addItems({QStringLiteral("0 - Alles"), QStringLiteral("A - Beugelautomaat"), QStringLiteral("M - Buigmachine")});
@@ -146,28 +139,15 @@ void frmLabels::cmdCancel_Click()
     const int b = kn::Bereikbreedte(modKnikkaarten::Parameter::Knikkaartnummerbreedte());
     Tekst[1]->setText(QStringLiteral("1").rightJustified(b, QLatin1Char('0')));
     Tekst[2]->setText(QString(b, QLatin1Char('9')));
-    Tekst[1]->setFocus();
-    Tekst_GotFocus(1);
+    NaarVak(1);
 }
 
-void frmLabels::cmdDummy_Click()
-{
-    const int volgende = laatsteVak == 1 ? 2 : 1;
-    Tekst_LostFocus(laatsteVak);
-    Tekst[volgende]->setFocus();
-    Tekst_GotFocus(volgende);
-}
+void frmLabels::cmdDummy_Click() { VolgendVak(); }
 
-void frmLabels::cmdOK_Click()
+void frmLabels::cmdOK_Click() { OK(); }
+
+void frmLabels::Uitvoeren()
 {
-    // The boxes read as they would after leaving them, also when OK is reached without a click.
-    for (int i = 1; i <= 2; ++i) Tekst_LostFocus(i);
-    if (kn::VanGroterDanTm(Tekst[1]->text(), Tekst[2]->text())) {
-        kk::MsgBox(QStringLiteral("Van is groter dan t/m"));
-        Tekst[1]->setFocus();
-        Tekst_GotFocus(1);
-        return;
-    }
     Duits = Option1[1]->isChecked();
     Kader(this)->hide();
     Printen();
@@ -198,34 +178,10 @@ void frmLabels::Printen()
     kl::Labelsdruk(g).Printen();
 }
 
-void frmLabels::Tekst_GotFocus(int index)
-{
-    laatsteVak = index;
-    eersteToets = false;
-}
-
-void frmLabels::Tekst_LostFocus(int index)
+void frmLabels::Verlaten(int index)
 {
     QLineEdit* t = Tekst[index];
     t->setText(kn::Bereikgrens(t->text(), kn::Bereikbreedte(modKnikkaarten::Parameter::Knikkaartnummerbreedte())));
 }
 
-bool frmLabels::Tekst_KeyPress(int index, const QString& tekst)
-{
-    if (tekst.size() != 1 || !tekst.at(0).isDigit() || tekst.at(0).unicode() > '9') return true;
-    if (!eersteToets) {
-        eersteToets = true;
-        Tekst[index]->setText(tekst);
-        return true;
-    }
-    return false;
-}
-
-bool frmLabels::eventFilter(QObject* object, QEvent* event)
-{
-    const kk::drukwerk::Bereikhandelingen h{[this] { cmdCancel_Click(); }, [this](int k) { Tekst_GotFocus(k); },
-                                            [this](int k) { Tekst_LostFocus(k); },
-                                            [this](int k, const QString& t) { return Tekst_KeyPress(k, t); }, {}, {}};
-    if (const auto uit = kk::drukwerk::Bereikfilter(object, event, cmdCancel, Tekst, h)) return *uit;
-    return Kindvenster::eventFilter(object, event);
-}
+bool frmLabels::Aanvaard(int, const QString& tekst) { return IsCijfer(tekst); }

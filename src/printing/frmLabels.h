@@ -2,7 +2,7 @@
 // The bundle-label dialog "Knikkaarten labels": the range of schedules of one part, the sheet
 // format, the language and the bending machine; OK hides it and prints a label for every post.
 
-#include "core/Kindvenster.h"
+#include "core/Bereikvenster.h"
 #include "core/Posttabel.h"
 #include "printing/Labelsinstellingen.h"
 
@@ -23,7 +23,7 @@ struct Labelcontext {
     QString prnaam, odnaam, kknaam;
 };
 
-class frmLabels : public kk::Kindvenster {
+class frmLabels : public kk::Bereikvenster {
     Q_OBJECT
 public:
     explicit frmLabels(const Labelcontext& context, QWidget* ouder = nullptr,
@@ -57,17 +57,15 @@ public:
     // The run: a label for every post of the schedules in the range.
     void Printen();
 
+    void Annuleren() override { cmdCancel_Click(); }
+
 protected:
     void Geladen() override;
-    bool eventFilter(QObject* object, QEvent* event) override;
+    void Verlaten(int index) override;
+    bool Aanvaard(int index, const QString& tekst) override;
+    void Uitvoeren() override;
 
 private:
-    void Tekst_GotFocus(int index);
-    void Tekst_LostFocus(int index);
-    bool Tekst_KeyPress(int index, const QString& tekst);
-
     Labelcontext context;
     kk::labels::Labelvarianten varianten;
-    int laatsteVak = 1;
-    bool eersteToets = false;  // a key has replaced the text since the box got the focus
 };

@@ -8,16 +8,13 @@
 #include "core/Opmaak.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
-#include "printing/Bereikvakken.h"
 #include "printing/Staatdruk.h"
 
 #include <QButtonGroup>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 #include <cmath>
 
@@ -33,7 +30,7 @@ QRect Plaats(int links, int boven, int breedte, int hoogte)
 } // namespace
 
 frmTotaalstaat::frmTotaalstaat(const Oudestaatcontext& c, QWidget* ouder)
-    : Kindvenster(QStringLiteral("frmTotaalstaat"), QStringLiteral("Staten printen"), ouder), context(c)
+    : Bereikvenster(QStringLiteral("frmTotaalstaat"), QStringLiteral("Staten printen"), ouder), context(c)
 {
     setFixedSize(NaarPixels(4200), NaarPixels(2700));
     Wat = new QLabel(this);
@@ -57,7 +54,6 @@ frmTotaalstaat::frmTotaalstaat(const Oudestaatcontext& c, QWidget* ouder)
         Tekst[i] = new QLineEdit(this);
         Tekst[i]->setObjectName(QStringLiteral("Tekst_%1").arg(i));
         Tekst[i]->setGeometry(Plaats(1920, boven[i], breedte[i], 285));
-        Tekst[i]->installEventFilter(this);
     }
     kk::BeperkTekens(Tekst[1], 2);
     kk::BeperkTekens(Tekst[2], 2);
@@ -77,7 +73,6 @@ frmTotaalstaat::frmTotaalstaat(const Oudestaatcontext& c, QWidget* ouder)
     cmdCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(Plaats(1680, 1920, 975, 300));
-    cmdCancel->installEventFilter(this);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(Plaats(2760, 1920, 975, 300));
@@ -94,15 +89,7 @@ frmTotaalstaat::frmTotaalstaat(const Oudestaatcontext& c, QWidget* ouder)
     connect(cmdCancel, &QPushButton::clicked, this, &frmTotaalstaat::cmdCancel_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmTotaalstaat::cmdOK_Click);
     connect(cmdDummy, &QPushButton::clicked, this, &frmTotaalstaat::cmdDummy_Click);
-    for (auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* s = new QShortcut(QKeySequence(toets), this, this, [this] {
-            if (auto* knop = qobject_cast<QPushButton*>(focusWidget())) knop->click();
-            else cmdDummy->click();
-        });
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-    }
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &frmTotaalstaat::cmdCancel_Click);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    ZetVakken(Tekst, cmdCancel, {1, 2, 3}, Toetsen::Afdruk, true, {Qt::Key_Delete}, cmdDummy);
 }
 
 void frmTotaalstaat::Geladen()
@@ -118,27 +105,15 @@ void frmTotaalstaat::cmdCancel_Click()
     Tekst[2]->setText(QStringLiteral("99"));
     Tekst[3]->clear();
     Optie[0]->setChecked(true);
-    Tekst[1]->setFocus();
-    Tekst_GotFocus(1);
+    NaarVak(1);
 }
 
-void frmTotaalstaat::cmdDummy_Click()
-{
-    const int volgende = laatsteVak % 3 + 1;
-    Tekst_LostFocus(laatsteVak);
-    Tekst[volgende]->setFocus();
-    Tekst_GotFocus(volgende);
-}
+void frmTotaalstaat::cmdDummy_Click() { VolgendVak(); }
 
-void frmTotaalstaat::cmdOK_Click()
+void frmTotaalstaat::cmdOK_Click() { OK(); }
+
+void frmTotaalstaat::Uitvoeren()
 {
-    for (int i : {1, 2}) Tekst_LostFocus(i);
-    if (QString::compare(Tekst[1]->text(), Tekst[2]->text()) > 0) {
-        kk::MsgBox(QStringLiteral("Van is groter dan t/m"));
-        Tekst[1]->setFocus();
-        Tekst_GotFocus(1);
-        return;
-    }
     Kader(this)->hide();
     Printen();
     Kader(this)->close();
@@ -161,38 +136,15 @@ void frmTotaalstaat::Printen()
     ks::Staatdruk::Oud(kk::Posttabel::VanProject(projectID), project).DrukOud(onderdelen);
 }
 
-void frmTotaalstaat::Tekst_GotFocus(int index)
-{
-    laatsteVak = index;
-    eersteToets = false;
-}
-
-void frmTotaalstaat::Tekst_LostFocus(int index)
+void frmTotaalstaat::Verlaten(int index)
 {
     if (index == 3) return;
     const double n = std::nearbyint(modAlgemeen::Val(Tekst[index]->text()));
     Tekst[index]->setText(QString::number(qint64(std::max(0.0, n))).rightJustified(2, QLatin1Char('0')));
 }
 
-bool frmTotaalstaat::Tekst_KeyPress(int index, const QString& tekst)
+bool frmTotaalstaat::Aanvaard(int index, const QString& tekst)
 {
-    if (tekst.size() != 1) return true;
-    const QChar c = tekst.at(0);
-    const bool cijfer = c >= u'0' && c <= u'9';
-    if (!cijfer && !(index == 3 && (c == u',' || c == u'-'))) return true;
-    if (!eersteToets) {
-        eersteToets = true;
-        Tekst[index]->setText(tekst);
-        return true;
-    }
-    return false;
-}
-
-bool frmTotaalstaat::eventFilter(QObject* object, QEvent* event)
-{
-    const kk::drukwerk::Bereikhandelingen h{[this] { cmdCancel_Click(); }, [this](int k) { Tekst_GotFocus(k); },
-                                            [this](int k) { Tekst_LostFocus(k); },
-                                            [this](int k, const QString& t) { return Tekst_KeyPress(k, t); }, {Qt::Key_Delete}, {Qt::Key_Backspace}};
-    if (const auto uit = kk::drukwerk::Bereikfilter(object, event, cmdCancel, Tekst, h)) return *uit;
-    return Kindvenster::eventFilter(object, event);
+    // The selection of schedules also takes the separators of its ranges.
+    return IsCijfer(tekst) || (index == 3 && (tekst == QLatin1String(",") || tekst == QLatin1String("-")));
 }

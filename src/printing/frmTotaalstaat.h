@@ -2,7 +2,7 @@
 // "Staten printen": the older totals list over a range of parts and a typed selection of
 // schedule numbers ("1,3-5"), in Dutch. No command of the program opens it.
 
-#include "core/Kindvenster.h"
+#include "core/Bereikvenster.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ struct Oudestaatcontext {
     QString projekt;  // the project's ID
 };
 
-class frmTotaalstaat : public kk::Kindvenster {
+class frmTotaalstaat : public kk::Bereikvenster {
     Q_OBJECT
 public:
     explicit frmTotaalstaat(const Oudestaatcontext& context = {}, QWidget* ouder = nullptr);
@@ -33,17 +33,14 @@ public:
     void cmdOK_Click();
     void cmdDummy_Click();  // the Enter key
     void Printen();
+    void Annuleren() override { cmdCancel_Click(); }
 
 protected:
     void Geladen() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void Verlaten(int index) override;
+    bool Aanvaard(int index, const QString& tekst) override;
+    void Uitvoeren() override;
 
 private:
-    void Tekst_GotFocus(int index);
-    void Tekst_LostFocus(int index);
-    bool Tekst_KeyPress(int index, const QString& tekst);
-
     Oudestaatcontext context;
-    int laatsteVak = 1;
-    bool eersteToets = false;
 };

@@ -28,8 +28,6 @@ namespace ks = kk::staten;
 
 namespace {
 
-const QColor Grijs(128, 128, 128);  // a selected row
-const QColor Wit(255, 255, 255);
 
 const std::array<const char*, 9> Koppen{"Onderdeel", "Knikkaart", "Gewicht",  "Knipstaat", "Knipst.BA",
                                         "Knipst.BM", "Lasstaat",  "Netten",   "Supporten"};
@@ -94,7 +92,7 @@ frmTotaalstaat2::frmTotaalstaat2(const Totaalstaatcontext& c, QWidget* ouder)
         chkLijst[i]->setGeometry(NaarPixels(5520), NaarPixels(240 * i), NaarPixels(2400), NaarPixels(240));
     }
 
-    Grid = new QTableWidget(this);
+    Grid = new kk::Selectierooster(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setGeometry(0, NaarPixels(1200), NaarPixels(breedte + 415), NaarPixels(3735));
     Grid->setColumnCount(9);
@@ -240,20 +238,9 @@ void frmTotaalstaat2::VulGrid()
 
 int frmTotaalstaat2::AantalRijen() const { return Grid->rowCount(); }
 
-void frmTotaalstaat2::KleurRij(int rij, bool grijs)
-{
-    for (int k = 0; k < Grid->columnCount(); ++k) {
-        QTableWidgetItem* i = Grid->item(rij - 1, k);
-        if (!i) Grid->setItem(rij - 1, k, i = new QTableWidgetItem);
-        i->setBackground(grijs ? Grijs : Wit);
-    }
-}
+void frmTotaalstaat2::KleurRij(int rij, bool grijs) { Grid->ZetGeselecteerd(rij - 1, grijs); }
 
-bool frmTotaalstaat2::IsGeselecteerd(int rij) const
-{
-    const QTableWidgetItem* i = Grid->item(rij - 1, 1);
-    return i && i->background().style() != Qt::NoBrush && i->background().color() == Grijs;
-}
+bool frmTotaalstaat2::IsGeselecteerd(int rij) const { return Grid->IsGrijs(rij - 1, 1); }
 
 void frmTotaalstaat2::GridMuisKlik(int rij, int kolom, Qt::MouseButton knop)
 {
@@ -279,7 +266,7 @@ void frmTotaalstaat2::Telgewichten()
             if (!i) continue;
             const double w = modAlgemeen::KommaWaarde(i->text());
             alle[k] += w;
-            if (i->background().style() != Qt::NoBrush && i->background().color() == Grijs) {
+            if (kk::Selectierooster::IsGrijs(i)) {
                 gekozen[k] += w;
                 ++geselecteerd;
             }

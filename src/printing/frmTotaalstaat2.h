@@ -3,6 +3,7 @@
 // selected with the mouse, and the totals lists printed over the selected schedules.
 
 #include "core/Kindvenster.h"
+#include "core/Selectierooster.h"
 #include "printing/Staatberekening.h"
 
 #include <array>
@@ -29,7 +30,7 @@ public:
 
     QLabel* wat;
     std::array<QCheckBox*, 3> chkLijst{};
-    QTableWidget* Grid;
+    kk::Selectierooster* Grid;
     QTableWidget* Gridtotalen;
     std::array<QRadioButton*, 2> Printtaalknop{};  // "Nederlands", "Deutsch"
     QPushButton* cmdAnnuleren;

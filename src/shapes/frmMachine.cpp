@@ -25,8 +25,6 @@ using kk::Twips::NaarPixels;
 
 namespace {
 
-const QColor Grijs(128, 128, 128);
-const QColor Wit(255, 255, 255);
 constexpr int IdRol = Qt::UserRole + 1;
 
 QLabel* Label(QWidget* ouder, const QString& naam, int links, int boven, int breedte, int hoogte)
@@ -52,7 +50,7 @@ frmMachine::frmMachine(const Machinecontext& context, QWidget* ouder)
     PRNAAM = Label(this, QStringLiteral("PRNAAM"), 60, 60, 3255, 255);
     ODNAAM = Label(this, QStringLiteral("ODNAAM"), 60, 300, 3255, 255);
 
-    Grid = new QTableWidget(this);
+    Grid = new kk::Selectierooster(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setGeometry(0, NaarPixels(600), NaarPixels(7065), NaarPixels(3735));
     Grid->setColumnCount(4);
@@ -145,20 +143,9 @@ void frmMachine::VulGrid()
 
 int frmMachine::AantalRijen() const { return Grid->rowCount(); }
 
-void frmMachine::KleurRij(int rij, bool grijs)
-{
-    for (int k = 0; k < Grid->columnCount(); ++k) {
-        QTableWidgetItem* i = Grid->item(rij - 1, k);
-        if (!i) Grid->setItem(rij - 1, k, i = new QTableWidgetItem);
-        i->setBackground(grijs ? Grijs : Wit);
-    }
-}
+void frmMachine::KleurRij(int rij, bool grijs) { Grid->ZetGeselecteerd(rij - 1, grijs); }
 
-bool frmMachine::IsGeselecteerd(int rij) const
-{
-    QTableWidgetItem* i = Grid->item(rij - 1, 1);
-    return i && i->background().style() != Qt::NoBrush && i->background().color() == Grijs;
-}
+bool frmMachine::IsGeselecteerd(int rij) const { return Grid->IsGrijs(rij - 1, 1); }
 
 void frmMachine::GridMuisKlik(int rij, int kolom, Qt::MouseButton knop)
 {

@@ -4,6 +4,7 @@
 
 #include "core/Kindvenster.h"
 #include "core/Posttabel.h"
+#include "core/Selectierooster.h"
 
 class QLabel;
 class QPushButton;
@@ -30,7 +31,7 @@ public:
     QLabel* PRNAAM;
     QLabel* ODNAAM;
 
-    QTableWidget* Grid;
+    kk::Selectierooster* Grid;
     QPushButton* cmdCancel;
     QPushButton* cmdOpbouwen;
 

@@ -45,9 +45,9 @@ frmStaaflijst::frmStaaflijst(QWidget* ouder) : Kindvenster(QStringLiteral("frmSt
     setTabOrder(cmdCancel, Tekst[1]);
     setTabOrder(Tekst[1], Tekst[2]);
     setTabOrder(Tekst[2], cmdOK);
-    // "&Annuleren" is also the Escape button.
-    connect(new QShortcut(Qt::Key_Escape, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut), &QShortcut::activated,
-            cmdCancel, &QPushButton::click);
+    // Enter goes from one box to the other; "&Annuleren" is also the Escape button.
+    kk::EnterEnEscape(this, [this] { Tekst[huidigVeld == 1 ? 2 : 1]->setFocus(); }, [this] { cmdCancel->click(); },
+                      kk::Knopenter::Niets);
     connect(cmdCancel, &QPushButton::clicked, this, &frmStaaflijst::cmdCancel_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmStaaflijst::cmdOK_Click);
     Tekst[1]->setText(QStringLiteral("001"));
@@ -66,23 +66,15 @@ bool frmStaaflijst::eventFilter(QObject* o, QEvent* e)
     if (!veld) return Kindvenster::eventFilter(o, e);
     if (e->type() == QEvent::FocusIn) {
         huidigVeld = veld;
-        getypt = false;
+        eerste.Binnen();
     } else if (e->type() == QEvent::FocusOut) {
         Tekst[veld]->setText(modAlgemeen::MaskerTekst(modAlgemeen::Val(Tekst[veld]->text()), QStringLiteral("000")));
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            Tekst[veld == 1 ? 2 : 1]->setFocus();
-            return true;
-        }
-        if (k->key() == Qt::Key_Escape) {
-            cmdCancel_Click();
-            return true;
-        }
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
         const QString t = k->text();
         if (!kk::IsTekstToets(k) || t.size() != 1 || t[0] < u'0' || t[0] > u'9') return true;  // digits only
-        if (!std::exchange(getypt, true)) Tekst[veld]->clear();
+        eerste.Typt(Tekst[veld]);
     }
     return Kindvenster::eventFilter(o, e);
 }

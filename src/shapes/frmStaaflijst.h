@@ -2,6 +2,7 @@
 // "Printen symbolen": the range of the shape list and its print on the printer of "Lijsten".
 
 #include "core/Kindvenster.h"
+#include "core/Tekens.h"
 
 #include <QMap>
 
@@ -31,5 +32,5 @@ protected:
 
 private:
     int huidigVeld = 1;
-    bool getypt = false;
+    kk::Eerstetoets eerste;
 };

@@ -19,8 +19,6 @@ using kk::Twips::NaarPixels;
 using namespace kk::vrachtbrieven;
 
 namespace {
-const QColor Grijs(128, 128, 128);
-const QColor Wit(255, 255, 255);
 constexpr int Kolombreedte = 8500;  // twips, the four columns together
 const QString Titel = QStringLiteral("Specificatie gewichten per vrachtbrief");
 }
@@ -29,7 +27,7 @@ frmSpecs::frmSpecs(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmSpecs"),
 {
     cmdDefault = new QPushButton(QStringLiteral("default"), this);
     cmdDefault->setObjectName(QStringLiteral("cmdDefault"));
-    Grid = new QTableWidget(this);
+    Grid = new kk::Selectierooster(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setColumnCount(4);
     const struct { const char* kop; int breedte; Qt::Alignment uitlijning; } kolommen[] = {
@@ -114,17 +112,9 @@ void frmSpecs::Vullen()
     cmdPrinten->setFocus();
 }
 
-bool frmSpecs::IsGeselecteerd(int rij) const
-{
-    const QTableWidgetItem* item = Grid->item(rij - 1, 0);
-    return item && item->background().style() != Qt::NoBrush && item->background().color() == Grijs;
-}
+bool frmSpecs::IsGeselecteerd(int rij) const { return Grid->IsGrijs(rij - 1, 0); }
 
-void frmSpecs::Kleur(int rij, bool geselecteerd)
-{
-    for (int k = 0; k < 4; ++k)
-        if (QTableWidgetItem* item = Grid->item(rij - 1, k)) item->setBackground(geselecteerd ? Grijs : Wit);
-}
+void frmSpecs::Kleur(int rij, bool geselecteerd) { Grid->ZetGeselecteerd(rij - 1, geselecteerd); }
 
 bool frmSpecs::eventFilter(QObject* o, QEvent* e)
 {
@@ -146,7 +136,7 @@ void frmSpecs::Telgewicht()
     QStringList gewichten;
     for (int r = 0; r < Grid->rowCount(); ++r) {
         const QTableWidgetItem* item = Grid->item(r, 3);
-        if (item && item->background().color() == Grijs && item->background().style() != Qt::NoBrush)
+        if (kk::Selectierooster::IsGrijs(item))
             gewichten << item->text();
     }
     Tekst->setText(Selectietotaal(gewichten));

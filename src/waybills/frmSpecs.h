@@ -3,6 +3,7 @@
 // total of the selection, and the print of the selected waybills' weights per class.
 
 #include "core/Kindvenster.h"
+#include "core/Selectierooster.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +15,7 @@ class frmSpecs : public kk::Kindvenster {
 public:
     explicit frmSpecs(QWidget* ouder = nullptr);
 
-    QTableWidget* Grid;
+    kk::Selectierooster* Grid;
     QLineEdit* Tekst;
     QLabel* Label;
     QPushButton* cmdDefault;

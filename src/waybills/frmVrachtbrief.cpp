@@ -44,17 +44,8 @@ QRect Twipsvlak(int x, int y, int b, int h)
     return QRect(NaarPixels(x), NaarPixels(y), NaarPixels(b), NaarPixels(h));
 }
 
-const QColor Grijs(128, 128, 128);
-const QColor Wit(255, 255, 255);
 const QColor Lichtgrijs(192, 192, 192);
 constexpr int Boxlinks = 1920;
-
-// A key that changes a box's text as typing does.
-bool IsTypToets(const QKeyEvent* toets)
-{
-    if (toets->key() == Qt::Key_Backspace) return !(toets->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
-    return kk::IsTekstToets(toets);
-}
 
 QString Titel(int status)
 {
@@ -163,7 +154,8 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
     txtZoeken->installEventFilter(this);
     Zoeken->hide();
 
-    Grid = new QTableWidget(0, 3, raam1);
+    Grid = new kk::Selectierooster(raam1);
+    Grid->setColumnCount(3);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setGeometry(Twipsvlak(0, 4200, 7065, 3255));
     Grid->setHorizontalHeaderLabels({QStringLiteral("Onderdeel"), QStringLiteral("Knikkaart"), QStringLiteral("Gewicht")});
@@ -305,7 +297,7 @@ void frmVrachtbrief::ZetFocus(int k)
 {
     Tekst[k]->setFocus(Qt::OtherFocusReason);
     huidigVeld = k;
-    getypt = false;
+    eerste.Binnen();
 }
 
 void frmVrachtbrief::Annuleren()
@@ -416,7 +408,7 @@ void frmVrachtbrief::Laden(const kk::Rij& rij)
         Tekst[k]->setEnabled(k > 2);
     }
     bezig = false;
-    getypt = false;
+    eerste.Binnen();
     stand = {huidigID, huidigNummer, vrachtStatus, Eigenkaarten(Verbinding, huidigID, huidigNummer, vrachtStatus)};
     VulGrid();
     Zoeken->hide();
@@ -465,7 +457,7 @@ void frmVrachtbrief::Enter()
     if (huidigVeld == 3) {
         const QString datum = modAlgemeen::ControleerDatum(Tekst[3]->text(), false);
         Tekst[3]->setText(datum);
-        getypt = false;
+        eerste.Binnen();
         const int venster =
             Datumvenster(QDate::fromString(datum, QStringLiteral("dd-MM-yyyy")), kk::Klok::Vandaag());
         if (venster != 0) {
@@ -496,7 +488,7 @@ void frmVrachtbrief::Zoekop()
     }
     if (!project) {
         projectID = 0;
-        getypt = false;
+        eerste.Binnen();
         ZetFocus(2);
         return;
     }
@@ -529,23 +521,9 @@ void frmVrachtbrief::Zoeken_uitvoeren()
     Navigeren(kk::Richting::Exact);
 }
 
-void frmVrachtbrief::ZetRijkleur(int rij, bool grijs)
-{
-    for (int k = 0; k < Grid->columnCount(); ++k) {
-        QTableWidgetItem* cel = Grid->item(rij, k);
-        if (!cel) {
-            cel = new QTableWidgetItem;
-            Grid->setItem(rij, k, cel);
-        }
-        cel->setBackground(grijs ? Grijs : Wit);
-    }
-}
+void frmVrachtbrief::ZetRijkleur(int rij, bool grijs) { Grid->ZetGeselecteerd(rij, grijs); }
 
-bool frmVrachtbrief::RijGrijs(int rij) const
-{
-    const QTableWidgetItem* cel = Grid->item(rij, 1);
-    return cel && cel->background().color() == Grijs;
-}
+bool frmVrachtbrief::RijGrijs(int rij) const { return Grid->IsGrijs(rij, 1); }
 
 void frmVrachtbrief::VulGrid()
 {
@@ -570,7 +548,7 @@ void frmVrachtbrief::VulGrid()
         for (int k = 0; k < 3; ++k) {
             auto* cel = new QTableWidgetItem(teksten[k]);
             cel->setTextAlignment((k == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            cel->setBackground(g.geselecteerd ? Grijs : Wit);
+            cel->setBackground(kk::Selectierooster::Kleur(g.geselecteerd));
             Grid->setItem(r, k, cel);
         }
     }
@@ -973,7 +951,7 @@ bool frmVrachtbrief::eventFilter(QObject* o, QEvent* e)
     switch (e->type()) {
     case QEvent::FocusIn:
         huidigVeld = k;
-        getypt = false;
+        eerste.Binnen();
         // While the project of a new waybill is not known, nothing but its box takes the focus.
         if (k != 2 && Tekst[2]->isEnabled()) ZetFocus(2);
         break;
@@ -1004,7 +982,7 @@ bool frmVrachtbrief::Veldtoets(int k, QKeyEvent* ke)
         return true;
     }
     if (ke->text() == QLatin1String("\"")) return true;
-    if (!IsTypToets(ke)) {
+    if (!kk::IsTypToets(ke)) {
         // Deleting and pasting change the text as typing does.
         if (ke->matches(QKeySequence::Paste) || ke->matches(QKeySequence::Cut) || ke->key() == Qt::Key_Delete)
             return !(vrachtStatus == 0 || vrachtStatus == 9 || (vrachtStatus == 1 && k == 3));
@@ -1012,8 +990,7 @@ bool frmVrachtbrief::Veldtoets(int k, QKeyEvent* ke)
     }
     const bool open = vrachtStatus == 0 || vrachtStatus == 9 || (vrachtStatus == 1 && k == 3);
     if (!open) return true;
-    if (velden[k - 1].eersteToetsWist && !getypt) Tekst[k]->clear();
-    getypt = true;
+    eerste.Typt(Tekst[k], velden[k - 1].eersteToetsWist);
     return false;
 }
 

@@ -4,6 +4,8 @@
 
 #include "core/Bladeren.h"
 #include "core/Kindvenster.h"
+#include "core/Tekens.h"
+#include "core/Selectierooster.h"
 #include "waybills/Vrachtbriefopslag.h"
 #include "waybills/Vrachtbriefvelden.h"
 
@@ -97,7 +99,7 @@ private:
     QFrame* Zoeken = nullptr;
     QLabel* lblZoeken = nullptr;
     QLineEdit* txtZoeken = nullptr;
-    QTableWidget* Grid = nullptr;
+    kk::Selectierooster* Grid = nullptr;
     QTableWidget* Grid2 = nullptr;
     QLabel* lblGewicht = nullptr;
     QPushButton* cmdAfwijking = nullptr;
@@ -113,7 +115,7 @@ private:
     int vrachtStatus = 0;
     bool nieuwRecord = false;
     int huidigVeld = 0;
-    bool getypt = false;
+    kk::Eerstetoets eerste;
     std::array<double, 3> Gewichten{};
     bool afwijkingsmodus = false;
     bool celBewerkbaar = false;

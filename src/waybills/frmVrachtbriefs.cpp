@@ -24,7 +24,7 @@ using kk::Twips::NaarPixels;
 using namespace kk::vrachtbrieven;
 
 frmVrachtbriefs::frmVrachtbriefs(QWidget* ouder)
-    : kk::Kindvenster(QStringLiteral("frmVrachtbriefs"), QStringLiteral("Printen vrachtbrieven"), ouder),
+    : kk::Bereikvenster(QStringLiteral("frmVrachtbriefs"), QStringLiteral("Printen vrachtbrieven"), ouder),
       opties(Standaardopties())
 {
     auto geometrie = [](QWidget* w, int x, int y, int b, int h) {
@@ -48,7 +48,6 @@ frmVrachtbriefs::frmVrachtbriefs(QWidget* ouder)
         Tekst[k] = new QLineEdit(this);
         Tekst[k]->setObjectName(QStringLiteral("Tekst_%1").arg(k));
         geometrie(Tekst[k], plaats[k][0], plaats[k][1], plaats[k][2], plaats[k][3]);
-        Tekst[k]->installEventFilter(this);
     }
     kk::BeperkTekens(Tekst[1], 10);
     kk::BeperkTekens(Tekst[2], 10);
@@ -56,7 +55,6 @@ frmVrachtbriefs::frmVrachtbriefs(QWidget* ouder)
     cmdAnnuleren = new QPushButton(QStringLiteral("&Annuleren"), this);
     cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
     geometrie(cmdAnnuleren, 360, 960, 975, 300);
-    cmdAnnuleren->installEventFilter(this);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     geometrie(cmdOK, 1440, 960, 975, 300);
@@ -64,6 +62,7 @@ frmVrachtbriefs::frmVrachtbriefs(QWidget* ouder)
     cmdDummy = new QPushButton(QStringLiteral("dummy"), this);
     cmdDummy->setObjectName(QStringLiteral("cmdDummy"));
     geometrie(cmdDummy, 2880, 1080, 975, 300);
+    ZetVakken(Tekst, cmdAnnuleren, {1, 2}, Toetsen::Batch, false);
     connect(cmdAnnuleren, &QPushButton::clicked, this, &frmVrachtbriefs::Annuleren);
     connect(cmdOK, &QPushButton::clicked, this, &frmVrachtbriefs::OK);
     setTabOrder(cmdAnnuleren, Tekst[1]);
@@ -95,9 +94,7 @@ void frmVrachtbriefs::Annuleren()
     Aanvaarde[2] = Printbereik->tm;
     Aanvaarde[3] = modAlgemeen::MaskerTekst(Printbereik->klant, QStringLiteral("0000"));
     for (int k = 1; k <= 3; ++k) Tekst[k]->setText(Aanvaarde[k]);
-    Tekst[1]->setFocus(Qt::OtherFocusReason);
-    HuidigVeld = 1;
-    Getypt = false;
+    NaarVak(1);
 }
 
 bool frmVrachtbriefs::Aanvaard(int k, QString* tekst) const
@@ -130,75 +127,20 @@ void frmVrachtbriefs::Verlaten(int k)
     }
 }
 
-void frmVrachtbriefs::OK()
+void frmVrachtbriefs::Voltooien()
 {
-    // A field that still has the focus (OK by its access key) is completed as if it was left;
-    // a text put in by code is taken as typed.
     for (int k = 1; k <= 3; ++k) {
         QString tekst;
         if (Tekst[k]->hasFocus()) Verlaten(k);
         else if (Aanvaard(k, &tekst)) Aanvaarde[k] = tekst;
     }
+}
+
+void frmVrachtbriefs::Uitvoeren()
+{
     Printbereik = Batchbereik{Aanvaarde[1], Aanvaarde[2], Aanvaarde[3].toInt()};
     Batchuitslag u = PrintVrachtbrieven(modKnikkaarten::Verbinding, *Printbereik, opties);
     if (!u.melding.isEmpty())
         kk::MsgBox(u.melding, kk::Knoppen::OK, u.selectieGelukt ? kk::Pictogram::Waarschuwing : kk::Pictogram::Fout);
     Kader(this)->close();
-}
-
-bool frmVrachtbriefs::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == cmdAnnuleren) {
-        if (e->type() == QEvent::FocusIn) Annuleren();
-        return false;
-    }
-    int k = -1;
-    for (int i = 0; i < 4; ++i)
-        if (o == Tekst[i]) k = i;
-    if (k < 0) return false;
-    switch (e->type()) {
-    case QEvent::FocusIn:
-        HuidigVeld = k;
-        Getypt = false;
-        break;
-    case QEvent::FocusOut: {
-        auto reden = static_cast<QFocusEvent*>(e)->reason();
-        if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason) Verlaten(k);
-        break;
-    }
-    case QEvent::KeyPress: {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-            HuidigVeld = HuidigVeld + 1 > 2 ? 1 : HuidigVeld + 1;
-            Tekst[HuidigVeld]->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        if (ke->key() == Qt::Key_Escape) {
-            Annuleren();
-            return true;
-        }
-        if (k >= 1 && kk::IsTekstToets(ke)) {
-            if (!Getypt) Tekst[k]->clear();
-            Getypt = true;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return false;
-}
-
-void frmVrachtbriefs::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        Annuleren();
-        return;
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        HuidigVeld = HuidigVeld + 1 > 2 ? 1 : HuidigVeld + 1;
-        Tekst[HuidigVeld]->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    kk::Kindvenster::keyPressEvent(e);
 }

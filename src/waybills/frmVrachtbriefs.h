@@ -2,7 +2,7 @@
 // "Printen vrachtbrieven": a range of waybill numbers and a customer, printed in one run or
 // written as workbooks when the program folder holds a folder "Excel".
 
-#include "core/Kindvenster.h"
+#include "core/Bereikvenster.h"
 #include "waybills/Vrachtbriefdruk.h"
 
 #include <QString>
@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmVrachtbriefs : public kk::Kindvenster {
+class frmVrachtbriefs : public kk::Bereikvenster {
     Q_OBJECT
 public:
     explicit frmVrachtbriefs(QWidget* ouder = nullptr);
@@ -29,22 +29,23 @@ public:
     // What the run gets besides the range; a test may point the workbooks elsewhere.
     kk::vrachtbrieven::Batchopties opties;
 
-    void Annuleren();
-    void OK();
+    void Annuleren() override;
 
 protected:
     void Geladen() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void Verlaten(int k) override;
+    // The hidden field 0 takes keys without the first one emptying it.
+    bool Aanvaard(int k, const QString& teken) override { return k >= 1; }
+    // A field that still has the focus (OK by its access key) is completed as if it was left; a
+    // text put in by code is taken as typed.
+    void Voltooien() override;
+    void Uitvoeren() override;
 
 private:
-    void Verlaten(int k);
     // A field's text as the range takes it; false when it makes no waybill or customer number.
     bool Aanvaard(int k, QString* tekst) const;
     // The last text each field took, given back when what was typed makes no number.
     std::array<QString, 4> Aanvaarde;
-    int HuidigVeld = 1;
-    bool Getypt = false;
 };
 
 namespace kk::vrachtbrieven {

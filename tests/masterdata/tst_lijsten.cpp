@@ -99,15 +99,18 @@ private slots:
         QFETCH(QString, tm);
         QFETCH(int, breedte);
         QFETCH(QString, bereik);
+        // bereik: from and to as the list takes them, each filled to the width.
         if (breedte == 10) {
-            QCOMPARE(Bereik10(van, tm), bereik);
-            QCOMPARE(LeesBereik10(bereik).first, van.left(10).trimmed());
-            QCOMPARE(LeesBereik10(bereik).second, tm.trimmed());
+            const kk::Lijstbereik b = Bereik10(van, tm);
+            QCOMPARE(b.van.leftJustified(10) + b.tm.leftJustified(10), bereik);
+            QCOMPARE(b.van, van.left(10).trimmed());
+            QCOMPARE(b.tm, tm.trimmed());
         } else {
-            QCOMPARE(Projectbereik(van, tm, breedte), bereik);
+            const kk::Lijstbereik b = Projectbereik(van, tm, breedte);
+            QCOMPARE(b.van + b.tm, bereik);
             // The schedule list takes its values blanks included.
-            QCOMPARE(LeesProjectbereik(bereik, breedte).first, van.leftJustified(breedte));
-            QCOMPARE(LeesProjectbereik(bereik, breedte).second, tm.leftJustified(breedte));
+            QCOMPARE(b.van, van.leftJustified(breedte));
+            QCOMPARE(b.tm, tm.leftJustified(breedte));
         }
     }
 
@@ -124,7 +127,7 @@ private slots:
         QFETCH(int, eenheid);
         QFETCH(QString, lengte);
         ParameterW1[9] = qint16(eenheid);
-        QList<QVariant> rij{1, "Q188A", "vloer", "8 - 150", "8 - 150", 6000.0, 2150.0, 12.5, "A", 10.0, 3.0, 0.0};
+        QList<QVariant> rij{"Q188A", "vloer", "8 - 150", "8 - 150", 6000.0, 2150.0, 12.5, "A", 10.0, 3.0};
         QStringList c = Netcellen(rij);
         QCOMPARE(c.size(), 10);
         QCOMPARE(c[4], lengte);
@@ -212,18 +215,16 @@ private slots:
     {
         Uitvoeren("insert into PROJECT (NUMID,OMSCHRY,AANNEME) values ('00012','Brug','Wegen'),('00400','O''Hal','Smit'),"
                   "('00500','Loods','Bouw')");
-        LijstBereik = Bereik10("00010", "00400");
-        frmLijstProjecten w;
+        frmLijstProjecten w(Bereik10("00010", "00400"));
         w.show();
         QCOMPARE(Cellen(w, 0), QStringList({"00012", "00400"}));
         QCOMPARE(Cellen(w, 2), QStringList({"Wegen", "Smit"}));
-        LijstBereik = Bereik10("00600", "00700");
-        frmLijstProjecten leeg;
+        frmLijstProjecten leeg(Bereik10("00600", "00700"));
         leeg.show();
         QCOMPARE(leeg.AantalRijen(), 2);  // the header and one empty row
         QCOMPARE(leeg.Tekst(1, 0), QString());
-        LijstBereik = Bereik10("x'", "z");  // a quote in the range is a value like any other
-        frmLijstProjecten quote;
+        // a quote in the range is a value like any other
+        frmLijstProjecten quote(Bereik10("x'", "z"));
         quote.show();
         QVERIFY(dialogen.berichten.isEmpty());
     }
@@ -239,8 +240,7 @@ private slots:
                   "('00002','Balk',10.5,'2024050001',10),('00001','Plaat',100,'',10),('00003','Kolom',7,'2024050002',11),"
                   "('00001','Wand',3,'2099999999',20),('00001','Ver',1,'',30),('00001','Wees',1,'',40),"
                   "('00009','Zonder deel',1,'',77)");
-        LijstBereik = Projectbereik("0000", "00100", 5);
-        frmLijstKnikkaarten w;
+        frmLijstKnikkaarten w(Projectbereik("0000", "00100", 5));
         w.show();
         QCOMPARE(w.Grid->columnCount(), 4);
         QCOMPARE(Cellen(w, 0), QStringList({"00012 Brug", "", "", "00020 Toren"}));
@@ -259,8 +259,7 @@ private slots:
         QCOMPARE(w.Grid->currentColumn(), 2);
         QVERIFY(dialogen.berichten.isEmpty());
 
-        LijstBereik = Projectbereik("00500", "00100", 5);
-        frmLijstKnikkaarten leeg;
+        frmLijstKnikkaarten leeg(Projectbereik("00500", "00100", 5));
         leeg.show();
         QCOMPARE(leeg.AantalRijen(), 1);
     }
@@ -290,9 +289,8 @@ private slots:
             return qlonglong(r.Getal(1));
         };
         auto open = [&](const QString& van, const QString& tm, qlonglong* aantal) {
-            LijstBereik = Projectbereik(van, tm, 5);
             const qlonglong voor = selecties();
-            auto w = std::make_unique<frmLijstKnikkaarten>();
+            auto w = std::make_unique<frmLijstKnikkaarten>(Projectbereik(van, tm, 5));
             w->show();
             *aantal = selecties() - voor;
             return w;
@@ -340,12 +338,12 @@ private slots:
         QVERIFY(w.isVisible());
         QTest::keyClicks(van, "12");
         w.OK();  // without leaving the field
-        QCOMPARE(LijstBereik, QString("0012      9999      "));
         QVERIFY(!w.isVisible());
-        QWidget* lijst = nullptr;
+        frmLijstProjecten* lijst = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->objectName() == "frmLijstProjecten") lijst = t;
+            if (t->objectName() == "frmLijstProjecten") lijst = qobject_cast<frmLijstProjecten*>(t);
         QVERIFY(lijst);
+        QCOMPARE(lijst->Bereik(), (kk::Lijstbereik{"0012", "9999"}));
         delete lijst;
 
         frmKnikkaartenlijst k;
@@ -353,9 +351,12 @@ private slots:
         QVERIFY(k.Veld(3)->isHidden() && k.Veld(4)->isHidden());
         k.Veld(1)->setText("20");
         k.OK();
-        QCOMPARE(LijstBereik, QString("0020 9999 "));
+        frmLijstKnikkaarten* kaarten = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->objectName() == "frmLijstKnikkaarten") delete t;
+            if (t->objectName() == "frmLijstKnikkaarten") kaarten = qobject_cast<frmLijstKnikkaarten*>(t);
+        QVERIFY(kaarten);
+        QCOMPARE(kaarten->Bereik(), (kk::Lijstbereik{"0020 ", "9999 "}));
+        delete kaarten;
     }
 
     // A letter held with Alt or Ctrl is no typing: the field keeps its value.

@@ -9,6 +9,7 @@
 #include "core/Lijstafdruk.h"
 #include "core/modKnikkaarten.h"
 #include "masterdata/Registratie.h"
+#include "masterdata/Rooster.h"
 #include "masterdata/Vrachtbrieflijst.h"
 #include "masterdata/frmVrachtbrieflijst.h"
 
@@ -38,8 +39,7 @@ QStringList Rij(kk::Lijstvenster& w, int r)
 
 frmLijstVrachtbrieven* OpenLijst(const QString& van, const QString& tm)
 {
-    LijstBereik = van.leftJustified(10) + tm.leftJustified(10);
-    auto* w = new frmLijstVrachtbrieven;
+    auto* w = new frmLijstVrachtbrieven(kk::stamtabellen::Bereik10(van, tm));
     w->show();
     return w;
 }
@@ -126,12 +126,12 @@ private slots:
         QVERIFY(w.isVisible());
         QTest::keyClicks(van, "2");
         w.OK();
-        QCOMPARE(LijstBereik, QString("20210300022021039999"));
         QVERIFY(!w.isVisible());
         frmLijstVrachtbrieven* lijst = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
             if (auto* l = qobject_cast<frmLijstVrachtbrieven*>(t)) lijst = l;
         QVERIFY(lijst);
+        QCOMPARE(lijst->Bereik(), (kk::Lijstbereik{"2021030002", "2021039999"}));
         QCOMPARE(lijst->AantalRijen(), 1 + 2);
         QCOMPARE(lijst->Tekst(1, 0), QString("2021030002"));
         delete lijst;

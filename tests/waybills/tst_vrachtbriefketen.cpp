@@ -68,8 +68,7 @@ class TstVrachtbriefketen : public QObject {
     }
     QColor Lijstkleur()
     {
-        LijstBereik = kk::stamtabellen::Projectbereik("0001", "0001", 5);
-        frmLijstKnikkaarten lijst;
+        frmLijstKnikkaarten lijst(kk::stamtabellen::Projectbereik("0001", "0001", 5));
         lijst.show();
         return lijst.Achtergrond(1, 0);
     }
