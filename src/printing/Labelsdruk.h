@@ -3,6 +3,7 @@
 // range, placed on sheets of three or eight, as one job on the printer of role "Labels". The
 // dialog frmLabels collects what it needs.
 
+#include "core/Paginaloop.h"
 #include "printing/Labelsberekening.h"
 
 #include <QString>
@@ -37,8 +38,7 @@ private:
     void Figuur(int x0, int y0, const QString& soort, const Labelpost& post);
 
     Labelgegevens g;
-    bool opdracht = false;
-    int n = 1;
+    kk::Paginaloop bladen;
     int aantal = 0;
     int eenheid = 1;
 };

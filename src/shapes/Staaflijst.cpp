@@ -3,6 +3,7 @@
 #include "core/Afdrukken.h"
 
 #include "core/Globalen.h"
+#include "core/Paginaloop.h"
 #include "core/modKnikkaarten.h"
 #include "shapes/Vormfiguur.h"
 #include "shapes/Vormtekening.h"
@@ -56,14 +57,14 @@ int DrukStaaflijst(Afdrukvlak& vlak, const QString& van, const QString& tot, con
                 QStringLiteral("select NUMID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF where NUMID >= ? and NUMID <= ? "
                                "order by NUMID"),
                 {van, tot});
-    int opPagina = 0, pagina = 0, totaal = 0;
+    // Ten boxes to a page; y counts them.
+    Paginaloop bladen(&vlak);
+    bladen.kop = [&](int pagina) { Kop(vlak, teksten, pagina); };
+    bladen.onder = 10;
+    int totaal = 0;
     for (; !staven.Eof(); staven.MoveNext()) {
-        if (opPagina == 10) {
-            vlak.NieuwePagina();
-            opPagina = 0;
-        }
-        if (opPagina == 0) Kop(vlak, teksten, ++pagina);
-        const QPointF p = Vakplaats(++opPagina);
+        bladen.Plaats(1);
+        const QPointF p = Vakplaats(int(++bladen.y));
         ++totaal;
 
         // The box with the default pen.
