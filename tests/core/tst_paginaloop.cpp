@@ -56,6 +56,8 @@ Uitkomst Loop(const QString& script, bool metVoet)
         if (e.soort == Soort::NieuwePagina) papier << QStringLiteral("|");
     }
     u.papier = papier.join(u' ');
+    // No print of the program: nothing for the comparison of recorded prints.
+    r.Wis();
     return u;
 }
 
@@ -119,6 +121,7 @@ private slots:
         }
         QCOMPARE(koppen, QStringList({"1", "2", "1", "2"}));
         QCOMPARE(r.Van(Soort::NieuwePagina).size(), 3);
+        r.Wis();
     }
 };
 
