@@ -5,6 +5,7 @@
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Lijstvenster.h"
+#include "core/Paginaloop.h"
 #include "core/Twips.h"
 #include "core/Vertaal.h"
 
@@ -135,42 +136,42 @@ void LijstPrinten(QWidget* venster)
     for (int k = 0; k < kolommen; ++k) breedtes << l.Kolombreedte(k);
     const Lijstmaat maat = PasLijst(breedtes, grootte, Printbreedte(true), Printbreedte(false));
 
-    int positie = 19999;
-    int pagina = 0;
     QList<int> kolompositie(kolommen + 1, 0);
     QList<int> kolomlengte(kolommen, 0);
 
-    for (int r = 1; r < rijen; ++r) {
-        if (positie > Printer().PaginaHoogte() - 1000) {
-            if (pagina == 0) {
-                PrintOpdracht(true, rolLijsten, 1);
-                Printer().staand = !maat.liggend;
-            } else {
-                Printer().NieuwePagina();
+    Paginaloop bladen;
+    bladen.opdracht = [&] {
+        PrintOpdracht(true, rolLijsten, 1);
+        Printer().staand = !maat.liggend;
+        bladen.onder = Printer().PaginaHoogte() - 1000;
+    };
+    bladen.kop = [&](int pagina) {
+        int positie = 100;
+        PrintTekst(0, positie, titel, maat.grootte);
+        PrintTekst(8000, positie, datum + " : " + Klok::Vandaag().toString(QStringLiteral("dd-MM-yy")), 0);
+        positie += 300;
+        PrintTekst(0, positie, modKnikkaarten::Firmanaam, 0);
+        PrintTekst(8000, positie, blad + " : " + QString::number(pagina), 0);
+        positie += 400;
+        // A character more than the column holds would stand in the next one.
+        const double teken = Printer().TekstBreedte(QStringLiteral("0"));
+        for (int k = 0; k < kolommen; ++k) {
+            const int breedte = maat.breedtes[k];
+            kolompositie[k + 1] = kolompositie[k] + breedte;
+            if (breedtes[k] > 100) {
+                kolomlengte[k] = Kolomlengte(breedte, maat.grootte);
+                if (teken > 0) kolomlengte[k] = std::min(kolomlengte[k], int(std::floor(breedte / teken)));
+                PrintTekst(kolompositie[k], positie, LijstUitlijnen(l.Tekst(0, k), kolomlengte[k], l.Uitlijning(k)),
+                           maat.grootte);
             }
-            positie = 100;
-            ++pagina;
-            PrintTekst(0, positie, titel, maat.grootte);
-            PrintTekst(8000, positie, datum + " : " + Klok::Vandaag().toString(QStringLiteral("dd-MM-yy")), 0);
-            positie += 300;
-            PrintTekst(0, positie, modKnikkaarten::Firmanaam, 0);
-            PrintTekst(8000, positie, blad + " : " + QString::number(pagina), 0);
-            positie += 400;
-            // A character more than the column holds would stand in the next one.
-            const double teken = Printer().TekstBreedte(QStringLiteral("0"));
-            for (int k = 0; k < kolommen; ++k) {
-                const int breedte = maat.breedtes[k];
-                kolompositie[k + 1] = kolompositie[k] + breedte;
-                if (breedtes[k] > 100) {
-                    kolomlengte[k] = Kolomlengte(breedte, maat.grootte);
-                    if (teken > 0) kolomlengte[k] = std::min(kolomlengte[k], int(std::floor(breedte / teken)));
-                    PrintTekst(kolompositie[k], positie, LijstUitlijnen(l.Tekst(0, k), kolomlengte[k], l.Uitlijning(k)),
-                               maat.grootte);
-                }
-            }
-            positie += 100;
         }
-        positie += 250;
+        bladen.y = positie + 100;
+    };
+
+    for (int r = 1; r < rijen; ++r) {
+        bladen.Plaats();
+        bladen.y += 250;
+        const int positie = int(bladen.y);
 
         // The waybill state colours of the schedule list: light grey italic, red struck through.
         QColor kleur = l.Eerstekleur(r);
@@ -184,7 +185,7 @@ void LijstPrinten(QWidget* venster)
         Printer().letter.doorgestreept = false;
     }
     if (rijen > 0 && kolommen > 0) l.grid->setCurrentCell(rijen - 1, kolommen - 1);
-    if (pagina > 0) PrintOpdracht(false, 0, 0);
+    if (bladen.Begonnen()) PrintOpdracht(false, 0, 0);
 }
 
 } // namespace kk

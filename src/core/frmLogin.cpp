@@ -17,13 +17,7 @@
 #include <QScreen>
 
 using kk::Twips::NaarPixels;
-
-namespace {
-QRect Plaats(int links, int boven, int breedte, int hoogte)
-{
-    return QRect(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
-}
-}
+using kk::Twips::Plaats;
 
 QString frmLogin::LokaalMelding()
 {

@@ -12,10 +12,7 @@
 #include <QShortcut>
 
 using kk::Twips::NaarPixels;
-
-namespace {
-QRect Vak(int x, int y, int b, int h) { return {NaarPixels(x), NaarPixels(y), NaarPixels(b), NaarPixels(h)}; }
-}
+using kk::Twips::Plaats;
 
 frmPrinter::frmPrinter(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmPrinter"), QStringLiteral("Printertoewijzing"), ouder)
 {
@@ -24,11 +21,11 @@ frmPrinter::frmPrinter(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmPrin
 
     cmdAnnuleren = new QPushButton(QStringLiteral("&Annuleren"), this);
     cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
-    cmdAnnuleren->setGeometry(Vak(2400, 2520, 975, 300));
+    cmdAnnuleren->setGeometry(Plaats(2400, 2520, 975, 300));
     cmdAnnuleren->setAutoDefault(false);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(Vak(3480, 2520, 975, 300));
+    cmdOK->setGeometry(Plaats(3480, 2520, 975, 300));
     cmdOK->setAutoDefault(false);
 
     QWidget* vorige = cmdAnnuleren;
@@ -37,11 +34,11 @@ frmPrinter::frmPrinter(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmPrin
         Label[rol] = new QLabel(modAlgemeen::Printerrolnaam(rol), this);
         Label[rol]->setObjectName(QStringLiteral("Label_%1").arg(rol));
         Label[rol]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Label[rol]->setGeometry(Vak(0, y, 1335, 315));
+        Label[rol]->setGeometry(Plaats(0, y, 1335, 315));
         cboPrinter[rol] = new QComboBox(this);
         cboPrinter[rol]->setObjectName(QStringLiteral("cboPrinter_%1").arg(rol));
         cboPrinter[rol]->setEditable(false);
-        cboPrinter[rol]->setGeometry(Vak(1560, y, 3015, 315));
+        cboPrinter[rol]->setGeometry(Plaats(1560, y, 3015, 315));
         setTabOrder(vorige, cboPrinter[rol]);
         vorige = cboPrinter[rol];
     }

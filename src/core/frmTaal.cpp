@@ -14,13 +14,7 @@
 #include <QShortcut>
 
 using kk::Twips::NaarPixels;
-
-namespace {
-QRect Plaats(int links, int boven, int breedte, int hoogte)
-{
-    return QRect(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
-}
-}
+using kk::Twips::Plaats;
 
 frmTaal::frmTaal(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmTaal"), QStringLiteral("Taal selecteren"), ouder)
 {

@@ -17,13 +17,9 @@
 #include <QTableWidget>
 
 using kk::Twips::NaarPixels;
+using kk::Twips::Plaats;
 
 namespace {
-
-QRect Plaats(int links, int boven, int breedte, int hoogte)
-{
-    return QRect(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
-}
 
 // A grid column: alignment digit, width in twips in four digits, header text.
 struct Kolom {

@@ -19,16 +19,12 @@
 #include <QToolButton>
 
 using kk::Twips::NaarPixels;
+using kk::Twips::Plaats;
 using namespace modKnikkaarten;
 
 namespace kk::stamtabellen {
 
 namespace {
-
-QRect Twipsvlak(int x, int y, int b, int h)
-{
-    return QRect(NaarPixels(x), NaarPixels(y), NaarPixels(b), NaarPixels(h));
-}
 
 // A message in the user's language; its Dutch key when the texts cannot be read.
 QString Schermtekst(const QString& sleutel)
@@ -61,11 +57,11 @@ Onderhoudsscherm::Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder
         auto* label = new QLabel(v.label, this);
         label->setObjectName(v.labelNaam.isEmpty() ? QStringLiteral("lblVeld%1").arg(k) : v.labelNaam);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(Twipsvlak(120, y, 1695, 285));
+        label->setGeometry(Plaats(120, y, 1695, 285));
         Labels[k] = label;
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Tekst_%1").arg(k));
-        box->setGeometry(Twipsvlak(Boxlinks, y, v.breedte, 285));
+        box->setGeometry(Plaats(Boxlinks, y, v.breedte, 285));
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] { Wijziging(); });
         Tekst[k] = box;
@@ -73,7 +69,7 @@ Onderhoudsscherm::Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder
 
     Koers = new QFrame(this);
     Koers->setObjectName(QStringLiteral("Koers"));
-    const QRect koersvlak = Twipsvlak(breedte - 2340 - 60, 0, 2340, 450);
+    const QRect koersvlak = Plaats(breedte - 2340 - 60, 0, 2340, 450);
     Koers->setGeometry(koersvlak);
     const kk::Knopbeeld beelden[] = {kk::Knopbeeld::Eerste, kk::Knopbeeld::Vorige, kk::Knopbeeld::Volgende,
                                      kk::Knopbeeld::Laatste, kk::Knopbeeld::Nieuw, kk::Knopbeeld::Verwijderen,
@@ -83,7 +79,7 @@ Onderhoudsscherm::Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder
         auto* knop = new QToolButton(Koers);
         kk::ZetKnopbeeld(knop, beelden[i], QString::fromLatin1(tips[i]));
         knop->setFocusPolicy(Qt::NoFocus);
-        knop->setGeometry(Twipsvlak(60 + i * 320, 75, 300, 300));
+        knop->setGeometry(Plaats(60 + i * 320, 75, 300, 300));
         if (i < 4) {
             knop->setObjectName(QStringLiteral("Richting_%1").arg(i));
             connect(knop, &QToolButton::clicked, this, [this, i] { Navigeren(kk::Richting(i)); });
@@ -108,10 +104,10 @@ Onderhoudsscherm::Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder
     lblZoeken = new QLabel(QStringLiteral("Op te zoeken"), Zoeken);
     lblZoeken->setObjectName(QStringLiteral("lblZoeken"));
     lblZoeken->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblZoeken->setGeometry(Twipsvlak(0, 75, 1080, 285));
+    lblZoeken->setGeometry(Plaats(0, 75, 1080, 285));
     txtZoeken = new QLineEdit(Zoeken);
     txtZoeken->setObjectName(QStringLiteral("txtZoeken"));
-    txtZoeken->setGeometry(Twipsvlak(1140, 75, 1140, 285));
+    txtZoeken->setGeometry(Plaats(1140, 75, 1140, 285));
     txtZoeken->installEventFilter(this);
     Zoeken->hide();
 
@@ -146,8 +142,8 @@ Onderhoudsscherm::Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder
         knoppenboven -= t.voorraadHoogte;
         hoogte -= t.voorraadHoogte;
     }
-    cmdCancel->setGeometry(Twipsvlak(Boxlinks, knoppenboven, 975, 250));
-    cmdOK->setGeometry(Twipsvlak(Boxlinks + 975 + 60, knoppenboven, 975, 250));
+    cmdCancel->setGeometry(Plaats(Boxlinks, knoppenboven, 975, 250));
+    cmdOK->setGeometry(Plaats(Boxlinks + 975 + 60, knoppenboven, 975, 250));
     hoogte = std::max(hoogte, knoppenboven + 250 + 120);
 
     setTabOrder(cmdCancel, cmdOK);

@@ -6,8 +6,10 @@
 #include "core/Klok.h"
 #include "core/Eenheid.h"
 #include "core/Opmaak.h"
+#include "core/Paginaloop.h"
 #include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
+#include "printing/Knikkaartdruk.h"
 #include "printing/Knikkaartplaatjes.h"
 
 #include <algorithm>
@@ -25,10 +27,7 @@ using modAlgemeen::Val;
 namespace {
 
 constexpr int Pen = 2;
-constexpr int Paginaonder = 14000;
-constexpr int Blokboven = 13800;
 const QList<int> Kolomlijnen{2600, 3300, 3800, 4500, 5000, 5500, 6500};
-constexpr int Speling = 20;  // room left between a text and the rule after it
 
 // This print draws its shapes 100 twips further right than the schedule print.
 constexpr int Verschuiving = 100;
@@ -219,6 +218,9 @@ public:
         tijd = nu.toString(QStringLiteral("HH:mm"));
         eenheid = modKnikkaarten::Parameter::Lengteeenheid();
         modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLijsten, 1);
+        bladen.kop = [this](int blad) { Kop(blad); };
+        bladen.voet = [this] { SluitTabel(); };
+        bladen.onder = kn::PaginaOnder;  // the schedule print's page
         try {
             // A table name that is no post table cannot have come from the editor: no rows.
             if (g.posttabel.Geldig()) {
@@ -236,20 +238,10 @@ public:
             modKnikkaarten::MeldFout(f);
             return;
         }
-        if (y > Blokboven) {
-            // The block would cover the last rows: it goes to a page of its own, under a head.
-            SluitTabel();
-            y = 0;
-            Kop();
-        }
+        // The block would cover the last rows: it goes to a page of its own, under a head.
+        if (bladen.y > kn::BlokBoven) bladen.Volgende();
         SluitTabel();
-        PrintLijn(500, Blokboven, 11000, 16000, Pen, 1);
-        PrintLijn(500, 14150, 11000, 14150, Pen);
-        for (int k = 0; k < 4; ++k) PrintLijn(3125 + 2625 * k, Blokboven, 3125 + 2625 * k, 16000, Pen);
-        for (const Plaatstekst& t : Kladtotaalteksten(totalen, g.gewichtformaat)) {
-            const int kolom = std::clamp((t.x - 500) / 2625, 0, 3);
-            modAlgemeen::PrintTekstBinnen(t.x, t.y, t.tekst, 3125 + 2625 * kolom - Speling, t.grootte);
-        }
+        kn::DrukTotaalblok(Kladtotaalteksten(totalen, g.gewichtformaat));
         modAlgemeen::PrintOpdracht(false, 0, 0);
     }
 
@@ -259,69 +251,43 @@ private:
         const Kladrij rij = KladrijVan(p, hulpwap);
         totalen.gewicht[rij.groep - 1][rij.sleutel] += p.bgewicht;
         // A row too high for any page still starts on an open one: no page is left blank.
-        if (y > 0 && y + rij.hoogte > Paginaonder) {
-            SluitTabel();
-            y = 0;
-        }
-        if (y == 0) Kop();
-        for (const Plaatstekst& t : Kladrijteksten(p, y, eenheid, g.lengteformaat, g.gewichtformaat)) {
-            int rechts = 11000;
-            for (int x : Kolomlijnen)
-                if (x > t.x) {
-                    rechts = x;
-                    break;
-                }
-            modAlgemeen::PrintTekstBinnen(t.x, t.y, t.tekst, rechts - Speling, t.grootte);
-        }
+        bladen.Plaats(rij.hoogte);
+        const int y = int(bladen.y);
+        kn::DrukRijteksten(Kladrijteksten(p, y, eenheid, g.lengteformaat, g.gewichtformaat), Kolomlijnen);
         totalen.totaal += p.bgewicht;
-        for (const Tekenstuk& s : Kladtekening(p, rij.soort, y, eenheid)) Teken(s);
+        kn::TekenStukken(Kladtekening(p, rij.soort, y, eenheid));
         for (int x : Kolomlijnen) PrintLijn(x, y, x, y + rij.hoogte, Pen);
-        y += rij.hoogte;
-        PrintLijn(500, y, 11000, y, Pen);
+        bladen.y = y + rij.hoogte;
+        PrintLijn(500, y + rij.hoogte, 11000, y + rij.hoogte, Pen);
     }
 
-    void Kop()
+    void Kop(int blad)
     {
-        if (blad > 0) modAlgemeen::Printer().NieuwePagina();
-        ++blad;
         PrintLijn(500, 750, 11000, 1900, Pen, 1);
         PrintLijn(500, 1000, 11000, 1000, Pen);
         for (const Plaatstekst& t : Kladkopteksten(g, datum, tijd, blad)) PrintTekst(t.x, t.y, t.tekst, t.grootte);
         PrintLijn(6000, 1000, 6000, 1900, Pen);
         PrintLijn(9000, 1000, 9000, 1900, Pen);
-        y = 2000;
         const char* koppen[] = {"Bestemming", "Kleur", "Post", "Aantal", "Diam.", "Lgt", "Gewicht", "Opmerking"};
         const int xs[] = {550, 2650, 3350, 3850, 4550, 5050, 5550, 6550};
-        for (int i = 0; i < 8; ++i) PrintTekst(xs[i], y + 70, QString::fromLatin1(koppen[i]), 0);
-        for (int x : Kolomlijnen) PrintLijn(x, y, x, y + 300, Pen);
-        y = 2300;
-        PrintLijn(500, y, 11000, y, Pen);
+        for (int i = 0; i < 8; ++i) PrintTekst(xs[i], 2070, QString::fromLatin1(koppen[i]), 0);
+        for (int x : Kolomlijnen) PrintLijn(x, 2000, x, 2300, Pen);
+        bladen.y = 2300;
+        PrintLijn(500, 2300, 11000, 2300, Pen);
     }
 
     void SluitTabel()
     {
         // Without a row the frame is only its top.
-        if (y == 0) PrintLijn(500, 2000, 11000, 2000, Pen);
-        else PrintLijn(500, 2000, 11000, y, Pen, 1);
-    }
-
-    void Teken(const Tekenstuk& s)
-    {
-        switch (s.soort) {
-        case Tekenstuk::Tekst: PrintTekst(s.x1, s.y1, s.tekst, 0); break;
-        case Tekenstuk::Lijn: PrintLijn(s.x1, s.y1, s.x2, s.y2, s.pen); break;
-        case Tekenstuk::Vak: PrintLijn(s.x1, s.y1, s.x2, s.y2, s.pen, 1); break;
-        case Tekenstuk::Cirkel: modAlgemeen::PrintCirkel(s.x1, s.y1, s.x2, s.pen); break;
-        case Tekenstuk::Plaatje: modAlgemeen::PrintPlaatje(kn::Plaatje(s.tekst), s.x1, s.y1, 0.125); break;
-        }
+        if (!bladen.Begonnen()) PrintLijn(500, 2000, 11000, 2000, Pen);
+        else PrintLijn(500, 2000, 11000, int(bladen.y), Pen, 1);
     }
 
     Kladgegevens g;
     Kladtotalen totalen;
     QString datum, tijd;
     int eenheid = 1;
-    int y = 0;
-    int blad = 0;
+    kk::Paginaloop bladen;  // y: the top of the next row
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 // row, the totals per key and the entries of the totals block. Nothing here draws, opens a
 // window or touches the database, so every rule can be checked directly.
 
+#include "core/Paginaloop.h"
+
 #include <QList>
 #include <QString>
 #include <array>
@@ -100,11 +102,14 @@ constexpr int TabelBoven = 2300;
 constexpr int TabelRijen = 2600;    // top of the first row
 constexpr int PaginaOnder = 14000;  // no row ends below this
 constexpr int BlokBoven = 13800;    // top of the totals block
+constexpr int Pen = 2;              // the rules
+constexpr int Speling = 20;         // room left between a text and the rule after it
+constexpr double Plaatjesschaal = 0.125;
 
 // The height of the post's row: by kind, and for a shaped bar from its shape.
 int Rijhoogte(const Post& post);
 // Would a row of height h starting at y leave the page? (y 0: the page is not open yet.)
-inline bool PastNiet(int y, int h) { return y > 0 && y + h > PaginaOnder; }
+inline bool PastNiet(int y, int h) { return kk::Paginaloop::Vol(y, h, PaginaOnder); }
 
 // The x of the column rules of the table.
 QList<int> Kolomlijnen(bool metLassen);

@@ -5,6 +5,7 @@
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Opmaak.h"
+#include "core/Paginaloop.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "printing/Knikkaartplaatjes.h"
@@ -16,11 +17,43 @@ namespace kk::knikkaart {
 using modAlgemeen::PrintLijn;
 using modAlgemeen::PrintTekst;
 
-namespace {
-constexpr int Pen = 2;
-constexpr double Plaatjesschaal = 0.125;
-constexpr int Speling = 20;  // room left between a text and the rule after it
-} // namespace
+void DrukRijteksten(const QList<Plaatstekst>& teksten, const QList<int>& regels)
+{
+    for (const Plaatstekst& t : teksten) {
+        // A text wider than its column (a mesh type under the diameters) stays left of the rule.
+        int rechts = 11000;
+        for (int x : regels)
+            if (x > t.x) {
+                rechts = x;
+                break;
+            }
+        modAlgemeen::PrintTekstBinnen(t.x, t.y, t.tekst, rechts - Speling, t.grootte);
+    }
+}
+
+void DrukTotaalblok(const QList<Plaatstekst>& teksten)
+{
+    PrintLijn(500, BlokBoven, 11000, 16000, Pen, 1);
+    PrintLijn(500, 14150, 11000, 14150, Pen);
+    for (int k = 0; k < 4; ++k) PrintLijn(3125 + 2625 * k, BlokBoven, 3125 + 2625 * k, 16000, Pen);
+    for (const Plaatstekst& t : teksten) {
+        const int kolom = std::clamp((t.x - 500) / 2625, 0, 3);
+        modAlgemeen::PrintTekstBinnen(t.x, t.y, t.tekst, 3125 + 2625 * kolom - Speling, t.grootte);
+    }
+}
+
+void TekenStukken(const QList<Tekenstuk>& stukken)
+{
+    for (const Tekenstuk& s : stukken) {
+        switch (s.soort) {
+        case Tekenstuk::Tekst: PrintTekst(s.x1, s.y1, s.tekst, 0); break;
+        case Tekenstuk::Lijn: PrintLijn(s.x1, s.y1, s.x2, s.y2, s.pen); break;
+        case Tekenstuk::Vak: PrintLijn(s.x1, s.y1, s.x2, s.y2, s.pen, 1); break;
+        case Tekenstuk::Cirkel: modAlgemeen::PrintCirkel(s.x1, s.y1, s.x2, s.pen); break;
+        case Tekenstuk::Plaatje: modAlgemeen::PrintPlaatje(Plaatje(s.tekst), s.x1, s.y1, Plaatjesschaal); break;
+        }
+    }
+}
 
 Knikkaartdruk::Knikkaartdruk(const Drukgegevens& gegevens, Totalen& t) : g(gegevens), totalen(t)
 {
@@ -34,10 +67,15 @@ void Knikkaartdruk::Printen()
     bruto = Brutogewichten(g.netto);
     lijstdatum = kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"));
     eenheid = Parameter::Lengteeenheid();
-    y = 0;
-    opdracht = false;
-    paginaOpen = false;
-    nieuwePagina = false;
+    bladen = kk::Paginaloop();
+    bladen.opdracht = [this] {
+        modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLijsten, qint16(kopieen));
+        if (modAlgemeen::Testmodus())
+            kk::MsgBox(QStringLiteral("Gekozen printer: ") + modAlgemeen::Printer().apparaat);
+    };
+    bladen.kop = [this](int) { Kop(); };
+    bladen.voet = [this] { SluitTabel(int(bladen.y)); };
+    bladen.onder = PaginaOnder;
     bool postGedrukt = false;
 
     try {
@@ -50,13 +88,10 @@ void Knikkaartdruk::Printen()
                      {g.onderdeelID, g.van, g.tm});
         for (; !kaarten.Eof(); kaarten.MoveNext()) {
             kaart = LeesKaart(kaarten);
-            if (y > 0 && g.bladmodus == QLatin1String("N")) {
-                // Taken when the next row comes, so that a schedule without posts at the end
-                // leaves no empty page.
-                nieuwePagina = true;
-                y = 0;
-            }
-            blad = 0;
+            // Taken when the next row comes, so that a schedule without posts at the end leaves
+            // no empty page.
+            if (g.bladmodus == QLatin1String("N")) bladen.Breek();
+            bladen.blad = 0;
             bool heeftPosten = false;
             if (posttabel) {
                 kk::Recordset posten;
@@ -72,16 +107,15 @@ void Knikkaartdruk::Printen()
                     heeftPosten = postGedrukt = true;
                 }
             }
-            if (heeftPosten && g.bladmodus == QLatin1String("N")) Printtotaal(y);
+            if (heeftPosten && g.bladmodus == QLatin1String("N")) Printtotaal();
         }
-        if (g.bladmodus != QLatin1String("N") && postGedrukt) Printtotaal(y);
+        if (g.bladmodus != QLatin1String("N") && postGedrukt) Printtotaal();
     } catch (const kk::DbFout& f) {
-        if (opdracht) modAlgemeen::PrintOpdracht(false, 0, 0);
-        opdracht = false;
+        if (bladen.Begonnen()) modAlgemeen::PrintOpdracht(false, 0, 0);
         MeldFout(f);
         return;
     }
-    if (opdracht) modAlgemeen::PrintOpdracht(false, 0, 0);
+    if (bladen.Begonnen()) modAlgemeen::PrintOpdracht(false, 0, 0);
 }
 
 void Knikkaartdruk::Post(const knikkaart::Post& p)
@@ -89,57 +123,19 @@ void Knikkaartdruk::Post(const knikkaart::Post& p)
     const QString soort = Drukssoort(p.soort);
     const int h = Rijhoogte(p);
     totalen.Voeg(p, bruto, eenheid, modKnikkaarten::Nettypes);
-    if (PastNiet(y, h)) {
-        SluitTabel(y);
-        nieuwePagina = true;
-        y = 0;
-    }
-    if (y == 0) OpenPagina();
-    const QList<int> lijnen = Kolomlijnen(modKnikkaarten::MetLassen);
-    for (const Plaatstekst& t : Rijteksten(p, y, modKnikkaarten::MetLassen, eenheid)) {
-        // A text wider than its column (a mesh type under the diameters) stays left of the rule.
-        int rechts = 11000;
-        for (int x : lijnen)
-            if (x > t.x) {
-                rechts = x;
-                break;
-            }
-        modAlgemeen::PrintTekstBinnen(t.x, t.y, t.tekst, rechts - Speling, t.grootte);
-    }
-    Teken(soort == QLatin1String("9") ? Vormtekening(p.figuur, y) : Posttekening(p, y, g.duits, eenheid));
+    bladen.Plaats(h);
+    const int y = int(bladen.y);
+    DrukRijteksten(Rijteksten(p, y, modKnikkaarten::MetLassen, eenheid), Kolomlijnen(modKnikkaarten::MetLassen));
+    TekenStukken(soort == QLatin1String("9") ? Vormtekening(p.figuur, y) : Posttekening(p, y, g.duits, eenheid));
     for (int x : Kolomlijnen(modKnikkaarten::MetLassen)) PrintLijn(x, y, x, y + h, Pen);
-    y += h;
-    PrintLijn(500, y, 11000, y, Pen);
-}
-
-void Knikkaartdruk::OpenPagina()
-{
-    if (!opdracht) {
-        modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLijsten, qint16(kopieen));
-        if (modAlgemeen::Testmodus())
-            kk::MsgBox(QStringLiteral("Gekozen printer: ") + modAlgemeen::Printer().apparaat);
-        opdracht = true;
-    }
-    if (nieuwePagina && paginaOpen) modAlgemeen::Printer().NieuwePagina();
-    nieuwePagina = false;
-    paginaOpen = true;
-    ++blad;
-    Kop();
+    bladen.y = y + h;
+    PrintLijn(500, y + h, 11000, y + h, Pen);
 }
 
 void Knikkaartdruk::Kop()
 {
-    Kopgegevens k;
-    k.firmaregel = modKnikkaarten::Firmaregel;
-    k.firmatelefoon = modKnikkaarten::Firmatelefoon;
-    k.prnaam = g.prnaam;
-    k.odnaam = g.odnaam;
-    k.oanaam = g.oanaam;
-    k.bladmodus = g.bladmodus;
-    k.van = g.van;
-    k.tm = g.tm;
-    k.lijstdatum = lijstdatum;
-    k.blad = blad;
+    const Kopgegevens k{modKnikkaarten::Firmaregel, modKnikkaarten::Firmatelefoon, g.prnaam, g.odnaam, g.oanaam,
+                        g.bladmodus, g.van, g.tm, lijstdatum, bladen.blad};
 
     PrintLijn(500, 750, 11000, 2200, Pen, 1);
     PrintLijn(500, 1300, 11000, 1300, Pen);
@@ -149,8 +145,8 @@ void Knikkaartdruk::Kop()
 
     for (const Plaatstekst& t : Kopregelteksten(g.duits, modKnikkaarten::MetLassen)) Tekst(t);
     for (int x : Kolomlijnen(modKnikkaarten::MetLassen)) PrintLijn(x, TabelBoven, x, TabelRijen, Pen);
-    y = TabelRijen;
-    PrintLijn(500, y, 11000, y, Pen);
+    bladen.y = TabelRijen;
+    PrintLijn(500, TabelRijen, 11000, TabelRijen, Pen);
 }
 
 void Knikkaartdruk::SluitTabel(int onder)
@@ -158,42 +154,16 @@ void Knikkaartdruk::SluitTabel(int onder)
     PrintLijn(500, TabelBoven, 11000, onder, Pen, 1);
 }
 
-void Knikkaartdruk::Printtotaal(int& yOnder)
+void Knikkaartdruk::Printtotaal()
 {
-    int onder = yOnder;
-    if (onder > BlokBoven) {
-        // The block would cover the last rows: it goes to a page of its own, under a head.
-        SluitTabel(onder);
-        nieuwePagina = true;
-        OpenPagina();
-        onder = y;
-    }
-    SluitTabel(onder);
-    PrintLijn(500, BlokBoven, 11000, 16000, Pen, 1);
-    PrintLijn(500, 14150, 11000, 14150, Pen);
-    for (int k = 0; k < 4; ++k) PrintLijn(3125 + 2625 * k, BlokBoven, 3125 + 2625 * k, 16000, Pen);
-    bool eerste = true;
-    for (Plaatstekst t : Totaalteksten(totalen, g.duits, modKnikkaarten::Nettypes)) {
-        // The block prints in the rows' size, also under a fresh head.
-        if (eerste) t.grootte = 8;
-        eerste = false;
-        const int kolom = std::clamp((t.x - 500) / 2625, 0, 3);
-        modAlgemeen::PrintTekstBinnen(t.x, t.y, t.tekst, 3125 + 2625 * kolom - Speling, t.grootte);
-    }
+    // The block would cover the last rows: it goes to a page of its own, under a head.
+    if (bladen.y > BlokBoven) bladen.Volgende();
+    SluitTabel(int(bladen.y));
+    QList<Plaatstekst> teksten = Totaalteksten(totalen, g.duits, modKnikkaarten::Nettypes);
+    // The block prints in the rows' size, also under a fresh head.
+    if (!teksten.isEmpty()) teksten.first().grootte = 8;
+    DrukTotaalblok(teksten);
     totalen.Wis();
-}
-
-void Knikkaartdruk::Teken(const QList<Tekenstuk>& stukken)
-{
-    for (const Tekenstuk& s : stukken) {
-        switch (s.soort) {
-        case Tekenstuk::Tekst: PrintTekst(s.x1, s.y1, s.tekst, 0); break;
-        case Tekenstuk::Lijn: PrintLijn(s.x1, s.y1, s.x2, s.y2, s.pen); break;
-        case Tekenstuk::Vak: PrintLijn(s.x1, s.y1, s.x2, s.y2, s.pen, 1); break;
-        case Tekenstuk::Cirkel: modAlgemeen::PrintCirkel(s.x1, s.y1, s.x2, s.pen); break;
-        case Tekenstuk::Plaatje: modAlgemeen::PrintPlaatje(Plaatje(s.tekst), s.x1, s.y1, Plaatjesschaal); break;
-        }
-    }
 }
 
 void Knikkaartdruk::Tekst(const Plaatstekst& t)

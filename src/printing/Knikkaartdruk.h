@@ -4,6 +4,7 @@
 // job on the printer of role "Lijsten". The dialog frmKnikkaart collects what it needs.
 
 #include "core/Posttabel.h"
+#include "core/Paginaloop.h"
 #include "printing/Knikkaartberekening.h"
 
 #include <QString>
@@ -22,6 +23,13 @@ struct Drukgegevens {
     bool duits = false;
 };
 
+// What the draft draws as the schedule print does.
+// The texts of a row, each kept left of the first of the column rules to its right.
+void DrukRijteksten(const QList<Plaatstekst>& teksten, const QList<int>& regels);
+// The totals block at the foot of the last page: its frame, its rules and its entries.
+void DrukTotaalblok(const QList<Plaatstekst>& teksten);
+void TekenStukken(const QList<Tekenstuk>& stukken);
+
 class Knikkaartdruk {
 public:
     // The totals belong to the dialog that starts the run.
@@ -30,15 +38,13 @@ public:
     // Asks the copies, selects the schedules and prints them. A failed statement is reported
     // and ends the run; the pages printed so far still go out.
     void Printen();
-    // Closes the page's table at y and prints the totals block, then clears the totals.
-    void Printtotaal(int& y);
+    // Closes the page's table and prints the totals block, then clears the totals.
+    void Printtotaal();
 
 private:
     void Post(const kk::knikkaart::Post& post);
-    void OpenPagina();
     void Kop();
     void SluitTabel(int y);
-    void Teken(const QList<Tekenstuk>& stukken);
     void Tekst(const Plaatstekst& t);
 
     Drukgegevens g;
@@ -47,11 +53,7 @@ private:
     bool bruto = false;
     QString lijstdatum;
     int eenheid = 1;
-    int y = 0;
-    int blad = 0;
-    bool opdracht = false;
-    bool paginaOpen = false;    // something stands on the current page
-    bool nieuwePagina = false;  // the next row begins a new page
+    kk::Paginaloop bladen;      // y: the top of the next row
     Kaart kaart;                // the schedule being printed
 };
 

@@ -35,8 +35,10 @@ void Labelsdruk::Printen()
 {
     using namespace modKnikkaarten;
     eenheid = Parameter::Lengteeenheid();
-    opdracht = false;
-    n = 1;
+    // A sheet is begun only for a label that goes on it; y counts the labels on the sheet.
+    bladen = kk::Paginaloop();
+    bladen.opdracht = [] { modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLabels, 1); };
+    bladen.onder = LabelsPerBlad(g.formaat);
     aantal = 0;
 
     Labelkop kop;
@@ -77,34 +79,25 @@ void Labelsdruk::Printen()
             for (; !posten.Eof(); posten.MoveNext()) Label(kop, LeesLabelpost(posten, kolommen));
         }
     } catch (const kk::DbFout& f) {
-        if (opdracht) modAlgemeen::PrintOpdracht(false, 0, 0);
-        opdracht = false;
+        if (bladen.Begonnen()) modAlgemeen::PrintOpdracht(false, 0, 0);
         MeldFout(f);
         return;
     }
-    if (opdracht) modAlgemeen::PrintOpdracht(false, 0, 0);
-    opdracht = false;
+    if (bladen.Begonnen()) modAlgemeen::PrintOpdracht(false, 0, 0);
 }
 
 void Labelsdruk::Label(const Labelkop& kop, const Labelpost& post)
 {
-    if (!opdracht) {
-        modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLabels, 1);
-        opdracht = true;
-    }
+    bladen.Plaats(1);
+    const int n = int(bladen.y) + 1;
     kk::Afdrukvlak& vlak = modAlgemeen::Printer();
-    // A sheet is begun only for a label that goes on it.
-    if (n > LabelsPerBlad(g.formaat)) {
-        vlak.NieuwePagina();
-        n = 1;
-    }
     const QPoint o = Labelplaats(n, g.formaat, vlak.Breedte(), vlak.Hoogte(), Poortverschuiving(g.poort));
     const QString soort = kk::knikkaart::Drukssoort(post.soort);
     for (const Plaatstekst& t : Labelregels(kop, post, o.x(), o.y()))
         modAlgemeen::PrintTekst(t.x, t.y, t.tekst, t.grootte);
     const QPoint f = Figuuroorsprong(o.x(), o.y());
     Figuur(f.x(), f.y(), soort, post);
-    ++n;
+    bladen.y = n;
     ++aantal;
 }
 

@@ -4,6 +4,7 @@
 // dialog frmLabels collects what it needs.
 
 #include "core/Posttabel.h"
+#include "core/Paginaloop.h"
 #include "printing/Labelsberekening.h"
 
 #include <QString>
@@ -38,8 +39,7 @@ private:
     void Figuur(int x0, int y0, const QString& soort, const Labelpost& post);
 
     Labelgegevens g;
-    bool opdracht = false;
-    int n = 1;
+    kk::Paginaloop bladen;
     int aantal = 0;
     int eenheid = 1;
 };

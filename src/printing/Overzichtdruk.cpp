@@ -3,6 +3,7 @@
 #include "core/Afdrukken.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/Paginaloop.h"
 #include "printing/Staatdruk.h"
 
 namespace kk::overzicht {
@@ -12,9 +13,7 @@ using modAlgemeen::PrintTekst;
 
 namespace {
 
-constexpr int Eersteregel = 1600;
 constexpr int Regelafstand = 250;
-constexpr int Onderrand = 15000;
 constexpr int Kaartkolom = 2750;
 
 int Waardekolom(int i) { return 6000 + 1000 * i; }
@@ -42,29 +41,29 @@ void DrukOverzicht(const QString& wat, const QList<Overzichtrij>& rijen, const s
     const QDateTime nu = kk::Klok::Nu();
     const QString datum = nu.toString(QStringLiteral("dd-MM-yy"));
     const QString tijd = nu.toString(QStringLiteral("HH:mm"));
-    int blad = 1;
     modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLijsten, 1);
-    Kop(wat, datum, tijd, blad);
-    int y = Eersteregel;
+    // The head stands on the first page also without a row.
+    kk::Paginaloop bladen;
+    bladen.kop = [&](int blad) { Kop(wat, datum, tijd, blad); };
+    bladen.boven = 1600;   // the first row, under the head
+    bladen.onder = 15000;  // no row begins below this
+    bladen.Volgende();
     QString deel, geprint;
     bool eerste = true;
     for (const Overzichtrij& r : rijen) {
         // The grid names a part on its first row only; a later row still belongs to it.
         if (!r.onderdeel.isEmpty()) deel = r.onderdeel;
         if (!r.geselecteerd) continue;
-        if (y > Onderrand) {
-            modAlgemeen::Printer().NieuwePagina();
-            Kop(wat, datum, tijd, ++blad);
-            y = Eersteregel;
-        }
+        bladen.Plaats();
+        const int y = int(bladen.y);
         if (eerste || deel != geprint) PrintTekst(500, y, deel.left(50).trimmed());
         eerste = false;
         geprint = deel;
         PrintTekst(Kaartkolom, y, r.kaart.left(50).trimmed());
         for (int i = 0; i < 5; ++i) PrintSmal(Waardekolom(i), y, r.waarden[i]);
-        y += Regelafstand;
+        bladen.y += Regelafstand;
     }
-    y += 50;
+    const int y = int(bladen.y) + 50;
     PrintTekst(500, y, QStringLiteral("Totaal"));
     for (int i = 0; i < 5; ++i) PrintSmal(Waardekolom(i), y, totalen[i]);
     modAlgemeen::PrintOpdracht(false, 0, 0);

@@ -5,6 +5,7 @@
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Opmaak.h"
+#include "core/Paginaloop.h"
 #include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 
@@ -138,35 +139,32 @@ void Staatdruk::Druk(const QList<Staatregel>& regels)
     datum = nu.toString(QStringLiteral("dd-MM-yy"));
     tijd = nu.toString(QStringLiteral("HH:mm"));
     gewichten.Wis();
-    regelteller = 0;
-    blad = 0;
+    const Staatregel* huidige = nullptr;
+    kk::Paginaloop bladen;
+    Bladen(bladen, huidige);
     bool gedrukt = false;
     QString vorige;
     try {
         if (!regels.isEmpty()) posten = LeesStaatpostenPerKaart(posttabel, bruto, soort == Nettenstaat);
         for (const Staatregel& r : regels) {
-            if (gedrukt && r.onderdeelnummer != vorige) regelteller += 100;
-            if (regelteller > Regelgrens(soort)) {
-                if (regelteller >= 99) {
-                    regelteller -= 100;
-                    Printtotaal(true);
-                } else {
-                    Printtotaal(false);
-                }
-                regelteller = 0;
+            huidige = &r;
+            // A new part closes the page with its total and begins on a page of its own.
+            if (gedrukt && r.onderdeelnummer != vorige) {
+                Printtotaal(true, int(bladen.y));
+                bladen.Breek();
             }
-            if (regelteller == 0) BeginPagina(r);
-            Schemarij(r);
+            bladen.Plaats(1);
+            Schemarij(r, bladen);
             gedrukt = true;
             vorige = r.onderdeelnummer;
         }
-        if (gedrukt) Printtotaal(true);
+        if (gedrukt) Printtotaal(true, int(bladen.y));
     } catch (const kk::DbFout& f) {
-        Einde();
+        Einde(bladen);
         modKnikkaarten::MeldFout(f);
         return;
     }
-    Einde();
+    Einde(bladen);
 }
 
 void Staatdruk::DrukOud(const QList<Staatonderdeel>& onderdelen)
@@ -175,61 +173,56 @@ void Staatdruk::DrukOud(const QList<Staatonderdeel>& onderdelen)
     datum = nu.toString(QStringLiteral("dd-MM-yy"));
     tijd = nu.toString(QStringLiteral("HH:mm"));
     gewichten.Wis();
-    blad = 0;
+    Staatregel r;
+    const Staatregel* huidige = &r;
+    kk::Paginaloop bladen;
+    Bladen(bladen, huidige);
     try {
         posten = LeesStaatpostenPerKaart(posttabel, bruto, false);
-        for (int o = 0; o < onderdelen.size(); ++o) {
-            const Staatonderdeel& deel = onderdelen[o];
+        for (const Staatonderdeel& deel : onderdelen) {
             // A part whose schedules are all left out prints nothing, not even its subtotal.
             if (deel.kaarten.isEmpty()) continue;
-            regelteller = o == 0 ? 0 : 100;
-            for (Staatregel r : deel.kaarten) {
+            bladen.Breek();
+            for (const Staatregel& kaart : deel.kaarten) {
+                r = kaart;
                 r.onderdeelnummer = deel.numid;
                 r.onderdeelomschrijving = deel.omschrijving;
-                if (regelteller > 64 && regelteller < 99) {
-                    Printtotaal(false);
-                    regelteller = 0;
-                } else if (regelteller >= 99) {
-                    regelteller = 0;
-                }
-                if (regelteller == 0) BeginPagina(r);
-                Schemarij(r);
+                bladen.Plaats(1);
+                Schemarij(r, bladen);
             }
-            Printtotaal(true);
+            Printtotaal(true, int(bladen.y));
         }
     } catch (const kk::DbFout& f) {
-        Einde();
+        Einde(bladen);
         modKnikkaarten::MeldFout(f);
         return;
     }
-    Einde();
+    Einde(bladen);
 }
 
-void Staatdruk::Schemarij(const Staatregel& r)
+void Staatdruk::Bladen(kk::Paginaloop& bladen, const Staatregel* const& regel)
 {
-    gewichten.Tel(soort, posten.value(r.kaartID), modKnikkaarten::Nettypes);
-    const int y = Rij(regelteller);
-    PrintTekst(150, y, r.kaartnaam, 0);
-    Printgewichten(y, 0);
-    ++regelteller;
-}
-
-void Staatdruk::BeginPagina(const Staatregel& regel)
-{
-    if (!opdracht) {
+    // y counts the rows on the page; a full page closes with the subtotal so far.
+    bladen.opdracht = [this] {
         modAlgemeen::PrintOpdracht(true, modAlgemeen::rolLijsten, 1);
         if (kolommen.liggend) modAlgemeen::Printer().staand = false;
-        opdracht = true;
-    }
-    // A page is only turned when the one before holds something: no job starts or ends blank.
-    if (getekend) modAlgemeen::Printer().NieuwePagina();
-    getekend = true;
-    Kop(regel);
+    };
+    bladen.kop = [this, &regel](int blad) { Kop(*regel, blad); };
+    bladen.voet = [this, &bladen] { Printtotaal(false, int(bladen.y)); };
+    bladen.onder = Regelgrens(soort) + 1;
 }
 
-void Staatdruk::Kop(const Staatregel& r)
+void Staatdruk::Schemarij(const Staatregel& r, kk::Paginaloop& bladen)
 {
-    ++blad;
+    gewichten.Tel(soort, posten.value(r.kaartID), modKnikkaarten::Nettypes);
+    const int y = Rij(int(bladen.y));
+    PrintTekst(150, y, r.kaartnaam, 0);
+    Printgewichten(y, 0);
+    bladen.y += 1;
+}
+
+void Staatdruk::Kop(const Staatregel& r, int blad)
+{
     PrintLijn(100, 750, 10600, 1900, Pen, 1);
     PrintLijn(100, 1000, 10600, 1000, Pen);
     PrintLijn(5600, 1000, 5600, 1900, Pen);
@@ -278,9 +271,9 @@ void Staatdruk::Printgewichten(int y, int niveau)
         if (!waarden[c].isEmpty()) PrintTekstBinnen(kolommen.Tekst(c), y, waarden[c], kolommen.Regel(c + 1) - Speling);
 }
 
-void Staatdruk::Printtotaal(bool metTotaal)
+void Staatdruk::Printtotaal(bool metTotaal, int regels)
 {
-    const int yb = Rij(regelteller);
+    const int yb = Rij(regels);
     PrintLijn(100, yb, kolommen.rechts, yb, Pen);
     PrintTekst(150, yb + 50, duits ? QStringLiteral("Zwischensumme") : QStringLiteral("Subtotaal"), 0);
     Printgewichten(yb + 50, metTotaal ? 1 : -1);
@@ -292,11 +285,9 @@ void Staatdruk::Printtotaal(bool metTotaal)
     PrintLijn(100, Tabelboven, kolommen.rechts, yb + 450, Pen, 1);
 }
 
-void Staatdruk::Einde()
+void Staatdruk::Einde(const kk::Paginaloop& bladen)
 {
-    if (opdracht) modAlgemeen::PrintOpdracht(false, 0, 0);
-    opdracht = false;
-    getekend = false;
+    if (bladen.Begonnen()) modAlgemeen::PrintOpdracht(false, 0, 0);
 }
 
 } // namespace kk::staten

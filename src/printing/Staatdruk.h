@@ -5,6 +5,7 @@
 // table over parts and a typed schedule selection, in Dutch only.
 
 #include "core/Posttabel.h"
+#include "core/Paginaloop.h"
 #include "printing/Staatberekening.h"
 
 #include <QList>
@@ -58,12 +59,14 @@ public:
     void DrukOud(const QList<Staatonderdeel>& onderdelen);
 
 private:
-    void BeginPagina(const Staatregel& regel);
-    void Kop(const Staatregel& regel);
+    // The pages of a run; the head shows the part of the row that regel points at.
+    void Bladen(kk::Paginaloop& bladen, const Staatregel* const& regel);
+    void Kop(const Staatregel& regel, int blad);
     void Printgewichten(int y, int niveau);
-    void Printtotaal(bool metTotaal);
-    void Schemarij(const Staatregel& regel);
-    void Einde();
+    // Closes the table under its first |regels| rows.
+    void Printtotaal(bool metTotaal, int regels);
+    void Schemarij(const Staatregel& regel, kk::Paginaloop& bladen);
+    void Einde(const kk::Paginaloop& bladen);
 
     Staatsoort soort;
     bool duits;
@@ -75,11 +78,7 @@ private:
     Kolommen kolommen;
     Gewichten gewichten;
     QHash<qlonglong, QList<Staatpost>> posten;  // read once for the whole list
-    int regelteller = 0;
-    int blad = 0;
     QString datum, tijd;
-    bool opdracht = false;  // the job has begun
-    bool getekend = false;  // a page holds something
 };
 
 } // namespace kk::staten

@@ -22,13 +22,10 @@
 #include <algorithm>
 
 using kk::Twips::NaarPixels;
+using kk::Twips::Plaats;
 namespace kn = kk::knikkaart;
 
 namespace {
-QRect Plaats(int links, int boven, int breedte, int hoogte)
-{
-    return QRect(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
-}
 // The width a line edit needs to show the text whole: the text in the box's font, the two
 // pixels QLineEdit keeps beside it on each side, the cursor, the text margins and the frame the
 // style draws.

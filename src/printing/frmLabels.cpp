@@ -15,15 +15,11 @@
 #include <QRadioButton>
 
 using kk::Twips::NaarPixels;
+using kk::Twips::Plaats;
 namespace kn = kk::knikkaart;
 namespace kl = kk::labels;
 
 namespace {
-
-QRect Plaats(int links, int boven, int breedte, int hoogte)
-{
-    return QRect(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
-}
 
 // The machine row stands inside the dialog, above the buttons; a company without it gets the
 // dialog 300 twips lower with the buttons where the row was.

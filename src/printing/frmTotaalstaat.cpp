@@ -20,14 +20,8 @@
 
 using namespace modKnikkaarten;
 using kk::Twips::NaarPixels;
+using kk::Twips::Plaats;
 namespace ks = kk::staten;
-
-namespace {
-QRect Plaats(int links, int boven, int breedte, int hoogte)
-{
-    return QRect(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
-}
-} // namespace
 
 frmTotaalstaat::frmTotaalstaat(const Oudestaatcontext& c, QWidget* ouder)
     : Bereikvenster(QStringLiteral("frmTotaalstaat"), QStringLiteral("Staten printen"), ouder), context(c)

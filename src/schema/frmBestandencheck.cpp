@@ -13,15 +13,9 @@
 #include <QPushButton>
 
 using kk::Twips::NaarPixels;
+using kk::Twips::Plaats;
 
 const QString frmBestandencheck::GeenTabellen = QStringLiteral("ER ZIJN GEEN TABELLEN");
-
-namespace {
-void Plaats(QWidget* w, int links, int boven, int breedte, int hoogte)
-{
-    w->setGeometry(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
-}
-}
 
 frmBestandencheck::frmBestandencheck(QWidget* ouder)
     : kk::Kindvenster(QStringLiteral("frmBestandencheck"), QStringLiteral("Bestanden controleren"), ouder)

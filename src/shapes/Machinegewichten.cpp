@@ -2,6 +2,7 @@
 
 #include "core/Afdrukken.h"
 #include "core/Opmaak.h"
+#include "core/Paginaloop.h"
 #include "core/modKnikkaarten.h"
 
 #include <cmath>
@@ -190,7 +191,6 @@ void Gewichtenlijst::Kop(const Gewichtenafdruk& afdruk, const Selectieregel& reg
 {
     using modAlgemeen::PrintLijn;
     using modAlgemeen::PrintTekst;
-    ++pagina;
     PrintLijn(100, 750, 10600, 1900, 0, 1);
     PrintLijn(100, 1000, 10600, 0);
     // Centred in its band of 250 between the box's top and the rule under it.
@@ -229,24 +229,28 @@ void Gewichtenlijst::Druk(const Gewichtenafdruk& afdruk)
     pagina = 0;
     n = 0;
     const Selectieregel* vorige = nullptr;
+    const Selectieregel* huidige = nullptr;
+    // y counts the lines; a line goes on the page when the totals still fit under it.
+    kk::Paginaloop bladen(&vlak);
+    bladen.kop = [&](int blad) {
+        pagina = blad;
+        Kop(afdruk, *huidige);
+    };
+    bladen.voet = [this] { Printtotaal(false); };
+    bladen.onder = (vlak.Hoogte() - 2700) / 200;
     for (const Selectieregel& regel : afdruk.regels) {
-        if (!vorige) {
-            Kop(afdruk, regel);
-        } else if (regel.onderdeelnummer != vorige->onderdeelnummer) {
+        huidige = &regel;
+        if (vorige && regel.onderdeelnummer != vorige->onderdeelnummer) {
             // Every part has pages of its own, under its own heading.
             Printtotaal(true);
-            vlak.NieuwePagina();
-            Kop(afdruk, regel);
-        } else if (2700 + 200 * (n + 1) > vlak.Hoogte()) {
-            Printtotaal(false);
-            vlak.NieuwePagina();
-            Kop(afdruk, regel);
+            bladen.Breek();
         }
+        bladen.Plaats(1);
         vorige = &regel;
         Gewichtentellen(tabel, afdruk.posten.value(regel.knikkaartID));
         modAlgemeen::PrintTekstBinnen(150, 2250 + 200 * n, regel.tekst.left(100).trimmed(), oorsprong - Kantlijn);
         Printgewichten(2250 + 200 * n, 0);
-        ++n;
+        bladen.y = ++n;
     }
     if (vorige) Printtotaal(true);
 }

@@ -3,6 +3,7 @@
 #include "core/Afdrukken.h"
 
 #include "core/Globalen.h"
+#include "core/Paginaloop.h"
 #include "core/modKnikkaarten.h"
 #include "shapes/Vormfiguur.h"
 #include "shapes/Vormtekening.h"
@@ -59,14 +60,14 @@ int DrukStaaflijst(Afdrukvlak& vlak, const QString& van, const QString& tot, con
     const int numid = staven.Kolomindex(QStringLiteral("NUMID")), deel1 = staven.Kolomindex(QStringLiteral("DEEL1")),
               deel2 = staven.Kolomindex(QStringLiteral("DEEL2")), deel3 = staven.Kolomindex(QStringLiteral("DEEL3")),
               deel4 = staven.Kolomindex(QStringLiteral("DEEL4"));
-    int opPagina = 0, pagina = 0, totaal = 0;
+    // Ten boxes to a page; y counts them.
+    Paginaloop bladen(&vlak);
+    bladen.kop = [&](int pagina) { Kop(vlak, teksten, pagina); };
+    bladen.onder = 10;
+    int totaal = 0;
     for (; !staven.Eof(); staven.MoveNext()) {
-        if (opPagina == 10) {
-            vlak.NieuwePagina();
-            opPagina = 0;
-        }
-        if (opPagina == 0) Kop(vlak, teksten, ++pagina);
-        const QPointF p = Vakplaats(++opPagina);
+        bladen.Plaats(1);
+        const QPointF p = Vakplaats(int(++bladen.y));
         ++totaal;
 
         // The box with the default pen.

@@ -31,7 +31,7 @@ QLabel* Label(QWidget* ouder, const QString& naam, int links, int boven, int bre
 {
     auto* l = new QLabel(ouder);
     l->setObjectName(naam);
-    l->setGeometry(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
+    kk::Twips::Plaats(l, links, boven, breedte, hoogte);
     return l;
 }
 

@@ -25,13 +25,9 @@
 using namespace modKnikkaarten;
 using namespace kk::vormen;
 using kk::Twips::NaarPixels;
+using kk::Twips::Plaats;
 
 namespace {
-
-QRect Plaats(int links, int boven, int breedte, int hoogte)
-{
-    return QRect(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
-}
 
 template <class T>
 T* Maak(QWidget* ouder, const QString& naam, QRect plaats)

@@ -23,7 +23,7 @@ frmStaaflijst::frmStaaflijst(QWidget* ouder) : Kindvenster(QStringLiteral("frmSt
     setFixedSize(NaarPixels(4200), NaarPixels(1800));
     auto plaats = [](QWidget* w, const QString& naam, int x, int y, int b, int h) {
         w->setObjectName(naam);
-        w->setGeometry(NaarPixels(x), NaarPixels(y), NaarPixels(b), NaarPixels(h));
+        kk::Twips::Plaats(w, x, y, b, h);
     };
     lblVan = new QLabel(QStringLiteral("Van nummer"), this);
     plaats(lblVan, QStringLiteral("lblVan"), 120, 240, 1500, 285);

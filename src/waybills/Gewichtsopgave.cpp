@@ -6,6 +6,7 @@
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Opmaak.h"
+#include "core/Paginaloop.h"
 #include "core/modKnikkaarten.h"
 
 #include <QDate>
@@ -163,13 +164,10 @@ void PrintBedrag(int x, int y, double bedrag)
 
 struct Pagina {
     QString titel;
-    int nummer = 0;
-    int regel = 0;  // twips from the top of the page
+    kk::Paginaloop bladen;  // y: the next line, twips from the top of the page
 
-    void Kopje()
+    void Kopje(int nummer)
     {
-        ++nummer;
-        regel = 200;
         modAlgemeen::PrintTekst(200, 200, titel, 12);
         modAlgemeen::PrintTekst(8200, 200, QStringLiteral("Datum : ") + kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yyyy")));
         modAlgemeen::PrintTekst(200, 500, modKnikkaarten::Firmanaam);
@@ -177,11 +175,12 @@ struct Pagina {
         modAlgemeen::PrintTekst(200, 1000, QStringLiteral("Vrachtbrief"), 8);
         const QString koppen = Klassekoppen();
         for (int i = 1; i <= 15; ++i) modAlgemeen::PrintTekst(i * 900 + 1200, 1000, koppen.mid((i - 1) * 3, 3));
-        regel = 1250;
+        bladen.y = 1250;
     }
 
     void Voetje() const
     {
+        const int regel = int(bladen.y);
         modAlgemeen::PrintLijn(200, 975, 15200, regel + 225, 5, 1);
         modAlgemeen::PrintLijn(200, 1225, 15200, 0, 5, 0);
         for (int i = 1; i <= 16; ++i) modAlgemeen::PrintLijn(i * 900 + 800, 975, 0, regel + 225, 5, 0);
@@ -196,26 +195,27 @@ void PrintGewichtsopgave(const QString& titel, const QStringList& sleutels, cons
     modAlgemeen::Printer().staand = false;
     Pagina p;
     p.titel = titel;
-    p.Kopje();
+    p.bladen.kop = [&p](int blad) { p.Kopje(blad); };
+    p.bladen.voet = [&p] { p.Voetje(); };
+    p.bladen.onder = Laatstelijn;
+    p.bladen.Volgende();
     Gewichtsklassen totalen{};
     for (const QString& sleutel : sleutels) {
-        if (p.regel > Laatstelijn) {
-            p.Voetje();
-            modAlgemeen::Printer().NieuwePagina();
-            p.Kopje();
-        }
+        p.bladen.Plaats();
+        const int regel = int(p.bladen.y);
         const QString nummer = sleutel.left(50).trimmed();
-        modAlgemeen::PrintTekst(200, p.regel, sleutel.left(10));
+        modAlgemeen::PrintTekst(200, regel, sleutel.left(10));
         auto gevonden = klassen.find(nummer);
         const Gewichtsklassen k = gevonden == klassen.end() ? Gewichtsklassen{} : gevonden->second;
         for (int i = 0; i <= 15; ++i) {
             totalen[i] += k[i];
-            if (k[i] != 0) PrintBedrag(i * 900 + 800, p.regel, k[i]);
+            if (k[i] != 0) PrintBedrag(i * 900 + 800, regel, k[i]);
         }
-        p.regel += 250;
+        p.bladen.y += 250;
     }
-    modAlgemeen::PrintTekst(200, p.regel, QStringLiteral("Totaal"));
-    for (int i = 1; i <= 15; ++i) PrintBedrag(i * 900 + 800, p.regel, totalen[i]);
+    const int regel = int(p.bladen.y);
+    modAlgemeen::PrintTekst(200, regel, QStringLiteral("Totaal"));
+    for (int i = 1; i <= 15; ++i) PrintBedrag(i * 900 + 800, regel, totalen[i]);
     p.Voetje();
     modAlgemeen::PrintOpdracht(false, 0, 0);
 }

@@ -7,6 +7,7 @@
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Opmaak.h"
+#include "core/Paginaloop.h"
 #include "core/modKnikkaarten.h"
 
 #include <QDir>
@@ -200,19 +201,16 @@ public:
             return;
         }
         const int paginas = int((kaarten.size() - 1) / o.regelsPerPagina) + 1;
-        int pagina = 1;
         double totaal = 0;
-        int opPagina = 0;
         std::optional<QString> vorigDeel;
-        PrintKopZQW(kop);
+        // y counts the schedule lines on the page.
+        kk::Paginaloop bladen;
+        bladen.kop = [&](int) { PrintKopZQW(kop); };
+        bladen.voet = [&] { SluitPagina(QStringLiteral("Sub-totaal"), totaal, bladen.blad, paginas, false); };
+        bladen.onder = o.regelsPerPagina;
+        bladen.Volgende();
         for (const Kaartregel& k : kaarten) {
-            if (opPagina == o.regelsPerPagina) {
-                SluitPagina(QStringLiteral("Sub-totaal"), totaal, pagina, paginas, false);
-                Printer().NieuwePagina();
-                PrintKopZQW(kop);
-                ++pagina;
-                opPagina = 0;
-            }
+            bladen.Plaats(1);
             if (!vorigDeel || *vorigDeel != k.onderdeel)
                 modAlgemeen::PrintTekst(1050, Printregel, k.onderdeel + QLatin1Char(' ') + k.onderdeelomschrijving, 0);
             modAlgemeen::PrintTekst(5050, Printregel, k.numid + QLatin1Char(' ') + k.omschrijving, 0);
@@ -220,9 +218,9 @@ public:
             Printregel += 250;
             vorigDeel = k.onderdeel;
             totaal += k.gewicht;
-            ++opPagina;
+            bladen.y += 1;
         }
-        SluitPagina(QStringLiteral("Totaal levering"), totaal, pagina, paginas, true);
+        SluitPagina(QStringLiteral("Totaal levering"), totaal, bladen.blad, paginas, true);
         Voet(kop);
     }
 
@@ -323,23 +321,27 @@ private:
 
 // ---- the plain-text layout -----------------------------------------------------------------
 
+// A page of the plain layout begins at its top left corner.
+void NaarBoven(int)
+{
+    Printer().huidigeX = 0;
+    Printer().huidigeY = 0;
+}
+
 class Tekstdruk {
 public:
+    Tekstdruk() { bladen.kop = NaarBoven; }
+
     void Regel(const QString& tekst)
     {
         auto& p = Printer();
         // The layout makes no page of its own; a waybill that reaches the foot of the page
-        // goes on at the top of the next.
-        if (p.huidigeY > 0 && p.huidigeY + p.TekstHoogte(QStringLiteral("X")) > p.Hoogte()) NieuwePagina();
+        // goes on at the top of the next. The lines follow the surface's own position.
+        bladen.onder = p.Hoogte();
+        bladen.GaVerder(p.huidigeY);
+        bladen.Plaats(p.TekstHoogte(QStringLiteral("X")));
         p.huidigeX = 0;
         p.Tekst(tekst);
-    }
-    void NieuwePagina()
-    {
-        auto& p = Printer();
-        p.NieuwePagina();
-        p.huidigeX = 0;
-        p.huidigeY = 0;
     }
 
     // One waybill: the header block, its schedule lines, the per-kind summary and the total.
@@ -360,6 +362,9 @@ public:
         for (const QString& r : overzicht.Regels()) Regel(r);
         Regel(Totaalregeltekst(totaal));
     }
+
+private:
+    kk::Paginaloop bladen;
 };
 
 void Printen(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus, bool doos);
@@ -676,7 +681,9 @@ Batchuitslag PrintVrachtbrieven(kk::DbVerbinding& verbinding, const Batchbereik&
         modAlgemeen::PrintOpdracht(true, modAlgemeen::rolVrachtbrieven, 1);
         ZetLetter();
     }
-    bool getekend = false;
+    // A new page only in front of a waybill that prints: no page stays blank.
+    kk::Paginaloop bladen;
+    bladen.kop = NaarBoven;
     for (const Batchbrief& b : brieven) {
         const Vrachtbriefrij& v = b.rij;
         const QList<Kaartregel>& kaarten = b.kaarten;
@@ -688,12 +695,7 @@ Batchuitslag PrintVrachtbrieven(kk::DbVerbinding& verbinding, const Batchbereik&
         const Soortoverzicht& overzicht = b.overzicht;
         const QList<Soortgewichten>& gewichten = b.gewichten;
         if (!naarExcel) {
-            // A new page only in front of a waybill that prints: no page stays blank.
-            if (getekend) {
-                Printer().NieuwePagina();
-                Printer().huidigeX = 0;
-                Printer().huidigeY = 0;
-            }
+            bladen.Volgende();
             if (doos) {
                 Doosopmaak o;
                 o.verschuiving = 2000;
@@ -705,7 +707,6 @@ Batchuitslag PrintVrachtbrieven(kk::DbVerbinding& verbinding, const Batchbereik&
             } else {
                 Tekstdruk().Vrachtbrief(projectkop + Paginanummer(1), KoplengteZonderKosten + 1, kaarten, overzicht);
             }
-            getekend = true;
             u.gedaan << v.numid;
             continue;
         }

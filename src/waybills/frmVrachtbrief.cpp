@@ -34,15 +34,11 @@
 #include <algorithm>
 
 using kk::Twips::NaarPixels;
+using kk::Twips::Plaats;
 using namespace modKnikkaarten;
 using namespace kk::vrachtbrieven;
 
 namespace {
-
-QRect Twipsvlak(int x, int y, int b, int h)
-{
-    return QRect(NaarPixels(x), NaarPixels(y), NaarPixels(b), NaarPixels(h));
-}
 
 const QColor Lichtgrijs(192, 192, 192);
 constexpr int Boxlinks = 1920;
@@ -72,10 +68,10 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
 
     raam1 = new QFrame(this);
     raam1->setObjectName(QStringLiteral("raam1"));
-    raam1->setGeometry(Twipsvlak(0, 0, 7335, 7500));
+    raam1->setGeometry(Plaats(0, 0, 7335, 7500));
     raam2 = new QFrame(this);
     raam2->setObjectName(QStringLiteral("raam2"));
-    raam2->setGeometry(Twipsvlak(0, -120, 7335, 8055));
+    raam2->setGeometry(Plaats(0, -120, 7335, 8055));
     raam2->hide();
 
     Tekst.assign(velden.size() + 1, nullptr);
@@ -83,29 +79,29 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
         auto* label = new QLabel(QString::fromUtf8(v.label), raam1);
         label->setObjectName(QStringLiteral("lblTekst%1").arg(v.index));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(Twipsvlak(v.labelLinks, v.boven, v.labelBreedte, v.labelHoogte));
+        label->setGeometry(Plaats(v.labelLinks, v.boven, v.labelBreedte, v.labelHoogte));
         auto* box = new QLineEdit(raam1);
         box->setObjectName(QStringLiteral("Tekst_%1").arg(v.index));
-        box->setGeometry(Twipsvlak(Boxlinks, v.boven, v.breedte, v.hoogte));
+        box->setGeometry(Plaats(Boxlinks, v.boven, v.breedte, v.hoogte));
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] { Wijziging(); });
         Tekst[v.index] = box;
     }
     Project = new QLabel(raam1);
     Project->setObjectName(QStringLiteral("Project"));
-    Project->setGeometry(Twipsvlak(3240, 480, 4095, 240));
+    Project->setGeometry(Plaats(3240, 480, 4095, 240));
 
     const bool voorraad = Parameter::VoorraadAan();
     Koers = new QFrame(raam1);
     Koers->setObjectName(QStringLiteral("Koers"));
-    const QRect koersvlak = Twipsvlak(3240, 0, voorraad ? 3990 : 2730, 450);
+    const QRect koersvlak = Plaats(3240, 0, voorraad ? 3990 : 2730, 450);
     Koers->setGeometry(koersvlak);
     auto knop = [this](int plaats, kk::Knopbeeld beeld, const QString& tip, const QString& naam) {
         auto* k = new QToolButton(Koers);
         kk::ZetKnopbeeld(k, beeld, tip);
         k->setObjectName(naam);
         k->setFocusPolicy(Qt::NoFocus);
-        k->setGeometry(Twipsvlak(60 + plaats * 300, 75, 300, 300));
+        k->setGeometry(Plaats(60 + plaats * 300, 75, 300, 300));
         return k;
     };
     const kk::Knopbeeld richtingen[] = {kk::Knopbeeld::Eerste, kk::Knopbeeld::Vorige, kk::Knopbeeld::Volgende,
@@ -133,7 +129,7 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
         k->setText(QString::fromLatin1(gereed[i]));
         k->setToolTip(QString::fromLatin1(gereedtips[i]));
         k->setFocusPolicy(Qt::NoFocus);
-        k->setGeometry(Twipsvlak(2760 + i * 300, 75, 300, 300));
+        k->setGeometry(Plaats(2760 + i * 300, 75, 300, 300));
         k->setEnabled(false);
         connect(k, &QToolButton::clicked, this, [this, i] { Gereed(i); });
         cmdGereed[i] = k;
@@ -143,21 +139,21 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
     // The search frame lies on the tool bar and takes its place while open.
     Zoeken = new QFrame(raam1);
     Zoeken->setObjectName(QStringLiteral("Zoeken"));
-    Zoeken->setGeometry(Twipsvlak(3240, 0, 3180, 450));
+    Zoeken->setGeometry(Plaats(3240, 0, 3180, 450));
     lblZoeken = new QLabel(QStringLiteral("Op te zoeken"), Zoeken);
     lblZoeken->setObjectName(QStringLiteral("lblZoeken"));
-    lblZoeken->setGeometry(Twipsvlak(60, 150, 1250, 240));
+    lblZoeken->setGeometry(Plaats(60, 150, 1250, 240));
     txtZoeken = new QLineEdit(Zoeken);
     txtZoeken->setObjectName(QStringLiteral("txtZoeken"));
     txtZoeken->setToolTip(QStringLiteral("JJJJMM/VVVV"));
-    txtZoeken->setGeometry(Twipsvlak(1600, 120, 1335, 285));
+    txtZoeken->setGeometry(Plaats(1600, 120, 1335, 285));
     txtZoeken->installEventFilter(this);
     Zoeken->hide();
 
     Grid = new kk::Selectierooster(raam1);
     Grid->setColumnCount(3);
     Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setGeometry(Twipsvlak(0, 4200, 7065, 3255));
+    Grid->setGeometry(Plaats(0, 4200, 7065, 3255));
     Grid->setHorizontalHeaderLabels({QStringLiteral("Onderdeel"), QStringLiteral("Knikkaart"), QStringLiteral("Gewicht")});
     Grid->setColumnWidth(0, NaarPixels(2900));
     Grid->setColumnWidth(1, NaarPixels(2900));
@@ -172,7 +168,7 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
 
     Grid2 = new QTableWidget(0, 10, raam2);
     Grid2->setObjectName(QStringLiteral("Grid2"));
-    Grid2->setGeometry(Twipsvlak(0, 240, 10815, 7365));
+    Grid2->setGeometry(Plaats(0, 240, 10815, 7365));
     Grid2->verticalHeader()->hide();
     Grid2->setWordWrap(false);
     Grid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -186,23 +182,23 @@ frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
 
     lblGewicht = new QLabel(this);
     lblGewicht->setObjectName(QStringLiteral("lblGewicht"));
-    lblGewicht->setGeometry(Twipsvlak(0, 7560, 3255, 255));
+    lblGewicht->setGeometry(Plaats(0, 7560, 3255, 255));
     // Its figures are aligned with blanks: they only line up in a fixed-pitch font.
     QFont vast = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     vast.setPointSizeF(font().pointSizeF() - 1);
     lblGewicht->setFont(vast);
     cmdAfwijking = new QPushButton(QStringLiteral("Afwijkingen"), this);
     cmdAfwijking->setObjectName(QStringLiteral("cmdAfwijking"));
-    cmdAfwijking->setGeometry(Twipsvlak(3480, 7560, 975, 250));
+    cmdAfwijking->setGeometry(Plaats(3480, 7560, 975, 250));
     cmdAfwijking->hide();
     connect(cmdAfwijking, &QPushButton::clicked, this, &frmVrachtbrief::Afwijking);
     cmdCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(Twipsvlak(4680, 7560, 975, 250));
+    cmdCancel->setGeometry(Plaats(4680, 7560, 975, 250));
     connect(cmdCancel, &QPushButton::clicked, this, &frmVrachtbrief::Annuleren);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(Twipsvlak(5880, 7560, 975, 250));
+    cmdOK->setGeometry(Plaats(5880, 7560, 975, 250));
     connect(cmdOK, &QPushButton::clicked, this, &frmVrachtbrief::Bewaren);
     // Enter reaches it through the boxes; it has no place on the screen.
     cmdDummy = new QPushButton(QStringLiteral("ok"), this);

@@ -27,14 +27,11 @@ frmVrachtbriefs::frmVrachtbriefs(QWidget* ouder)
     : kk::Bereikvenster(QStringLiteral("frmVrachtbriefs"), QStringLiteral("Printen vrachtbrieven"), ouder),
       opties(Standaardopties())
 {
-    auto geometrie = [](QWidget* w, int x, int y, int b, int h) {
-        w->setGeometry(NaarPixels(x), NaarPixels(y), NaarPixels(b), NaarPixels(h));
-    };
     auto label = [&](const QString& naam, const QString& tekst, int x, int y, int b, int h) {
         auto* l = new QLabel(tekst, this);
         l->setObjectName(naam);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        geometrie(l, x, y, b, h);
+        kk::Twips::Plaats(l, x, y, b, h);
         return l;
     };
     label(QStringLiteral("Label_0"), QStringLiteral("Van vrachtbrief"), 0, 120, 1245, 255);
@@ -42,26 +39,26 @@ frmVrachtbriefs::frmVrachtbriefs(QWidget* ouder)
     label(QStringLiteral("lblKlantnr"), QStringLiteral("Klantnummer"), 2760, 120, 1200, 255);
     Labels[3] = new QLabel(this);
     Labels[3]->setObjectName(QStringLiteral("Labels_3"));
-    geometrie(Labels[3], 5040, 120, 4005, 255);
+    kk::Twips::Plaats(Labels[3], 5040, 120, 4005, 255);
     const int plaats[4][4] = {{0, -500, 735, 285}, {1440, 120, 1095, 285}, {1440, 480, 1095, 285}, {4200, 120, 615, 285}};
     for (int k = 0; k < 4; ++k) {
         Tekst[k] = new QLineEdit(this);
         Tekst[k]->setObjectName(QStringLiteral("Tekst_%1").arg(k));
-        geometrie(Tekst[k], plaats[k][0], plaats[k][1], plaats[k][2], plaats[k][3]);
+        kk::Twips::Plaats(Tekst[k], plaats[k][0], plaats[k][1], plaats[k][2], plaats[k][3]);
     }
     kk::BeperkTekens(Tekst[1], 10);
     kk::BeperkTekens(Tekst[2], 10);
     kk::BeperkTekens(Tekst[3], 4);
     cmdAnnuleren = new QPushButton(QStringLiteral("&Annuleren"), this);
     cmdAnnuleren->setObjectName(QStringLiteral("cmdAnnuleren"));
-    geometrie(cmdAnnuleren, 360, 960, 975, 300);
+    kk::Twips::Plaats(cmdAnnuleren, 360, 960, 975, 300);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    geometrie(cmdOK, 1440, 960, 975, 300);
+    kk::Twips::Plaats(cmdOK, 1440, 960, 975, 300);
     // Enter moves between the range fields; the button itself lies outside the window.
     cmdDummy = new QPushButton(QStringLiteral("dummy"), this);
     cmdDummy->setObjectName(QStringLiteral("cmdDummy"));
-    geometrie(cmdDummy, 2880, 1080, 975, 300);
+    kk::Twips::Plaats(cmdDummy, 2880, 1080, 975, 300);
     ZetVakken(Tekst, cmdAnnuleren, {1, 2}, Toetsen::Batch, false);
     connect(cmdAnnuleren, &QPushButton::clicked, this, &frmVrachtbriefs::Annuleren);
     connect(cmdOK, &QPushButton::clicked, this, &frmVrachtbriefs::OK);

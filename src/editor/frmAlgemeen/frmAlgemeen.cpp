@@ -28,14 +28,10 @@
 
 using namespace modKnikkaarten;
 using kk::Twips::NaarPixels;
+using kk::Twips::Plaats;
 using namespace kk::editor;
 
 namespace {
-
-void Plaats(QWidget* w, int links, int boven, int breedte, int hoogte)
-{
-    w->setGeometry(NaarPixels(links), NaarPixels(boven), NaarPixels(breedte), NaarPixels(hoogte));
-}
 
 QFrame* Raamwerk(QWidget* ouder, const QString& naam, bool rand = false)
 {
