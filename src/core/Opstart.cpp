@@ -1,4 +1,5 @@
 // Start-up: command line, settings files, version check, parameters and company details.
+#include "core/Database.h"
 #include "core/Dialogen.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Register.h"

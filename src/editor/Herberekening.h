@@ -2,9 +2,9 @@
 // The recalculation of a whole project: every post's weights with the project's specific
 // weight, then every schedule's weight, booked on the planned weights when planning is on.
 
-#include "core/Database.h"
-
 #include <QString>
+
+namespace kk { class DbVerbinding; }
 
 namespace kk::editor {
 

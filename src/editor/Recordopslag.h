@@ -5,8 +5,6 @@
 // Every text value is cut to its column and escaped for the quote that surrounds it; numbers
 // are written as numbers whatever the box holds, so no typed value can change a statement.
 
-#include "core/Database.h"
-
 #include <QString>
 #include <functional>
 

@@ -1,13 +1,14 @@
 #pragma once
 // The BVBS "BF2D" record of a bent bar, one line of a bending-machine file per post.
 
-#include "core/Database.h"
 #include "shapes/Vormfiguur.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <optional>
+
+namespace kk { class DbVerbinding; }
 
 namespace kk::bf2d {
 

@@ -4,14 +4,14 @@
 // of each part and an overall total, printed in landscape; and the selected weight of the
 // form's grid. No control of the form starts them.
 
-#include "core/Database.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <array>
 #include <optional>
+
+namespace kk { class DbVerbinding; }
 
 namespace kk::machine {
 

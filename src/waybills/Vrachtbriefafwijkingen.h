@@ -2,10 +2,10 @@
 // The deviations view of the waybill editor, apart from its window: the posts of the waybill's
 // schedules as its grid shows them, and the look-up of a typed item code.
 
-#include "core/Database.h"
-
 #include <QList>
 #include <QString>
+
+namespace kk { class DbVerbinding; }
 
 namespace kk::vrachtbrieven {
 
