@@ -1,5 +1,7 @@
 // Number, date and text formatting: the texts these routines make are stored and printed, so
 // every case below is exact to the character.
+#include "Testprogramma.h"
+
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Opmaak.h"
@@ -611,5 +613,5 @@ void TstOpmaak::parameterbetekenis()
     ParameterW1 = oud;
 }
 
-QTEST_APPLESS_MAIN(TstOpmaak)
+KK_TESTSUITE(TstOpmaak, Geen)
 #include "tst_opmaak.moc"

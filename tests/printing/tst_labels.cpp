@@ -6,7 +6,9 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
@@ -627,5 +629,5 @@ void TstLabels::dialoogCompact()
     delete gewoon;
 }
 
-QTEST_MAIN(TstLabels)
+KK_TESTSUITE(TstLabels, Widgets)
 #include "tst_labels.moc"
