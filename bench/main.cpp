@@ -322,8 +322,11 @@ int main(int argc, char** argv)
             p.waitForFinished(30000);
             klaar &= gezien;
         };
-        // A process start varies more than the rest: more runs, the fastest kept.
+        // A process start varies more than the rest: more runs, the fastest kept. The first start
+        // on the new database makes the tables the program shares with other systems: a shop's
+        // start-up finds them there, so that start is not measured.
         const int starts = 7;
+        start(QStringLiteral("programma"));
         opstart.programma = bank::Meet(teller, starts, [&] { start(QStringLiteral("programma")); });
         if (!klaar) opstart.opmerking = QStringLiteral("the editor did not show project 0001. ");
         klaar = true;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <cmath>
+#include <future>
 #include <QPrinterInfo>
 #include <QSettings>
 #include <optional>
@@ -16,6 +17,7 @@ namespace {
 kk::Afdrukvlak* testvlak = nullptr;
 std::optional<QStringList> testprinters;
 QString teststandaard;
+std::optional<std::future<QString>> standaardVooruit;
 
 kk::Printervlak& EchtePrinter()
 {
@@ -312,7 +314,18 @@ void WisPrinterlijst()
 QString StandaardPrinter()
 {
     if (testprinters) return teststandaard;
+    if (standaardVooruit) {
+        QString naam = standaardVooruit->get();
+        standaardVooruit.reset();
+        return naam;
+    }
     return QPrinterInfo::defaultPrinterName();
+}
+
+void ZoekStandaardPrinter()
+{
+    if (testprinters || standaardVooruit) return;
+    standaardVooruit = std::async(std::launch::async, [] { return QPrinterInfo::defaultPrinterName(); });
 }
 
 } // namespace kk::Afdrukken

@@ -83,5 +83,9 @@ void ZetVlak(Afdrukvlak* vlak);
 void ZetPrinterlijst(const QStringList& namen, const QString& standaard);
 void WisPrinterlijst();
 QString StandaardPrinter();
+// Starts looking up the system's default printer on a thread of its own; the next
+// StandaardPrinter() takes that answer. The print system takes tens of milliseconds to answer,
+// which the start-up spends building the main window and connecting meanwhile.
+void ZoekStandaardPrinter();
 
 } // namespace kk::Afdrukken

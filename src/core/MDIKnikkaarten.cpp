@@ -49,8 +49,9 @@ void MDIKnikkaarten::Scherm1() {}
 
 bool MDIKnikkaarten::Laden()
 {
-    modKnikkaarten::LeesPrinternamen();
+    // The default printer is being looked up meanwhile (see ZoekStandaardPrinter).
     if (!modKnikkaarten::Verbinden(true)) return false;
+    modKnikkaarten::LeesPrinternamen();
     modAlgemeen::Vensterpositie(this, false);
     return true;
 }

@@ -1,4 +1,5 @@
 // Start-up: command line, settings files, version check, parameters and company details.
+#include "core/Afdrukken.h"
 #include "core/Database.h"
 #include "core/Dialogen.h"
 #include "core/MDIKnikkaarten.h"
@@ -230,6 +231,7 @@ int Main(const QString& opdrachtregel)
         return 0;
     }
 
+    kk::Afdrukken::ZoekStandaardPrinter();
     auto* hoofd = new MDIKnikkaarten;
     hoofd->setAttribute(Qt::WA_DeleteOnClose);
     if (!hoofd->Laden()) {

@@ -1,6 +1,8 @@
 #include "editor/Editorvelden.h"
 
+#include "core/Opmaak.h"
 #include "editor/Postberekening.h"
+#include "editor/Postrecords.h"
 
 #include <algorithm>
 
@@ -27,6 +29,7 @@ Veldbeschrijving P(int box, const char* kolom, V vorm, int lengte, int links, in
     v.label = label;
     v.labelLinks = links >= 7680 ? 5880 : 120;
     v.rechts = !v.masker.isEmpty();
+    if (vorm == V::Datum) v.bewaar = Bewaarregel::Datum;
     return v;
 }
 
@@ -60,6 +63,31 @@ Veldbeschrijving Post(int box, const char* kolom, V vorm, int kolomlengte, int l
     return v;
 }
 
+// A field whose text the save first makes whole by the rule.
+Veldbeschrijving Bewaar(Veldbeschrijving v, Bewaarregel regel, const char* standaard = nullptr)
+{
+    v.bewaar = regel;
+    v.standaard = standaard;
+    return v;
+}
+
+// A box of a sub-frame of the post level: not a column of its own, its label at the given place.
+Veldbeschrijving Deelvak(int box, int links, int boven, int breedte, const char* label, int labelLinks, int labelBreedte,
+                         const QString& masker = QString())
+{
+    Veldbeschrijving v;
+    v.box = box;
+    v.masker = masker;
+    v.links = links;
+    v.boven = boven;
+    v.breedte = breedte;
+    v.label = label;
+    v.labelLinks = labelLinks;
+    v.labelBreedte = labelBreedte;
+    v.geteld = false;
+    return v;
+}
+
 Veldbeschrijving Verborgen(Veldbeschrijving v)
 {
     v.vorm = V::Geen;
@@ -79,7 +107,9 @@ std::vector<Veldbeschrijving> Projectvelden(const Veldinstellingen& s)
     Veldbeschrijving gewicht = P(30, "GELEV_GW", V::Getal, 0, 7680, 840, 1575, "Geleverd gewicht", "#########0.00");
     // Shown outside the counted range: the loader fills it on its own.
     gewicht.geteld = false;
+    gewicht = Bewaar(gewicht, Bewaarregel::GeenCijfers, "0,00");
     Veldbeschrijving netto = P(18, "NETTOJN", V::VrijeTekst, 1, 7680, 1920, 375, "Netto J/N");
+    netto = Bewaar(netto, Bewaarregel::Blank, "N");
     Veldbeschrijving btw = Verborgen(P(27, "BTWKODE", V::Geen, 1, 7680, 5160, 375, "Kode BTW"));
     return {
         numid,
@@ -97,8 +127,9 @@ std::vector<Veldbeschrijving> Projectvelden(const Veldinstellingen& s)
         adres,
         P(14, "AFLPOST", V::VrijeTekst, 15, 1920, 4800, 855, "- postkode"),
         P(15, "AFLPLAA", V::VrijeTekst, 50, 2880, 4800, 3015, nullptr),
-        P(16, "GESCHGW", V::Getal, 0, 7680, 1200, 1575, "Geschat gewicht", "####0"),
-        P(17, "SOORTGW", V::Getal, 0, 7680, 1560, 1575, "Soort.gewicht", "0.000000"),
+        Bewaar(P(16, "GESCHGW", V::Getal, 0, 7680, 1200, 1575, "Geschat gewicht", "####0"), Bewaarregel::GeenCijfers, "0"),
+        Bewaar(P(17, "SOORTGW", V::Getal, 0, 7680, 1560, 1575, "Soort.gewicht", "0.000000"), Bewaarregel::GeenCijfersOfNul,
+               "0,007850"),
         netto,
         P(19, "MAKERID", V::VrijeTekst, 2, 7680, 2280, 375, "Knikkaartenmaker"),
         P(20, "REFEREN", V::VrijeTekst, 9, 7680, 2640, 1575, "Referentie klant"),
@@ -123,9 +154,9 @@ std::vector<Veldbeschrijving> Onderdeelvelden()
     return {
         nummer,
         F(102, "OMSCHRIJVING", V::VrijeTekst, 50, 420, 3855, "Omschrijving"),
-        F(103, "AANVANG", V::Datum, 0, 780, 1575, "Startdatum"),
-        F(104, "LOOPTIJD", V::Getal, 0, 1140, 375, "Looptijd", "#0"),
-        F(105, "GESCHAT", V::Getal, 0, 1500, 1575, "Geschat gewicht", "####0"),
+        Bewaar(F(103, "AANVANG", V::Datum, 0, 780, 1575, "Startdatum"), Bewaarregel::Tonen),
+        Bewaar(F(104, "LOOPTIJD", V::Getal, 0, 1140, 375, "Looptijd", "#0"), Bewaarregel::Tonen),
+        Bewaar(F(105, "GESCHAT", V::Getal, 0, 1500, 1575, "Geschat gewicht", "####0"), Bewaarregel::Tonen),
         // The price columns are not shown and not written.
         Verborgen(F(106, "KGSPR", V::Geen, 0, 1920, 1300, "KG - prijs", "###0.00")),
         Verborgen(F(107, "TONPR", V::Geen, 0, 2280, 1300, "Ton - prijs", "#######0.00")),
@@ -154,8 +185,8 @@ std::vector<Veldbeschrijving> Knikkaartvelden()
         // The dates as shown, "dd-mm-yy".
         F(305, "CDATUM", V::VrijeTekst, 8, 1440, 1095, "Aanmaakdatum"),
         F(306, "LDATUM", V::VrijeTekst, 8, 1860, 1095, "Leverdatum"),
-        F(307, "PRELAS", V::Tekst, 1, 2220, 255, "Prelas"),
-        F(308, "AANTAL", V::Getal, 0, 2580, 615, "Aantal", "##0"),
+        Bewaar(F(307, "PRELAS", V::Tekst, 1, 2220, 255, "Prelas"), Bewaarregel::JaNee),
+        Bewaar(F(308, "AANTAL", V::Getal, 0, 2580, 615, "Aantal", "##0"), Bewaarregel::Nul, "1"),
     };
 }
 
@@ -166,6 +197,7 @@ std::vector<Veldbeschrijving> Postvelden(const Veldinstellingen& s)
     Veldbeschrijving las = Post(418, "LAS", V::Tekst, 1, 1, 8160, 3960, 375, "Lasbewerking");
     // Without welding the box is not shown, and the save writes "N".
     las.geteld = s.lassen;
+    las.bewaar = s.lassen ? Bewaarregel::JaNee : Bewaarregel::Nee;
     return {
         Post(401, "NUMID", V::Tekst, 5, 5, 1920, 60, 615, "Postnummer"),
         Post(402, "NUMMER", V::Tekst, 3, 3, 1920, 480, 375, "Vormfiguur"),
@@ -181,7 +213,7 @@ std::vector<Veldbeschrijving> Postvelden(const Veldinstellingen& s)
         Post(412, "BGEWICHT", V::Getal, 0, 0, 10560, 1680, 975, "Bruto gewicht", gewicht),
         Post(413, "NGEWICHT", V::Getal, 0, 0, 10560, 2040, 975, "Netto gewicht", gewicht),
         Post(414, "KLEUR", V::Tekst, 3, 3, 8160, 2520, 495, "Kleur"),
-        Post(415, "HULPWAP", V::Tekst, 1, 1, 8160, 2880, 375, "Hulpwapening"),
+        Bewaar(Post(415, "HULPWAP", V::Tekst, 1, 1, 8160, 2880, 375, "Hulpwapening"), Bewaarregel::AlleenJa),
         // The destination and remark columns hold 35 characters.
         Post(416, "BESTEMMING", V::VrijeTekst, 35, 35, 8160, 3240, 3500, "Bestemming"),
         Post(417, "OPMERKING", V::VrijeTekst, 35, 35, 8160, 3600, 3500, "Opmerking"),
@@ -190,6 +222,86 @@ std::vector<Veldbeschrijving> Postvelden(const Veldinstellingen& s)
 }
 
 } // namespace
+
+std::vector<Veldbeschrijving> Deelraamvelden(Deelraam raam, const Veldinstellingen& s)
+{
+    switch (raam) {
+    case Deelraam::Net: {
+        const QString maat = Netmasker(s.eenheid);
+        return {
+            Deelvak(Postvak::Nettype, 1320, 480, 735, ".Nettype", 0, 1200),
+            Deelvak(Postvak::Hoofdwapening, 1320, 840, 1335, ".HW", 0, 1200),
+            Deelvak(Postvak::Verdeelwapening, 3600, 840, 1335, ".VW", 2880, 700),
+            Deelvak(Postvak::Netlengte, 1320, 1200, 615, ".Lengte", 0, 1200, maat),
+            Deelvak(Postvak::Netbreedte, 3600, 1200, 735, ".Breedte", 2880, 700, maat),
+        };
+    }
+    case Deelraam::Halvecirkel: {
+        Veldbeschrijving diameter = Deelvak(Postvak::Halvecirkel, 3600, 1440, 615, nullptr, 0, 1695);
+        diameter.rechts = true;
+        return {diameter};
+    }
+    case Deelraam::Spiraal:
+        // The turns' label is the screen's own: its caption cannot pass the translation.
+        return {
+            Deelvak(Postvak::Spiraaldiameter, 1320, 480, 615, "Doorsnede", 0, 1200),
+            Deelvak(Postvak::Windingen, 1320, 840, 615, nullptr, 0, 1200),
+            Deelvak(Postvak::Spiraallengte, 1320, 1200, 615, "Lengte spiraal", 0, 1200),
+            Deelvak(Postvak::Spiraalspoed, 1320, 1560, 615, "Hoogte wend.", 0, 1200),
+        };
+    case Deelraam::Kwartcirkel:
+        return {
+            Deelvak(Postvak::Kwartlengte, 1200, 1320, 615, "Lengte", 0, 1100),
+            Deelvak(Postvak::Kwartradius, 3840, 1200, 615, "Radius", 2700, 1000),
+        };
+    }
+    return {};
+}
+
+int Maskervak(int positie)
+{
+    const auto velden = Postvelden({});
+    return positie >= 1 && positie <= int(velden.size()) ? velden[size_t(positie - 1)].box : 0;
+}
+
+int Maskerpositie(int box)
+{
+    const auto velden = Postvelden({});
+    for (size_t i = 0; i < velden.size(); ++i)
+        if (velden[i].box == box) return int(i) + 1;
+    return 0;
+}
+
+QString Bewaartekst(const Veldbeschrijving& v, const QString& tekst)
+{
+    const QString standaard = QString::fromLatin1(v.standaard);
+    switch (v.bewaar) {
+    case Bewaarregel::Geen:
+    case Bewaarregel::Tonen:
+        return tekst;
+    case Bewaarregel::Datum:
+        return modAlgemeen::ControleerDatum(tekst, false);
+    case Bewaarregel::GeenCijfers:
+        return modAlgemeen::AlleenCijfers(tekst).isEmpty() ? standaard : tekst;
+    case Bewaarregel::GeenCijfersOfNul: {
+        const QString cijfers = modAlgemeen::AlleenCijfers(tekst);
+        // The mask's zeros as the shown value leaves them with its decimal comma dropped.
+        const QString nullen(v.masker.count(QLatin1Char('0')), QLatin1Char('0'));
+        return cijfers.isEmpty() || cijfers == nullen ? standaard : tekst;
+    }
+    case Bewaarregel::Blank:
+        return tekst.trimmed().isEmpty() ? standaard : tekst;
+    case Bewaarregel::Nul:
+        return modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(tekst)) == 0 ? standaard : tekst;
+    case Bewaarregel::JaNee:
+        return tekst.toUpper() == QLatin1String("J") ? QStringLiteral("J") : QStringLiteral("N");
+    case Bewaarregel::AlleenJa:
+        return tekst == QLatin1String("J") ? tekst : QStringLiteral("N");
+    case Bewaarregel::Nee:
+        return QStringLiteral("N");
+    }
+    return tekst;
+}
 
 std::vector<Veldbeschrijving> Niveauvelden(int niveau, const Veldinstellingen& instellingen)
 {

@@ -9,6 +9,7 @@
 #include "core/Opmaak.h"
 #include "core/Vertaal.h"
 #include "core/modKnikkaarten.h"
+#include "editor/Editorgegevens.h"
 #include "editor/Getallen.h"
 #include "editor/Recordopslag.h"
 #include "editor/Weekgewicht.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 
 using namespace modKnikkaarten;
+using namespace kk::editor;
 
 namespace {
 
@@ -41,42 +43,30 @@ QString Melding(const QString& nederlands)
 
 } // namespace
 
+void frmAlgemeen::MaakBewaarklaar(int niveau)
+{
+    for (const Veldbeschrijving& v : Niveauvelden(niveau, Instellingen())) {
+        if (v.bewaar == Bewaarregel::Geen) continue;
+        if (v.bewaar == Bewaarregel::Tonen) Tonen(v.box);
+        else ZetTekst(v.box, Bewaartekst(v, T(v.box)));
+    }
+}
+
 bool frmAlgemeen::OpslaanNiveau()
 {
     const int n = Niveau;
     const QString tabel = Niveautabellen[n];
     if (n == 4 && !IsPosttabel(tabel)) return false;
 
-    // The level's boxes are normalised as the statement will write them.
-    switch (n) {
-    case 0:
-        for (int i : {11, 12}) ZetTekst(i, modAlgemeen::ControleerDatum(T(i), false));
-        if (modAlgemeen::AlleenCijfers(T(16)).isEmpty()) ZetTekst(16, QStringLiteral("0"));
-        if (const QString c = modAlgemeen::AlleenCijfers(T(17)); c.isEmpty() || c == QLatin1String("0000000"))
-            ZetTekst(17, QStringLiteral("0,007850"));
-        if (T(18).trimmed().isEmpty()) ZetTekst(18, QStringLiteral("N"));
-        if (modAlgemeen::AlleenCijfers(T(30)).isEmpty()) ZetTekst(30, QStringLiteral("0,00"));
-        break;
-    case 1:
-        for (int i : {103, 104, 105}) Tonen(i);
-        break;
-    case 2:
-        for (int i : {204, 205}) ZetTekst(i, modAlgemeen::ControleerDatum(T(i), false));
-        break;
-    case 3:
-        ZetTekst(307, T(307).toUpper() == QLatin1String("J") ? QStringLiteral("J") : QStringLiteral("N"));
-        if (modAlgemeen::Val(WisselDecimaalteken(T(308))) == 0) ZetTekst(308, QStringLiteral("1"));
-        break;
-    case 4:
+    if (n < 0 || n > 4) return false;
+    // The level's boxes are normalised as the statement will write them; a post's values are
+    // computed first.
+    if (n == 4) {
         if (PostSoort == QLatin1String("P")) Nettenp();
         BepalenWaardes();
-        if (T(415) != QLatin1String("J")) ZetTekst(415, QStringLiteral("N"));
-        ZetTekst(418, MetLassen && T(418).toUpper() == QLatin1String("J") ? QStringLiteral("J") : QStringLiteral("N"));
-        Vormfiguur = Vormfiguur.leftJustified(700, ' ', true);
-        break;
-    default:
-        return false;
     }
+    MaakBewaarklaar(n);
+    if (n == 4) Vormfiguur = Vormfiguur.leftJustified(700, ' ', true);
 
     // The statement of the level for the record's ID; a new record names its parent.
     const auto tekst = [this](int i) { return T(i); };
@@ -98,14 +88,11 @@ bool frmAlgemeen::OpslaanNiveau()
     record.tabel = tabel;
     record.id = nieuw ? 0 : HuidigID;
     record.nieuw = nieuw;
-    record.nummer = kk::editor::Nummerwaarde(n, T(n * 100 + 1));
+    record.nummer = kk::editor::Nummerwaarde(n, T(Nummervak(n)));
     record.oudNummer = nieuw ? QString() : HuidigNummer;
     // Numbers count within the parent; schedule numbers over the whole project where they run on.
-    const QString project = QString::number(qlonglong(ProjectID));
-    if (n == 1 || n == 2) record.nummerbereik = QStringLiteral("KOPID=") + project;
-    else if (n == 3 && Parameter::DoorlopendeKnikkaartnummers())
-        record.nummerbereik = QStringLiteral("ONDID in (select ID from ONDERDEEL where KOPID=") + project + ')';
-    else if (n == 3) record.nummerbereik = QStringLiteral("ONDID=") + QString::number(qlonglong(OnderdeelID));
+    if (n == 3 && Parameter::DoorlopendeKnikkaartnummers()) record.nummerbereik = KnikkaartenVanProject(ProjectID);
+    else if (n <= 3) record.nummerbereik = Ouder(n, ProjectID, OnderdeelID, KnikkaartID).Voorwaarde();
     record.nummerControle = n <= 3;
     record.opdracht = opdracht;
     record.wie = QStringLiteral("frmAlgemeen");
@@ -128,7 +115,7 @@ bool frmAlgemeen::OpslaanNiveau()
         return false;
     }
     HuidigID = antwoord.id;
-    HuidigNummer = T(n * 100 + 1);
+    HuidigNummer = T(Nummervak(n));
 
     // A new project's post table follows its row; should that fail, the project gets it when
     // its parts are next opened.
@@ -143,13 +130,13 @@ bool frmAlgemeen::OpslaanNiveau()
     }
 
     // A schedule that moves to another delivery date takes its planned weight along.
-    if (n == 3 && !nieuw && Parameter::PlanningAan() && T(306) != OudeLeverdatum) {
+    if (n == 3 && !nieuw && Parameter::PlanningAan() && T(Knikkaartvak::LDATUM) != OudeLeverdatum) {
         try {
             BoekWeekgewicht(OudeLeverdatum, -OudGewicht);
-            BoekWeekgewicht(T(306), OudGewicht);
+            BoekWeekgewicht(T(Knikkaartvak::LDATUM), OudGewicht);
         } catch (const kk::DbFout&) {
         }
-        OudeLeverdatum = T(306);
+        OudeLeverdatum = T(Knikkaartvak::LDATUM);
     }
     return true;
 }
@@ -172,7 +159,7 @@ void frmAlgemeen::cmdOK_Click()
         return;
     }
     cmdCancel_Click();
-    if (QLineEdit* nummer = Tekst(n * 100 + 1)) {
+    if (QLineEdit* nummer = Tekst(Nummervak(n))) {
         nummer->setEnabled(true);
         nummer->setFocus();
     }

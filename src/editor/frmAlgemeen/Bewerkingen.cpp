@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 using namespace modKnikkaarten;
+using namespace kk::editor;
 
 namespace {
 
@@ -49,7 +50,8 @@ void frmAlgemeen::Herberekenen(double& soortgewicht)
     if (ProjectID == 0) return;
     Zandloper z;
     try {
-        kk::editor::HerberekenProject(Verbinding, ProjectID, Niveautabellen[4], Nettogewichten(T(18)),
+        kk::editor::HerberekenProject(Verbinding, ProjectID, Niveautabellen[4],
+                                      Nettogewichten(T(Projectvak::NETTOJN)),
                                       Parameter::PlanningAan(), soortgewicht);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
@@ -74,7 +76,7 @@ void frmAlgemeen::Labels_MouseDown(int index, Qt::MouseButton knop)
     if (index == 13) {
         if (kk::MsgBox(QStringLiteral("Herberekenen"), kk::Knoppen::JaNee, kk::Pictogram::Vraag, windowTitle()) != kk::vbJa)
             return;
-        double s = kk::editor::KommaWaarde(T(17));
+        double s = kk::editor::KommaWaarde(T(Projectvak::SOORTGW));
         Herberekenen(s);
     } else if (index == 66) {
         if (!Parameter::PlanningAan()) return;
@@ -100,8 +102,9 @@ void frmAlgemeen::cmdKopie_Click(int index)
 {
     if (index == 11) {
         // The machine file of the part; its button is never shown.
-        auto* m = new frmMachine({qint64(ProjectID), qint64(OnderdeelID), Niveautabellen[4], Nummernaam(T(1), 6, T(2)),
-                                  Nummernaam(T(101), 6, T(102))});
+        auto* m = new frmMachine({qint64(ProjectID), qint64(OnderdeelID), Niveautabellen[4],
+                                  Nummernaam(T(Projectvak::NUMID), 6, T(Projectvak::OMSCHRY)),
+                                  Nummernaam(T(Onderdeelvak::NUMID), 6, T(Onderdeelvak::OMSCHRIJVING))});
         m->setWindowIcon(windowIcon());
         if (MDIKnikkaarten* hoofd = MDIKnikkaarten::Instantie()) hoofd->ToonKind(m);
         else m->show();
@@ -111,11 +114,11 @@ void frmAlgemeen::cmdKopie_Click(int index)
     Kopieer[index]->setVisible(true);
     Kopieer[index]->raise();
     Koers[index]->setVisible(false);
-    for (int i = index * 100 + 1; i <= index * 100 + AantalVelden[index]; ++i) Tekst(i)->setEnabled(false);
+    for (int i = Nummervak(index); i < Nummervak(index) + AantalVelden[index]; ++i) Tekst(i)->setEnabled(false);
     // Escape leaves the copy box through Annuleren.
     cmdCancel->setEnabled(true);
     txtKopieer[index]->setFocus();
-    HuidigVeld = 199;
+    HuidigVeld = Kopieervak;
     txtKopieer[index]->clear();
 }
 
@@ -148,21 +151,27 @@ void frmAlgemeen::cmdPrint_Click(int index)
     // Each click opens a print dialog of its own with the context of this moment.
     if (index == 5) {
         cmdPrint[5]->setEnabled(false);
-        kk::klad::Kladknikkaart({KnikkaartID, Niveautabellen[4], T(1), T(2), T(3), T(101), T(102), T(301), T(302), T(303),
-                                 T(304), Veldformaat[409], Veldformaat[412]});
+        kk::klad::Kladknikkaart({KnikkaartID, Niveautabellen[4], T(Projectvak::NUMID), T(Projectvak::OMSCHRY),
+                                 T(Projectvak::AANNEME), T(Onderdeelvak::NUMID), T(Onderdeelvak::OMSCHRIJVING),
+                                 T(Knikkaartvak::NUMID), T(Knikkaartvak::OMSCHRIJVING), T(Knikkaartvak::TEKENING),
+                                 T(Knikkaartvak::MAKER), Veldformaat[Postvak::LENGTE], Veldformaat[Postvak::BGEWICHT]});
         cmdPrint[5]->setEnabled(true);
         return;
     }
     kk::Kindvenster* f = nullptr;
     if (index == 0) {
-        f = new frmTotaalstaat2({windowTitle(), QStringLiteral(" %1").arg(qlonglong(ProjectID)), T(18)});
+        f = new frmTotaalstaat2({windowTitle(), QStringLiteral(" %1").arg(qlonglong(ProjectID)), T(Projectvak::NETTOJN)});
     } else if (index == 4) {
-        f = new frmKnikkaart({windowTitle(), qint64(OnderdeelID), Niveautabellen[4], Nummernaam(T(1), 6, T(2)),
-                              Nummernaam(T(101), 6, T(102)), T(3), T(18)});
+        f = new frmKnikkaart({windowTitle(), qint64(OnderdeelID), Niveautabellen[4],
+                              Nummernaam(T(Projectvak::NUMID), 6, T(Projectvak::OMSCHRY)),
+                              Nummernaam(T(Onderdeelvak::NUMID), 6, T(Onderdeelvak::OMSCHRIJVING)), T(Projectvak::AANNEME),
+                              T(Projectvak::NETTOJN)});
     } else if (index == 41) {
         const int w = Parameter::Projectnummerbreedte() + 1;
-        f = new frmLabels({windowTitle(), qint64(OnderdeelID), Niveautabellen[4], Nummernaam(T(1), w, T(2)),
-                           Nummernaam(T(101), w, T(102)), Nummernaam(T(301), w, T(302))});
+        f = new frmLabels({windowTitle(), qint64(OnderdeelID), Niveautabellen[4],
+                           Nummernaam(T(Projectvak::NUMID), w, T(Projectvak::OMSCHRY)),
+                           Nummernaam(T(Onderdeelvak::NUMID), w, T(Onderdeelvak::OMSCHRIJVING)),
+                           Nummernaam(T(Knikkaartvak::NUMID), w, T(Knikkaartvak::OMSCHRIJVING))});
     }
     if (!f) return;
     f->setWindowIcon(windowIcon());

@@ -9,6 +9,7 @@
 #include "core/Tekens.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "editor/Editorgegevens.h"
 #include "editor/Getallen.h"
 #include "editor/Postrecords.h"
 #include "editor/Recordopslag.h"
@@ -28,16 +29,9 @@
 #include <QToolButton>
 
 using namespace modKnikkaarten;
+using namespace kk::editor;
 
 namespace {
-
-QString Ouderfilter(int niveau)
-{
-    if (niveau == 1 || niveau == 2) return QStringLiteral("KOPID");
-    if (niveau == 3) return QStringLiteral("ONDID");
-    if (niveau == 4) return QStringLiteral("KKID");
-    return QString();
-}
 
 // A stored colour holds red in its low byte and blue in its high byte.
 QColor Kleur(double kleurwaarde)
@@ -57,16 +51,16 @@ bool frmAlgemeen::Laad(int index)
     int k = index % 10;
     if (HuidigNummer.isEmpty()) k = 0;
     const QString tabel = Niveautabellen[niveau];
-    const double ouderID = niveau == 1 || niveau == 2 ? ProjectID : niveau == 3 ? OnderdeelID : KnikkaartID;
 
     std::optional<kk::Rij> rij;
     // Only a post table of the right form reaches a statement.
     if (niveau != 4 || IsPosttabel(tabel)) {
         kk::Bladervraag vraag;
         vraag.tabel = tabel;
-        if (!Ouderfilter(niveau).isEmpty()) {
-            vraag.filterKolom = Ouderfilter(niveau);
-            vraag.filterWaarde = qlonglong(ouderID);
+        vraag.kolommen = Laadkolommen(niveau, Instellingen());
+        if (const Ouderbereik ouder = Ouder(niveau, ProjectID, OnderdeelID, KnikkaartID); !ouder.kolom.isEmpty()) {
+            vraag.filterKolom = ouder.kolom;
+            vraag.filterWaarde = ouder.id;
         }
         static constexpr kk::Richting richtingen[] = {kk::Richting::Eerste, kk::Richting::Vorige, kk::Richting::Volgende,
                                                       kk::Richting::Laatste, kk::Richting::Exact};
@@ -81,17 +75,17 @@ bool frmAlgemeen::Laad(int index)
     }
     const bool gevonden = rij.has_value();
 
-    const int eerste = niveau * 100 + 1;
-    const int laatste = niveau * 100 + AantalVelden[niveau];
+    const int eerste = Nummervak(niveau);
+    const int laatste = eerste + AantalVelden[niveau] - 1;
     if (!gevonden) {
         for (int i = eerste; i <= laatste; ++i) {
             ZetTekst(i, QString());
             Tekst(i)->setEnabled(false);
         }
         if (niveau == 0) {
-            ZetTekst(30, QStringLiteral("0"));
+            ZetTekst(Projectvak::GELEV_GW, QStringLiteral("0"));
             // With no project shown there is no row for the delivered weight to go to.
-            Tekst(30)->setEnabled(false);
+            Tekst(Projectvak::GELEV_GW)->setEnabled(false);
         }
         if (niveau == 3) {
             Fase = 0;
@@ -108,15 +102,15 @@ bool frmAlgemeen::Laad(int index)
         HuidigID = 0;
     } else {
         const kk::Rij& rs = *rij;
-        HuidigID = rs.Getal(0);
-        for (const kk::editor::Veldbeschrijving& v : kk::editor::Niveauvelden(niveau, Instellingen())) {
+        HuidigID = rs.Getal(QStringLiteral("ID"));
+        for (const Veldbeschrijving& v : Niveauvelden(niveau, Instellingen())) {
             if (!v.geteld) continue;
             ZetTekst(v.box, SqlTekst(rs.Tekst(QString::fromLatin1(v.kolom)), false));
             Tekst(v.box)->setEnabled(true);
         }
         if (niveau == 0) {
             EigenProject(rs);
-            Tekst(30)->setEnabled(true);
+            Tekst(Projectvak::GELEV_GW)->setEnabled(true);
         }
         if (niveau == 3) EigenKnikkaart(rs);
         if (niveau == 4) EigenPost(rs);
@@ -128,7 +122,7 @@ bool frmAlgemeen::Laad(int index)
     if (niveau == 3) KleurKnikkaart();
     switch (niveau) {
     case 0:
-        setWindowTitle(T(1) + ' ' + T(2));
+        setWindowTitle(T(Projectvak::NUMID) + ' ' + T(Projectvak::OMSCHRY));
         ProjectID = HuidigID;
         Niveautabellen[4] = Posttabelnaam(HuidigID);
         break;
@@ -139,7 +133,7 @@ bool frmAlgemeen::Laad(int index)
         KnikkaartID = HuidigID;
         break;
     case 4:
-        Weeringave(Tekst(401)->isEnabled());
+        Weeringave(Tekst(Postvak::NUMID)->isEnabled());
         break;
     default:
         break;
@@ -157,36 +151,30 @@ bool frmAlgemeen::Laad(int index)
 
 void frmAlgemeen::EigenProject(const kk::Rij& rs)
 {
-    ZetTekst(30, SqlTekst(rs.Tekst(QStringLiteral("GELEV_GW")), false));
-    Tonen(30);
+    ZetTekst(Projectvak::GELEV_GW, SqlTekst(rs.Tekst(QStringLiteral("GELEV_GW")), false));
+    Tonen(Projectvak::GELEV_GW);
 }
 
 void frmAlgemeen::EigenKnikkaart(const kk::Rij& rs)
 {
-    Fase = qint16(rs.Getal(9));
+    Fase = qint16(rs.Getal(QStringLiteral("VOORSTEL")));
     cmbVoorstel->setCurrentIndex(std::clamp<int>(Fase, 0, 3));
-    OudGewicht = rs.Getal(10);
-    if (T(306).trimmed().isEmpty() && Parameter::VoorraadAan()) {
+    OudGewicht = rs.Getal(QStringLiteral("GEWICHT"));
+    if (T(Knikkaartvak::LDATUM).trimmed().isEmpty() && Parameter::VoorraadAan()) {
         const QString vandaag = kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"));
-        ZetTekst(306, vandaag);
+        ZetTekst(Knikkaartvak::LDATUM, vandaag);
         try {
-            Uitvoeren(QStringLiteral("update KNIKKAART set LDATUM=? where ID=") + QString::number(qlonglong(HuidigID)),
-                      {vandaag});
+            ZetLeverdatum(HuidigID, vandaag);
         } catch (const kk::DbFout& f) {
             MeldFout(f);
         }
     }
-    OudeLeverdatum = T(306);
-    const double bon = rs.Getal(15);
+    OudeLeverdatum = T(Knikkaartvak::LDATUM);
+    const double bon = rs.Getal(QStringLiteral("BONNR"));
     if (bon != 0) {
         QString nummer = QStringLiteral("n.a.");
         try {
-            kk::Recordset b;
-            b.Open(Verbinding, QStringLiteral("select NUMID from BON where ID=") + QString::number(qlonglong(bon)) + Limiet);
-            if (!b.Eof()) {
-                b.MoveFirst();
-                nummer = b.Tekst(0);
-            }
+            if (const auto b = Bonnummer(bon)) nummer = *b;
         } catch (const kk::DbFout& f) {
             MeldFout(f);
         }
@@ -196,7 +184,7 @@ void frmAlgemeen::EigenKnikkaart(const kk::Rij& rs)
         Vrachtlabel->clear();
         Vergrendeld = false;
     }
-    const QString vrnr = rs.Tekst(12).trimmed();
+    const QString vrnr = rs.Tekst(QStringLiteral("VRNR")).trimmed();
     if (vrnr.isEmpty()) {
         VrachtStatus = 0;
         Vracht1label->setText(QStringLiteral(" "));
@@ -216,7 +204,7 @@ void frmAlgemeen::KleurKnikkaart()
 {
     // A waybill state without a colour of its own (a subsequent delivery) shows as a new one.
     const double kleur = VrachtStatus >= 0 && VrachtStatus <= 2 ? Bewerkingskleuren[VrachtStatus] : Bewerkingskleuren[0];
-    for (int i = 301; i <= 308; ++i) {
+    for (int i = Knikkaartvak::NUMID; i <= Knikkaartvak::AANTAL; ++i) {
         QPalette p = Tekst(i)->palette();
         p.setColor(QPalette::Base, Kleur(kleur));
         Tekst(i)->setPalette(p);
@@ -226,20 +214,22 @@ void frmAlgemeen::KleurKnikkaart()
 void frmAlgemeen::EigenPost(const kk::Rij& rs)
 {
     const double u = Parameter::Lengteeenheid();
-    for (int i : {409, 410, 411}) {
+    for (int i : {Postvak::LENGTE, Postvak::KLENGTE, Postvak::KLENGTE2}) {
         double v = modAlgemeen::Val(T(i));
         if (v != 0) ZetTekst(i, modAlgemeen::Opmaken(kk::editor::Puntgetal(v / u), QStringLiteral("####0")));
     }
-    ZetTekst(417, VerloopTekst(T(417), DuitseUitvoer));
-    ZetTekst(418, SqlTekst(rs.Tekst(QStringLiteral("LAS")), false));
-    Vormfiguur = (rs.Tekst(18) + rs.Tekst(19) + rs.Tekst(20) + rs.Tekst(21)).trimmed();
-    PostSoort = kk::editor::GetoondeSoort(rs.Tekst(22));
-    Bewerkingscode = T(406).left(1).leftJustified(1, ' ') + T(407).left(1).leftJustified(1, ' ')
-                     + T(408).left(3).leftJustified(3, ' ');
+    ZetTekst(Postvak::OPMERKING, VerloopTekst(T(Postvak::OPMERKING), DuitseUitvoer));
+    ZetTekst(Postvak::LAS, SqlTekst(rs.Tekst(QStringLiteral("LAS")), false));
+    Vormfiguur = (rs.Tekst(QStringLiteral("DEEL1")) + rs.Tekst(QStringLiteral("DEEL2")) + rs.Tekst(QStringLiteral("DEEL3"))
+                  + rs.Tekst(QStringLiteral("DEEL4")))
+                     .trimmed();
+    PostSoort = kk::editor::GetoondeSoort(rs.Tekst(QStringLiteral("SOORT")));
+    Bewerkingscode = T(Postvak::KNIPBEW).left(1).leftJustified(1, ' ') + T(Postvak::BUIGBEW).left(1).leftJustified(1, ' ')
+                     + T(Postvak::BUIGD).left(3).leftJustified(3, ' ');
     VeldMasker = kk::editor::Weergavemasker(PostSoort, false);
     CodeTabel.clear();
     if (PostSoort == QLatin1String("C") || PostSoort == QLatin1String("S")) {
-        lblLigger->setText(kk::editor::Liggerlabel(PostSoort, T(403)));
+        lblLigger->setText(kk::editor::Liggerlabel(PostSoort, T(Postvak::DIAMETER)));
         Vormfiguur = kk::editor::GeladenRecord(Vormfiguur, PostSoort);
     } else if (PostSoort == QLatin1String("D")) {
         Vormfiguur = kk::editor::GeladenRecord(Vormfiguur, PostSoort);
@@ -252,7 +242,7 @@ void frmAlgemeen::EigenPost(const kk::Rij& rs)
 
 void frmAlgemeen::cmdRegels_Click(int index)
 {
-    if (index == 4 && T(306).trimmed().isEmpty() && Parameter::VoorraadAan()) {
+    if (index == 4 && T(Knikkaartvak::LDATUM).trimmed().isEmpty() && Parameter::VoorraadAan()) {
         kk::MsgBox(QStringLiteral("Leverdatum is niet gevuld"));
         return;
     }
@@ -265,7 +255,7 @@ void frmAlgemeen::cmdRegels_Click(int index)
         }
     }
     Koers[Niveau]->setVisible(false);
-    for (int i = Niveau * 100 + 1; i <= Niveau * 100 + AantalVelden[Niveau]; ++i) Tekst(i)->setEnabled(false);
+    for (int i = Nummervak(Niveau); i < Nummervak(Niveau) + AantalVelden[Niveau]; ++i) Tekst(i)->setEnabled(false);
     Niveau = qint16(index);
     Raam[index]->setVisible(true);
     Laad(index * 10 + 3);
@@ -279,7 +269,7 @@ void frmAlgemeen::cmdTerug_Click(int index)
     Raam[Niveau]->setVisible(false);
     Niveau = qint16(index);
     Koers[index]->setVisible(true);
-    HuidigNummer = T(index * 100 + 1);
+    HuidigNummer = T(Nummervak(index));
     Laad(index * 10 + 4);
 }
 
@@ -289,11 +279,11 @@ void frmAlgemeen::cmdZoeken_Click(int index)
     Zoeken[index]->raise();
     Koers[index]->setVisible(false);
     txtZoeken[index]->setVisible(true);
-    for (int i = index * 100 + 1; i <= index * 100 + AantalVelden[index]; ++i) Tekst(i)->setEnabled(false);
+    for (int i = Nummervak(index); i < Nummervak(index) + AantalVelden[index]; ++i) Tekst(i)->setEnabled(false);
     // Escape leaves the search through Annuleren, as it leaves an edit.
     cmdCancel->setEnabled(true);
     txtZoeken[index]->setFocus();
-    HuidigVeld = 99;
+    HuidigVeld = Zoekvak;
     txtZoeken[index]->clear();
 }
 
@@ -310,7 +300,7 @@ void frmAlgemeen::Zoek()
 void frmAlgemeen::cmdCancel_Click()
 {
     if (!Projectnummer->text().isEmpty()) {
-        HuidigVeld = 99;
+        HuidigVeld = Zoekvak;
         txtZoeken[0]->setText(Projectnummer->text());
         Projectnummer->clear();
         Zoek();
@@ -339,7 +329,8 @@ void frmAlgemeen::cmdCancel_Click()
 bool frmAlgemeen::Sneltoets(int index, int toets, Qt::KeyboardModifiers mod)
 {
     if (mod != Qt::ControlModifier) return false;
-    if (index != 1 && index != 101 && index != 301 && index != 401) return false;
+    if (index != Projectvak::NUMID && index != Onderdeelvak::NUMID && index != Knikkaartvak::NUMID && index != Postvak::NUMID)
+        return false;
     const int n = index / 100;
     switch (toets) {
     case Qt::Key_Home: Richting_Click(n * 10); return true;
@@ -384,7 +375,7 @@ bool frmAlgemeen::eventFilter(QObject* o, QEvent* e)
     for (int n = 0; n <= 3; ++n) {
         if (o != txtKopieer[n] || !o) continue;
         if (e->type() == QEvent::FocusIn) {
-            HuidigVeld = 199;
+            HuidigVeld = Kopieervak;
             txtKopieer[n]->clear();
         } else if (e->type() == QEvent::KeyPress) {
             const QString t = static_cast<QKeyEvent*>(e)->text();
@@ -398,7 +389,7 @@ bool frmAlgemeen::eventFilter(QObject* o, QEvent* e)
     for (int n = 0; n <= 4; ++n) {
         if (o != txtZoeken[n] || !o) continue;
         if (e->type() == QEvent::FocusIn) {
-            HuidigVeld = 99;
+            HuidigVeld = Zoekvak;
             txtZoeken[n]->clear();
         } else if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
@@ -423,16 +414,16 @@ bool frmAlgemeen::eventFilter(QObject* o, QEvent* e)
         HuidigVeld = qint16(index);
         Getypt = false;
         veldVeranderd = false;
-        if (index >= 501 && index <= 540) CelSoort = qint16((index - 501) % 4 + 1);
-        else if (index >= 541 && index <= 550) CelSoort = 5;
+        if (index >= Postvak::EersteCel && index <= Postvak::LaatsteMaatcel) CelSoort = qint16(CelRij(index));
+        else if (index >= Postvak::EersteHoek && index <= Postvak::LaatsteCel) CelSoort = 5;
         else CelSoort = 0;
-        if (index == 402) {
+        if (index == Postvak::NUMMER) {
             CodeTabel = QStringLiteral("STAAF");
             Soorten->setVisible(true);
             Soorten->raise();
         }
         // The turns stand selected, so that what is typed takes the place of the number shown.
-        if (index == 704) veld->selectAll();
+        if (index == Postvak::Windingen) veld->selectAll();
         break;
     }
     case QEvent::FocusOut: {
@@ -477,16 +468,16 @@ void frmAlgemeen::Tonen(int index)
         if (!Veldformaat[index].isEmpty()) tekst = modAlgemeen::Opmaken(tekst, Veldformaat[index]);
     }
     switch (index) {
-    case 1: tekst = NormaliseerNummer(tekst, Parameter::Projectnummerbreedte()); break;
-    case 301: tekst = NormaliseerNummer(tekst, Parameter::Knikkaartnummerbreedte()); break;
-    case 401: tekst = NormaliseerNummer(tekst, Parameter::Postnummerbreedte()); break;
-    case 11:
-    case 12:
-    case 103:
-    case 204:
-    case 205: tekst = modAlgemeen::ControleerDatum(tekst, false); break;
-    case 305:
-    case 306:
+    case Projectvak::NUMID: tekst = NormaliseerNummer(tekst, Parameter::Projectnummerbreedte()); break;
+    case Knikkaartvak::NUMID: tekst = NormaliseerNummer(tekst, Parameter::Knikkaartnummerbreedte()); break;
+    case Postvak::NUMID: tekst = NormaliseerNummer(tekst, Parameter::Postnummerbreedte()); break;
+    case Projectvak::STARTPR:
+    case Projectvak::EINDEPR:
+    case Onderdeelvak::AANVANG:
+    case Tekeningvak::BINNEN:
+    case Tekeningvak::TEKEN: tekst = modAlgemeen::ControleerDatum(tekst, false); break;
+    case Knikkaartvak::CDATUM:
+    case Knikkaartvak::LDATUM:
         if (!tekst.trimmed().isEmpty()) {
             const QString d = modAlgemeen::ControleerDatum(tekst, false);
             tekst = d.left(6) + d.mid(8, 2);
@@ -494,7 +485,7 @@ void frmAlgemeen::Tonen(int index)
             tekst.clear();
         }
         break;
-    case 402:
+    case Postvak::NUMMER:
         if (modAlgemeen::Val(tekst) > 0) tekst = modAlgemeen::Opmaken(tekst, QStringLiteral("000"));
         break;
     default:
@@ -507,49 +498,50 @@ int frmAlgemeen::EnterDoel(int veld)
 {
     if (veld <= 0) return 0;
     const int n = veld / 100;
-    if (n <= 3) return veld + 1 > n * 100 + AantalVelden[n] ? n * 100 + 1 : veld + 1;
-    // The first field at or after position p that the post's mask lets Enter visit.
+    if (n <= 3) return veld + 1 >= Nummervak(n) + AantalVelden[n] ? Nummervak(n) : veld + 1;
+    // The first field at or after mask position p that the post's mask lets Enter visit.
     auto volgende = [this](int p) { return VolgendeInMasker(p); };
-    if (veld == 401) {
-        Tonen(401);
-        if (NieuwRecord && T(402).trimmed().isEmpty()) {
-            Tekst(402)->setEnabled(true);
-            return 402;
+    const int naAantal = Maskerpositie(Postvak::AANTAL) + 1;
+    if (veld == Postvak::NUMID) {
+        Tonen(Postvak::NUMID);
+        if (NieuwRecord && T(Postvak::NUMMER).trimmed().isEmpty()) {
+            Tekst(Postvak::NUMMER)->setEnabled(true);
+            return Postvak::NUMMER;
         }
-        return volgende(2);
+        return volgende(Maskerpositie(Postvak::NUMMER));
     }
-    if (veld == 402) return CodeStap();
-    if (veld == 403) return TypeStap();
-    if (veld == 405) {
-        if (PostSoort == QLatin1String("9")) return 501;
-        if (PostSoort == QLatin1String("0")) return 701;
-        if (PostSoort == QLatin1String("H")) return 710;
-        if (PostSoort == QLatin1String("K")) return 720;
+    if (veld == Postvak::NUMMER) return CodeStap();
+    if (veld == Postvak::DIAMETER) return TypeStap();
+    if (veld == Postvak::AANTAL) {
+        if (PostSoort == QLatin1String("9")) return Postvak::EersteCel;
+        if (PostSoort == QLatin1String("0")) return Postvak::Spiraaldiameter;
+        if (PostSoort == QLatin1String("H")) return Postvak::Halvecirkel;
+        if (PostSoort == QLatin1String("K")) return Postvak::Kwartlengte;
         if (QStringLiteral("NPSCD").contains(PostSoort) && PostSoort.size() == 1) BepalenWaardes();
-        return volgende(6);
+        return volgende(naAantal);
     }
-    if (veld >= 406 && veld <= 418) {
-        const int v = volgende(veld - 399);
+    if (veld >= Postvak::KNIPBEW && veld <= Postvak::LAS) {
+        const int v = volgende(Maskerpositie(veld) + 1);
         if (v) return v;
         if (cmdOK->isEnabled()) {
             cmdOK->setFocus();
             return -1;
         }
-        return 401;
+        return Postvak::NUMID;
     }
-    if (veld >= 420 && veld <= 423) return veld + 1;
-    if (veld == 424) return 404;
-    if (veld >= 501 && veld <= 550) {
-        const int p = StaafMasker.indexOf('1', veld - 500);
-        if (p >= 0 && p + 1 < 51) return 501 + p;
+    if (veld >= Postvak::Nettype && veld < Postvak::Netbreedte) return veld + 1;
+    if (veld == Postvak::Netbreedte) return Postvak::EGEWICHT;
+    if (veld >= Postvak::EersteCel && veld <= Postvak::LaatsteCel) {
+        const int p = StaafMasker.indexOf('1', veld - Postvak::EersteCel + 1);
+        if (p >= 0 && p + 1 < 51) return Postvak::EersteCel + p;
         EindeStaafraster();
-        return volgende(6);
+        return volgende(naAantal);
     }
-    if (veld == 701) return 704;
-    if (veld == 720) return 721;
-    if (veld == 704 || veld == 710 || veld == 721) {
+    if (veld == Postvak::Spiraaldiameter) return Postvak::Windingen;
+    if (veld == Postvak::Kwartlengte) return Postvak::Kwartradius;
+    if (veld == Postvak::Windingen || veld == Postvak::Halvecirkel || veld == Postvak::Kwartradius) {
         BepalenWaardes();
-        return volgende(6);
+        return volgende(naAantal);
     }
     return veld + 1;
 }
@@ -573,11 +565,11 @@ void frmAlgemeen::VolgendVeld(int index)
 
 void frmAlgemeen::cmdDummy_Click()
 {
-    if (HuidigVeld == 99) {
+    if (HuidigVeld == Zoekvak) {
         Zoek();
         return;
     }
-    if (HuidigVeld == 199) {
+    if (HuidigVeld == Kopieervak) {
         Kopieren();
         return;
     }

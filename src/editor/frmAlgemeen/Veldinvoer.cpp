@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 using namespace modKnikkaarten;
+using namespace kk::editor;
 
 namespace {
 
@@ -47,7 +48,7 @@ kk::editor::Toetsstand frmAlgemeen::Toetsstand() const
     s.getypt = Getypt;
     s.vergrendeld = Vergrendeld;
     s.vrachtSlot = Vracht1label->text().endsWith('*');
-    s.prelas = Tekst(307)->text();
+    s.prelas = Tekst(Knikkaartvak::PRELAS)->text();
     return s;
 }
 
@@ -83,7 +84,8 @@ bool frmAlgemeen::Toets(int index, QKeyEvent* k)
     // A command key the form has no use for still puts no letter into the box.
     if (!tekst.isEmpty() && !kk::IsTekstToets(k) && (k->modifiers() & Qt::AltModifier)) return true;
     if (teken) {
-        if (index >= 501 && index <= 540 && CelSoort == 1 && Staaftoets(index, tekst[0])) return true;
+        if (index >= Postvak::EersteCel && index <= Postvak::LaatsteMaatcel && CelSoort == 1 && Staaftoets(index, tekst[0]))
+            return true;
         NeemToets(index, tekst);
         return true;
     }
@@ -135,13 +137,13 @@ bool frmAlgemeen::Staaftoets(int index, QChar teken)
         for (int i : {index + 2, index + 3}) {
             Tekst(i)->setVisible(true);
             Tekst(i)->setEnabled(true);
-            StaafMasker[i - 501] = '1';
+            StaafMasker[i - Postvak::EersteCel] = '1';
         }
     } else {
         if (Vormfiguur[p - 3] == 'j') return false;
         Tekst(index + 1)->setVisible(true);
         Tekst(index + 1)->setEnabled(true);
-        StaafMasker[index + 1 - 501] = '1';
+        StaafMasker[index + 1 - Postvak::EersteCel] = '1';
         Vormfiguur[p - 1] = 'J';
     }
     Gewijzigd();
@@ -152,13 +154,13 @@ bool frmAlgemeen::Staaftoets(int index, QChar teken)
 void frmAlgemeen::Verlaten(int index)
 {
     // The list of post kinds belongs to the code field's focus, also when a load takes it away.
-    if (index == 402) Soorten->setVisible(false);
+    if (index == Postvak::NUMMER) Soorten->setVisible(false);
     if (Laden) return;  // the box belongs to the record being replaced
     Tonen(index);
     const int u = Parameter::Lengteeenheid();
-    if (index == 307) {
-        if (T(307) == QLatin1String("N")) ZetTekst(308, QStringLiteral("  1"));
-    } else if (index >= 501 && index <= 540) {
+    if (index == Knikkaartvak::PRELAS) {
+        if (T(Knikkaartvak::PRELAS) == QLatin1String("N")) ZetTekst(Knikkaartvak::AANTAL, QStringLiteral("  1"));
+    } else if (index >= Postvak::EersteCel && index <= Postvak::LaatsteMaatcel) {
         const int k = kk::editor::CelSegment(index), r = kk::editor::CelRij(index);
         Vormfiguur = kk::editor::ZetFiguurveld(Vormfiguur, k, 38 + 5 * r, kk::editor::CelMillimeters(T(index), u));
         if (r == 1) ZetTekst(index, kk::editor::LengteCelTonen(T(index)));
@@ -169,73 +171,74 @@ void frmAlgemeen::Verlaten(int index)
                                                    modAlgemeen::Opmaken(kk::editor::Puntgetal(modAlgemeen::Val(T(lengtecel)) * u),
                                                                         QStringLiteral("####0")));
         }
-    } else if (index >= 541 && index <= 550) {
+    } else if (index >= Postvak::EersteHoek && index <= Postvak::LaatsteCel) {
         ZetTekst(index, HoekTekst(T(index)));
-        Vormfiguur = kk::editor::ZetFiguurveld(Vormfiguur, index - 540, 63, kk::editor::Links(T(index), 5));
-    } else if (index >= 701 && index <= 704) {
-        Vormfiguur = kk::editor::SpiraalUitVelden(T(701), T(704), T(703), T(702), u);
-    } else if (index == 710) {
-        Vormfiguur = kk::editor::HalvecirkelUitVeld(T(710), u);
-    } else if (index == 720 || index == 721) {
-        Vormfiguur = kk::editor::KwartcirkelUitVelden(T(720), T(721), u);
+        Vormfiguur = kk::editor::ZetFiguurveld(Vormfiguur, index - Postvak::EersteHoek + 1, 63, kk::editor::Links(T(index), 5));
+    } else if (index >= Postvak::Spiraaldiameter && index <= Postvak::Windingen) {
+        Vormfiguur = kk::editor::SpiraalUitVelden(T(Postvak::Spiraaldiameter), T(Postvak::Windingen), T(Postvak::Spiraalspoed),
+                                                  T(Postvak::Spiraallengte), u);
+    } else if (index == Postvak::Halvecirkel) {
+        Vormfiguur = kk::editor::HalvecirkelUitVeld(T(Postvak::Halvecirkel), u);
+    } else if (index == Postvak::Kwartlengte || index == Postvak::Kwartradius) {
+        Vormfiguur = kk::editor::KwartcirkelUitVelden(T(Postvak::Kwartlengte), T(Postvak::Kwartradius), u);
     }
 }
 
 int frmAlgemeen::VolgendeInMasker(int positie) const
 {
     for (int i = std::max(positie, 1); i <= VeldMasker.size(); ++i)
-        if (VeldMasker[i - 1] == '1') return 400 + i;
+        if (VeldMasker[i - 1] == '1') return Maskervak(i);
     return 0;
 }
 
 int frmAlgemeen::CodeStap()
 {
-    const QString code = T(402);
+    const QString code = T(Postvak::NUMMER);
     PostSoort = kk::editor::SoortVanCode(code);
-    int doel = 402;
+    int doel = Postvak::NUMMER;
     if (PostSoort == QLatin1String("9")) {
         CodeTabel = QStringLiteral("STAAF");
         if (!IfAanwezig(QStringLiteral("STAAF"), modAlgemeen::Opmaken(code, QStringLiteral("000")))) {
             Getypt = false;
-            Tekst(402)->setEnabled(true);
-            Tekst(402)->setFocus();
-            return 402;
+            Tekst(Postvak::NUMMER)->setEnabled(true);
+            Tekst(Postvak::NUMMER)->setFocus();
+            return Postvak::NUMMER;
         }
-        Tekst(403)->setEnabled(true);
-        ZetTekst(406, QStringLiteral("J"));
-        ZetTekst(418, T(307));
-        doel = 403;
+        Tekst(Postvak::DIAMETER)->setEnabled(true);
+        ZetTekst(Postvak::KNIPBEW, QStringLiteral("J"));
+        ZetTekst(Postvak::LAS, T(Knikkaartvak::PRELAS));
+        doel = Postvak::DIAMETER;
     } else if (PostSoort == QLatin1String("0") || PostSoort == QLatin1String("H") || PostSoort == QLatin1String("K")) {
         CodeTabel.clear();
-        ZetTekst(406, QStringLiteral("J"));
-        ZetTekst(418, T(307));
-        doel = 403;
+        ZetTekst(Postvak::KNIPBEW, QStringLiteral("J"));
+        ZetTekst(Postvak::LAS, T(Knikkaartvak::PRELAS));
+        doel = Postvak::DIAMETER;
     } else if (PostSoort == QLatin1String("N")) {
         CodeTabel = QStringLiteral("NET");
-        for (int i = 420; i <= 424; ++i) {
+        for (int i = Postvak::Nettype; i <= Postvak::Netbreedte; ++i) {
             ZetTekst(i, QString());
             Tekst(i)->setEnabled(false);
         }
-        Tekst(403)->setEnabled(true);
-        doel = 403;
+        Tekst(Postvak::DIAMETER)->setEnabled(true);
+        doel = Postvak::DIAMETER;
     } else if (PostSoort == QLatin1String("P")) {
         CodeTabel.clear();
-        for (int i = 420; i <= 424; ++i) {
+        for (int i = Postvak::Nettype; i <= Postvak::Netbreedte; ++i) {
             ZetTekst(i, QString());
             Tekst(i)->setEnabled(true);
         }
-        doel = 420;
+        doel = Postvak::Nettype;
     } else if (PostSoort == QLatin1String("S") || PostSoort == QLatin1String("C")) {
         CodeTabel = PostSoort == QLatin1String("S") ? QStringLiteral("SUPPORT") : QStringLiteral("CONSTRUCTIE");
         lblLigger->clear();
-        Tekst(403)->setEnabled(true);
-        doel = 403;
+        Tekst(Postvak::DIAMETER)->setEnabled(true);
+        doel = Postvak::DIAMETER;
     } else if (PostSoort == QLatin1String("D")) {
         CodeTabel.clear();
-        Tekst(404)->setEnabled(true);
-        doel = 404;
+        Tekst(Postvak::EGEWICHT)->setEnabled(true);
+        doel = Postvak::EGEWICHT;
     } else {
-        return 402;
+        return Postvak::NUMMER;
     }
     VeldMasker = kk::editor::Invoermasker(PostSoort, MetLassen);
     Weergave();
@@ -246,34 +249,37 @@ int frmAlgemeen::TypeStap()
 {
     if (PostSoort == QLatin1String("9")) {
         if (NieuwRecord || Getypt) {
-            if (!IfAanwezig(QStringLiteral("DIAMETER"), (QStringLiteral("  ") + T(403)).right(2))) return 403;
+            if (!IfAanwezig(QStringLiteral("DIAMETER"), (QStringLiteral("  ") + T(Postvak::DIAMETER)).right(2)))
+                return Postvak::DIAMETER;
         }
     } else if (PostSoort == QLatin1String("S") || PostSoort == QLatin1String("C")) {
-        if (!IfAanwezig(CodeTabel, T(403).trimmed())) return 403;
+        if (!IfAanwezig(CodeTabel, T(Postvak::DIAMETER).trimmed())) return Postvak::DIAMETER;
         BepalenWaardes();
         Weergave();
-        lblLigger->setText(kk::editor::Liggerlabel(PostSoort, T(403).trimmed()));
+        lblLigger->setText(kk::editor::Liggerlabel(PostSoort, T(Postvak::DIAMETER).trimmed()));
     } else if (PostSoort == QLatin1String("N")) {
-        if (!IfAanwezig(QStringLiteral("NET"), T(403).trimmed())) return 403;
+        if (!IfAanwezig(QStringLiteral("NET"), T(Postvak::DIAMETER).trimmed())) return Postvak::DIAMETER;
         Weergave();
         Netten();
     }
-    return VolgendeInMasker(4);
+    return VolgendeInMasker(Maskerpositie(Postvak::EGEWICHT));
 }
 
 void frmAlgemeen::EindeStaafraster()
 {
     if (PostSoort == QLatin1String("9") && NieuwRecord) {
         std::array<QString, 11> lengtes;
-        for (int k = 1; k <= 10; ++k) lengtes[k] = T(497 + 4 * k);
-        Bewerkingscode = kk::editor::AutomatischeCodes(Bewerkingscode, Vormfiguur, T(403), lengtes, Parameter::Lengteeenheid());
+        for (int k = 1; k <= 10; ++k) lengtes[k] = T(Postvak::Maatcel(k, 1));
+        Bewerkingscode = kk::editor::AutomatischeCodes(Bewerkingscode, Vormfiguur, T(Postvak::DIAMETER), lengtes,
+                                                       Parameter::Lengteeenheid());
     }
     if (cmdOK->isEnabled()) {
         const QString code = Bewerkingscode.leftJustified(5, ' ');
-        ZetTekst(406, code.mid(0, 1));
-        ZetTekst(407, code.mid(1, 1));
-        ZetTekst(408, code.mid(2, 3));
-        for (int i : {404, 409, 410, 411, 412, 413}) {
+        ZetTekst(Postvak::KNIPBEW, code.mid(0, 1));
+        ZetTekst(Postvak::BUIGBEW, code.mid(1, 1));
+        ZetTekst(Postvak::BUIGD, code.mid(2, 3));
+        for (int i : {Postvak::EGEWICHT, Postvak::LENGTE, Postvak::KLENGTE, Postvak::KLENGTE2, Postvak::BGEWICHT,
+                      Postvak::NGEWICHT}) {
             ZetTekst(i, QStringLiteral("0"));
             Tonen(i);
         }

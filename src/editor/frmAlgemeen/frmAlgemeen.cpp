@@ -28,6 +28,7 @@
 
 using namespace modKnikkaarten;
 using kk::Twips::NaarPixels;
+using namespace kk::editor;
 
 namespace {
 
@@ -145,7 +146,7 @@ void frmAlgemeen::ZetTekst(int index, const QString& tekst)
     // the shape grid keep the places and sizes the sketch gives them.
     if (t->hasFocus()) return;
     t->setCursorPosition(0);
-    if (index >= 501 && index <= 550) return;
+    if (index >= Postvak::EersteCel && index <= Postvak::LaatsteCel) return;
     const QMargins m = t->textMargins() + t->contentsMargins();
     const int nodig = t->fontMetrics().horizontalAdvance(tekst) + m.left() + m.right() + 8;
     if (t->width() < nodig) t->resize(nodig, t->height());
@@ -292,14 +293,14 @@ void frmAlgemeen::BouwKoers(int niveau, QWidget* ouder, int links, int boven)
     }
 }
 
-kk::editor::Veldinstellingen frmAlgemeen::Instellingen() const
+Veldinstellingen frmAlgemeen::Instellingen() const
 {
     return {Parameter::Projectnummerbreedte(), Parameter::LengteeenheidZoalsIngesteld(), MetLassen};
 }
 
-void frmAlgemeen::BouwVelden(int niveau, QWidget* ouder)
+void frmAlgemeen::BouwVelden(const std::vector<Veldbeschrijving>& velden, QWidget* ouder)
 {
-    for (const kk::editor::Veldbeschrijving& v : kk::editor::Niveauvelden(niveau, Instellingen())) {
+    for (const Veldbeschrijving& v : velden) {
         QLineEdit* t = MaakTekst(v.box, ouder, v.links, v.boven, v.breedte,
                                  v.label ? QString::fromUtf8(v.label) : QString(), v.labelLinks, v.labelBreedte);
         if (v.rechts) t->setAlignment(Qt::AlignRight);
@@ -308,13 +309,17 @@ void frmAlgemeen::BouwVelden(int niveau, QWidget* ouder)
 
 void frmAlgemeen::BouwProjectvelden()
 {
-    BouwVelden(0, this);
-    // The labels the program addresses by index.
-    Labels[0] = Veldlabels[1];
-    Labels[13] = Veldlabels[17];
-    Labels[66] = Veldlabels[30];
+    const auto velden = Niveauvelden(0, Instellingen());
+    BouwVelden(velden, this);
+    // The labels the program addresses by index; those of the hidden price, customer and VAT
+    // fields in the order of the fields.
+    Labels[0] = Veldlabels[Projectvak::NUMID];
+    Labels[13] = Veldlabels[Projectvak::SOORTGW];
+    Labels[66] = Veldlabels[Projectvak::GELEV_GW];
     const int prijslabels[] = {18, 53, 54, 37, 59, 58, 65};
-    for (int i = 0; i < 7; ++i) Labels[prijslabels[i]] = Veldlabels[23 + i];
+    int p = 0;
+    for (const Veldbeschrijving& v : velden)
+        if (v.verborgen && p < 7) Labels[prijslabels[p++]] = Veldlabels[v.box];
     for (int i : {26, 27, 28, 66}) {
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("Label_%1").arg(i));
@@ -327,22 +332,25 @@ void frmAlgemeen::BouwProjectvelden()
 
 void frmAlgemeen::BouwOnderdeelvelden()
 {
-    BouwVelden(1, Raam[1]);
-    Labels[57] = Veldlabels[106];
-    Labels[56] = Veldlabels[107];
-    Labels[55] = Veldlabels[108];
+    const auto velden = Niveauvelden(1, Instellingen());
+    BouwVelden(velden, Raam[1]);
+    // The labels of the hidden price fields, in the order of the fields.
+    const int prijslabels[] = {57, 56, 55};
+    int p = 0;
+    for (const Veldbeschrijving& v : velden)
+        if (v.verborgen && p < 3) Labels[prijslabels[p++]] = Veldlabels[v.box];
     for (int i : {55, 56, 57}) Labels[i]->setObjectName(QStringLiteral("Labels_%1").arg(i));
 }
 
 void frmAlgemeen::BouwTekeningvelden()
 {
-    BouwVelden(2, Raam[2]);
+    BouwVelden(Niveauvelden(2, Instellingen()), Raam[2]);
 }
 
 void frmAlgemeen::BouwKnikkaartvelden()
 {
     QFrame* r = Raam[3];
-    BouwVelden(3, r);
+    BouwVelden(Niveauvelden(3, Instellingen()), r);
     cmbVoorstel = new QComboBox(r);
     cmbVoorstel->setObjectName(QStringLiteral("cmbVoorstel"));
     Plaats(cmbVoorstel, 1920, 3240, 2055, 300);
@@ -368,8 +376,11 @@ void frmAlgemeen::BouwKnikkaartvelden()
 void frmAlgemeen::BouwPostvelden()
 {
     QFrame* r = Raam[4];
-    BouwVelden(4, r);
-    for (int i = 402; i <= 418; ++i) Tekst(i)->setEnabled(false);
+    const auto velden = Niveauvelden(4, Instellingen());
+    BouwVelden(velden, r);
+    // Only the number is open before a post is shown.
+    for (const Veldbeschrijving& v : velden)
+        if (v.box != Postvak::NUMID) Tekst(v.box)->setEnabled(false);
 
     // The shape grid: one column per segment, the angles below.
     StaafFrame = new kk::editor::Schetsraam(r);
@@ -379,13 +390,13 @@ void frmAlgemeen::BouwPostvelden()
         const QString ontwerp[4] = {QString::number(k), QStringLiteral("V%1").arg(k), QStringLiteral("1eH%1").arg(k),
                                     QStringLiteral("2eH%1").arg(k)};
         for (int rij = 0; rij < 4; ++rij) {
-            QLineEdit* t = MaakTekst(497 + 4 * k + rij, StaafFrame, 600 * (k - 1), 240 + 240 * rij, 600, QString(), 0);
+            QLineEdit* t = MaakTekst(Postvak::Maatcel(k, rij + 1), StaafFrame, 600 * (k - 1), 240 + 240 * rij, 600, QString(), 0);
             t->setText(ontwerp[rij]);
         }
-        QLineEdit* h = MaakTekst(540 + k, StaafFrame, 600 * (k - 1), 1440, 600, QString(), 0);
+        QLineEdit* h = MaakTekst(Postvak::Hoekcel(k), StaafFrame, 600 * (k - 1), 1440, 600, QString(), 0);
         h->setText(QStringLiteral("H%1").arg(k));
     }
-    for (int i = 501; i <= 550; ++i) {
+    for (int i = Postvak::EersteCel; i <= Postvak::LaatsteCel; ++i) {
         Tekst(i)->resize(NaarPixels(600), NaarPixels(285));
         Tekst(i)->setAlignment(Qt::AlignCenter);
         Tekst(i)->setVisible(false);
@@ -394,11 +405,7 @@ void frmAlgemeen::BouwPostvelden()
 
     Netframe = Raamwerk(r, QStringLiteral("Netframe"));
     Plaats(Netframe, 360, 1320, 6000, 2000);
-    MaakTekst(420, Netframe, 1320, 480, 735, QStringLiteral(".Nettype"), 0, 1200);
-    MaakTekst(421, Netframe, 1320, 840, 1335, QStringLiteral(".HW"), 0, 1200);
-    MaakTekst(422, Netframe, 3600, 840, 1335, QStringLiteral(".VW"), 2880, 700);
-    MaakTekst(423, Netframe, 1320, 1200, 615, QStringLiteral(".Lengte"), 0, 1200);
-    MaakTekst(424, Netframe, 3600, 1200, 735, QStringLiteral(".Breedte"), 2880, 700);
+    BouwVelden(Deelraamvelden(Deelraam::Net, Instellingen()), Netframe);
     // Beside the mesh boxes, with room for the mesh to look like one.
     auto* netschets = new kk::editor::Plaatje(kk::editor::Plaatje::Netschets, Netframe);
     netschets->setObjectName(QStringLiteral("Netschets"));
@@ -418,23 +425,21 @@ void frmAlgemeen::BouwPostvelden()
 
     Hcircel = Raamwerk(r, QStringLiteral("Hcircel"));
     Plaats(Hcircel, 360, 1320, 6000, 2000);
-    MaakTekst(710, Hcircel, 3600, 1440, 615, QString(), 0)->setAlignment(Qt::AlignRight);
+    BouwVelden(Deelraamvelden(Deelraam::Halvecirkel, Instellingen()), Hcircel);
     Plaats(new kk::editor::Plaatje(kk::editor::Plaatje::Halvecircel, Hcircel), 2700, 120, 2400, 1200);
 
     Helix = Raamwerk(r, QStringLiteral("Helix"));
     Plaats(Helix, 360, 1320, 6000, 2000);
-    MaakTekst(701, Helix, 1320, 480, 615, QStringLiteral("Doorsnede"), 0, 1200);
-    MaakTekst(704, Helix, 1320, 840, 615, QString(), 0, 1200);
+    BouwVelden(Deelraamvelden(Deelraam::Spiraal, Instellingen()), Helix);
     {
         auto* l = new QLabel(Helix);  // its caption follows at the first activation
-        l->setObjectName(QStringLiteral("lblTekst704"));
+        l->setObjectName(QStringLiteral("lblTekst%1").arg(Postvak::Windingen));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Plaats(l, 0, 840, 1200, 300);
-        Veldlabels[704] = l;
+        Veldlabels[Postvak::Windingen] = l;
     }
-    MaakTekst(702, Helix, 1320, 1200, 615, QStringLiteral("Lengte spiraal"), 0, 1200);
-    MaakTekst(703, Helix, 1320, 1560, 615, QStringLiteral("Hoogte wend."), 0, 1200);
-    for (int i : {702, 703}) {
+    // Length and pitch are computed, not typed.
+    for (int i : {Postvak::Spiraallengte, Postvak::Spiraalspoed}) {
         Tekst(i)->setVisible(false);
         Tekst(i)->setEnabled(false);
         Veldlabels[i]->setVisible(false);
@@ -443,8 +448,7 @@ void frmAlgemeen::BouwPostvelden()
 
     Kcircel = Raamwerk(r, QStringLiteral("Kcircel"));
     Plaats(Kcircel, 360, 1320, 6000, 2000);
-    MaakTekst(720, Kcircel, 1200, 1320, 615, QStringLiteral("Lengte"), 0, 1100);
-    MaakTekst(721, Kcircel, 3840, 1200, 615, QStringLiteral("Radius"), 2700, 1000);
+    BouwVelden(Deelraamvelden(Deelraam::Kwartcirkel, Instellingen()), Kcircel);
     Plaats(new kk::editor::Plaatje(kk::editor::Plaatje::Kwartcircel, Kcircel), 1200, 120, 2400, 1000);
 
     for (QWidget* w : {static_cast<QWidget*>(StaafFrame), static_cast<QWidget*>(Netframe), static_cast<QWidget*>(Ligframe),
@@ -563,9 +567,14 @@ void frmAlgemeen::VulTabellen()
     // The per-field tables come from the field descriptions of the levels.
     Veldlengte.fill(0);
     for (QString& f : Veldformaat) f.clear();
+    for (Deelraam d : {Deelraam::Net, Deelraam::Halvecirkel, Deelraam::Spiraal, Deelraam::Kwartcirkel})
+        for (const Veldbeschrijving& v : Deelraamvelden(d, Instellingen())) {
+            Veldlengte[v.box] = qint16(v.lengte);
+            Veldformaat[v.box] = v.masker;
+        }
     for (int n = 0; n <= 4; ++n) {
         qint16 geteld = 0;
-        for (const kk::editor::Veldbeschrijving& v : kk::editor::Niveauvelden(n, Instellingen())) {
+        for (const Veldbeschrijving& v : Niveauvelden(n, Instellingen())) {
             Veldlengte[v.box] = qint16(v.lengte);
             Veldformaat[v.box] = v.masker;
             if (v.geteld) ++geteld;
@@ -577,22 +586,22 @@ void frmAlgemeen::VulTabellen()
         }
         AantalVelden[n] = geteld;
     }
-    Veldformaat[423] = Veldformaat[424] = kk::editor::Netmasker(Parameter::LengteeenheidZoalsIngesteld());
     // No box takes more characters than it keeps, counted as the user counts them.
     for (auto& [index, t] : Teksten)
         if (index > 0 && index < 1000 && Veldlengte[index] > 0) kk::BeperkTekens(t, Veldlengte[index]);
 
-    Tekst(418)->setVisible(MetLassen);
-    Veldlabels[418]->setVisible(MetLassen);
-    Tekst(17)->setEnabled(false);
-    Tekst(18)->setEnabled(false);
+    Tekst(Postvak::LAS)->setVisible(MetLassen);
+    Veldlabels[Postvak::LAS]->setVisible(MetLassen);
+    Tekst(Projectvak::SOORTGW)->setEnabled(false);
+    Tekst(Projectvak::NETTOJN)->setEnabled(false);
 
     Soorten->addItems({QStringLiteral("Kode Omschrijving"), QStringLiteral("  D  Diversen"),
                        QStringLiteral("  N  Netten"), QStringLiteral("  P  Pasnetten"),
                        QStringLiteral("  S  Supportliggers"), QStringLiteral("  0  Spiraal"),
                        QStringLiteral(" 998 Kwart circel"), QStringLiteral(" 999 Halve circel"),
                        QStringLiteral(" xxx Buigvorm")});
-    Tekst(1)->resize(NaarPixels(std::max<int>(Parameter::Projectnummerbreedte(), 1) * 120), Tekst(1)->height());
+    Tekst(Projectvak::NUMID)->resize(NaarPixels(std::max<int>(Parameter::Projectnummerbreedte(), 1) * 120),
+                                     Tekst(Projectvak::NUMID)->height());
     for (int n : {0, 1, 3, 4}) Zoeken[n]->move(Koers[n]->pos());
     // The editor was just built: nothing is being edited.
     for (QFrame* k : Koers)
@@ -617,7 +626,7 @@ void frmAlgemeen::Geladen()
     Label7->setText(QStringLiteral("|\\/\\/\\     \\/\\/\\/|"));
     // A caption that begins with "#" cannot stand in the text file, whose comments begin so:
     // it is written after the translation, in Dutch.
-    Veldlabels[704]->setText(QStringLiteral("# Wendingen"));
+    Veldlabels[Postvak::Windingen]->setText(QStringLiteral("# Wendingen"));
     modKnikkaarten::WachttijdNul();
     cmdCancel->setEnabled(true);
     cmdCancel->setFocus();
@@ -637,8 +646,8 @@ void frmAlgemeen::Ramen()
 
 void frmAlgemeen::Schonen()
 {
-    for (int i = 401; i <= 417; ++i) ZetTekst(i, QString());
-    for (int i = 501; i <= 550; ++i) ZetTekst(i, QString());
+    for (int i = Postvak::NUMID; i <= Postvak::OPMERKING; ++i) ZetTekst(i, QString());
+    for (int i = Postvak::EersteCel; i <= Postvak::LaatsteCel; ++i) ZetTekst(i, QString());
 }
 
 bool frmAlgemeen::IsBewerken() const { return Koers[Niveau]->isHidden(); }

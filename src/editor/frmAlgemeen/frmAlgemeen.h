@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <vector>
 
 namespace kk { class Rij; }
 
@@ -84,22 +85,42 @@ struct Editorstand {
     QString OudeLeverdatum;
     qint16 VrachtStatus = 0;
     qint16 DuitseUitvoer = 0;
+    QString Aanhaling;           // the quote of the save's texts
+    bool veldVeranderd = false;  // the focused box's text changed since it got the focus
+    bool stilTonen = false;      // leaving an unchanged box only lays out its value
+    bool eersteActivering = true;
+    bool opgebouwd = false;
+    bool ramenVerdeeld = false;
 };
 
 } // namespace kk::editor
 
 // The editor holds its state as the Editorstand it hands out, so the two cannot drift apart.
+// Its operations are its own: tests and other screens drive it through its controls, found by
+// object name, and read its state through Stand().
 class frmAlgemeen : public kk::Kindvenster, private kk::editor::Editorstand {
     Q_OBJECT
 public:
     explicit frmAlgemeen(QWidget* ouder = nullptr);
 
     kk::editor::Editorstand Stand() const;
+    // The screen is browsing when the current level's tool bar is shown.
+    bool IsBewerken() const;
+
+    // The look-up of a key in a table for the post being typed: a master table loads its values.
+    bool IfAanwezig(const QString& tabel, const QString& sleutel);
+    // The computation of the post on screen from its boxes.
+    void BepalenWaardes();
+    // Kept for the shape of the screen's interface: it does nothing, and nothing calls it.
+    void Herberekendh();
+
+protected:
+    bool Sluiten() override;
+    void Geladen() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
-    // ---- state of this editor: its fields come from kk::editor::Editorstand ----
-    QString Aanhaling;
-
     // ---- controls ----
     QLineEdit* Tekst(int index) const;  // nullptr for an index the form does not have
     std::map<int, QLineEdit*> Teksten;
@@ -135,7 +156,6 @@ private:
     std::map<int, QLabel*> Labels;       // the labels the program addresses by index
     std::map<int, QLabel*> Veldlabels;   // the label beside each box, by box index
 
-public:
     // ---- operations ----
     void Richting_Click(int index);  // the record loader
     void cmdRegels_Click(int index);
@@ -156,8 +176,6 @@ public:
     void Kwartcircels();
     void Netten();
     void Nettenp();
-    bool IfAanwezig(const QString& tabel, const QString& sleutel);
-    void BepalenWaardes();
     int aVerlopen() const;
     void BepalenGewichten();
     QString Laatste();
@@ -176,13 +194,11 @@ public:
     void Plakken(int index, const QString& tekst);
 
     // The save of the current record (the OK button).
-    virtual void cmdOK_Click();
+    void cmdOK_Click();
 
     // Recalculations of the project level.
     void Herberekenen(double& soortgewicht);
     void Herberekenp();
-    // Kept for the shape of the screen's interface: it does nothing, and nothing calls it.
-    void Herberekendh();
     // A mouse press on a label (recalculations) and on a delete button.
     void Labels_MouseDown(int index, Qt::MouseButton knop);
     void cmdDelete_MouseDown(int index, Qt::MouseButton knop);
@@ -191,19 +207,9 @@ public:
     void Kopieren();
     void cmdPrint_Click(int index);
 
-    // The screen is browsing when the current level's tool bar is shown.
-    bool IsBewerken() const;
-
-protected:
-    bool Sluiten() override;
-    void Geladen() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void changeEvent(QEvent* e) override;
-
-private:
     void Opbouwen();
     kk::editor::Veldinstellingen Instellingen() const;
-    void BouwVelden(int niveau, QWidget* ouder);
+    void BouwVelden(const std::vector<kk::editor::Veldbeschrijving>& velden, QWidget* ouder);
     void BouwProjectvelden();
     void BouwOnderdeelvelden();
     void BouwTekeningvelden();
@@ -232,9 +238,6 @@ private:
     bool Staaftoets(int index, QChar teken);
     void Contextmenu(int index, const QPoint& plaats);
     bool OpslaanNiveau();
-    bool veldVeranderd = false;  // the focused box's text changed since it got the focus
-    bool stilTonen = false;      // leaving an unchanged box only lays out its value
-    bool eersteActivering = true;
-    bool opgebouwd = false;
-    bool ramenVerdeeld = false;
+    // The level's boxes made whole as the save writes them.
+    void MaakBewaarklaar(int niveau);
 };
