@@ -1,5 +1,6 @@
 #include "Vloeren.h"
 
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Opmaak.h"

@@ -4,6 +4,7 @@
 #include "Meting.h"
 #include "Vrachtbriefvulling.h"
 
+#include "core/Database.h"
 #include "core/modKnikkaarten.h"
 #include "waybills/Voorraad.h"
 

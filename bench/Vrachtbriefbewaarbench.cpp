@@ -3,6 +3,7 @@
 // removed after, so the other measures see the data as they were filled.
 #include "Meting.h"
 
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Opmaak.h"

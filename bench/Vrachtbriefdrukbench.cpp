@@ -4,6 +4,7 @@
 #include "Meting.h"
 #include "Werkboeklezer.h"
 
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/modKnikkaarten.h"
 #include "waybills/Vrachtbriefdruk.h"

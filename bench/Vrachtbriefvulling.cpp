@@ -1,5 +1,6 @@
 #include "Vrachtbriefvulling.h"
 
+#include "core/Database.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Tabeldefinitie.h"
 

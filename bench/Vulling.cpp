@@ -1,5 +1,6 @@
 #include "Vulling.h"
 
+#include "core/Database.h"
 #include "core/Installatie.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Begintekst.h"

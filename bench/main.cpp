@@ -8,6 +8,7 @@
 
 #include "app/Schermen.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Installatie.h"
 #include "core/Kindvenster.h"

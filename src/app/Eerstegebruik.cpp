@@ -1,5 +1,6 @@
 #include "app/Eerstegebruik.h"
 
+#include "core/Database.h"
 #include "core/Installatie.h"
 #include "core/Runwaarden.h"
 #include "core/modAlgemeen.h"

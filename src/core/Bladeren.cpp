@@ -1,4 +1,5 @@
 #include "core/Bladeren.h"
+#include "core/Database.h"
 
 #include <QRegularExpression>
 

@@ -2,14 +2,16 @@
 // Moving through the records of a table by their number: first, previous, next, last, or the
 // record of a given number, optionally among the children of one parent only.
 
-#include "core/Database.h"
-
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
 
 namespace kk {
+
+// Declared as in core/Database.h, which only the files that send statements include.
+class DbVerbinding;
+QString VariantTekst(const QVariant& v);
 
 // One row of an answer, with its column names: fields by position or by name.
 class Rij {

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "core/Kindvenster.h"
 #include "core/modKnikkaarten.h"
 

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "core/MDIKnikkaarten.h"
 
 #include "core/Dialogen.h"

@@ -1,5 +1,6 @@
 // Start-up: command line, settings files, version check, parameters and company details.
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Dialogen.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Register.h"

@@ -1,4 +1,5 @@
 #include "core/Bladeren.h"
+#include "core/Database.h"
 #include "core/Dialogen.h"
 #include "core/Installatie.h"
 #include "core/Klok.h"

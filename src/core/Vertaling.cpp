@@ -1,4 +1,5 @@
 // Translation of screen texts through TALEN, and the Dutch and German verloop remark.
+#include "core/Database.h"
 #include "core/Kindvenster.h"
 #include "core/Tekens.h"
 #include "core/Vertaal.h"

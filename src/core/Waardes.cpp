@@ -1,4 +1,5 @@
 // The settings store in WAARDES, child-window positions and the main window's placement.
+#include "core/Database.h"
 #include "core/Kindvenster.h"
 #include "core/Tekens.h"
 #include "core/Twips.h"

@@ -2,8 +2,9 @@
 // caller walking another answer keeps its place; table and column names are checked, values
 // are bound.
 #include "core/Bladeren.h"
+#include "core/Database.h"
 #include "core/modAlgemeen.h"
-#include "core/modKnikkaarten.h"
+#include "core/Globalen.h"
 
 using namespace modKnikkaarten;
 

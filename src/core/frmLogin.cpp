@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "core/frmLogin.h"
 
 #include "core/Dialogen.h"

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "core/frmVertalen.h"
 
 #include "core/Globalen.h"

@@ -1,11 +1,20 @@
 #pragma once
 // Database services, the settings store and start-up.
 
-#include "core/Database.h"
 #include "core/Globalen.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 #include <utility>
+
+// Only the files that send statements or read answers include core/Database.h, so that a change
+// to it compiles those alone; the parameter list is its alias, repeated.
+namespace kk {
+class DbFout;
+class DbVerbinding;
+using Parameters = QList<QVariant>;
+} // namespace kk
 
 class QWidget;
 

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "editor/Herberekening.h"
 
 #include "core/Globalen.h"

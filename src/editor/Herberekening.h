@@ -3,9 +3,10 @@
 // weight, then every schedule's weight, booked on the planned weights when planning is on.
 
 #include "core/Posttabel.h"
-#include "core/Database.h"
 
 #include <QString>
+
+namespace kk { class DbVerbinding; }
 
 namespace kk::editor {
 

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "editor/Kopieren.h"
 
 #include "core/Dialogen.h"

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "editor/Recordopslag.h"
 #include "core/modAlgemeen.h"
 

@@ -6,7 +6,6 @@
 // are written as numbers whatever the box holds, so no typed value can change a statement.
 
 #include "core/Posttabel.h"
-#include "core/Database.h"
 
 #include <QString>
 #include <functional>

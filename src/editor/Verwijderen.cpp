@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "editor/Verwijderen.h"
 
 #include "core/Dialogen.h"

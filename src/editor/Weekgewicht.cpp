@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "editor/Weekgewicht.h"
 #include "core/modAlgemeen.h"
 

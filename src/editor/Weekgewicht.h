@@ -1,12 +1,12 @@
 #pragma once
 // Schedule weights and the planned weight per delivery date (WEKEN).
 
-#include "core/Database.h"
-
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <optional>
+
+namespace kk { class DbVerbinding; }
 
 namespace modKnikkaarten {
 // The WEKEN key ("yyyy-mm-dd") of a delivery date written "dd-mm-yy" or "dd-mm-yyyy"; empty

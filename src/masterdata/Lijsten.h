@@ -2,8 +2,6 @@
 // What the list windows show, apart from any window: their column specs, the cells of a row,
 // their statements, and the schedule line with its grouping.
 
-#include "core/Database.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "masterdata/Onderhoud.h"
 
 #include "core/Bladeren.h"

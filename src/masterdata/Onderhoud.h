@@ -4,12 +4,16 @@
 // completed when it is left, which row a navigation reads, and what a save writes.
 
 #include "core/Bladeren.h"
-#include "core/Database.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <optional>
+
+namespace kk {
+class DbVerbinding;
+using Parameters = QList<QVariant>;
+} // namespace kk
 
 namespace kk::stamtabellen {
 

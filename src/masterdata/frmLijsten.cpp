@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "masterdata/frmLijsten.h"
 
 #include "core/Globalen.h"

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "masterdata/frmZoeken.h"
 
 #include "core/Dialogen.h"

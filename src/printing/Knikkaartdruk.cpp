@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "printing/Knikkaartdruk.h"
 
 #include "core/Afdrukken.h"

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "printing/frmKnikkaart.h"
 
 #include "core/Dialogen.h"

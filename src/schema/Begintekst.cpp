@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "schema/Begintekst.h"
 
 #include "core/Tekens.h"

@@ -1,7 +1,7 @@
 #include "schema/Registratie.h"
 
 #include "core/Register.h"
-#include "core/modKnikkaarten.h"
+#include "core/Globalen.h"
 #include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/Tabelslot.h"

@@ -1,6 +1,7 @@
+#include "core/Database.h"
 #include "schema/Tabelcheck.h"
 
-#include "core/modKnikkaarten.h"
+#include "core/Globalen.h"
 #include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
 

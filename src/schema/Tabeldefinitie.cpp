@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "schema/Tabeldefinitie.h"
 
 #include "core/modAlgemeen.h"

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "schema/Teksten.h"
 
 #include "core/Tekens.h"

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "schema/frmBestandencheck.h"
 
 #include "core/Dialogen.h"

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "schema/frmSetup.h"
 
 #include "core/Dialogen.h"

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "shapes/BF2D.h"
 
 #include "core/Opmaak.h"

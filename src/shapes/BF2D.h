@@ -1,7 +1,6 @@
 #pragma once
 // The BVBS "BF2D" record of a bent bar, one line of a bending-machine file per post.
 
-#include "core/Database.h"
 #include "core/Posttabel.h"
 #include "shapes/Vormfiguur.h"
 
@@ -9,6 +8,8 @@
 #include <QList>
 #include <QString>
 #include <optional>
+
+namespace kk { class DbVerbinding; }
 
 namespace kk::bf2d {
 

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "shapes/Machinegewichten.h"
 
 #include "core/Afdrukken.h"

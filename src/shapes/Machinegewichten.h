@@ -4,7 +4,6 @@
 // of each part and an overall total, printed in landscape; and the selected weight of the
 // form's grid. No control of the form starts them.
 
-#include "core/Database.h"
 #include "core/Posttabel.h"
 
 #include <QDateTime>
@@ -13,6 +12,8 @@
 #include <QString>
 #include <array>
 #include <optional>
+
+namespace kk { class DbVerbinding; }
 
 namespace kk::machine {
 

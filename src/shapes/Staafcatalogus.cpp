@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "shapes/Staafcatalogus.h"
 
 #include "core/Bladeren.h"

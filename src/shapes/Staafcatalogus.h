@@ -2,12 +2,13 @@
 // The catalogue table STAAF as the catalogue editor and the shape browser read and write it:
 // moving through the shapes by number, saving a drawing under a number, deleting a shape.
 
-#include "core/Database.h"
 #include "shapes/Vormfiguur.h"
 
 #include <QList>
 #include <QString>
 #include <optional>
+
+namespace kk { class DbVerbinding; }
 
 namespace kk::vormen {
 

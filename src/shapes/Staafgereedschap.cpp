@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "shapes/Staafgereedschap.h"
 
 #include "core/Opmaak.h"

@@ -4,7 +4,6 @@
 // text file and restoring it from one, placing a verloop label, and the coordinate boxes.
 // Nobody reaches these from the editor's visible controls; they are kept for the maintainer.
 
-#include "core/Database.h"
 #include "shapes/Staafmodel.h"
 
 #include <QList>
@@ -12,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+namespace kk { class DbVerbinding; }
 
 namespace kk::vormen {
 

@@ -1,10 +1,10 @@
+#include "core/Database.h"
 #include "shapes/Staaflijst.h"
 
 #include "core/Afdrukken.h"
 
 #include "core/Globalen.h"
 #include "core/Paginaloop.h"
-#include "core/modKnikkaarten.h"
 #include "shapes/Vormfiguur.h"
 #include "shapes/Vormtekening.h"
 

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "shapes/frmMachine.h"
 
 #include "core/Dialogen.h"

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "shapes/frmStaaf.h"
 
 #include "core/Dialogen.h"

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "shapes/frmStaaflijst.h"
 
 #include "core/Tekens.h"

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "shapes/frmSymbolen.h"
 
 #include "core/Globalen.h"

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "waybills/Vrachtbriefafwijkingen.h"
 #include "core/Posttabel.h"
 

@@ -3,11 +3,11 @@
 // schedules as its grid shows them, the look-up of a typed item code, and the project's net flag
 // that decides which weight the waybills count.
 
-#include "core/Database.h"
-
 #include <QList>
 #include <QString>
 #include <optional>
+
+namespace kk { class DbVerbinding; }
 
 namespace kk::vrachtbrieven {
 

@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "waybills/Vrachtbriefopslag.h"
 
 #include "core/Opmaak.h"

@@ -3,7 +3,6 @@
 // the selection label, the delivery-date window, the save and the deletion.
 
 #include "core/Bladeren.h"
-#include "core/Database.h"
 
 #include <QDate>
 #include <array>
@@ -12,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+namespace kk { class DbVerbinding; }
 
 namespace kk::vrachtbrieven {
 

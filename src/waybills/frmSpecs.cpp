@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "waybills/frmSpecs.h"
 
 #include "core/Dialogen.h"

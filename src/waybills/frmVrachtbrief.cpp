@@ -1,3 +1,4 @@
+#include "core/Database.h"
 #include "waybills/frmVrachtbrief.h"
 
 #include "waybills/Vrachtbriefdruk.h"

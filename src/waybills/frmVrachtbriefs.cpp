@@ -9,7 +9,6 @@
 #include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
-#include "core/modKnikkaarten.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

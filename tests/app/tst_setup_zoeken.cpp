@@ -2,6 +2,7 @@
 // registration of screens, as the running program has it.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "app/Schermen.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Teksten.h"
@@ -134,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSetupZoeken)
+KK_TESTSUITE(TstSetupZoeken, Widgets)
 #include "tst_setup_zoeken.moc"

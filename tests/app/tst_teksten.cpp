@@ -2,7 +2,9 @@
 // loaded with, in Dutch, English and German.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "app/Schermen.h"
+#include "core/Database.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Register.h"
 #include "core/Vertaal.h"
@@ -287,5 +289,5 @@ private:
     }
 };
 
-QTEST_MAIN(TstTeksten)
+KK_TESTSUITE(TstTeksten, Widgets)
 #include "tst_teksten.moc"

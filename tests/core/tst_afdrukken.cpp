@@ -3,6 +3,7 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
@@ -420,5 +421,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAfdrukken)
+KK_TESTSUITE(TstAfdrukken, Widgets)
 #include "tst_afdrukken.moc"

@@ -1,6 +1,7 @@
 // What every range dialog shares (the first key, the digit filter, Enter and Escape, the box
 // completed when left, the from-to check of OK), in each of the dialogs' three ways with keys;
 // and the selection grid's grey rows.
+#include "Testprogramma.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "core/Bereikvenster.h"
@@ -268,5 +269,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBereikvenster)
+KK_TESTSUITE(TstBereikvenster, Widgets)
 #include "tst_bereikvenster.moc"

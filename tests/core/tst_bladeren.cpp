@@ -1,7 +1,9 @@
 // Moving through the records of a table: the one browser every record screen uses.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Bladeren.h"
+#include "core/Database.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
@@ -130,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBladeren)
+KK_TESTSUITE(TstBladeren, Widgets)
 #include "tst_bladeren.moc"

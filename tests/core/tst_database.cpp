@@ -1,5 +1,7 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -271,6 +273,6 @@ private slots:
 
 };
 
-QTEST_MAIN(TstDatabase)
+KK_TESTSUITE(TstDatabase, Widgets)
 #include "tst_database.moc"
 

@@ -3,6 +3,7 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
@@ -54,8 +55,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        kk::Klok::Terug();
-        kk::Afdrukken::WisPrinterlijst();
+        kk::HerstelAfdrukopzet();
         db.reset();
     }
     void init() { dialogen.berichten.clear(); }
@@ -305,5 +305,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLijstafdruk)
+KK_TESTSUITE(TstLijstafdruk, Widgets)
 #include "tst_lijstafdruk.moc"

@@ -2,6 +2,7 @@
 // and the font-size command.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Lijstvenster.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
@@ -271,5 +272,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLijstvenster)
+KK_TESTSUITE(TstLijstvenster, Widgets)
 #include "tst_lijstvenster.moc"

@@ -4,7 +4,9 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Lijstvenster.h"
 #include "core/MDIKnikkaarten.h"
@@ -387,6 +389,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMenus)
+KK_TESTSUITE(TstMenus, Widgets)
 #include "tst_menus.moc"
 

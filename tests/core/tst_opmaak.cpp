@@ -1,6 +1,8 @@
 // Number, date and text formatting: the texts these routines make are stored and printed, so
 // every case below is exact to the character.
+#include "Testprogramma.h"
 #include "core/Eenheid.h"
+
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Opmaak.h"
@@ -672,5 +674,5 @@ void TstOpmaak::posttabelVanProject()
     QCOMPARE(t, kk::Posttabel(naam));
 }
 
-QTEST_APPLESS_MAIN(TstOpmaak)
+KK_TESTSUITE(TstOpmaak, Geen)
 #include "tst_opmaak.moc"

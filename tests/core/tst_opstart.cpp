@@ -1,4 +1,6 @@
 #include "NepDialogen.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
@@ -173,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOpstart)
+KK_TESTSUITE(TstOpstart, Widgets)
 #include "tst_opstart.moc"

@@ -1,5 +1,6 @@
 // The page flow the prints fill their pages with: a page only for what goes on it, a break at
 // the given height, a head on every page and a foot under every page that is full.
+#include "Testprogramma.h"
 #include "Afdrukrecorder.h"
 #include "core/Paginaloop.h"
 
@@ -125,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPaginaloop)
+KK_TESTSUITE(TstPaginaloop, Widgets)
 #include "tst_paginaloop.moc"

@@ -1,5 +1,7 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Installatie.h"
 #include "core/frmLogin.h"
@@ -336,5 +338,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTaalFormulieren)
+KK_TESTSUITE(TstTaalFormulieren, Widgets)
 #include "tst_taal_formulieren.moc"

@@ -1,5 +1,7 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Twips.h"
 #include "core/Vertaal.h"
@@ -292,5 +294,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTaalVertalen)
+KK_TESTSUITE(TstTaalVertalen, Widgets)
 #include "tst_taal_vertalen.moc"

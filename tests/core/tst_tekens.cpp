@@ -1,4 +1,6 @@
 // Texts counted in characters, box limits, the keys that type text, and the tool-button pictures.
+#include "Testprogramma.h"
+
 #include "core/Pictogrammen.h"
 #include "core/Tekens.h"
 
@@ -169,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTekens)
+KK_TESTSUITE(TstTekens, Widgets)
 #include "tst_tekens.moc"

@@ -1,6 +1,8 @@
 // The connection: transactions, and a lost connection mended by the next action.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
@@ -192,5 +194,5 @@ private:
     }
 };
 
-QTEST_MAIN(TstVerbinding)
+KK_TESTSUITE(TstVerbinding, Widgets)
 #include "tst_verbinding.moc"

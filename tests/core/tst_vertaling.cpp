@@ -1,5 +1,7 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/Kindvenster.h"
 #include "core/Vertaal.h"
 #include "core/frmTaal.h"
@@ -400,5 +402,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVertaling)
+KK_TESTSUITE(TstVertaling, Widgets)
 #include "tst_vertaling.moc"

@@ -1,5 +1,7 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/Kindvenster.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Tekens.h"
@@ -303,6 +305,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstWaardes)
+KK_TESTSUITE(TstWaardes, Widgets)
 #include "tst_waardes.moc"
 

@@ -1,6 +1,7 @@
 // Workbooks from a template: the cells land on the active sheet as texts and numbers, the
 // template's formats, captions and other sheets stay, and a failed save leaves the old file.
 // The results are read back with openpyxl, a reader that shares no code with ours.
+#include "Testprogramma.h"
 #include "Werkboeklezer.h"
 #include "core/Werkboek.h"
 
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -97,6 +99,48 @@ void Vul(kk::Werkboek& wb, const Vrachtbrief& v)
 class TstWerkboek : public QObject {
     Q_OBJECT
     QTemporaryDir map;
+
+    // Saves the sound template, with its number in B7, as the workbook uit: the bytes written,
+    // none when it could not.
+    QByteArray Voorgaand(const QString& sjabloonnaam, const QString& uit, const QString& nummer)
+    {
+        const QString sjabloon = map.filePath(sjabloonnaam);
+        if (!SchrijfZip(sjabloon, Sjabloon({}))) return {};
+        {
+            kk::Werkboek wb;
+            if (!wb.Open(sjabloon)) return {};
+            wb.ZetTekst(7, 2, nummer);
+            if (!wb.BewaarAls(uit)) return {};
+        }
+        return Inhoud(uit);
+    }
+
+    // A template whose part is cut short by that many bytes; its path, empty when not written.
+    QString Stuk(const QString& naam, const QString& onderdeel, int weg)
+    {
+        Onderdelen stuk = Sjabloon({});
+        stuk[onderdeel].chop(weg);
+        const QString pad = map.filePath(naam);
+        return SchrijfZip(pad, stuk) ? pad : QString();
+    }
+
+    // Opens the template at pad in wb, puts the number in B7 and saves it over uit: what the save
+    // reported when it refused, none when the template did not open or the save went through.
+    static std::optional<QString> Overschrijven(kk::Werkboek& wb, const QString& pad, const QString& uit,
+                                                const QString& nummer)
+    {
+        if (!wb.Open(pad)) return std::nullopt;
+        wb.ZetTekst(7, 2, nummer);
+        QString fout;
+        if (wb.BewaarAls(uit, &fout)) return std::nullopt;
+        return fout;
+    }
+
+    static QByteArray Inhoud(const QString& pad)
+    {
+        QFile f(pad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
 private slots:
     void initTestCase() { QVERIFY(map.isValid()); }
@@ -196,36 +240,21 @@ private slots:
 
     void een_mislukte_bewaring_laat_het_oude_werkboek_staan()
     {
-        const QString sjabloon = map.filePath("goed.xlsx");
-        QVERIFY(SchrijfZip(sjabloon, Sjabloon({})));
         const QString uit = map.filePath("Vr2021030009.xlsx");
-        {
-            kk::Werkboek wb;
-            QVERIFY(wb.Open(sjabloon));
-            wb.ZetTekst(7, 2, "2021030009");
-            QVERIFY(wb.BewaarAls(uit));
-        }
-        QFile oud(uit);
-        QVERIFY(oud.open(QIODevice::ReadOnly));
-        const QByteArray eerder = oud.readAll();
-        oud.close();
+        const QByteArray eerder = Voorgaand("goed.xlsx", uit, "2021030009");
+        QVERIFY(!eerder.isEmpty());
 
         // A sheet that breaks off halfway cannot be rewritten: nothing replaces the old file.
-        Onderdelen stuk = Sjabloon({});
-        stuk["xl/worksheets/sheet2.xml"].chop(40);
-        const QString stukpad = map.filePath("stuk.xlsx");
-        QVERIFY(SchrijfZip(stukpad, stuk));
+        const QString stukpad = Stuk("stuk.xlsx", "xl/worksheets/sheet2.xml", 40);
+        QVERIFY(!stukpad.isEmpty());
         kk::Werkboek wb;
-        QVERIFY(wb.Open(stukpad));
-        wb.ZetTekst(7, 2, "2021030010");
-        QString fout;
-        QVERIFY(!wb.BewaarAls(uit, &fout));
-        QVERIFY(!fout.isEmpty());
-        QVERIFY(oud.open(QIODevice::ReadOnly));
-        QCOMPARE(oud.readAll(), eerder);
-        oud.close();
+        const auto geweigerd = Overschrijven(wb, stukpad, uit, "2021030010");
+        QVERIFY(geweigerd);
+        QVERIFY(!geweigerd->isEmpty());
+        QCOMPARE(Inhoud(uit), eerder);
 
         // Nor does a folder that is not there leave anything behind.
+        QString fout;
         QVERIFY(!wb.BewaarAls(map.filePath("geen/map/Vr.xlsx"), &fout));
         QVERIFY(!fout.isEmpty());
         QCOMPARE(QDir(map.path()).entryList({"*.xlsx.*", "*~"}, QDir::Files), QStringList());
@@ -255,34 +284,18 @@ private slots:
 
     void een_beschadigd_onderdeel_vervangt_het_oude_werkboek_niet()
     {
-        const QString sjabloon = map.filePath("goed2.xlsx");
-        QVERIFY(SchrijfZip(sjabloon, Sjabloon({})));
         const QString uit = map.filePath("Vr2021030011.xlsx");
-        {
-            kk::Werkboek wb;
-            QVERIFY(wb.Open(sjabloon));
-            wb.ZetTekst(7, 2, "2021030011");
-            QVERIFY(wb.BewaarAls(uit));
-        }
-        QFile oud(uit);
-        QVERIFY(oud.open(QIODevice::ReadOnly));
-        const QByteArray eerder = oud.readAll();
-        oud.close();
+        const QByteArray eerder = Voorgaand("goed2.xlsx", uit, "2021030011");
+        QVERIFY(!eerder.isEmpty());
 
         // The template's styles break off: the sheet itself is fine, the workbook is not.
-        Onderdelen stuk = Sjabloon({});
-        stuk["xl/styles.xml"].chop(30);
-        const QString stukpad = map.filePath("stijlstuk.xlsx");
-        QVERIFY(SchrijfZip(stukpad, stuk));
+        const QString stukpad = Stuk("stijlstuk.xlsx", "xl/styles.xml", 30);
+        QVERIFY(!stukpad.isEmpty());
         kk::Werkboek wb;
-        QVERIFY(wb.Open(stukpad));
-        wb.ZetTekst(7, 2, "2021030012");
-        QString fout;
-        QVERIFY(!wb.BewaarAls(uit, &fout));
-        QVERIFY2(fout.contains("styles.xml"), qPrintable(fout));
-        QVERIFY(oud.open(QIODevice::ReadOnly));
-        QCOMPARE(oud.readAll(), eerder);
-        oud.close();
+        const auto geweigerd = Overschrijven(wb, stukpad, uit, "2021030012");
+        QVERIFY(geweigerd);
+        QVERIFY2(geweigerd->contains("styles.xml"), qPrintable(*geweigerd));
+        QCOMPARE(Inhoud(uit), eerder);
         QCOMPARE(LeesMetOpenpyxl(uit).value("Vrachtbrief").toObject().value("B7").toArray().at(1).toString(),
                  QString("2021030011"));
     }
@@ -303,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstWerkboek)
+KK_TESTSUITE(TstWerkboek, Console)
 #include "tst_werkboek.moc"

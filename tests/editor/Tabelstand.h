@@ -2,7 +2,8 @@
 // Reading whole tables in the tests of the editor's set operations: every cell that an
 // action changed, and the number of statements an action sent to the server.
 
-#include "core/modKnikkaarten.h"
+#include "core/Database.h"
+#include "core/Globalen.h"
 
 #include <QMap>
 #include <QStringList>

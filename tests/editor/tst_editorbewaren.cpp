@@ -4,6 +4,8 @@
 #include "Editortest.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Recordopslag.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
@@ -329,5 +331,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstEditorbewaren)
+KK_TESTSUITE(TstEditorbewaren, Widgets)
 #include "tst_editorbewaren.moc"

@@ -5,6 +5,8 @@
 #include "Editortest.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -898,10 +900,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    TstEditorinvoer t;
-    return QTest::qExec(&t, argc, argv);
-}
+KK_TESTSUITE(TstEditorinvoer, WidgetsEigen)
 #include "tst_editorinvoer.moc"

@@ -2,6 +2,8 @@
 #include "NepDialogen.h"
 #include "Tabelstand.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -653,11 +655,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    TstEditorscherm t;
-    return QTest::qExec(&t, argc, argv);
-}
+KK_TESTSUITE(TstEditorscherm, WidgetsEigen)
 #include "tst_editorscherm.moc"
 

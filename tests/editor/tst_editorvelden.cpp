@@ -1,6 +1,7 @@
 // The editor's field table: the names the screen gives its boxes stand for the boxes of their
 // columns, the masks' positions lead to the post's boxes, and the save makes a box whole by
 // the rule of its field.
+#include "Testprogramma.h"
 #include "editor/Editorvelden.h"
 
 #include <QtTest>
@@ -136,5 +137,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstEditorvelden)
+KK_TESTSUITE(TstEditorvelden, Widgets)
 #include "tst_editorvelden.moc"

@@ -1,5 +1,7 @@
 #include "Tabelstand.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Herberekening.h"
 #include "schema/Tabeldefinitie.h"
@@ -197,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstHerberekening)
+KK_TESTSUITE(TstHerberekening, Widgets)
 #include "tst_herberekening.moc"

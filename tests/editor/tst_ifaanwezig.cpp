@@ -4,6 +4,7 @@
 #include "Editortest.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Postrecords.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
@@ -70,5 +71,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstIfAanwezig)
+KK_TESTSUITE(TstIfAanwezig, Widgets)
 #include "tst_ifaanwezig.moc"

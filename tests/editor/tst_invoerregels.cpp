@@ -1,5 +1,7 @@
 // Field entry and saving apart from the screen: key filters, the shape grid's writes, the
 // automatic codes, the value forms of the save and the recalculation of a post.
+#include "Testprogramma.h"
+
 #include "core/Globalen.h"
 #include "editor/Invoerregels.h"
 #include "editor/Recordopslag.h"
@@ -287,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TstInvoer)
+KK_TESTSUITE(TstInvoer, Geen)
 #include "tst_invoerregels.moc"

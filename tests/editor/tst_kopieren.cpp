@@ -1,6 +1,8 @@
 #include "NepDialogen.h"
 #include "Tabelstand.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/Klok.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Kopieren.h"
@@ -530,5 +532,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstKopieren)
+KK_TESTSUITE(TstKopieren, Widgets)
 #include "tst_kopieren.moc"

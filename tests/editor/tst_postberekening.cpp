@@ -1,3 +1,5 @@
+#include "Testprogramma.h"
+
 #include "core/Globalen.h"
 #include "editor/Postberekening.h"
 
@@ -262,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPostberekening)
+KK_TESTSUITE(TstPostberekening, Widgets)
 #include "tst_postberekening.moc"

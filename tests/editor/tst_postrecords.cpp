@@ -1,3 +1,5 @@
+#include "Testprogramma.h"
+
 #include "editor/Postrecords.h"
 
 #include <QtTest>
@@ -132,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPostrecords)
+KK_TESTSUITE(TstPostrecords, Widgets)
 #include "tst_postrecords.moc"

@@ -1,3 +1,5 @@
+#include "Testprogramma.h"
+
 #include "core/Globalen.h"
 #include "editor/Schets.h"
 
@@ -112,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSchets)
+KK_TESTSUITE(TstSchets, Widgets)
 #include "tst_schets.moc"

@@ -1,6 +1,8 @@
 #include "NepDialogen.h"
 #include "Tabelstand.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Verwijderen.h"
 #include "schema/Tabeldefinitie.h"
@@ -250,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVerwijderen)
+KK_TESTSUITE(TstVerwijderen, Widgets)
 #include "tst_verwijderen.moc"

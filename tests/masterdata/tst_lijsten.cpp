@@ -1,6 +1,8 @@
 // The list windows, their column specs and ranges, and the range dialogs.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/modKnikkaarten.h"
 #include "masterdata/Bereikvenster.h"
@@ -392,5 +394,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLijsten)
+KK_TESTSUITE(TstLijsten, Widgets)
 #include "tst_lijsten.moc"

@@ -2,6 +2,8 @@
 #include "NepDialogen.h"
 #include "Schermbesturing.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Pictogrammen.h"
 #include "core/Twips.h"
@@ -29,14 +31,7 @@ using kk::Typ;
 
 namespace {
 
-QStringList Kolom(const QString& opdracht)
-{
-    QStringList uit;
-    kk::Recordset r;
-    r.Open(Verbinding, opdracht);
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) uit << r.Tekst(0);
-    return uit;
-}
+using kk::Kolom;
 
 int Aantal(const QString& tabel) { return Kolom("select count(*) from " + tabel).value(0).toInt(); }
 
@@ -745,5 +740,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOnderhoud)
+KK_TESTSUITE(TstOnderhoud, Widgets)
 #include "tst_onderhoud.moc"

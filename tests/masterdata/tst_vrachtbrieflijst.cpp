@@ -4,7 +4,9 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Klok.h"
 #include "core/Lijstafdruk.h"
 #include "core/modKnikkaarten.h"
@@ -195,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVrachtbrieflijst)
+KK_TESTSUITE(TstVrachtbrieflijst, Widgets)
 #include "tst_vrachtbrieflijst.moc"

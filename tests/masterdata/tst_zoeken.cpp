@@ -1,6 +1,7 @@
 // The project search and the key look-up form.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/modKnikkaarten.h"
 #include "masterdata/frmZoeken.h"
 #include "masterdata/frmZoekproject.h"
@@ -241,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstZoeken)
+KK_TESTSUITE(TstZoeken, Widgets)
 #include "tst_zoeken.moc"

@@ -1,9 +1,12 @@
 // Every print of the program, made from a small but realistic set of data, with no text that
 // crosses a line, a box, a circle or another text: measured in the font each text is drawn in.
+#include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Lijstafdruk.h"
@@ -105,7 +108,7 @@ void Posten(qlonglong kaart)
     Zet(kaart, {"0008", "9", "8", "250", 1000, 98.75, 98.75, Staaf(), "J"});
 }
 
-kk::staten::Staatproject Brugproject() { return {"0001", "Brug over de Maas", "Bouwbedrijf De Vries"}; }
+kk::staten::Staatproject Brugproject() { return {"0001", "Brug over de Maas", "Bouwbedrijf De Vries", {}}; }
 
 } // namespace
 
@@ -331,8 +334,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        kk::Afdrukken::WisPrinterlijst();
-        kk::Klok::Terug();
+        kk::HerstelAfdrukopzet();
         db.reset();
     }
     void init()
@@ -453,5 +455,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAfdruklijnen)
+KK_TESTSUITE(TstAfdruklijnen, Widgets)
 #include "tst_afdruklijnen.moc"

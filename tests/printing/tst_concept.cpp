@@ -5,7 +5,9 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
@@ -29,10 +31,17 @@ QString Staaf()
     return QStringLiteral("020100580100290080000000000000000000000000 5600                    NNN");
 }
 
+// A post by its leading fields; the fields left out keep their defaults.
 struct Rij {
+    Rij(QString numid, QString soort, QString diameter, double bruto = 0, QString hulpwap = {}, QString figuur = {},
+        QString kleur = {}, QString aantal = QStringLiteral("1"), double lengte = 0)
+        : numid(numid), soort(soort), diameter(diameter), bruto(bruto), hulpwap(hulpwap), figuur(figuur), kleur(kleur),
+          aantal(aantal), lengte(lengte)
+    {
+    }
     QString numid, soort, diameter;
     double bruto = 0;
-    QString hulpwap, figuur, kleur, aantal = QStringLiteral("1");
+    QString hulpwap, figuur, kleur, aantal;
     double lengte = 0;
 };
 
@@ -100,8 +109,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        kk::Afdrukken::WisPrinterlijst();
-        kk::Klok::Terug();
+        kk::HerstelAfdrukopzet();
         db.reset();
     }
     void init()
@@ -323,5 +331,5 @@ void TstConcept::posttabelGecontroleerd()
     QCOMPARE(Verbinding.Vraag("select count(*) from " + Posttabel).rijen.at(0).at(0).toInt(), 1);
 }
 
-QTEST_MAIN(TstConcept)
+KK_TESTSUITE(TstConcept, Widgets)
 #include "tst_concept.moc"

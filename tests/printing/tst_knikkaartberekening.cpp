@@ -1,5 +1,7 @@
 // The schedule print's rules without a printer: row heights, the placing of shapes, the
 // drawings of the other post kinds, the row and head texts, the totals and the block.
+#include "Testprogramma.h"
+
 #include "core/Globalen.h"
 #include "printing/Knikkaartberekening.h"
 
@@ -575,5 +577,5 @@ void TstKnikkaartberekening::blokIndeling()
     QCOMPARE(Regels(Totaalteksten(t, true, Nettypen)).first(), QString("550,13850:Durch   Gewicht       Länge"));
 }
 
-QTEST_GUILESS_MAIN(TstKnikkaartberekening)
+KK_TESTSUITE(TstKnikkaartberekening, Console)
 #include "tst_knikkaartberekening.moc"

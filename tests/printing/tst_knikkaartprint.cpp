@@ -4,7 +4,9 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
@@ -130,8 +132,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        kk::Afdrukken::WisPrinterlijst();
-        kk::Klok::Terug();
+        kk::HerstelAfdrukopzet();
         db.reset();
     }
     void init()
@@ -600,5 +601,5 @@ void TstKnikkaartprint::pdf()
         QVERIFY2(tekst.simplified().contains(QString(s).simplified()), s);
 }
 
-QTEST_MAIN(TstKnikkaartprint)
+KK_TESTSUITE(TstKnikkaartprint, Widgets)
 #include "tst_knikkaartprint.moc"

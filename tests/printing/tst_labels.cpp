@@ -6,7 +6,9 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
@@ -31,7 +33,13 @@ namespace {
 
 const QString Posttabel = QStringLiteral("P00000001");
 
+// A post by its leading fields; the fields left out keep their defaults.
 struct Rij {
+    Rij() = default;
+    Rij(QString numid, QString soort, QString diameter, QString aantal, double klengte, QString figuur)
+        : numid(numid), soort(soort), diameter(diameter), aantal(aantal), klengte(klengte), figuur(figuur)
+    {
+    }
     QString numid, soort = QStringLiteral("D"), diameter = QStringLiteral("12"), aantal = QStringLiteral("4");
     double klengte = 0;
     QString figuur, bestemming, opmerking, las, buigbew = QStringLiteral("M");
@@ -627,5 +635,5 @@ void TstLabels::dialoogCompact()
     delete gewoon;
 }
 
-QTEST_MAIN(TstLabels)
+KK_TESTSUITE(TstLabels, Widgets)
 #include "tst_labels.moc"

@@ -4,7 +4,9 @@
 #include "../editor/Editortest.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Recordopslag.h"
 #include "printing/frmLabels.h"
@@ -190,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLabelsEditor)
+KK_TESTSUITE(TstLabelsEditor, Widgets)
 #include "tst_labels_editor.moc"

@@ -1,6 +1,8 @@
 // The bundle labels apart from the printer: label places on both sheet formats, the printer
 // port's shift, the company variants and where they are kept, and the figures of the posts
 // that are no shaped bar.
+#include "Testprogramma.h"
+
 #include "core/Globalen.h"
 #include "printing/Labelsberekening.h"
 #include "printing/Labelsinstellingen.h"
@@ -257,5 +259,5 @@ void TstLabelsberekening::figuren()
     QCOMPARE(Figuurstukken(1000, 2000, soort, figuur, diameter, duits, eenheid), stukken);
 }
 
-QTEST_MAIN(TstLabelsberekening)
+KK_TESTSUITE(TstLabelsberekening, Widgets)
 #include "tst_labelsberekening.moc"

@@ -4,7 +4,9 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
@@ -93,8 +95,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        kk::Afdrukken::WisPrinterlijst();
-        kk::Klok::Terug();
+        kk::HerstelAfdrukopzet();
         db.reset();
     }
     void init() { rec = std::make_unique<kk::Afdrukrecorder>(QStringLiteral("Standaard")); }
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOverzicht)
+KK_TESTSUITE(TstOverzicht, Widgets)
 #include "tst_overzicht.moc"

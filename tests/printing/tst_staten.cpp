@@ -5,7 +5,9 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Twips.h"
@@ -38,7 +40,14 @@ namespace {
 
 const QString Posttabel = QStringLiteral("P00000001");
 
+// A post by its leading fields; the fields left out stay empty.
 struct Post {
+    Post(QString soort, QString diameter, double bruto = 0, double netto = 0, QString hulpwap = {}, QString knipbew = {},
+         QString buigbew = {}, QString las = {})
+        : soort(soort), diameter(diameter), bruto(bruto), netto(netto), hulpwap(hulpwap), knipbew(knipbew),
+          buigbew(buigbew), las(las)
+    {
+    }
     QString soort, diameter;
     double bruto = 0, netto = 0;
     QString hulpwap, knipbew, buigbew, las;
@@ -125,7 +134,7 @@ class TstStaten : public QObject {
         }
         return regels;
     }
-    Staatproject Project() const { return {"0001", "Brug", "Bouw BV"}; }
+    Staatproject Project() const { return {"0001", "Brug", "Bouw BV", {}}; }
 
 private slots:
     void initTestCase()
@@ -142,8 +151,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        kk::Afdrukken::WisPrinterlijst();
-        kk::Klok::Terug();
+        kk::HerstelAfdrukopzet();
         db.reset();
     }
     void init()
@@ -784,5 +792,5 @@ void TstStaten::zesGewichten()
     QVERIFY(dialogen.berichten.isEmpty());
 }
 
-QTEST_MAIN(TstStaten)
+KK_TESTSUITE(TstStaten, Widgets)
 #include "tst_staten.moc"

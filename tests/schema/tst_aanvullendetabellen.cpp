@@ -2,6 +2,7 @@
 // where a shop has them, and able to hold what the program writes into them.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Register.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
@@ -15,15 +16,7 @@ using namespace modKnikkaarten;
 
 namespace {
 
-QStringList Tabellen()
-{
-    kk::Recordset r;
-    r.Open(Verbinding, "show tables");
-    QStringList t;
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) t << r.Tekst(0).toUpper();
-    t.sort();
-    return t;
-}
+using kk::Tabellen;
 
 // The columns of a table in their order, each with its type and key as the server reports them.
 QString Kolommen(const QString& tabel)
@@ -175,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAanvullendetabellen)
+KK_TESTSUITE(TstAanvullendetabellen, Widgets)
 #include "tst_aanvullendetabellen.moc"

@@ -1,6 +1,7 @@
 // The import of the old program's export file: the fields at their positions, the rules of the
 // records, and on the server a large file, a refused file and an import that was killed.
 #include "Exportbestand.h"
+#include "Kindproces.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 
@@ -26,7 +27,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
-#include <cstdio>
 
 using namespace modKnikkaarten;
 using modImport::Record;
@@ -55,13 +55,7 @@ int Getal(const QString& opdracht)
     return Verbinding.Vraag(opdracht).rijen.value(0).value(0).toInt();
 }
 
-QStringList Tabellen()
-{
-    QStringList t;
-    for (const auto& rij : Verbinding.Vraag(QStringLiteral("show tables")).rijen) t << rij.value(0).toString().toUpper();
-    t.sort();
-    return t;
-}
+using kk::Tabellen;
 
 // What a failed or stopped import must leave as it was: the tables and every row of them.
 QStringList Vingerafdruk()
@@ -607,20 +601,13 @@ private slots:
     {
         const QString klein = Schrijf(map, QStringLiteral("klein.txt"), Bestand(3, 30));
         for (int ronde = 0; ronde < 10; ++ronde) {
-            QProcess a, b;
-            for (QProcess* p : {&a, &b}) {
-                p->setProgram(QCoreApplication::applicationFilePath());
-                p->setArguments({QStringLiteral("--importeer"), db->Naam(), klein});
-            }
-            a.start();
-            b.start();
-            QVERIFY(a.waitForFinished(120000) && b.waitForFinished(120000));
+            const auto kinderen = kk::TweeTegelijk({QStringLiteral("--importeer"), db->Naam(), klein});
+            QVERIFY(kinderen);
             int gelukt = 0;
-            for (QProcess* p : {&a, &b}) {
-                const QString uit = QString::fromUtf8(p->readAllStandardOutput()).trimmed();
-                QVERIFY2(p->exitCode() == 0 || (p->exitCode() == 1 && uit == QString::fromUtf8(kk::schema::BezetMelding())),
-                         qPrintable(QStringLiteral("ronde %1, uitgang %2: %3").arg(ronde).arg(p->exitCode()).arg(uit)));
-                gelukt += p->exitCode() == 0;
+            for (const auto& [code, uit] : *kinderen) {
+                QVERIFY2(code == 0 || (code == 1 && uit == QString::fromUtf8(kk::schema::BezetMelding())),
+                         qPrintable(QStringLiteral("ronde %1, uitgang %2: %3").arg(ronde).arg(code).arg(uit)));
+                gelukt += code == 0;
             }
             QVERIFY(gelukt >= 1);
             QCOMPARE(Getal("select count(*) from PROJECT"), 3);
@@ -712,25 +699,11 @@ private:
 int main(int argc, char** argv)
 {
     if (argc == 4 && QByteArray(argv[1]) == "--importeer") {
-        QCoreApplication app(argc, argv);
-        kk::NepDialogen dialogen;
-        ServerModus = true;
-        Limiet = QStringLiteral(" limit 1");
-        Aanhaling = QStringLiteral("\"");
-        VulTabelnamen();
-        Databasenaam = QString::fromLocal8Bit(argv[2]);
-        Servernaam = kk::Testdatabase::Server();
-        if (!Verbinden(true)) return 2;
-        try {
-            const auto u = modImport::Importeer(QString::fromLocal8Bit(argv[3]));
-            std::printf("%s\n", u.melding.toUtf8().constData());
-            return u.gelukt ? 0 : 1;
-        } catch (const kk::DbFout& f) {
-            std::printf("%s\n", f.melding.toUtf8().constData());
-            return 3;
-        } catch (...) {
-            return 3;
-        }
+        const QString bestand = QString::fromLocal8Bit(argv[3]);
+        return kk::DraaiAlsKind(argc, argv, QString::fromLocal8Bit(argv[2]), [&] {
+            const auto u = modImport::Importeer(bestand);
+            return std::pair{u.gelukt, u.melding};
+        });
     }
     QApplication app(argc, argv);
     TstImport t;

@@ -1,8 +1,10 @@
 // Every screen and save lets into a column at most what the column the server made holds: the
 // editor's fields, the master tables' editors, the waybill editor and the waybill save, checked
 // against the tables as created on the server, and the description of the columns against them too.
+#include "Testprogramma.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Editorvelden.h"
@@ -190,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstKolombreedtes)
+KK_TESTSUITE(TstKolombreedtes, Widgets)
 #include "tst_kolombreedtes.moc"

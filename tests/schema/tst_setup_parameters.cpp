@@ -1,7 +1,9 @@
 // The parameters tab of the set-up form: PARAMETER rows, the stock user and the company details.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 
+#include "core/Database.h"
 #include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Parameters.h"
@@ -267,5 +269,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSetupParameters)
+KK_TESTSUITE(TstSetupParameters, Widgets)
 #include "tst_setup_parameters.moc"

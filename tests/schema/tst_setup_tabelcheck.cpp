@@ -1,6 +1,7 @@
 // The table check: live columns against the program's definitions.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 
 #include "core/Kindvenster.h"
 #include "core/MDIKnikkaarten.h"
@@ -272,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSetupTabelcheck)
+KK_TESTSUITE(TstSetupTabelcheck, Widgets)
 #include "tst_setup_tabelcheck.moc"

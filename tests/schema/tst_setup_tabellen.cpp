@@ -1,7 +1,9 @@
 // The tables tab of the set-up form, and the set-up run from an empty database to a normal start.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 
+#include "core/Database.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Begintekst.h"
@@ -283,5 +285,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSetupTabellen)
+KK_TESTSUITE(TstSetupTabellen, Widgets)
 #include "tst_setup_tabellen.moc"

@@ -1,7 +1,9 @@
 // The texts tab of the set-up form and the text file of TALEN.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 
+#include "core/Database.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Codepagina.h"
 #include "schema/Tabeldefinitie.h"
@@ -320,5 +322,5 @@ private:
     QTemporaryDir map;
 };
 
-QTEST_MAIN(TstSetupTeksten)
+KK_TESTSUITE(TstSetupTeksten, Widgets)
 #include "tst_setup_teksten.moc"

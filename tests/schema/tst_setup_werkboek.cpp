@@ -2,6 +2,7 @@
 // workbook and saves it beside it; without that workbook the user is told once.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "Werkboeklezer.h"
 
 #include "core/modAlgemeen.h"
@@ -52,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSetupWerkboek)
+KK_TESTSUITE(TstSetupWerkboek, Widgets)
 #include "tst_setup_werkboek.moc"

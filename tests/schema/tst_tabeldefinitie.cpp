@@ -1,5 +1,7 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Tabeldefinitie.h"
 
@@ -8,14 +10,7 @@
 using namespace modKnikkaarten;
 
 namespace {
-QStringList Tabellen()
-{
-    kk::Recordset r;
-    r.Open(Verbinding, "show tables");
-    QStringList t;
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) t << r.Tekst(0).toUpper();
-    return t;
-}
+using kk::Tabellen;
 
 // Every index of a table as "NAME:COLUMN" (plain ones only) or "UNIQUE NAME:COLUMN", sorted.
 QStringList Indexen(const QString& tabel)
@@ -248,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTabeldefinitie)
+KK_TESTSUITE(TstTabeldefinitie, Widgets)
 #include "tst_tabeldefinitie.moc"

@@ -1,6 +1,7 @@
 // The texts the table definitions give, against the texts they gave when every column still
 // stood in its own text: the tables an existing database was made with stay the tables the
 // program makes and checks. The fixture holds one line per text, "what<TAB>text".
+#include "Testprogramma.h"
 #include "core/Globalen.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
@@ -83,5 +84,5 @@ private slots:
     void dezelfdeTeksten() { QCOMPARE(Teksten().keys(), Vastgelegd().keys()); }
 };
 
-QTEST_MAIN(TstTabelteksten)
+KK_TESTSUITE(TstTabelteksten, Widgets)
 #include "tst_tabelteksten.moc"

@@ -1,6 +1,7 @@
 // The upgrade of a 0.4.9 database: the field conversions, and on the server a database of that
 // version built here, upgraded to the current tables, refused when it is not what the upgrade
 // expects, and finished by a second run after a failure part-way.
+#include "Kindproces.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 
@@ -18,10 +19,8 @@
 #include "core/Database.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
-#include <cstdio>
 
 using namespace modKnikkaarten;
 
@@ -48,13 +47,7 @@ QStringList Alle()
     return t;
 }
 
-QStringList Tabellen()
-{
-    QStringList t;
-    for (const auto& rij : Verbinding.Vraag(QStringLiteral("show tables")).rijen) t << rij.value(0).toString().toUpper();
-    t.sort();
-    return t;
-}
+using kk::Tabellen;
 
 // Every table, its columns and a checksum of its rows.
 QStringList Vingerafdruk()
@@ -276,22 +269,15 @@ private slots:
             kk::Testdatabase db("upgrade");
             QVERIFY(db.ok());
             Maak049();
-            QProcess a, b;
-            for (QProcess* p : {&a, &b}) {
-                p->setProgram(QCoreApplication::applicationFilePath());
-                p->setArguments({QStringLiteral("--upgrade"), db.Naam()});
-            }
-            a.start();
-            b.start();
-            QVERIFY(a.waitForFinished(120000) && b.waitForFinished(120000));
+            const auto kinderen = kk::TweeTegelijk({QStringLiteral("--upgrade"), db.Naam()});
+            QVERIFY(kinderen);
             int gelukt = 0;
             const QStringList woorden = {QString::fromUtf8(kk::schema::BezetMelding()),
                                          QStringLiteral("De database is niet van versie 0.4.9")};
-            for (QProcess* p : {&a, &b}) {
-                const QString uit = QString::fromUtf8(p->readAllStandardOutput()).trimmed();
-                QVERIFY2(p->exitCode() == 0 || (p->exitCode() == 1 && woorden.contains(uit)),
-                         qPrintable(QStringLiteral("ronde %1, uitgang %2: %3").arg(ronde).arg(p->exitCode()).arg(uit)));
-                gelukt += p->exitCode() == 0;
+            for (const auto& [code, uit] : *kinderen) {
+                QVERIFY2(code == 0 || (code == 1 && woorden.contains(uit)),
+                         qPrintable(QStringLiteral("ronde %1, uitgang %2: %3").arg(ronde).arg(code).arg(uit)));
+                gelukt += code == 0;
             }
             QCOMPARE(gelukt, 1);
             QCOMPARE(Rijen("select LENGTE from NET order by ID"), (QList<QList<QVariant>>{{6000.0}, {3000.0}, {5000.0}}));
@@ -340,23 +326,10 @@ private slots:
 int main(int argc, char** argv)
 {
     if (argc == 3 && QByteArray(argv[1]) == "--upgrade") {
-        QCoreApplication app(argc, argv);
-        kk::NepDialogen dialogen;
-        ServerModus = true;
-        Limiet = QStringLiteral(" limit 1");
-        Aanhaling = QStringLiteral("\"");
-        VulTabelnamen();
-        Databasenaam = QString::fromLocal8Bit(argv[2]);
-        Servernaam = kk::Testdatabase::Server();
-        if (!Verbinden(true)) return 2;
-        try {
+        return kk::DraaiAlsKind(argc, argv, QString::fromLocal8Bit(argv[2]), [] {
             const auto u = modUpgrade::Upgrade049();
-            std::printf("%s\n", u.melding.toUtf8().constData());
-            return u.gelukt ? 0 : 1;
-        } catch (const kk::DbFout& f) {
-            std::printf("%s\n", f.melding.toUtf8().constData());
-            return 3;
-        }
+            return std::pair{u.gelukt, u.melding};
+        });
     }
     QApplication app(argc, argv);
     TstUpgrade t;

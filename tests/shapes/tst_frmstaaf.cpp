@@ -1,6 +1,8 @@
 #include "NepDialogen.h"
 #include <QRadioButton>
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -352,6 +354,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmStaaf)
+KK_TESTSUITE(TstFrmStaaf, Widgets)
 #include "tst_frmstaaf.moc"
 

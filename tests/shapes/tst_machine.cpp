@@ -1,5 +1,7 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/modAlgemeen.h"
@@ -284,5 +286,5 @@ private:
     }
 };
 
-QTEST_MAIN(TstMachine)
+KK_TESTSUITE(TstMachine, Widgets)
 #include "tst_machine.moc"

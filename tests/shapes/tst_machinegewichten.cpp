@@ -1,6 +1,7 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
@@ -278,5 +279,5 @@ private:
     }
 };
 
-QTEST_MAIN(TstMachinegewichten)
+KK_TESTSUITE(TstMachinegewichten, Widgets)
 #include "tst_machinegewichten.moc"

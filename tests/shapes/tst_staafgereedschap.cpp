@@ -1,5 +1,7 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -485,5 +487,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStaafgereedschap)
+KK_TESTSUITE(TstStaafgereedschap, Widgets)
 #include "tst_staafgereedschap.moc"

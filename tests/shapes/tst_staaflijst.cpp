@@ -1,6 +1,7 @@
 #include "NepDialogen.h"
 #include "Tekenrecorder.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/MDIKnikkaarten.h"
@@ -266,5 +267,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStaaflijst)
+KK_TESTSUITE(TstStaaflijst, Widgets)
 #include "tst_staaflijst.moc"

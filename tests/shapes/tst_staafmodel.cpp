@@ -1,4 +1,5 @@
 #include "Tekenrecorder.h"
+#include "Testprogramma.h"
 #include "shapes/Staafmodel.h"
 
 #include <QtTest>
@@ -243,5 +244,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStaafmodel)
+KK_TESTSUITE(TstStaafmodel, Widgets)
 #include "tst_staafmodel.moc"

@@ -1,6 +1,7 @@
 #include "NepDialogen.h"
 #include "Tekenrecorder.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Globalen.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSymbolen)
+KK_TESTSUITE(TstSymbolen, Widgets)
 #include "tst_symbolen.moc"

@@ -1,4 +1,6 @@
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "shapes/Vormfiguur.h"
@@ -315,6 +317,6 @@ private:
     }
 };
 
-QTEST_MAIN(TstVormfiguur)
+KK_TESTSUITE(TstVormfiguur, Widgets)
 #include "tst_vormfiguur.moc"
 

@@ -1,4 +1,5 @@
 #include "Tekenrecorder.h"
+#include "Testprogramma.h"
 #include "shapes/Vormtekening.h"
 
 #include <QtTest>
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVormtekening)
+KK_TESTSUITE(TstVormtekening, Widgets)
 #include "tst_vormtekening.moc"

@@ -40,4 +40,10 @@ void ZetNettypes()
                                 "R188A", "R257A", "R335A", "R424A", "R524"};
 }
 
+void HerstelAfdrukopzet()
+{
+    Afdrukken::WisPrinterlijst();
+    Klok::Terug();
+}
+
 } // namespace kk

@@ -24,6 +24,10 @@ struct Afdrukopzet {
 
 void ZetAfdrukopzet(const Afdrukopzet& opzet);
 
+// Undoes what ZetAfdrukopzet set up for the rest of the run: the printers the system lists and
+// the clock.
+void HerstelAfdrukopzet();
+
 // The test mode of the per-user settings and the check file the program looks for at start.
 void ZetAfdrukbegin(const QString& checkbestand);
 

@@ -28,8 +28,9 @@ Afdrukrecorder::Afdrukrecorder(const QString& standaard, bool alsPrinter_) : als
 
 namespace {
 
-// With KK_AFDRUKOPNAME set to a folder, every recording is added to a file per test program, so
-// that the prints of two builds can be compared line by line.
+// With KK_AFDRUKOPNAME set to a folder, every recording is added to a file per test suite (named
+// by the application, which a suite's program names after the suite), so that the prints of two
+// builds can be compared line by line.
 void SchrijfOpname(const QList<Afdrukrecorder::Element>& alle, qsizetype& opgenomen)
 {
     if (opgenomen > alle.size()) opgenomen = 0;  // the test emptied the list

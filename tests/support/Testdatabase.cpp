@@ -1,5 +1,6 @@
 #include "Testdatabase.h"
 
+#include "core/Database.h"
 #include "core/Installatie.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Tabeldefinitie.h"
@@ -78,6 +79,24 @@ QString Testdatabase::Verbindingstekst() const
     Installatie inst = Installatie::Lees();
     return modKnikkaarten::Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, Server(), database,
                                             inst.poort, inst.socket);
+}
+
+QStringList Tabellen()
+{
+    QStringList t;
+    for (const auto& rij : modKnikkaarten::Verbinding.Vraag(QStringLiteral("show tables")).rijen)
+        t << rij.value(0).toString().toUpper();
+    t.sort();
+    return t;
+}
+
+QStringList Kolom(const QString& opdracht) { return Kolom(opdracht, modKnikkaarten::Verbinding); }
+
+QStringList Kolom(const QString& opdracht, DbVerbinding& verbinding)
+{
+    QStringList uit;
+    for (const auto& rij : verbinding.Vraag(opdracht).rijen) uit << VariantTekst(rij.value(0));
+    return uit;
 }
 
 } // namespace kk

@@ -26,4 +26,14 @@ private:
     bool gelukt = false;
 };
 
+class DbVerbinding;
+
+// The tables of the database the program's connection is on, in capitals and sorted.
+QStringList Tabellen();
+
+// The first column of every row of a select, as the program writes each value; on the
+// program's connection, or on another.
+QStringList Kolom(const QString& opdracht);
+QStringList Kolom(const QString& opdracht, DbVerbinding& verbinding);
+
 } // namespace kk

@@ -4,7 +4,9 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Klok.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
@@ -95,8 +97,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        kk::Afdrukken::WisPrinterlijst();
-        kk::Klok::Terug();
+        kk::HerstelAfdrukopzet();
         db.reset();
     }
     void init()
@@ -265,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstGewichtsopgave)
+KK_TESTSUITE(TstGewichtsopgave, Widgets)
 #include "tst_gewichtsopgave.moc"

@@ -2,6 +2,8 @@
 // buttons and of a deviation save, against the real database.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
@@ -565,5 +567,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVoorraad)
+KK_TESTSUITE(TstVoorraad, Widgets)
 #include "tst_voorraad.moc"

@@ -4,6 +4,8 @@
 // the posts.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
 #include "waybills/Voorraad.h"
@@ -205,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVoorraadboekingen)
+KK_TESTSUITE(TstVoorraadboekingen, Widgets)
 #include "tst_voorraadboekingen.moc"

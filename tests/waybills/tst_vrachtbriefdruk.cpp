@@ -5,8 +5,10 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "Vrachtbrieftest.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
@@ -90,8 +92,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        kk::Afdrukken::WisPrinterlijst();
-        kk::Klok::Terug();
+        kk::HerstelAfdrukopzet();
         db.reset();
     }
     void init()
@@ -614,5 +615,5 @@ void TstVrachtbriefdruk::pdf()
     QVERIFY(donker > 0);
 }
 
-QTEST_MAIN(TstVrachtbriefdruk)
+KK_TESTSUITE(TstVrachtbriefdruk, Widgets)
 #include "tst_vrachtbriefdruk.moc"

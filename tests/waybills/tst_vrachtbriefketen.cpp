@@ -4,6 +4,8 @@
 #include "../editor/Editortest.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/modKnikkaarten.h"
 #include "masterdata/Rooster.h"
 #include "masterdata/frmLijsten.h"
@@ -34,12 +36,7 @@ QString Segment(const QString& coord, const QString& hoek)
     return coord + "010020" "010050" "010080" "010110" "010140" + QString(20, ' ') + hoek.leftJustified(5, ' ') + "NNN";
 }
 
-QStringList Kolom(const QString& opdracht)
-{
-    QStringList uit;
-    for (const auto& r : Verbinding.Vraag(opdracht).rijen) uit << kk::VariantTekst(r.value(0));
-    return uit;
-}
+using kk::Kolom;
 
 } // namespace
 
@@ -234,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVrachtbriefketen)
+KK_TESTSUITE(TstVrachtbriefketen, Widgets)
 #include "tst_vrachtbriefketen.moc"

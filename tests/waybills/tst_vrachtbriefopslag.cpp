@@ -2,6 +2,8 @@
 // the save with its number, links, weight and moved dates, and the deletion.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/Klok.h"
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
@@ -22,12 +24,7 @@ using namespace kk::vrachtbrieven;
 
 namespace {
 
-QStringList Kolom(const QString& opdracht, kk::DbVerbinding& v = Verbinding)
-{
-    QStringList uit;
-    for (const auto& r : v.Vraag(opdracht).rijen) uit << kk::VariantTekst(r.value(0));
-    return uit;
-}
+using kk::Kolom;
 QString Waarde(const QString& opdracht) { return Kolom(opdracht).value(0); }
 
 } // namespace
@@ -510,5 +507,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstVrachtbriefopslag)
+KK_TESTSUITE(TstVrachtbriefopslag, Console)
 #include "tst_vrachtbriefopslag.moc"

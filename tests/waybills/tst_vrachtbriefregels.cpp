@@ -1,4 +1,6 @@
 // The waybill editor's rules that need no window and no database.
+#include "Testprogramma.h"
+
 #include "core/Klok.h"
 #include "core/Opmaak.h"
 #include "waybills/Vrachtbriefnummer.h"
@@ -105,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstVrachtbriefregels)
+KK_TESTSUITE(TstVrachtbriefregels, Console)
 #include "tst_vrachtbriefregels.moc"

@@ -5,8 +5,10 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
 #include "Vrachtbrieftest.h"
 #include "core/Afdrukken.h"
+#include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Tekens.h"
@@ -135,8 +137,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        kk::Afdrukken::WisPrinterlijst();
-        kk::Klok::Terug();
+        kk::HerstelAfdrukopzet();
         db.reset();
     }
     void init()
@@ -930,5 +931,5 @@ void TstVrachtbriefs::statementsVastPerRun()
     Db().Uitvoeren("delete from VRACHTBRIEFREGEL");
 }
 
-QTEST_MAIN(TstVrachtbriefs)
+KK_TESTSUITE(TstVrachtbriefs, Widgets)
 #include "tst_vrachtbriefs.moc"

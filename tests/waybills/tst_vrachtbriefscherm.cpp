@@ -2,6 +2,8 @@
 #include "NepDialogen.h"
 #include "Schermbesturing.h"
 #include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "core/Database.h"
 #include "core/Klok.h"
 #include "core/Register.h"
 #include "core/modKnikkaarten.h"
@@ -28,12 +30,7 @@ using kk::Typ;
 
 namespace {
 
-QStringList Kolom(const QString& opdracht)
-{
-    QStringList uit;
-    for (const auto& r : Verbinding.Vraag(opdracht).rijen) uit << kk::VariantTekst(r.value(0));
-    return uit;
-}
+using kk::Kolom;
 QString Waarde(const QString& opdracht) { return Kolom(opdracht).value(0); }
 
 } // namespace
@@ -677,5 +674,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVrachtbriefscherm)
+KK_TESTSUITE(TstVrachtbriefscherm, Widgets)
 #include "tst_vrachtbriefscherm.moc"

@@ -1,5 +1,6 @@
 // Saving the record of the current level (the OK button): the level's boxes normalised, the
 // record written as one whole, and what follows.
+#include "core/Database.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
 #include "core/modAlgemeen.h"
 

@@ -1,5 +1,6 @@
 // What the editor does beside entering records: the recalculations started from the labels of
 // the project, the cascaded deletion, copying and the hand-over to the print forms.
+#include "core/Database.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
 
 #include "core/Dialogen.h"

@@ -1,4 +1,5 @@
 // Moving through the records and levels of the editor: the one record loader and its callers.
+#include "core/Database.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
 
 #include "core/Bladeren.h"

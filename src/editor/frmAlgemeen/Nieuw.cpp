@@ -1,4 +1,5 @@
 // New records at every level, the proposed numbers and the continuation schedule.
+#include "core/Database.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
 #include "core/modAlgemeen.h"
 

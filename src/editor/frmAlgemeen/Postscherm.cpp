@@ -1,4 +1,5 @@
 // The post level: the sub-frame of each post kind, the sketch, the look-ups and the computation.
+#include "core/Database.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
 #include "core/modAlgemeen.h"
 

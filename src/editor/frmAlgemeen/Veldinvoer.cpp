@@ -6,7 +6,6 @@
 #include "core/Globalen.h"
 #include "core/Opmaak.h"
 #include "core/Tekens.h"
-#include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
 #include "editor/Invoerregels.h"
 #include "editor/Postrecords.h"

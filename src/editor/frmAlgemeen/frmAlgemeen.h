@@ -2,7 +2,6 @@
 // "Onderhoud projecten": projects, parts, bending schedules and their posts on one screen of
 // stacked frames, one level at a time.
 
-#include "core/Database.h"
 #include "core/Kindvenster.h"
 #include "editor/Editorvelden.h"
 #include "editor/Invoerregels.h"

@@ -1,0 +1,31 @@
+#pragma once
+// The suites of one test folder share one program: CTest starts it once per suite with the
+// suite's name as the first argument, so every suite still runs in a process of its own, on a
+// database of its own, with its own time limit.
+
+#include <QObject>
+#include <memory>
+
+namespace kk {
+
+// The application a suite runs in, as the Qt Test main macros make it.
+enum class Testapp {
+    Widgets,         // QTEST_MAIN: a QApplication at 96 dpi
+    WidgetsEigen,    // a QApplication as it comes, for the suites that made their own
+    Console,         // QTEST_GUILESS_MAIN: a QCoreApplication
+    Geen             // QTEST_APPLESS_MAIN: none
+};
+
+using Suitemaker = std::unique_ptr<QObject> (*)();
+
+// Called by KK_TESTSUITE before main; the name comes from the build (KK_TESTSUITE_NAAM), the
+// same name CTest runs the suite by.
+bool RegistreerTestsuite(const char* naam, Testapp app, Suitemaker maak, const char* bron);
+
+} // namespace kk
+
+// Takes the place of QTEST_MAIN and its kin in a suite's file.
+#define KK_TESTSUITE(Klasse, app)                                                                    \
+    static const bool kkTestsuiteGeregistreerd = kk::RegistreerTestsuite(                             \
+        KK_TESTSUITE_NAAM, kk::Testapp::app, []() -> std::unique_ptr<QObject> { return std::make_unique<Klasse>(); }, \
+        __FILE__);
