@@ -17,8 +17,11 @@
 #include "core/modKnikkaarten.h"
 #include "editor/Kopieren.h"
 #include "editor/Verwijderen.h"
-#include "masterdata/Rooster.h"
-#include "masterdata/frmLijsten.h"
+#include "core/Bereikvenster.h"
+#include "core/Kindvenster.h"
+#include "core/Roosterkolommen.h"
+#include "core/Tekens.h"
+#include "lists/frmLijsten.h"
 #include "printing/frmKnikkaart.h"
 #include "printing/frmTotaalstaat2.h"
 
@@ -354,7 +357,7 @@ int main(int argc, char** argv)
     if (doe("lijst")) Stap({&lijst}, [&] {
         Zeg(QStringLiteral("Schedule list ..."));
         const kk::Lijstbereik bereik =
-            kk::stamtabellen::Projectbereik(QStringLiteral("0000"), QStringLiteral("9999"), Parameter::Projectnummerbreedte());
+            kk::Projectbereik(QStringLiteral("0000"), QStringLiteral("9999"), Parameter::Projectnummerbreedte());
         lijst.programma = bank::Meet(teller, N, [&] {
             hoofd->ToonKind(new frmLijstKnikkaarten(bereik));
             QCoreApplication::processEvents();

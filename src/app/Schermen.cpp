@@ -2,9 +2,11 @@
 
 #include "core/Registratie.h"
 #include "editor/Registratie.h"
+#include "lists/Registratie.h"
 #include "masterdata/Registratie.h"
 #include "printing/Registratie.h"
 #include "schema/Registratie.h"
+#include "search/Registratie.h"
 #include "shapes/Registratie.h"
 #include "waybills/Registratie.h"
 
@@ -19,6 +21,8 @@ void RegistreerSchermen()
     editor::Registreer();
     vrachtbrieven::Registreer();
     stamtabellen::Registreer();
+    lijsten::Registreer();
+    zoeken::Registreer();
 }
 
 } // namespace kk

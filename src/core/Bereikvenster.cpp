@@ -130,4 +130,15 @@ bool Bereikvenster::eventFilter(QObject* o, QEvent* e)
     return false;
 }
 
+Lijstbereik Bereik10(const QString& van, const QString& tm)
+{
+    return {van.left(10).trimmed(), tm.left(10).trimmed()};
+}
+
+Lijstbereik Projectbereik(const QString& van, const QString& tm, int breedte)
+{
+    breedte = std::max(breedte, 0);
+    return {van.leftJustified(breedte, ' ', true), tm.leftJustified(breedte, ' ', true)};
+}
+
 } // namespace kk

@@ -93,4 +93,11 @@ private:
     Eerstetoets eerste;
 };
 
+// The range of the projects and waybill lists: from and to, each cut to 10 characters, without
+// blanks around.
+Lijstbereik Bereik10(const QString& van, const QString& tm);
+// The range of the schedule list: from and to project, each cut to the width and filled with
+// blanks to it.
+Lijstbereik Projectbereik(const QString& van, const QString& tm, int breedte);
+
 } // namespace kk

@@ -50,4 +50,11 @@ void Kindvenster::closeEvent(QCloseEvent* e)
     else e->ignore();
 }
 
+void VasteRand(QWidget* venster)
+{
+    if (auto* kader = qobject_cast<QMdiSubWindow*>(venster->parentWidget()))
+        kader->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint);
+}
+
 } // namespace kk

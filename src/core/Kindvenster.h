@@ -34,4 +34,8 @@ private:
     bool geladen = false;
 };
 
+// A child window with a fixed border: its frame in the main window gets neither a minimise nor
+// a maximise button.
+void VasteRand(QWidget* venster);
+
 } // namespace kk

@@ -147,4 +147,18 @@ void EnterEnEscape(QWidget* venster, std::function<void()> enter, std::function<
     esc->setContext(Qt::WidgetWithChildrenShortcut);
 }
 
+QString LaatsteTekens(const QString& tekst, int n)
+{
+    const QList<uint> tekens = tekst.toUcs4();
+    if (n >= tekens.size()) return tekst;
+    n = std::max(0, n);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(tekens.constData() + tekens.size() - n), n);
+}
+
+QString Vakbreedte(const QString& tekst, int n)
+{
+    const QString deel = KnipTekens(tekst, n);
+    return deel + QString(std::max(0, n - AantalTekens(deel)), ' ');
+}
+
 } // namespace kk

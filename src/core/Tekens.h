@@ -61,4 +61,11 @@ enum class Knopenter {
 void EnterEnEscape(QWidget* venster, std::function<void()> enter, std::function<void()> escape,
                    Knopenter knop = Knopenter::Klikt);
 
+// The last n characters of the text.
+QString LaatsteTekens(const QString& tekst, int n);
+
+// The first n characters of the text (a character outside the basic plane is never cut in
+// half), filled with blanks to n characters.
+QString Vakbreedte(const QString& tekst, int n);
+
 } // namespace kk

@@ -6,7 +6,6 @@
 #include "core/modKnikkaarten.h"
 #include "core/Opmaak.h"
 #include "core/Tekens.h"
-#include "masterdata/Rooster.h"
 #include "schema/Kolommen.h"
 
 #include <cmath>

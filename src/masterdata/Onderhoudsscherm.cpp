@@ -6,7 +6,7 @@
 #include "core/Pictogrammen.h"
 #include "core/Tekens.h"
 #include "core/Twips.h"
-#include "masterdata/Rooster.h"
+#include "core/Kindvenster.h"
 #include "core/modKnikkaarten.h"
 #include "core/Vertaal.h"
 

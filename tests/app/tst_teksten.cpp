@@ -14,7 +14,7 @@
 #include "core/frmSplash.h"
 #include "core/frmTimer.h"
 #include "core/frmVerbinding.h"
-#include "masterdata/frmZoeken.h"
+#include "search/frmZoeken.h"
 #include "printing/frmKnikkaart.h"
 #include "printing/frmLabels.h"
 #include "printing/frmTotaalstaat.h"

@@ -7,8 +7,8 @@
 #include "Testprogramma.h"
 #include "core/Database.h"
 #include "core/modKnikkaarten.h"
-#include "masterdata/Rooster.h"
-#include "masterdata/frmLijsten.h"
+#include "core/Bereikvenster.h"
+#include "lists/frmLijsten.h"
 #include "schema/Aanvullendetabellen.h"
 #include "schema/Parameters.h"
 #include "waybills/frmVrachtbrief.h"
@@ -65,7 +65,7 @@ class TstVrachtbriefketen : public QObject {
     }
     QColor Lijstkleur()
     {
-        frmLijstKnikkaarten lijst(kk::stamtabellen::Projectbereik("0001", "0001", 5));
+        frmLijstKnikkaarten lijst(kk::Projectbereik("0001", "0001", 5));
         lijst.show();
         return lijst.Achtergrond(1, 0);
     }

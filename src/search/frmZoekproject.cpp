@@ -1,9 +1,10 @@
 #include "core/Database.h"
-#include "masterdata/frmZoekproject.h"
+#include "search/frmZoekproject.h"
 
 #include "core/Globalen.h"
 #include "core/Twips.h"
-#include "masterdata/Rooster.h"
+#include "core/Kindvenster.h"
+#include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "core/Vertaal.h"
 
@@ -15,7 +16,7 @@
 using kk::Twips::NaarPixels;
 using namespace modKnikkaarten;
 
-using namespace kk::stamtabellen;
+using namespace kk::zoeken;
 
 namespace {
 // The window's inside: the design's height less its frame and title.
@@ -50,7 +51,7 @@ frmZoekproject::frmZoekproject(QWidget* ouder)
 
 void frmZoekproject::Geladen()
 {
-    VasteRand(this);
+    kk::VasteRand(this);
     try {
         for (const QString& k : Zoekkeuzes()) cmbVeld->addItem(Vertaal(k, QStringLiteral("txt"), QString()));
     } catch (const kk::DbFout& f) {

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
-namespace kk::stamtabellen {
+namespace kk::lijsten {
 
 // ---- diameters and meshes ------------------------------------------------------------------
 // The ten specs with their Dutch captions (translated when the window loads).
@@ -64,4 +64,4 @@ struct Knikkaartrij {
 // The grid rows of sorted lines: a project and a part are named on their first row only.
 QList<Knikkaartrij> Knikkaartrijen(const QStringList& gesorteerd);
 
-} // namespace kk::stamtabellen
+} // namespace kk::lijsten

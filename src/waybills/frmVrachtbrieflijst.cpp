@@ -1,11 +1,11 @@
 #include "core/Database.h"
-#include "masterdata/frmVrachtbrieflijst.h"
+#include "waybills/frmVrachtbrieflijst.h"
 
 #include "core/Globalen.h"
 #include "core/Twips.h"
 #include "core/modKnikkaarten.h"
-#include "masterdata/Rooster.h"
-#include "masterdata/Vrachtbrieflijst.h"
+#include "core/Bereikvenster.h"
+#include "waybills/Vrachtbrieflijst.h"
 #include "waybills/Vrachtbriefnummer.h"
 
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include <QTableWidget>
 
 using kk::Twips::NaarPixels;
-using namespace kk::stamtabellen;
+using namespace kk::vrachtbrieven;
 
 frmVrachtbrieflijst::frmVrachtbrieflijst(QWidget* ouder)
     : Lijstbereikvenster(QStringLiteral("frmVrachtbrieflijst"), QStringLiteral("Vrachtbrieven lijst"), false, ouder)
@@ -32,7 +32,7 @@ frmVrachtbrieflijst::frmVrachtbrieflijst(QWidget* ouder)
     setFixedSize(NaarPixels(3090 - 90), NaarPixels(1200 + 900 - 345));
 }
 
-kk::Lijstbereik frmVrachtbrieflijst::Bereik(const QString& van, const QString& tm) const { return Bereik10(van, tm); }
+kk::Lijstbereik frmVrachtbrieflijst::Bereik(const QString& van, const QString& tm) const { return kk::Bereik10(van, tm); }
 
 QWidget* frmVrachtbrieflijst::MaakLijst(const kk::Lijstbereik& bereik) const { return new frmLijstVrachtbrieven(bereik); }
 

@@ -2,7 +2,7 @@
 // Picks the key of a record by a part of its key or description, or a text by its key; a
 // window of its own that hands the picked key back to whoever opened it.
 
-#include "masterdata/Zoeken.h"
+#include "search/Zoeken.h"
 
 #include <QDialog>
 #include <QString>

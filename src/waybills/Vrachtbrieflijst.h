@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kk::stamtabellen {
+namespace kk::vrachtbrieven {
 
 // The six specs; the captions are shown as they stand.
 QStringList Vrachtbriefkolommen();
@@ -24,4 +24,4 @@ QString Vrachtbrievenopdracht();
 // Throws kk::DbFout.
 QList<QStringList> Vrachtbriefrijen(const QString& van, const QString& tm);
 
-} // namespace kk::stamtabellen
+} // namespace kk::vrachtbrieven

@@ -2,9 +2,9 @@
 // The waybill list: its range dialog, and the list window that the dialog's OK opens.
 
 #include "core/Lijstvenster.h"
-#include "masterdata/Bereikvenster.h"
+#include "core/Lijstbereikvenster.h"
 
-class frmVrachtbrieflijst : public kk::stamtabellen::Lijstbereikvenster {
+class frmVrachtbrieflijst : public kk::Lijstbereikvenster {
     Q_OBJECT
 public:
     explicit frmVrachtbrieflijst(QWidget* ouder = nullptr);

@@ -2,7 +2,7 @@
 // Finds projects by a part of the text of one of their main columns.
 
 #include "core/Kindvenster.h"
-#include "masterdata/Zoeken.h"
+#include "search/Zoeken.h"
 
 #include <QString>
 #include <QStringList>

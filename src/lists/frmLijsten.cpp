@@ -1,17 +1,17 @@
 #include "core/Database.h"
-#include "masterdata/frmLijsten.h"
+#include "lists/frmLijsten.h"
 
 #include "core/Globalen.h"
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
-#include "masterdata/Lijsten.h"
-#include "masterdata/Rooster.h"
+#include "lists/Lijsten.h"
+#include "core/Bereikvenster.h"
 
 #include <QListWidget>
 #include <QTableWidget>
 
 using namespace modKnikkaarten;
-using namespace kk::stamtabellen;
+using namespace kk::lijsten;
 
 namespace {
 

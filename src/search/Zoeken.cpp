@@ -1,9 +1,9 @@
 #include "core/Database.h"
-#include "masterdata/Zoeken.h"
+#include "search/Zoeken.h"
 
 #include "core/Globalen.h"
 #include "core/modKnikkaarten.h"
-#include "masterdata/Rooster.h"
+#include "core/Tekens.h"
 #include "schema/Tabeldefinitie.h"
 
 #include <QRegularExpression>
@@ -11,7 +11,7 @@
 
 using namespace modKnikkaarten;
 
-namespace kk::stamtabellen {
+namespace kk::zoeken {
 
 
 namespace {
@@ -34,7 +34,7 @@ QStringList Zoekkeuzes()
 QString Zoekregel(const QString& eerste, const QString& tweede, const QString& derde, bool metDerde)
 {
     int breedte = std::max(0, Parameter::Projectnummerbreedte() + 2);
-    QString regel = Vakbreedte(eerste, breedte) + Vakbreedte(tweede, 50) + "  ";
+    QString regel = kk::Vakbreedte(eerste, breedte) + kk::Vakbreedte(tweede, 50) + "  ";
     if (metDerde) regel += derde;
     return regel;
 }
@@ -119,4 +119,4 @@ QList<QStringList> Opzoeken(const QString& tabel, int vertaaltaal, const QString
     return rijen;
 }
 
-} // namespace kk::stamtabellen
+} // namespace kk::zoeken

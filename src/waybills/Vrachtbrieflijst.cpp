@@ -1,4 +1,4 @@
-#include "masterdata/Vrachtbrieflijst.h"
+#include "waybills/Vrachtbrieflijst.h"
 
 #include "core/Database.h"
 #include "core/Globalen.h"
@@ -6,7 +6,7 @@
 #include "core/Opmaak.h"
 #include "waybills/Vrachtbriefnummer.h"
 
-namespace kk::stamtabellen {
+namespace kk::vrachtbrieven {
 
 QStringList Vrachtbriefkolommen()
 {
@@ -65,4 +65,4 @@ QList<QStringList> Vrachtbriefrijen(const QString& van, const QString& tm)
     return rijen;
 }
 
-} // namespace kk::stamtabellen
+} // namespace kk::vrachtbrieven

@@ -1,11 +1,10 @@
-#include "masterdata/Bereikvenster.h"
+#include "core/Lijstbereikvenster.h"
 
 #include "core/Globalen.h"
+#include "core/Kindvenster.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Opmaak.h"
 #include "core/Twips.h"
-#include "masterdata/Rooster.h"
-#include "masterdata/frmLijsten.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +13,7 @@
 using kk::Twips::NaarPixels;
 using namespace modKnikkaarten;
 
-namespace kk::stamtabellen {
+namespace kk {
 
 namespace {
 constexpr int Knoppenboven = 1200;
@@ -22,7 +21,7 @@ constexpr int Breedte = 4620;
 }
 
 Lijstbereikvenster::Lijstbereikvenster(const QString& naam, const QString& titel, bool onderdelen, QWidget* ouder)
-    : kk::Bereikvenster(naam, titel, ouder)
+    : Bereikvenster(naam, titel, ouder)
 {
     const char* labels[] = {"", "Van project", "T/m project", "Van onderdeel", "T/m onderdeel"};
     const int aantal = onderdelen ? 4 : 2;
@@ -100,27 +99,4 @@ void Lijstbereikvenster::Uitvoeren()
     Kader(this)->close();
 }
 
-} // namespace kk::stamtabellen
-
-using namespace kk::stamtabellen;
-
-frmProjectenlijst::frmProjectenlijst(QWidget* ouder)
-    : Lijstbereikvenster(QStringLiteral("frmProjectenlijst"), QStringLiteral("Projecten lijst"), false, ouder)
-{
-}
-
-kk::Lijstbereik frmProjectenlijst::Bereik(const QString& van, const QString& tm) const { return Bereik10(van, tm); }
-
-QWidget* frmProjectenlijst::MaakLijst(const kk::Lijstbereik& bereik) const { return new frmLijstProjecten(bereik); }
-
-frmKnikkaartenlijst::frmKnikkaartenlijst(QWidget* ouder)
-    : Lijstbereikvenster(QStringLiteral("frmKnikkaartenlijst"), QStringLiteral("Knikkaarten lijst"), true, ouder)
-{
-}
-
-kk::Lijstbereik frmKnikkaartenlijst::Bereik(const QString& van, const QString& tm) const
-{
-    return Projectbereik(van, tm, Parameter::Projectnummerbreedte());
-}
-
-QWidget* frmKnikkaartenlijst::MaakLijst(const kk::Lijstbereik& bereik) const { return new frmLijstKnikkaarten(bereik); }
+} // namespace kk

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kk::stamtabellen {
+namespace kk::zoeken {
 
 // ---- project search --------------------------------------------------------------------
 // The PROJECT column of each search choice, in the order of the drop-down list.
@@ -36,4 +36,4 @@ QStringList Opzoekkolommen(const QString& tabel);
 // without its backslashes; the text's own backslashes are dropped. Throws kk::DbFout.
 QList<QStringList> Opzoeken(const QString& tabel, int vertaaltaal, const QString& tekst);
 
-} // namespace kk::stamtabellen
+} // namespace kk::zoeken

@@ -1,16 +1,13 @@
-#include "masterdata/Rooster.h"
+#include "core/Roosterkolommen.h"
 
-#include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/Lijstvenster.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
-namespace kk::stamtabellen {
+namespace kk {
 
 void MaakKolommen(QTableWidget* grid, const QStringList& specs)
 {
@@ -59,36 +56,4 @@ void SorteerRooster(QTableWidget* grid, int kolom)
         for (int c = 0; c < kolommen; ++c) grid->setItem(r, c, inhoud[volgorde[r]][c]);
 }
 
-kk::Lijstbereik Bereik10(const QString& van, const QString& tm)
-{
-    return {van.left(10).trimmed(), tm.left(10).trimmed()};
-}
-
-kk::Lijstbereik Projectbereik(const QString& van, const QString& tm, int breedte)
-{
-    breedte = std::max(breedte, 0);
-    return {van.leftJustified(breedte, ' ', true), tm.leftJustified(breedte, ' ', true)};
-}
-
-QString LaatsteTekens(const QString& tekst, int n)
-{
-    const QList<uint> tekens = tekst.toUcs4();
-    if (n >= tekens.size()) return tekst;
-    n = std::max(0, n);
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(tekens.constData() + tekens.size() - n), n);
-}
-
-QString Vakbreedte(const QString& tekst, int n)
-{
-    const QString deel = kk::KnipTekens(tekst, n);
-    return deel + QString(std::max(0, n - kk::AantalTekens(deel)), ' ');
-}
-
-void VasteRand(QWidget* venster)
-{
-    if (auto* kader = qobject_cast<QMdiSubWindow*>(venster->parentWidget()))
-        kader->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowCloseButtonHint);
-}
-
-} // namespace kk::stamtabellen
+} // namespace kk

@@ -3,9 +3,9 @@
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/modKnikkaarten.h"
-#include "masterdata/frmZoeken.h"
-#include "masterdata/frmZoekproject.h"
-#include "masterdata/Rooster.h"
+#include "search/frmZoeken.h"
+#include "search/frmZoekproject.h"
+#include "core/Roosterkolommen.h"
 #include "core/Lijstvenster.h"
 
 #include <QApplication>
@@ -63,7 +63,7 @@ private slots:
 
     void regelindeling()
     {
-        using kk::stamtabellen::Zoekregel;
+        using kk::zoeken::Zoekregel;
         QString r = Zoekregel("00012", "Brug", "x", false);
         QCOMPARE(r.mid(7, 4), QString("Brug"));  // the description begins at the eighth character
         QCOMPARE(r.size(), 7 + 50 + 2);
@@ -79,11 +79,11 @@ private slots:
         auto* veld = w.findChild<QComboBox*>("cmbVeld");
         QCOMPARE(veld->count(), 6);
         QCOMPARE(veld->itemText(0), QString("Projekt"));
-        QCOMPARE(Regels(lijst), QStringList{kk::stamtabellen::Zoekregel("Nummer", "Beschreibung", "", false)});
+        QCOMPARE(Regels(lijst), QStringList{kk::zoeken::Zoekregel("Nummer", "Beschreibung", "", false)});
 
         Zoek(w, "12");
-        QCOMPARE(Regels(lijst).mid(1), QStringList({kk::stamtabellen::Zoekregel("00012", "Brug", "", false),
-                                                   kk::stamtabellen::Zoekregel("00120", "Toren", "", false)}));
+        QCOMPARE(Regels(lijst).mid(1), QStringList({kk::zoeken::Zoekregel("00012", "Brug", "", false),
+                                                   kk::zoeken::Zoekregel("00120", "Toren", "", false)}));
         QCOMPARE(w.findChild<QLineEdit*>("Text1")->text(), QString());
         QCOMPARE(w.Keuze(), 0);
 
@@ -92,7 +92,7 @@ private slots:
         emit veld->activated(1);
         QCOMPARE(Regels(lijst).size(), 1);
         Zoek(w, "O'B");  // an apostrophe is searched like any character
-        QCOMPARE(Regels(lijst).mid(1), QStringList{kk::stamtabellen::Zoekregel("00345", "O'Brien hal", "", false)});
+        QCOMPARE(Regels(lijst).mid(1), QStringList{kk::zoeken::Zoekregel("00345", "O'Brien hal", "", false)});
         Zoek(w, "T%r");  // the user's % keeps its meaning
         QCOMPARE(Regels(lijst).size(), 2);
 
@@ -101,8 +101,8 @@ private slots:
         QVERIFY(Regels(lijst).at(0).endsWith("  Bauunternehmer"));
         Zoek(w, "bouw");
         QCOMPARE(Regels(lijst).mid(1),
-                 QStringList({kk::stamtabellen::Zoekregel("00120", "Toren", "Bouw BV", true),
-                              kk::stamtabellen::Zoekregel("00345", "O'Brien hal", "Bouw BV", true)}));
+                 QStringList({kk::zoeken::Zoekregel("00120", "Toren", "Bouw BV", true),
+                              kk::zoeken::Zoekregel("00345", "O'Brien hal", "Bouw BV", true)}));
         QCOMPARE(w.Keuze(), 2);
         Zoek(w, "niemand");
         QCOMPARE(Regels(lijst).size(), 1);
@@ -154,7 +154,7 @@ private slots:
     {
         QFETCH(QString, tabel);
         QFETCH(bool, zoekbaar);
-        QCOMPARE(kk::stamtabellen::IsZoekbareTabel(tabel), zoekbaar);
+        QCOMPARE(kk::zoeken::IsZoekbareTabel(tabel), zoekbaar);
     }
 
     void sleutelOpzoeken()
@@ -208,7 +208,7 @@ private slots:
             grid.setItem(r, 0, new QTableWidgetItem(sleutels[r]));
             grid.setItem(r, 1, new QTableWidgetItem(QString::number(r)));
         }
-        kk::stamtabellen::SorteerRooster(&grid, 0);
+        kk::SorteerRooster(&grid, 0);
         QStringList rijen;
         for (int i : kk::Sorteervolgorde(sleutels)) rijen << QString::number(i);
         QCOMPARE(Kolom(&grid, 1), rijen);

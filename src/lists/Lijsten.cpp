@@ -1,5 +1,5 @@
 #include "core/Database.h"
-#include "masterdata/Lijsten.h"
+#include "lists/Lijsten.h"
 
 #include "core/Globalen.h"
 #include "core/Opmaak.h"
@@ -12,7 +12,9 @@
 
 using namespace modKnikkaarten;
 
-namespace kk::stamtabellen {
+namespace kk::lijsten {
+
+using stamtabellen::OpmakenHeel;
 
 namespace {
 
@@ -262,4 +264,4 @@ QList<Knikkaartrij> Knikkaartrijen(const QStringList& gesorteerd)
     return rijen;
 }
 
-} // namespace kk::stamtabellen
+} // namespace kk::lijsten

@@ -1,11 +1,12 @@
 #include "core/Database.h"
-#include "masterdata/frmZoeken.h"
+#include "search/frmZoeken.h"
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Twips.h"
 #include "core/modKnikkaarten.h"
-#include "masterdata/Rooster.h"
+#include "core/Roosterkolommen.h"
+#include "core/Tekens.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -19,7 +20,7 @@
 using kk::Twips::NaarPixels;
 using namespace modKnikkaarten;
 
-using namespace kk::stamtabellen;
+using namespace kk::zoeken;
 
 frmZoeken::frmZoeken(const QString& zoektabel, int vertaaltaal, QWidget* ouder)
     : QDialog(ouder), Zoektabel(zoektabel), Vertaaltaal(vertaaltaal)
@@ -48,10 +49,10 @@ frmZoeken::frmZoeken(const QString& zoektabel, int vertaaltaal, QWidget* ouder)
     Grid->setGeometry(0, NaarPixels(600), NaarPixels(9500 - 90), NaarPixels(3975));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->verticalHeader()->hide();
-    MaakKolommen(Grid, Opzoekkolommen(Zoektabel));
+    kk::MaakKolommen(Grid, Opzoekkolommen(Zoektabel));
     connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int kolom) {
         Grid->setCurrentCell(Grid->currentRow(), kolom);
-        SorteerRooster(Grid, kolom);
+        kk::SorteerRooster(Grid, kolom);
     });
     connect(Grid, &QTableWidget::cellClicked, this, [this](int rij, int) { Kiesrij(rij); });
     setTabOrder(cmdZoeken, zoekTekst);
@@ -100,10 +101,10 @@ void frmZoeken::Zoek()
         MeldFout(f);
         return;
     }
-    MaakKolommen(Grid, Opzoekkolommen(Zoektabel));
+    kk::MaakKolommen(Grid, Opzoekkolommen(Zoektabel));
     Grid->setRowCount(int(rijen.size()));
     for (int rij = 0; rij < rijen.size(); ++rij)
-        for (int k = 0; k < 2; ++k) ZetCel(Grid, rij, k, rijen[rij][k]);
+        for (int k = 0; k < 2; ++k) kk::ZetCel(Grid, rij, k, rijen[rij][k]);
     zoekTekst->setFocus();
 }
 

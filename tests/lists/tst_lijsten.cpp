@@ -5,11 +5,11 @@
 #include "core/Database.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/modKnikkaarten.h"
-#include "masterdata/Bereikvenster.h"
-#include "masterdata/Lijsten.h"
-#include "masterdata/frmLijsten.h"
-#include "masterdata/Registratie.h"
-#include "masterdata/Rooster.h"
+#include "lists/Lijsten.h"
+#include "lists/frmLijsten.h"
+#include "core/Bereikvenster.h"
+#include "lists/Bereikvensters.h"
+#include "lists/Registratie.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -22,7 +22,9 @@
 #include <memory>
 
 using namespace modKnikkaarten;
-using namespace kk::stamtabellen;
+using namespace kk::lijsten;
+using kk::Bereik10;
+using kk::Projectbereik;
 
 namespace {
 
@@ -54,7 +56,7 @@ private slots:
             "stamtabellen_lijsten",
             QStringList{"DIAMETER", "NET", "PROJECT", "ONDERDEEL", "KNIKKAART", "VRACHTBRIEF", "TALEN", "WAARDES"});
         QVERIFY(db->ok());
-        kk::stamtabellen::Registreer();
+        kk::lijsten::Registreer();
         Taalcode = "DU";
         Bewerkingskleuren = {16777215, 12632256, 255};
         Uitvoeren("insert into TALEN (BASIS,SOORT,DU) values ('Diameter','txt','Durchmesser')");

@@ -10,10 +10,10 @@
 #include "core/Klok.h"
 #include "core/Lijstafdruk.h"
 #include "core/modKnikkaarten.h"
-#include "masterdata/Registratie.h"
-#include "masterdata/Rooster.h"
-#include "masterdata/Vrachtbrieflijst.h"
-#include "masterdata/frmVrachtbrieflijst.h"
+#include "waybills/Registratie.h"
+#include "core/Bereikvenster.h"
+#include "waybills/Vrachtbrieflijst.h"
+#include "waybills/frmVrachtbrieflijst.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -28,7 +28,7 @@
 #include <memory>
 
 using namespace modKnikkaarten;
-using namespace kk::stamtabellen;
+using namespace kk::vrachtbrieven;
 
 namespace {
 
@@ -41,7 +41,7 @@ QStringList Rij(kk::Lijstvenster& w, int r)
 
 frmLijstVrachtbrieven* OpenLijst(const QString& van, const QString& tm)
 {
-    auto* w = new frmLijstVrachtbrieven(kk::stamtabellen::Bereik10(van, tm));
+    auto* w = new frmLijstVrachtbrieven(kk::Bereik10(van, tm));
     w->show();
     return w;
 }
@@ -59,7 +59,7 @@ private slots:
         db = std::make_unique<kk::Testdatabase>("stamtabellen_vrachtbrieflijst",
                                                 QStringList{"PROJECT", "KNIKKAART", "VRACHTBRIEF", "TALEN", "WAARDES"});
         QVERIFY(db->ok());
-        kk::stamtabellen::Registreer();
+        kk::vrachtbrieven::Registreer();
         kk::Klok::Zet(QDateTime(QDate(2021, 3, 15), QTime(9, 0)));
         Verbinding.Uitvoeren("insert into PROJECT (ID,NUMID,OMSCHRY) values (7,'0000000123','Kantoor Ø12'),"
                              "(8,'0000000456','Brug')");
