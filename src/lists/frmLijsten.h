@@ -1,5 +1,6 @@
 #pragma once
-// The list windows of diameters, meshes, projects and schedules. Each reads its data once,
+// The list windows of diameters, meshes, projects and schedules (the frmLijst* forms; the
+// frm*lijst forms are their range dialogs, in Bereikvensters.h). Each reads its data once,
 // while it loads.
 
 #include "core/Bereikvenster.h"

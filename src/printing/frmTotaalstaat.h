@@ -1,5 +1,5 @@
 #pragma once
-// "Staten printen": the older totals list over a range of parts and a typed selection of
+// frmTotaalstaat, "Staten printen", is one of two totals-list screens: the older totals list over a range of parts and a typed selection of
 // schedule numbers ("1,3-5"), in Dutch. No command of the program opens it.
 
 #include "core/Bereikvenster.h"

@@ -1,6 +1,7 @@
 #pragma once
-// "Printen staten": every bending schedule of one project with its weight per list kind,
-// selected with the mouse, and the totals lists printed over the selected schedules.
+// frmTotaalstaat2, "Printen staten", is the other totals-list screen, the one the editor opens:
+// every bending schedule of one project with its weight per list kind, selected with the mouse,
+// and the totals lists printed over the selected schedules.
 
 #include "core/Kindvenster.h"
 #include "core/Selectierooster.h"

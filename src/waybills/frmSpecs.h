@@ -1,5 +1,5 @@
 #pragma once
-// The weight statement per waybill: the waybills since 2010, selected with the mouse, the
+// frmSpecs is the weight statement per waybill: the waybills since 2010, selected with the mouse, the
 // total of the selection, and the print of the selected waybills' weights per class.
 
 #include "core/Kindvenster.h"

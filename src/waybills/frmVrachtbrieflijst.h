@@ -1,5 +1,6 @@
 #pragma once
-// The waybill list: its range dialog, and the list window that the dialog's OK opens.
+// The waybill list. frmVrachtbrieflijst, despite its name, is the range dialog; the list itself
+// is frmLijstVrachtbrieven, which the dialog's OK opens.
 
 #include "core/Lijstvenster.h"
 #include "core/Lijstbereikvenster.h"
