@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QTableWidget>
+#include <functional>
 
 namespace kk {
 
@@ -21,6 +22,18 @@ public:
     // The cell shows selected; false for a cell that is not there.
     bool IsGrijs(int rij, int kolom) const;
     static bool IsGrijs(const QTableWidgetItem* cel);
+
+    // A press of the mouse on the grid: on a cell with its row counted from 1, on a caption with
+    // row 0. The grid keeps no selection of its own, so the press goes no further, also where it
+    // hits no cell.
+    using Muisklik = std::function<void(int rij, int kolom, Qt::MouseButton knop)>;
+    void ZetMuisklik(Muisklik klik);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    Muisklik muisklik;
 };
 
 } // namespace kk

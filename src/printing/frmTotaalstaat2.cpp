@@ -105,8 +105,7 @@ frmTotaalstaat2::frmTotaalstaat2(const Totaalstaatcontext& c, QWidget* ouder)
     Grid->setTextElideMode(Qt::ElideNone);
     Grid->setHorizontalHeaderLabels(koppen);
     for (int k = 0; k < 9; ++k) Grid->setColumnWidth(k, NaarPixels(breedtes[k]));
-    Grid->viewport()->installEventFilter(this);
-    Grid->horizontalHeader()->viewport()->installEventFilter(this);
+    Grid->ZetMuisklik([this](int rij, int kolom, Qt::MouseButton knop) { GridMuisKlik(rij, kolom, knop); });
 
     Gridtotalen = new QTableWidget(2, 9, this);
     Gridtotalen->setObjectName(QStringLiteral("Gridtotalen"));
@@ -182,17 +181,6 @@ bool frmTotaalstaat2::eventFilter(QObject* o, QEvent* e)
 {
     if (o == cmdAnnuleren && e->type() == QEvent::FocusIn) {
         VulGrid();
-    } else if (e->type() == QEvent::MouseButtonPress) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (o == Grid->viewport()) {
-            const QModelIndex i = Grid->indexAt(m->position().toPoint());
-            if (i.isValid()) GridMuisKlik(i.row() + 1, i.column(), m->button());
-            return true;
-        }
-        if (o == Grid->horizontalHeader()->viewport()) {
-            GridMuisKlik(0, Grid->horizontalHeader()->logicalIndexAt(m->position().toPoint()), m->button());
-            return true;
-        }
     }
     return Kindvenster::eventFilter(o, e);
 }

@@ -63,8 +63,7 @@ frmMachine::frmMachine(const Machinecontext& context, QWidget* ouder)
     const int breedtes[] = {2900, 900, 1450, 1450};
     Grid->setHorizontalHeaderLabels(koppen);
     for (int k = 0; k < 4; ++k) Grid->setColumnWidth(k, NaarPixels(breedtes[k]));
-    Grid->viewport()->installEventFilter(this);
-    Grid->horizontalHeader()->viewport()->installEventFilter(this);
+    Grid->ZetMuisklik([this](int rij, int kolom, Qt::MouseButton knop) { GridMuisKlik(rij, kolom, knop); });
 
     lblGewicht = Label(this, QStringLiteral("lblGewicht"), 3420, 60, 3600, 255);
     lblGewicht->hide();
@@ -97,17 +96,6 @@ bool frmMachine::eventFilter(QObject* o, QEvent* e)
 {
     if (o == cmdCancel && e->type() == QEvent::FocusIn) {
         VulGrid();
-    } else if (e->type() == QEvent::MouseButtonPress) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (o == Grid->viewport()) {
-            QModelIndex i = Grid->indexAt(m->position().toPoint());
-            if (i.isValid()) GridMuisKlik(i.row() + 1, i.column(), m->button());
-            return true;
-        }
-        if (o == Grid->horizontalHeader()->viewport()) {
-            GridMuisKlik(0, Grid->horizontalHeader()->logicalIndexAt(m->position().toPoint()), m->button());
-            return true;
-        }
     }
     return Kindvenster::eventFilter(o, e);
 }
