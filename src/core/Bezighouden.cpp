@@ -7,10 +7,10 @@ namespace modKnikkaarten {
 
 void HoudVerbindingBezig()
 {
-    // GEBRUIKER belongs to another system and its columns are not ours to know: the statement
-    // asks for whatever it holds, and the answer is dropped unread.
+    // GEBRUIKER belongs to another system and its columns are not ours to know: the round trip
+    // asks for none of them, and the answer is dropped unread.
     try {
-        Verbinding.Vraag(QStringLiteral("select * from GEBRUIKER ") + Limiet);
+        Verbinding.Vraag(QStringLiteral("select 1 from GEBRUIKER ") + Limiet);
     } catch (const kk::DbFout&) {
     }
 }

@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-using modKnikkaarten::Limiet;
 using modKnikkaarten::Verbinding;
 
 namespace kk::editor {
@@ -74,14 +73,14 @@ QString LaatsteNummer(const QString& tabel, const Ouderbereik& ouder)
 {
     QString opdracht = QStringLiteral("select NUMID from ") + tabel;
     if (!ouder.kolom.isEmpty()) opdracht += QStringLiteral(" where ") + ouder.Voorwaarde();
-    const auto rs = Eerste(opdracht + QStringLiteral(" order by NUMID desc") + Limiet);
+    const auto rs = Eerste(opdracht + QStringLiteral(" order by NUMID desc") + QStringLiteral(" limit 1"));
     return rs ? rs->Tekst(QStringLiteral("NUMID")) : QString();
 }
 
 int VolgendKnikkaartnummer(double projectID)
 {
     const auto rs = Eerste(QStringLiteral("select NUMID from KNIKKAART where ") + KnikkaartenVanProject(projectID)
-                           + QStringLiteral(" order by NUMID desc") + Limiet);
+                           + QStringLiteral(" order by NUMID desc") + QStringLiteral(" limit 1"));
     return rs ? qint16(modAlgemeen::Val(rs->Tekst(QStringLiteral("NUMID"))) + 1) : 1;
 }
 
@@ -99,7 +98,7 @@ void ZetLeverdatum(double knikkaartID, const QString& datum)
 
 std::optional<QString> Bonnummer(double bonID)
 {
-    const auto rs = Eerste(QStringLiteral("select NUMID from BON where ID=") + Id(bonID) + Limiet);
+    const auto rs = Eerste(QStringLiteral("select NUMID from BON where ID=") + Id(bonID) + QStringLiteral(" limit 1"));
     if (!rs) return std::nullopt;
     return rs->Tekst(QStringLiteral("NUMID"));
 }
@@ -141,7 +140,7 @@ Opzoeking ZoekOp(const QString& tabel, const QString& sleutel, int eenheid)
     else if (net) kolommen = QStringLiteral("NUMID,HOOFD,VERDEEL,LENGTE,BREED,GEWICHT");
     else if (ligger) kolommen = QStringLiteral("NUMID,LENGTE,GEWICHT");
     const auto rs = Eerste(QStringLiteral("select ") + kolommen + QStringLiteral(" from `") + tabel
-                               + QStringLiteral("` where NUMID=?") + Limiet,
+                               + QStringLiteral("` where NUMID=?") + QStringLiteral(" limit 1"),
                            {sleutel});
     if (!rs) return uit;
     uit.uitkomst = Opzoekuitkomst::Gevonden;

@@ -30,7 +30,7 @@ std::optional<QString> Stamrecord(kk::DbVerbinding& verbinding, const QString& t
     kk::Recordset rs;
     rs.Open(verbinding,
             QStringLiteral("select ") + kolommen + QStringLiteral(" from ") + tabel + QStringLiteral(" where NUMID=?")
-                + modKnikkaarten::Limiet,
+                + QStringLiteral(" limit 1"),
             {sleutel});
     if (rs.Eof()) return std::nullopt;
     rs.MoveFirst();

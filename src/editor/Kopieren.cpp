@@ -351,14 +351,14 @@ bool NummerAanwezig(int niveau, const QString& nummer, double projectID, double 
     kk::DbVerbinding::Antwoord a;
     switch (niveau) {
     case 0:
-        a = Verbinding.Vraag("select ID from PROJECT where NUMID=?" + modKnikkaarten::Limiet, {nummer});
+        a = Verbinding.Vraag("select ID from PROJECT where NUMID=?" + QStringLiteral(" limit 1"), {nummer});
         break;
     case 1:
-        a = Verbinding.Vraag("select ID from ONDERDEEL where NUMID=? and KOPID=?" + modKnikkaarten::Limiet,
+        a = Verbinding.Vraag("select ID from ONDERDEEL where NUMID=? and KOPID=?" + QStringLiteral(" limit 1"),
                              {nummer, qlonglong(projectID)});
         break;
     case 3:
-        a = Verbinding.Vraag("select ID from KNIKKAART where NUMID=? and ONDID=?" + modKnikkaarten::Limiet,
+        a = Verbinding.Vraag("select ID from KNIKKAART where NUMID=? and ONDID=?" + QStringLiteral(" limit 1"),
                              {nummer, qlonglong(onderdeelID)});
         break;
     default:

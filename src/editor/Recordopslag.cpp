@@ -141,7 +141,6 @@ QString Postopdracht(const Veldtekst& t, const QString& vormfiguur, const QStrin
     return z.Wijzigopdracht(posttabel, id, QStringLiteral("KKID"), knikkaartID);
 }
 
-using modKnikkaarten::Limiet;
 using modKnikkaarten::Verbinding;
 
 namespace {
@@ -163,7 +162,7 @@ bool NummerBezet(const Recordopslag& r)
     QString opdracht = QStringLiteral("select ID from ") + r.tabel + QStringLiteral(" where NUMID=? and ID<>") + Id(r.id);
     if (!r.nummerbereik.isEmpty()) opdracht += QStringLiteral(" and ") + r.nummerbereik;
     kk::Recordset rs;
-    rs.Open(Verbinding, opdracht + Limiet, {r.nummer});
+    rs.Open(Verbinding, opdracht + QStringLiteral(" limit 1"), {r.nummer});
     return !rs.Eof();
 }
 

@@ -201,7 +201,7 @@ kk::Parameters Bewaarwaarden(const Stamtabel& t, const QStringList& teksten, dou
 namespace {
 bool NummerBezetOp(kk::DbVerbinding& verbinding, const QString& tabel, const QString& nummer, double id)
 {
-    return !verbinding.Vraag("select ID from " + tabel + " where NUMID=? and ID<>?" + Limiet, {nummer, qlonglong(id)})
+    return !verbinding.Vraag("select ID from " + tabel + " where NUMID=? and ID<>?" + QStringLiteral(" limit 1"), {nummer, qlonglong(id)})
                 .rijen.isEmpty();
 }
 } // namespace

@@ -78,7 +78,7 @@ Bedrijfsgegevens LeesBedrijfsgegevens()
                                                     QStringLiteral("PLAATS"), QStringLiteral("TELEF"),
                                                     QStringLiteral("FAX"),   QStringLiteral("NUMMER")};
     kk::Recordset r;
-    r.Open(Verbinding, "select NAAM,ADRES,PLAATS,TELEF,FAX,NUMMER from BEDRIJFSNAAM" + Limiet);
+    r.Open(Verbinding, "select NAAM,ADRES,PLAATS,TELEF,FAX,NUMMER from BEDRIJFSNAAM" + QStringLiteral(" limit 1"));
     if (!r.Eof())
         for (int i = 0; i < 6; ++i) g[i] = r.Tekst(kolommen[i]);
     return g;

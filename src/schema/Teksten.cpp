@@ -25,7 +25,7 @@ std::optional<Tekstrij> Lees(QString voorwaarde, const QString& volgorde, const 
     if (beperkt) voorwaarde = voorwaarde.isEmpty() ? QStringLiteral("ID<100000") : voorwaarde + " and ID<100000";
     QString sql = QStringLiteral("select ID,BASIS,NE,EN,DU from TALEN");
     if (!voorwaarde.isEmpty()) sql += " where " + voorwaarde;
-    sql += " order by " + volgorde + Limiet;
+    sql += " order by " + volgorde + QStringLiteral(" limit 1");
     kk::Recordset r;
     r.Open(Verbinding, sql, params);
     if (r.Eof()) return std::nullopt;
