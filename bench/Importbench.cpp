@@ -24,7 +24,7 @@ namespace {
 
 using namespace kk::exportbestand;
 
-void Zeg(const QString& tekst)
+void Meld(const QString& tekst)
 {
     std::fprintf(stderr, "%s\n", qPrintable(tekst));
     std::fflush(stderr);
@@ -105,11 +105,11 @@ int main(int argc, char** argv)
         Verbinding.Uitvoeren(QStringLiteral("insert into STAAF (NUMID,DEEL1) values ('001',?)"), {Segment('x') + Segment('y')});
         // Two sizes, five times apart: the rates show whether the cost grows with the file alone.
         for (auto [projecten, posten] : {std::pair{20, 1000}, std::pair{100, 1000}}) {
-            Zeg(QStringLiteral("Import of %1 posts ...").arg(projecten * posten));
+            Meld(QStringLiteral("Import of %1 posts ...").arg(projecten * posten));
             metingen << Meet(map, projecten, posten);
         }
     } catch (const kk::DbFout& f) {
-        Zeg(QStringLiteral("Failed: %1\n%2").arg(f.melding, f.opdracht.left(300)));
+        Meld(QStringLiteral("Failed: %1\n%2").arg(f.melding, f.opdracht.left(300)));
         bank::VerwijderDatabase(naam);
         return 1;
     }

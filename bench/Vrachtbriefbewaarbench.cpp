@@ -30,7 +30,7 @@ constexpr int StatenPerDeel = 100;
 constexpr int Geselecteerd = 200;
 const QString Projectnummer = QStringLiteral("9900");
 
-qlonglong Getal(const QString& opdracht, const kk::Parameters& p = {})
+qlonglong Vraaggetal(const QString& opdracht, const kk::Parameters& p = {})
 {
     return Verbinding.Vraag(opdracht, p).rijen.value(0).value(0).toLongLong();
 }
@@ -46,9 +46,9 @@ struct Grootproject {
 Grootproject MaakProject()
 {
     Grootproject p;
-    p.id = Getal(QStringLiteral("select max(ID)+1 from PROJECT"));
-    p.eersteDeel = Getal(QStringLiteral("select max(ID)+1 from ONDERDEEL"));
-    p.eersteStaat = Getal(QStringLiteral("select max(ID)+1 from KNIKKAART"));
+    p.id = Vraaggetal(QStringLiteral("select max(ID)+1 from PROJECT"));
+    p.eersteDeel = Vraaggetal(QStringLiteral("select max(ID)+1 from ONDERDEEL"));
+    p.eersteStaat = Vraaggetal(QStringLiteral("select max(ID)+1 from KNIKKAART"));
     Uitvoeren(QStringLiteral("insert into PROJECT (ID,NUMID,OMSCHRY,AANNEME,AFLADRE,AFLPOST,AFLPLAA,NETTOJN) "
                              "values (?,?,'Groot project','Aannemer','Kade 1','1234 AB','Rotterdam','N')"),
               {p.id, Projectnummer});
@@ -90,7 +90,7 @@ kk::vrachtbrieven::Vrachtbriefopdracht Opdracht(const Grootproject& p, double* g
     o.velden[7] = QStringLiteral("  50,00");
     for (int i = 0; i < Delen * StatenPerDeel; ++i)
         (i < Geselecteerd ? o.geselecteerd : o.vrij) << p.eersteStaat + i;
-    *gewicht = double(Getal(QStringLiteral("select round(sum(GEWICHT)*100) from KNIKKAART where ID between ? and ?"),
+    *gewicht = double(Vraaggetal(QStringLiteral("select round(sum(GEWICHT)*100) from KNIKKAART where ID between ? and ?"),
                             {p.eersteStaat, p.eersteStaat + Geselecteerd - 1})) / 100;
     o.geselecteerdGewicht = *gewicht;
     return o;
@@ -160,7 +160,7 @@ QList<Regel> Vrachtbriefbewaren(Teller& teller)
     }, [&] { Ruim(p); });
     auto uitkomst = [&](const QString& n) {
         return QStringLiteral("%1 schedules, %2 kg")
-            .arg(Getal(QStringLiteral("select count(*) from KNIKKAART where VRNR=?"), {n}))
+            .arg(Vraaggetal(QStringLiteral("select count(*) from KNIKKAART where VRNR=?"), {n}))
             .arg(Verbinding.Vraag(QStringLiteral("select GEWICHT from VRACHTBRIEF where NUMID=?"), {n})
                      .rijen.value(0).value(0).toDouble(), 0, 'f', 2);
     };

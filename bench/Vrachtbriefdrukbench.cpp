@@ -33,7 +33,7 @@ QString Nummer(int i) { return Maand + QStringLiteral("%1").arg(i, 4, 10, QLatin
 
 // 500 waybills on project 1, two of its schedules each; every tenth a subsequent delivery that
 // lists its schedules in VRACHTBRIEFREGEL.
-void Vul()
+void VulDrukbank()
 {
     Verbinding.Uitvoeren(QStringLiteral(
         "insert into VRACHTBRIEF (ID,NUMID,KOPID,DATUM,AFLADR,AFLPST,AFLPL,GEWICHT,BEWERKING,VERVOER) "
@@ -275,7 +275,7 @@ QList<Regel> Vrachtbriefdrukbench(Teller& teller, const QString& programmamap, c
     Regel batch{QStringLiteral("Batch print of 500 waybills to PDF"), {}, {}, {}};
     Regel boeken{QStringLiteral("Batch of 100 waybills as workbooks"), {}, {}, {}};
     try {
-        Vul();
+        VulDrukbank();
     } catch (const kk::DbFout& f) {
         batch.opmerking = boeken.opmerking = QStringLiteral("filling failed: ") + f.melding;
         return {batch, boeken};

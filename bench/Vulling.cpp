@@ -43,7 +43,7 @@ QString Beugel(int zijde, int midden)
            + Segment(500, 150, 500, 50, 520, 100, zijde);
 }
 
-void Tabel(const QString& naam)
+void NieuweTabel(const QString& naam)
 {
     QString n = naam;
     MaakTabel(n);
@@ -159,8 +159,8 @@ void VerwijderDatabase(const QString& naam)
 void Vul(const Omvang& o, const QString& tekstbestand)
 {
     VulTabelnamen();
-    for (int i = 1; i <= 15; ++i) Tabel(Tabelnamen[i]);
-    Tabel(Posttabelnaam(1));
+    for (int i = 1; i <= 15; ++i) NieuweTabel(Tabelnamen[i]);
+    NieuweTabel(Posttabelnaam(1));
 
     Uitvoeren(QStringLiteral("START TRANSACTION"));
     bool ok = false;
@@ -256,7 +256,7 @@ double VulStatenproject(const Omvang& o)
     const qlonglong delen = Verbinding.Vraag(QStringLiteral("select max(ID) from ONDERDEEL")).rijen.value(0).value(0).toLongLong();
     const qlonglong kaarten = Verbinding.Vraag(QStringLiteral("select max(ID) from KNIKKAART")).rijen.value(0).value(0).toLongLong();
     const QString posttabel = Posttabelnaam(double(project));
-    Tabel(posttabel);
+    NieuweTabel(posttabel);
     Uitvoeren(QStringLiteral("START TRANSACTION"));
     Uitvoeren(QStringLiteral("insert into PROJECT (ID,NUMID,OMSCHRY,AANNEME,SOORTGW,NETTOJN) "
                              "values (?,lpad(?,4,'0'),'Lijstenproject','Aannemer L','0,007850','N')"),

@@ -11,13 +11,13 @@ namespace kk {
 
 namespace {
 
-constexpr int Maat = 32;
+constexpr int Pictogrammaat = 32;
 
 // Draws a picture at 32 by 32 pixels; the icon scales it to the button.
 template <typename Teken>
 QIcon Getekend(Teken teken)
 {
-    QPixmap p(Maat, Maat);
+    QPixmap p(Pictogrammaat, Pictogrammaat);
     p.fill(Qt::transparent);
     QPainter s(&p);
     s.setRenderHint(QPainter::Antialiasing);

@@ -60,7 +60,7 @@ QString Cachesleutel(const QString& basis, const QString& soort)
     return vorm(basis) + QChar(0) + vorm(soort);
 }
 
-void LaadTeksten(const QString& kolom)
+void LaadTekstkolom(const QString& kolom)
 {
     cache = Tekstcache();
     const auto a = Verbinding.Vraag("select BASIS, SOORT, " + kolom + " from TALEN order by ID");
@@ -105,7 +105,7 @@ QString Vertaal(const QString& basis, const QString& soort, const QString& neder
 
     const QString kolom = Taalkolom(Taalcode);
     if (!cache.geladen || cache.kolom != kolom || cache.verbinding != Verbinding.Verbindingsnummer())
-        LaadTeksten(kolom);
+        LaadTekstkolom(kolom);
     const QString cachesleutel = Cachesleutel(sleutel, kind);
     auto gevonden = cache.teksten.constFind(cachesleutel);
     if (gevonden == cache.teksten.cend()) {

@@ -143,7 +143,7 @@ QString GeladenRecord(const QString& record, const QString& soort)
 }
 
 namespace {
-QString Getoond(const QString& veld, double deler)
+QString Veldgetoond(const QString& veld, double deler)
 {
     return modAlgemeen::Opmaken(Puntgetal(modAlgemeen::Val(veld) / deler), QStringLiteral("####0"));
 }
@@ -152,15 +152,15 @@ QString Getoond(const QString& veld, double deler)
 Spiraalvelden Spiralen(const QString& r, int eenheid)
 {
     const double u = modKnikkaarten::Lengtedeler(eenheid);
-    return {Getoond(Deel(r, 2, 5), u), Getoond(Deel(r, 17, 5), u), Getoond(Deel(r, 12, 5), u), Getoond(Deel(r, 7, 5), 1)};
+    return {Veldgetoond(Deel(r, 2, 5), u), Veldgetoond(Deel(r, 17, 5), u), Veldgetoond(Deel(r, 12, 5), u), Veldgetoond(Deel(r, 7, 5), 1)};
 }
 
-QString Halvecircels(const QString& r, int eenheid) { return Getoond(Deel(r, 2, 5), modKnikkaarten::Lengtedeler(eenheid)); }
+QString Halvecircels(const QString& r, int eenheid) { return Veldgetoond(Deel(r, 2, 5), modKnikkaarten::Lengtedeler(eenheid)); }
 
 Kwartvelden Kwartcircels(const QString& r, int eenheid)
 {
     const double u = modKnikkaarten::Lengtedeler(eenheid);
-    return {Getoond(Deel(r, 2, 5), u), Getoond(Deel(r, 7, 5), u)};
+    return {Veldgetoond(Deel(r, 2, 5), u), Veldgetoond(Deel(r, 7, 5), u)};
 }
 
 Netvelden Netten(const QString& r)

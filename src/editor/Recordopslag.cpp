@@ -19,7 +19,7 @@ namespace kk::editor {
 
 namespace {
 
-QString Id(double id) { return QString::number(qlonglong(id)); }
+QString Idtekst(double id) { return QString::number(qlonglong(id)); }
 
 // Assignments joined by "," in the order they are added.
 class Toewijzingen {
@@ -29,8 +29,8 @@ public:
     QString Wijzigopdracht(const QString& tabel, double id, const QString& ouder, double ouderID) const
     {
         QString s = QStringLiteral("Update ") + tabel + QStringLiteral(" set ") + delen.join(',');
-        if (ouderID > 0) s += ',' + ouder + '=' + Id(ouderID);
-        return s + QStringLiteral(" where ID=") + Id(id);
+        if (ouderID > 0) s += ',' + ouder + '=' + Idtekst(ouderID);
+        return s + QStringLiteral(" where ID=") + Idtekst(id);
     }
 private:
     QStringList delen;
@@ -159,7 +159,7 @@ void Punt(Opslagstap stap)
 // True when another row at the record's level already carries its number.
 bool NummerBezet(const Recordopslag& r)
 {
-    QString opdracht = QStringLiteral("select ID from ") + r.tabel + QStringLiteral(" where NUMID=? and ID<>") + Id(r.id);
+    QString opdracht = QStringLiteral("select ID from ") + r.tabel + QStringLiteral(" where NUMID=? and ID<>") + Idtekst(r.id);
     if (!r.nummerbereik.isEmpty()) opdracht += QStringLiteral(" and ") + r.nummerbereik;
     kk::Recordset rs;
     rs.Open(Verbinding, opdracht + QStringLiteral(" limit 1"), {r.nummer});

@@ -20,7 +20,7 @@ QImage Leeg()
     return beeld;
 }
 
-QPen Pen(double dikte)
+QPen Tekenpen(double dikte)
 {
     QPen pen(Qt::black, dikte);
     pen.setCapStyle(Qt::RoundCap);
@@ -35,7 +35,7 @@ QImage Spiraalplaatje()
     QImage beeld = Leeg();
     QPainter p(&beeld);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Pen(7));
+    p.setPen(Tekenpen(7));
     // A coil seen from the side: four and a half turns along a horizontal axis, each turn
     // leaning a little forward so the windings read as a spring and not as a wave.
     const double turns = 4.5, links = 40, rechts = 360, midden = 100, straal = 75, helling = 14;
@@ -57,7 +57,7 @@ QImage Halvecirkelplaatje()
     QImage beeld = Leeg();
     QPainter p(&beeld);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Pen(9));
+    p.setPen(Tekenpen(9));
     // An arch standing on its open side: the upper half of a circle whose ends touch the foot.
     const QRectF cirkel(40, 30, 320, 320);
     p.drawArc(cirkel, 0, 180 * 16);
@@ -69,7 +69,7 @@ QImage Kwartcirkelplaatje()
     QImage beeld = Leeg();
     QPainter p(&beeld);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Pen(9));
+    p.setPen(Tekenpen(9));
     // A flat arc of a quarter circle, open side down: 45 to 135 degrees of a wide circle.
     const double straal = 240, mx = 200, my = 300;
     const QRectF cirkel(mx - straal, my - straal, 2 * straal, 2 * straal);

@@ -15,12 +15,12 @@ namespace kk::schema {
 
 namespace {
 
-QString Naam(std::string_view t) { return QString::fromLatin1(t.data(), qsizetype(t.size())); }
+QString Tabeltekst(std::string_view t) { return QString::fromLatin1(t.data(), qsizetype(t.size())); }
 
 const Tabel* Zoek(const QString& naam)
 {
     for (const Tabel& t : Aanvullendetabellen)
-        if (Naam(t.naam).compare(naam, Qt::CaseInsensitive) == 0) return &t;
+        if (Tabeltekst(t.naam).compare(naam, Qt::CaseInsensitive) == 0) return &t;
     return nullptr;
 }
 
@@ -39,7 +39,7 @@ QString AanvullendeDefinitie(const QString& naam)
 {
     const Tabel* t = Zoek(naam);
     if (!t) return QString();
-    return QStringLiteral("Create table ") + Naam(t->naam) + QLatin1Char('(') + Kolomdefinities(t->kolommen).join(',') + QLatin1Char(')');
+    return QStringLiteral("Create table ") + Tabeltekst(t->naam) + QLatin1Char('(') + Kolomdefinities(t->kolommen).join(',') + QLatin1Char(')');
 }
 
 QString AanvullendeAanmaakopdracht(const QString& naam)
@@ -49,13 +49,13 @@ QString AanvullendeAanmaakopdracht(const QString& naam)
     QStringList delen = Kolomdefinities(t->kolommen);
     const QString index = Indexkolom(*t);
     if (!index.isEmpty()) delen << QStringLiteral("KEY ix_") + index + QStringLiteral(" (") + index + QLatin1Char(')');
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + Naam(t->naam) + " (" + delen.join(',') + ") DEFAULT CHARSET=utf8mb4";
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + Tabeltekst(t->naam) + " (" + delen.join(',') + ") DEFAULT CHARSET=utf8mb4";
 }
 
 QStringList AanvullendeTabellen()
 {
     QStringList namen;
-    for (const Tabel& t : Aanvullendetabellen) namen << Naam(t.naam);
+    for (const Tabel& t : Aanvullendetabellen) namen << Tabeltekst(t.naam);
     return namen;
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr std::array<QPointF, 8> Verloopverschil{{
     {0, -285}, {600, -285}, {600, 0}, {600, 285}, {0, 285}, {-600, 285}, {-600, 0}, {-600, -285},
 }};
-constexpr double Stap = 10;
+constexpr double Schuifstap = 10;
 } // namespace
 
 Staafmodel::Staafmodel() { Aanvang(); }
@@ -108,10 +108,10 @@ void Staafmodel::Richting(int richting)
     QPointF* p = knop == Qt::LeftButton ? &D(gekozen).begin : knop == Qt::RightButton ? &D(gekozen).eind : nullptr;
     if (p) {
         switch (richting) {
-        case 0: p->setY(p->y() > 130 ? p->y() - Stap : 120); break;
-        case 1: p->setY(p->y() < 2870 ? p->y() + Stap : 2880); break;
-        case 2: p->setX(p->x() > 130 ? p->x() - Stap : 120); break;
-        case 3: p->setX(p->x() < 5870 ? p->x() + Stap : 5880); break;
+        case 0: p->setY(p->y() > 130 ? p->y() - Schuifstap : 120); break;
+        case 1: p->setY(p->y() < 2870 ? p->y() + Schuifstap : 2880); break;
+        case 2: p->setX(p->x() > 130 ? p->x() - Schuifstap : 120); break;
+        case 3: p->setX(p->x() < 5870 ? p->x() + Schuifstap : 5880); break;
         default: break;
         }
     }

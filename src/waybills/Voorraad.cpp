@@ -166,7 +166,7 @@ struct Vrachtgegevens {
     int status = 0;
 };
 
-Vrachtgegevens LeesVrachtbrief(kk::DbVerbinding& verbinding, int id, bool vergrendel)
+Vrachtgegevens LeesVrachtgegevens(kk::DbVerbinding& verbinding, int id, bool vergrendel)
 {
     Vrachtgegevens g;
     const auto a = verbinding.Vraag(QStringLiteral("select NUMID,KOPID,DATUM,BEWERKING from VRACHTBRIEF where ID=?") +
@@ -446,7 +446,7 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
             u.melding = QStringLiteral("De status van deze vrachtbrief is intussen op een andere werkplek gewijzigd");
             return u;
         }
-        const Vrachtgegevens g = LeesVrachtbrief(verbinding, vrachtbriefID, false);
+        const Vrachtgegevens g = LeesVrachtgegevens(verbinding, vrachtbriefID, false);
         const kk::Posttabel posttabel = kk::Posttabel::VanProject(double(g.project));
         if (!posttabel.Geldig()) throw kk::DbFout(QStringLiteral("Ongeldige posttabel: ") + posttabel.Tekst(), QString());
         const QString posten = posttabel.Naam();
@@ -654,7 +654,7 @@ Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefI
         }
 
         kk::Transactie transactie(verbinding);
-        const Vrachtgegevens g = LeesVrachtbrief(verbinding, vrachtbriefID, true);
+        const Vrachtgegevens g = LeesVrachtgegevens(verbinding, vrachtbriefID, true);
         if (!g.gevonden || g.status != status) {
             u.melding = QStringLiteral("De status van deze vrachtbrief is intussen op een andere werkplek gewijzigd");
             return u;

@@ -28,8 +28,8 @@ namespace {
 QString Tekst(const QVariant& v) { return v.isNull() ? QString() : kk::VariantTekst(v); }
 
 // Where the waybill columns the prints read stand in an answer, found by name once.
-struct Vrachtbriefkolommen {
-    explicit Vrachtbriefkolommen(const kk::DbVerbinding::Antwoord& a)
+struct Drukkolommen {
+    explicit Drukkolommen(const kk::DbVerbinding::Antwoord& a)
         : id(a.Kolom(QStringLiteral("ID"))), numid(a.Kolom(QStringLiteral("NUMID"))), kopid(a.Kolom(QStringLiteral("KOPID"))),
           datum(a.Kolom(QStringLiteral("DATUM"))), afladr(a.Kolom(QStringLiteral("AFLADR"))),
           aflpst(a.Kolom(QStringLiteral("AFLPST"))), aflpl(a.Kolom(QStringLiteral("AFLPL"))),
@@ -41,7 +41,7 @@ struct Vrachtbriefkolommen {
     int id, numid, kopid, datum, afladr, aflpst, aflpl, kosten, opm1, opm2, opm3, opm4, bewerking;
 };
 
-Vrachtbriefrij UitRij(const QList<QVariant>& r, const Vrachtbriefkolommen& k)
+Vrachtbriefrij UitRij(const QList<QVariant>& r, const Drukkolommen& k)
 {
     Vrachtbriefrij v;
     v.id = r.value(k.id).toLongLong();
@@ -98,7 +98,7 @@ std::optional<Vrachtbriefrij> LeesVrachtbrief(kk::DbVerbinding& verbinding, cons
                                              "BEWERKING FROM VRACHTBRIEF WHERE NUMID =?"),
                               {nummer});
     if (a.rijen.isEmpty()) return std::nullopt;
-    return UitRij(a.rijen.first(), Vrachtbriefkolommen(a));
+    return UitRij(a.rijen.first(), Drukkolommen(a));
 }
 
 std::optional<Projectkop> LeesProjectkop(kk::DbVerbinding& verbinding, qlonglong projectID)
@@ -530,7 +530,7 @@ QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& ber
     kk::Parameters params{bereik.van, bereik.tm};
     if (bereik.klant != 0) params << bereik.klant;
     const auto selectie = verbinding.Vraag(Batchselectie(bereik.klant != 0), params);
-    const Vrachtbriefkolommen vrachtbriefkolommen(selectie);
+    const Drukkolommen vrachtbriefkolommen(selectie);
     for (const auto& r : selectie.rijen) {
         Batchbrief b;
         b.rij = UitRij(r, vrachtbriefkolommen);

@@ -20,11 +20,11 @@ using kk::Twips::NaarPixels;
 using namespace kk::vrachtbrieven;
 
 namespace {
-constexpr int Kolombreedte = 8500;  // twips, the four columns together
-const QString Titel = QStringLiteral("Specificatie gewichten per vrachtbrief");
+constexpr int Kolommenbreedte = 8500;  // twips, the four columns together
+const QString Venstertitel = QStringLiteral("Specificatie gewichten per vrachtbrief");
 }
 
-frmSpecs::frmSpecs(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmSpecs"), Titel, ouder)
+frmSpecs::frmSpecs(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmSpecs"), Venstertitel, ouder)
 {
     cmdDefault = new QPushButton(QStringLiteral("default"), this);
     cmdDefault->setObjectName(QStringLiteral("cmdDefault"));
@@ -55,17 +55,17 @@ frmSpecs::frmSpecs(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmSpecs"),
         Grid->setColumnWidth(2, datum);
     }
     Grid->viewport()->installEventFilter(this);
-    Grid->setGeometry(0, NaarPixels(120), NaarPixels(Kolombreedte + 415), NaarPixels(5655));
+    Grid->setGeometry(0, NaarPixels(120), NaarPixels(Kolommenbreedte + 415), NaarPixels(5655));
 
     Tekst = new QLineEdit(this);
     Tekst->setObjectName(QStringLiteral("Tekst"));
     Tekst->setEnabled(false);
     Tekst->setAlignment(Qt::AlignRight);
-    Tekst->setGeometry(NaarPixels(Kolombreedte - 900), NaarPixels(5760), NaarPixels(900), NaarPixels(285));
+    Tekst->setGeometry(NaarPixels(Kolommenbreedte - 900), NaarPixels(5760), NaarPixels(900), NaarPixels(285));
     Label = new QLabel(QStringLiteral("Totaal geselecteerd"), this);
     Label->setObjectName(QStringLiteral("Label"));
-    Label->setGeometry(NaarPixels(Kolombreedte - 900 - 1500), NaarPixels(5760), NaarPixels(1440), NaarPixels(285));
-    const int breedte = Kolombreedte + 555;
+    Label->setGeometry(NaarPixels(Kolommenbreedte - 900 - 1500), NaarPixels(5760), NaarPixels(1440), NaarPixels(285));
+    const int breedte = Kolommenbreedte + 555;
     cmdPrinten = new QPushButton(QStringLiteral("&Printen"), this);
     cmdPrinten->setObjectName(QStringLiteral("cmdPrinten"));
     cmdPrinten->setGeometry(NaarPixels(breedte - 1500), NaarPixels(6240), NaarPixels(1000), NaarPixels(345));
@@ -84,7 +84,7 @@ frmSpecs::frmSpecs(QWidget* ouder) : kk::Kindvenster(QStringLiteral("frmSpecs"),
 void frmSpecs::Geladen()
 {
     // Set after the load's translation: the caption stays as it is.
-    setWindowTitle(Titel);
+    setWindowTitle(Venstertitel);
     Vullen();
 }
 
