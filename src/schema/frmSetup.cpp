@@ -529,10 +529,10 @@ bool frmSetup::eventFilter(QObject* o, QEvent* e)
             tekstframe->hide();
             Zoektekst->clear();
         } else if (parameter || veld == PS[0]) {
-            Getypt = false;
+            eerste.Binnen();
             HuidigVeld = 0;
         } else if (isFirma) {
-            Getypt = false;
+            eerste.Binnen();
             HuidigVeld = Firmaveldwaarde(int(firma - Firmaveld.begin()));
         }
     } else if (e->type() == QEvent::FocusOut) {
@@ -541,13 +541,9 @@ bool frmSetup::eventFilter(QObject* o, QEvent* e)
                && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
         SleutelOpzoeken();
         return true;
-    } else if (e->type() == QEvent::KeyPress && (parameter || isFirma) && !Getypt) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (IsGetypt(k)) {
-            // The first key typed replaces what the box held.
-            if (parameter || !veld->hasSelectedText()) veld->clear();
-            Getypt = true;
-        }
+    } else if (e->type() == QEvent::KeyPress && (parameter || isFirma)) {
+        // A selection in a company box is replaced by the key itself.
+        if (IsGetypt(static_cast<QKeyEvent*>(e))) eerste.Typt(veld, parameter || !veld->hasSelectedText());
     }
     return QWidget::eventFilter(o, e);
 }
