@@ -444,6 +444,8 @@ void frmSetup::TabGewisseld(int tab)
     }
 }
 
+// Enter with any modifier, once no box has used it; not kk::EnterEnEscape, whose shortcuts
+// answer Enter without modifiers only.
 void frmSetup::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
