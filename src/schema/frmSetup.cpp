@@ -170,7 +170,8 @@ public:
     }
 };
 
-// Alt or Ctrl with a letter is a shortcut, never typing.
+// Alt or Ctrl with a letter is a shortcut, never typing; Backspace counts with any modifier
+// (kk::IsTypToets leaves Alt and Ctrl with Backspace out).
 bool IsGetypt(QKeyEvent* k) { return k->key() == Qt::Key_Backspace || kk::IsTekstToets(k); }
 
 } // namespace
