@@ -37,9 +37,9 @@ void EisNaam(const QString& naam)
     if (!IsNaam(naam)) throw DbFout(QStringLiteral("Ongeldige naam: ") + naam, QString());
 }
 
+// Every column is named: an empty list or "*" is refused like any other name that is none.
 QString Kolomlijst(const QString& kolommen)
 {
-    if (kolommen.trimmed() == QLatin1String("*")) return QStringLiteral("*");
     QStringList namen;
     for (const QString& k : kolommen.split(',')) {
         EisNaam(k.trimmed());

@@ -42,7 +42,7 @@ enum class Richting { Eerste, Vorige, Volgende, Laatste, Exact };
 
 struct Bladervraag {
     QString tabel;
-    QString kolommen = QStringLiteral("*");    // "*" or names joined by commas
+    QString kolommen;                           // names joined by commas; none throws DbFout
     QString sleutel = QStringLiteral("NUMID");  // the order, and what huidig is compared with
     QString filterKolom;                        // when set: only rows whose column holds filterWaarde
     QVariant filterWaarde;

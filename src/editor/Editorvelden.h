@@ -52,8 +52,8 @@ struct Veldbeschrijving {
 
 // The boxes by the column they show, from the tables below: the screen names its boxes so.
 namespace Projectvak {
-inline constexpr int NUMID = 1, OMSCHRY = 2, AANNEME = 3, STARTPR = 11, EINDEPR = 12, GESCHGW = 16, SOORTGW = 17,
-                     NETTOJN = 18, GELEV_GW = 30;
+inline constexpr int NUMID = 1, OMSCHRY = 2, AANNEME = 3, STARTPR = 11, EINDEPR = 12, AFLPOST = 14, GESCHGW = 16,
+                     SOORTGW = 17, NETTOJN = 18, MAKERID = 19, GELEV_GW = 30;
 }
 namespace Onderdeelvak {
 inline constexpr int NUMID = 101, OMSCHRIJVING = 102, AANVANG = 103, LOOPTIJD = 104, GESCHAT = 105;

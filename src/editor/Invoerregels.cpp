@@ -3,8 +3,10 @@
 
 #include "core/Eenheid.h"
 #include "core/Opmaak.h"
+#include "editor/Editorvelden.h"
 #include "editor/Getallen.h"
 #include "editor/Postrecords.h"
+#include "shapes/Vormfiguur.h"
 
 #include <cmath>
 
@@ -24,22 +26,26 @@ QChar Hoofdletter(QChar c) { return c >= 'a' && c <= 'z' ? QChar(c.unicode() - 3
 // Boxes whose first key replaces what they hold.
 bool Vervangt(int index)
 {
-    if (index >= 501 && index <= 550) return true;
-    if (index >= 103 && index <= 105) return true;
-    if (index >= 304 && index <= 306) return true;
-    if (index >= 701 && index <= 703) return true;
-    return In(index, {1, 101, 16, 17, 30, 301, 401, 404});
+    if (index >= Postvak::EersteCel && index <= Postvak::LaatsteCel) return true;
+    if (index >= Onderdeelvak::AANVANG && index <= Onderdeelvak::GESCHAT) return true;
+    if (index >= Knikkaartvak::MAKER && index <= Knikkaartvak::LDATUM) return true;
+    if (index >= Postvak::Spiraaldiameter && index <= Postvak::Spiraalspoed) return true;
+    return In(index, {Projectvak::NUMID, Onderdeelvak::NUMID, Projectvak::GESCHGW, Projectvak::SOORTGW,
+                      Projectvak::GELEV_GW, Knikkaartvak::NUMID, Postvak::NUMID, Postvak::EGEWICHT});
 }
 
 double Getoond(const QString& tekst) { return modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(tekst)); }
 
 } // namespace
 
-bool IsJaNeeveld(int index) { return In(index, {18, 307, 415, 418}); }
+bool IsJaNeeveld(int index)
+{
+    return In(index, {Projectvak::NETTOJN, Knikkaartvak::PRELAS, Postvak::HULPWAP, Postvak::LAS});
+}
 
 bool NeemtGeenToetsen(int index, const Toetsstand& stand)
 {
-    return (stand.vergrendeld && index > 300) || (stand.vrachtSlot && index > 400);
+    return (stand.vergrendeld && index >= Nummervak(3)) || (stand.vrachtSlot && index >= Nummervak(4));
 }
 
 Toetsuitkomst Toetsfilter(int index, QChar teken, const Toetsstand& stand)
@@ -59,7 +65,7 @@ Toetsuitkomst Toetsfilter(int index, QChar teken, const Toetsstand& stand)
         u.getypt = stand.getypt;
         return u;
     }
-    if (index == 402) {
+    if (index == Postvak::NUMMER) {
         const QChar c = Hoofdletter(teken);
         const bool letter = c == 'D' || c == 'N' || c == 'P' || c == 'S';
         u.geweigerd = !(letter || c.unicode() == Terugtoets || (c >= '0' && c <= '9'));
@@ -67,26 +73,26 @@ Toetsuitkomst Toetsfilter(int index, QChar teken, const Toetsstand& stand)
         u.legen = eerste || letter;
         return u;
     }
-    if (index == 405) {
+    if (index == Postvak::AANTAL) {
         const bool maal = teken == 'X' || teken == 'x' || teken == '*';
         u.geweigerd = !(maal || teken.unicode() == Terugtoets || (teken >= '0' && teken <= '9'));
         u.teken = maal ? QChar('*') : teken;
         u.legen = eerste;
         return u;
     }
-    if (index == 407) {
+    if (index == Postvak::BUIGBEW) {
         // The box keeps one character: every key replaces it.
         u.teken = Hoofdletter(teken);
         u.legen = true;
         u.getypt = false;
         return u;
     }
-    if (In(index, {14, 19, 403})) {
+    if (In(index, {Projectvak::AFLPOST, Projectvak::MAKERID, Postvak::DIAMETER})) {
         u.teken = Hoofdletter(teken);
         u.legen = eerste;
         return u;
     }
-    if (index == 308) {
+    if (index == Knikkaartvak::AANTAL) {
         u.geweigerd = stand.prelas == QLatin1String("N");
         u.legen = eerste;
         return u;
@@ -102,7 +108,7 @@ QString CelMillimeters(const QString& celtekst, int eenheid)
 
 QString ZetFiguurveld(const QString& vormfiguur, int segment, int van, const QString& waarde)
 {
-    const qsizetype plaats = qsizetype(segment - 1) * 70 + van - 1;
+    const qsizetype plaats = qsizetype(segment - 1) * Figuurdeel::Lengte + van - 1;
     if (segment < 1 || plaats + waarde.size() > vormfiguur.size()) return vormfiguur;
     QString uit = vormfiguur;
     uit.replace(plaats, waarde.size(), waarde);
@@ -145,7 +151,7 @@ QString AutomatischeCodes(const QString& bewerkingscode, const QString& vormfigu
 {
     const double u = modKnikkaarten::Lengtedeler(eenheid);
     QString code = bewerkingscode.leftJustified(2, ' ');
-    const int delen = int(std::lround(vormfiguur.size() / 70.0));
+    const int delen = int(std::lround(vormfiguur.size() / double(Figuurdeel::Lengte)));
     code[1] = 'M';
     if (modAlgemeen::Val(diameter) <= 16) {
         if (delen == 2) {
@@ -158,7 +164,7 @@ QString AutomatischeCodes(const QString& bewerkingscode, const QString& vormfigu
         }
     }
     if (code[1] == 'A') code[0] = 'N';
-    if (vormfiguur.size() == 70) {
+    if (vormfiguur.size() == Figuurdeel::Lengte) {
         // A straight bar is cut and not bent.
         code[0] = 'J';
         code[1] = ' ';

@@ -3,6 +3,8 @@
 // cells of the shape grid and the spiral and arc boxes write into the post's shape string, and
 // the cut and bend codes proposed for a new shaped bar.
 
+#include "editor/Editorvelden.h"
+
 #include <QChar>
 #include <QString>
 #include <array>
@@ -16,7 +18,7 @@ struct Toetsstand {
     bool getypt = false;       // a key was typed since the box got the focus
     bool vergrendeld = false;  // the schedule has an executor's voucher
     bool vrachtSlot = false;   // the schedule's waybill is past "created"
-    QString prelas;            // box 307
+    QString prelas;            // box Knikkaartvak::PRELAS
 };
 
 struct Toetsuitkomst {
@@ -37,9 +39,9 @@ bool IsJaNeeveld(int index);
 // ---- the shape grid ----------------------------------------------------------------------
 
 // Segment (1 to 10) and row (1 length, 2 taper, 3 and 4 auxiliary dimensions) of a value cell
-// 501 to 540.
-inline int CelSegment(int index) { return (index - 501) / 4 + 1; }
-inline int CelRij(int index) { return (index - 501) % 4 + 1; }
+// Postvak::EersteCel to LaatsteMaatcel.
+inline int CelSegment(int index) { return (index - Postvak::EersteCel) / 4 + 1; }
+inline int CelRij(int index) { return (index - Postvak::EersteCel) % 4 + 1; }
 // A cell's number in millimetres as the segment record holds it: right-aligned in 5.
 QString CelMillimeters(const QString& celtekst, int eenheid);
 // The shape string with a field of segment k replaced; a segment the string does not reach is

@@ -5,6 +5,7 @@
 #include "core/Eenheid.h"
 #include "core/Opmaak.h"
 #include "core/Vertaal.h"
+#include "shapes/Vormfiguur.h"
 
 #include <cmath>
 
@@ -69,10 +70,10 @@ Postwaardes BerekenPost(const Postgegevens& p)
         int d = Diameterwaarde(p.diameter);
         int t = Verlopen(p.aantal);
         double sg = modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(p.soortgewicht));
-        int aantalDelen = int(std::nearbyint(p.vormfiguur.size() / 70.0));
+        int aantalDelen = int(std::nearbyint(p.vormfiguur.size() / double(Figuurdeel::Lengte)));
         double somL = 0, somV = 0, aftrek = 0;
         for (int i = 1; i <= aantalDelen && i <= 10; ++i) {
-            bool cirkel = p.vormfiguur.mid(70 * i - 2, 1) == QLatin1String("J");
+            bool cirkel = p.vormfiguur.mid(Figuurdeel::Lengte * i - 2, 1) == QLatin1String("J");
             double L = KommaWaarde(p.lengteCel[i]) * u;
             double V = KommaWaarde(p.verloopCel[i]) * u;
             if (V == 0) V = L;

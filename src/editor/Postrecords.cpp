@@ -31,9 +31,15 @@ QString MetLas(const QString& masker, bool metLassen)
 }
 }
 
+// The masks hold one character per post field, in the order of the post level's fields (a
+// position's box is Maskervak), five to a group:
+//   Postvak::NUMID     NUMMER    DIAMETER  EGEWICHT  AANTAL
+//           KNIPBEW    BUIGBEW   BUIGD     LENGTE    KLENGTE
+//           KLENGTE2   BGEWICHT  NGEWICHT  KLEUR     HULPWAP
+//           BESTEMMING OPMERKING
+// and LAS after them where the shop welds.
 QString Weergavemasker(const QString& soort, bool metLassen)
 {
-    // One character per field 401 to 417.
     QString m;
     if (soort == QLatin1String("9") || soort == QLatin1String("0") || soort == QLatin1String("H") || soort == QLatin1String("K"))
         m = QStringLiteral("10101") + QStringLiteral("11000") + QStringLiteral("00011") + QStringLiteral("11");

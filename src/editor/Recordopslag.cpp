@@ -8,6 +8,7 @@
 #include "core/modKnikkaarten.h"
 #include "editor/Editorvelden.h"
 #include "editor/Getallen.h"
+#include "schema/Kolommen.h"
 #include "schema/Tabeldefinitie.h"
 
 #include <QRegularExpression>
@@ -133,10 +134,9 @@ QString Postopdracht(const Veldtekst& t, const QString& vormfiguur, const QStrin
     Toewijzingen z;
     ZetVelden(z, 4, t, eenheid, q);
     const QString figuur = vormfiguur.leftJustified(700, ' ', true);
-    z.ZetDeel(QStringLiteral("DEEL1"), TekstWaarde(figuur.mid(0, 210), 210, q));
-    z.ZetDeel(QStringLiteral("DEEL2"), TekstWaarde(figuur.mid(210, 210), 210, q));
-    z.ZetDeel(QStringLiteral("DEEL3"), TekstWaarde(figuur.mid(420, 210), 210, q));
-    z.ZetDeel(QStringLiteral("DEEL4"), TekstWaarde(figuur.mid(630, 70), 70, q));
+    const auto kolommen = kk::schema::Figuurkolommen(figuur);
+    for (std::size_t i = 0; i < kolommen.size(); ++i)
+        z.ZetDeel(QStringLiteral("DEEL%1").arg(i + 1), TekstWaarde(kolommen[i], kk::schema::Figuurkolombreedte[i], q));
     z.Zet(QStringLiteral("SOORT"), TekstWaarde(soort, 1, q));
     return z.Wijzigopdracht(posttabel, id, QStringLiteral("KKID"), knikkaartID);
 }

@@ -5,6 +5,7 @@
 #include "editor/Postrecords.h"
 #include "core/Opmaak.h"
 #include "core/Vertaal.h"
+#include "shapes/Vormfiguur.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ Schetscel TekstTonen(const QString& tekst)
 Schets Staven(const QString& vormfiguur, const std::array<bool, 11>& hoekAan)
 {
     Schets s;
-    int n = int(std::lround(vormfiguur.size() / 70.0));
+    int n = int(std::lround(vormfiguur.size() / double(Figuurdeel::Lengte)));
     s.aantal = std::min(n, 10);
     s.masker = QString(50, '0') + '1';
     auto veld = [](const QString& deel, int van, int lengte) { return Deel(deel, van, lengte); };
@@ -31,7 +32,7 @@ Schets Staven(const QString& vormfiguur, const std::array<bool, 11>& hoekAan)
         Schetsdeel& d = s.delen[i];
         if (i > n) continue;
         d.zichtbaar = true;
-        const QString deel = vormfiguur.mid(70 * (i - 1), 70);
+        const QString deel = vormfiguur.mid(Figuurdeel::Lengte * (i - 1), Figuurdeel::Lengte);
         int x1 = coord(deel, 1), y1 = coord(deel, 4), x2 = coord(deel, 7), y2 = coord(deel, 10);
         d.lijn = QLine(x1, y1, x2, y2);
         d.cirkelvak = QRect(x1, y1, x2, x2);

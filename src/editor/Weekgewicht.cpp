@@ -9,6 +9,7 @@
 #include "editor/Postberekening.h"
 #include "core/Opmaak.h"
 #include "core/Vertaal.h"
+#include "schema/Kolommen.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -118,6 +119,8 @@ QString Herberekentoewijzingen(const Herberekenpost& p, double& s, const std::op
 QList<QPair<QString, QString>> Herberekenwaarden(const Herberekenpost& p, double& s, const std::optional<QString>& record,
                                                  const QString& aanhaling)
 {
+    // A catalogue record goes into the first column of the shape text, cut to its width.
+    constexpr int Deel1 = kk::schema::Tekstbreedte("P0", "DEEL1");
     const int n = AantalWaarde(p.aantal);
     QList<QPair<QString, QString>> z;
     auto gewichten = [&](double v) {
@@ -138,7 +141,7 @@ QList<QPair<QString, QString>> Herberekenwaarden(const Herberekenpost& p, double
         if (record) {
             v = veld(*record, 53, 6);
             z << qMakePair(QStringLiteral("EGEWICHT"), Blankgetal(v))
-              << qMakePair(QStringLiteral("DEEL1"), TekstWaarde(*record, 210, aanhaling));
+              << qMakePair(QStringLiteral("DEEL1"), TekstWaarde(*record, Deel1, aanhaling));
         }
         gewichten(v);
     } else if (p.soort == QLatin1String("S") || p.soort == QLatin1String("C")) {
@@ -147,7 +150,7 @@ QList<QPair<QString, QString>> Herberekenwaarden(const Herberekenpost& p, double
             v = veld(*record, 9, 4);
             z << qMakePair(QStringLiteral("EGEWICHT"), Blankgetal(v))
               << qMakePair(QStringLiteral("LENGTE"), Blankgetal(veld(*record, 5, 4)))
-              << qMakePair(QStringLiteral("DEEL1"), TekstWaarde(*record, 210, aanhaling));
+              << qMakePair(QStringLiteral("DEEL1"), TekstWaarde(*record, Deel1, aanhaling));
         }
         gewichten(v);
     } else if (p.soort == QLatin1String("0") || p.soort == QLatin1String("H") || p.soort == QLatin1String("K")) {

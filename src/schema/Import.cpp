@@ -473,11 +473,8 @@ bool IsVervangbaar(const QString& naam)
 
 QStringList Tabellen()
 {
-    // The one column of "show tables" is named after the database.
-    constexpr int Tabelnaam = 0;
     QStringList uit;
-    for (const auto& rij : Verbinding.Vraag(QStringLiteral("show tables")).rijen)
-        uit << rij.value(Tabelnaam).toString().toUpper();
+    for (const QString& t : kk::schema::Databasetabellen(Verbinding)) uit << t.toUpper();
     return uit;
 }
 
@@ -554,14 +551,11 @@ Catalogus LeesCatalogus()
 {
     Catalogus c;
     const auto a = Verbinding.Vraag(QStringLiteral("select NUMID,DEEL1,DEEL2,DEEL3,DEEL4 from STAAF"));
-    const int numid = a.Kolom(QStringLiteral("NUMID")), deel1 = a.Kolom(QStringLiteral("DEEL1")),
-              deel2 = a.Kolom(QStringLiteral("DEEL2")), deel3 = a.Kolom(QStringLiteral("DEEL3")),
-              deel4 = a.Kolom(QStringLiteral("DEEL4"));
+    const int numid = a.Kolom(QStringLiteral("NUMID"));
+    const std::array<int, 4> delen = {a.Kolom(QStringLiteral("DEEL1")), a.Kolom(QStringLiteral("DEEL2")),
+                                      a.Kolom(QStringLiteral("DEEL3")), a.Kolom(QStringLiteral("DEEL4"))};
     for (const auto& rij : a.rijen) {
-        // The server drops a column's blanks at its end; the next column begins at its width.
-        const QString s = rij.value(deel1).toString().leftJustified(210, QLatin1Char(' ')) +
-                          rij.value(deel2).toString().leftJustified(210, QLatin1Char(' ')) +
-                          rij.value(deel3).toString().leftJustified(210, QLatin1Char(' ')) + rij.value(deel4).toString();
+        const QString s = kk::schema::FiguurUitKolommen(rij, delen);
         qsizetype a0 = 0, a1 = s.size();
         while (a0 < a1 && s.at(a0) == QLatin1Char(' ')) ++a0;
         while (a1 > a0 && s.at(a1 - 1) == QLatin1Char(' ')) --a1;

@@ -353,6 +353,16 @@ constexpr int Tekstbreedte(std::string_view tabel, std::string_view kolom)
     return k && k->soort == Kolomsoort::Tekst ? k->breedte : 0;
 }
 
+// The shape text stands over DEEL1 to DEEL4, alike in STAAF and in every post table: each column
+// holds the next stretch of it, as wide as the column.
+inline constexpr int Figuurkolombreedte[] = {Tekstbreedte("P0", "DEEL1"), Tekstbreedte("P0", "DEEL2"),
+                                             Tekstbreedte("P0", "DEEL3"), Tekstbreedte("P0", "DEEL4")};
+static_assert(Tekstbreedte("STAAF", "DEEL1") == Figuurkolombreedte[0]
+                  && Tekstbreedte("STAAF", "DEEL2") == Figuurkolombreedte[1]
+                  && Tekstbreedte("STAAF", "DEEL3") == Figuurkolombreedte[2]
+                  && Tekstbreedte("STAAF", "DEEL4") == Figuurkolombreedte[3],
+              "the catalogue and the posts store a shape alike");
+
 // The decimals of a number column; 0 for any other.
 constexpr int Decimalen(std::string_view tabel, std::string_view kolom)
 {

@@ -104,16 +104,7 @@ Uitkomst Vergelijk(Kolomlijst live, Kolomlijst definitie)
     return u;
 }
 
-QStringList Tabellen()
-{
-    kk::Recordset r;
-    r.Open(Verbinding, QStringLiteral("show tables"));
-    // The one column of "show tables" is named after the database.
-    constexpr int Tabelnaam = 0;
-    QStringList namen;
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) namen << r.Tekst(Tabelnaam);
-    return namen;
-}
+QStringList Tabellen() { return kk::schema::Databasetabellen(Verbinding); }
 
 QList<std::pair<QString, QString>> Velden(const QString& tabel)
 {

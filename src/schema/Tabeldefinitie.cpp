@@ -1,6 +1,7 @@
 #include "core/Database.h"
 #include "schema/Tabeldefinitie.h"
 
+#include "core/Bladeren.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Kolommen.h"
@@ -91,14 +92,9 @@ QString MaakTabel(QString& naam)
     if (definitie.isEmpty() || !IsBekendeTabel(naam)) return QString();
     if (ServerModus) Uitvoeren("Drop TABLE IF EXISTS " + naam);
     if (naam == QLatin1String("PROJECT")) {
-        kk::Recordset r;
-        r.Open(Verbinding, QStringLiteral("show tables like 'P000%'"));
-        // The one column of "show tables" is named after the database.
-        constexpr int Tabelnaam = 0;
         QStringList posttabellen;
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-            if (IsPosttabel(r.Tekst(Tabelnaam))) posttabellen << r.Tekst(Tabelnaam);
-        r.Close();
+        for (const QString& t : kk::schema::Databasetabellen(Verbinding, QStringLiteral("P000")))
+            if (IsPosttabel(t)) posttabellen << t;
         // Every project's post table goes with the projects, in one statement.
         if (!posttabellen.isEmpty()) Uitvoeren("drop table " + posttabellen.join(','));
     }
@@ -189,6 +185,38 @@ QString AccessDefinitie(const QString& definitie)
 } // namespace modKnikkaarten
 
 namespace kk::schema {
+
+QStringList Databasetabellen(kk::DbVerbinding& verbinding, const QString& begin)
+{
+    // The beginning stands in the statement's pattern: only a plain name may.
+    if (!begin.isEmpty() && !kk::IsNaam(begin)) throw kk::DbFout(QStringLiteral("Ongeldige naam: ") + begin, QString());
+    QString opdracht = QStringLiteral("show tables");
+    if (!begin.isEmpty()) opdracht += QStringLiteral(" like '") + begin + QStringLiteral("%'");
+    // The one column of "show tables" is named after the database.
+    constexpr int Tabelnaam = 0;
+    QStringList namen;
+    for (const auto& rij : verbinding.Vraag(opdracht).rijen) namen << rij.value(Tabelnaam).toString();
+    return namen;
+}
+
+std::array<QString, 4> Figuurkolommen(const QString& figuur)
+{
+    std::array<QString, 4> delen;
+    qsizetype begin = 0;
+    for (std::size_t i = 0; i < delen.size(); ++i) {
+        delen[i] = figuur.mid(begin, Figuurkolombreedte[i]);
+        begin += Figuurkolombreedte[i];
+    }
+    return delen;
+}
+
+QString FiguurUitKolommen(const QList<QVariant>& rij, const std::array<int, 4>& delen)
+{
+    QString figuur;
+    for (std::size_t i = 0; i + 1 < delen.size(); ++i)
+        figuur += rij.value(delen[i]).toString().leftJustified(Figuurkolombreedte[i], QLatin1Char(' '));
+    return figuur + rij.value(delen[3]).toString();
+}
 
 QString Kolomdefinitie(const Kolom& k)
 {

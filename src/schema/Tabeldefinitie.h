@@ -1,11 +1,28 @@
 #pragma once
 // The definition of every table the program keeps on the server, and their creation.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <array>
 #include <span>
 
+namespace kk { class DbVerbinding; }
+
 namespace kk::schema {
+// The tables of the database by the names the server gives them (lower case on a server that
+// keeps names so); with begin, only those whose name begins so (letters and digits). Throws
+// kk::DbFout.
+QStringList Databasetabellen(kk::DbVerbinding& verbinding, const QString& begin = {});
+
+// The stretches of the shape text that DEEL1 to DEEL4 hold, each cut to its column's width.
+std::array<QString, 4> Figuurkolommen(const QString& figuur);
+// The shape text from DEEL1 to DEEL4 as the server gives them back: it drops a column's blanks
+// at its end, and the next column begins at the width of the one before. delen: the places of
+// DEEL1 to DEEL4 in the row.
+QString FiguurUitKolommen(const QList<QVariant>& rij, const std::array<int, 4>& delen);
+
 struct Kolom;
 // A column's definition as a create statement holds it ("NAAM Char(5) default ''").
 QString Kolomdefinitie(const Kolom& kolom);

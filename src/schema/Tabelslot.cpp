@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Tabeldefinitie.h"
 
 #include <QStringList>
 
@@ -50,10 +51,8 @@ const char* BezetMelding()
 int RestantenVerwijderen(kk::DbVerbinding& verbinding)
 {
     QStringList rest;
-    // The one column of "show tables" is named after the database.
-    constexpr int Tabelnaam = 0;
-    for (const auto& rij : verbinding.Vraag(QStringLiteral("show tables")).rijen) {
-        const QString t = rij.value(Tabelnaam).toString().toUpper();
+    for (const QString& naam : Databasetabellen(verbinding)) {
+        const QString t = naam.toUpper();
         if (IsRestant(t)) rest << t;
     }
     if (!rest.isEmpty()) verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + rest.join(QLatin1Char(',')));

@@ -30,11 +30,8 @@ QString Oud(const QString& t) { return QStringLiteral("UPGO_") + t; }
 
 QStringList Tabellen()
 {
-    // The one column of "show tables" is named after the database.
-    constexpr int Tabelnaam = 0;
     QStringList uit;
-    for (const auto& rij : Verbinding.Vraag(QStringLiteral("show tables")).rijen)
-        uit << rij.value(Tabelnaam).toString().toUpper();
+    for (const QString& t : kk::schema::Databasetabellen(Verbinding)) uit << t.toUpper();
     return uit;
 }
 
@@ -62,16 +59,6 @@ QStringList Gemeenschappelijk(const QString& definitienaam, const QStringList& l
     for (const QString& d : modKnikkaarten::Kolomdefinities(definitienaam))
         if (live.contains(Naamvan(d))) uit << Naamvan(d);
     return uit;
-}
-
-// The shape string over four columns as the server gives them back: it drops a column's blanks
-// at its end, and the next column begins at the width of the one before.
-// delen: the places of DEEL1 to DEEL4 in the answer.
-QString Samengevoegd(const QList<QVariant>& rij, const std::array<int, 4>& delen)
-{
-    return rij.value(delen[0]).toString().leftJustified(210, QLatin1Char(' ')) +
-           rij.value(delen[1]).toString().leftJustified(210, QLatin1Char(' ')) +
-           rij.value(delen[2]).toString().leftJustified(210, QLatin1Char(' ')) + rij.value(delen[3]).toString();
 }
 
 QString Tekstwaarde(const QString& t) { return QLatin1Char('\'') + modKnikkaarten::Letterlijk(t) + QLatin1Char('\''); }
@@ -282,12 +269,12 @@ Uitkomst Upgrade049(const std::function<void(const QString&)>& status)
         };
         int teller = 0;
         for (const auto& rij : staven.rijen) {
-            QString figuur = Samengevoegd(rij, delen);
-            const QString s = Aanpost(QStringLiteral("9"), figuur);
+            QString figuur = kk::schema::FiguurUitKolommen(rij, delen);
+            const auto kolommen = kk::schema::Figuurkolommen(Aanpost(QStringLiteral("9"), figuur));
             rijen << QStringLiteral("(%1,%2,%3,%4,%5)")
                          .arg(rij.value(id).toLongLong())
-                         .arg(Tekstwaarde(s.mid(0, 210)), Tekstwaarde(s.mid(210, 210)), Tekstwaarde(s.mid(420, 210)),
-                              Tekstwaarde(s.mid(630, 70)));
+                         .arg(Tekstwaarde(kolommen[0]), Tekstwaarde(kolommen[1]), Tekstwaarde(kolommen[2]),
+                              Tekstwaarde(kolommen[3]));
             if (++teller % 250 == 0) {
                 schrijf();
                 zeg(QStringLiteral("Tabel %1 %2").arg(t).arg(teller));

@@ -170,7 +170,8 @@ public:
     }
 };
 
-// Alt or Ctrl with a letter is a shortcut, never typing.
+// Alt or Ctrl with a letter is a shortcut, never typing; Backspace counts with any modifier
+// (kk::IsTypToets leaves Alt and Ctrl with Backspace out).
 bool IsGetypt(QKeyEvent* k) { return k->key() == Qt::Key_Backspace || kk::IsTekstToets(k); }
 
 } // namespace
@@ -444,6 +445,8 @@ void frmSetup::TabGewisseld(int tab)
     }
 }
 
+// Enter with any modifier, once no box has used it; not kk::EnterEnEscape, whose shortcuts
+// answer Enter without modifiers only.
 void frmSetup::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -529,10 +532,10 @@ bool frmSetup::eventFilter(QObject* o, QEvent* e)
             tekstframe->hide();
             Zoektekst->clear();
         } else if (parameter || veld == PS[0]) {
-            Getypt = false;
+            eerste.Binnen();
             HuidigVeld = 0;
         } else if (isFirma) {
-            Getypt = false;
+            eerste.Binnen();
             HuidigVeld = Firmaveldwaarde(int(firma - Firmaveld.begin()));
         }
     } else if (e->type() == QEvent::FocusOut) {
@@ -541,13 +544,9 @@ bool frmSetup::eventFilter(QObject* o, QEvent* e)
                && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
         SleutelOpzoeken();
         return true;
-    } else if (e->type() == QEvent::KeyPress && (parameter || isFirma) && !Getypt) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (IsGetypt(k)) {
-            // The first key typed replaces what the box held.
-            if (parameter || !veld->hasSelectedText()) veld->clear();
-            Getypt = true;
-        }
+    } else if (e->type() == QEvent::KeyPress && (parameter || isFirma)) {
+        // A selection in a company box is replaced by the key itself.
+        if (IsGetypt(static_cast<QKeyEvent*>(e))) eerste.Typt(veld, parameter || !veld->hasSelectedText());
     }
     return QWidget::eventFilter(o, e);
 }

@@ -2,6 +2,7 @@
 // The window of the installation mode: table creation, the texts of TALEN, the parameters and
 // the company details. A window of its own; closing it ends the program.
 
+#include "core/Tekens.h"
 #include "schema/Teksten.h"
 
 #include <QWidget>
@@ -99,7 +100,7 @@ public:
     QString HuidigeSleutel;
     double HuidigID = 0;
     bool NieuwRecord = false;
-    bool Getypt = false;
+    kk::Eerstetoets eerste;
 
     static constexpr int Tabellen = 0, Teksten = 1, Parameters = 2;
 

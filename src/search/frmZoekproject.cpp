@@ -99,6 +99,7 @@ void frmZoekproject::Zoek()
 bool frmZoekproject::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Text1 && e->type() == QEvent::KeyPress) {
+        // Enter, with any modifier, searches from this box only: not the window-wide kk::EnterEnEscape.
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
             Zoek();

@@ -2,6 +2,7 @@
 #include "shapes/Staafgereedschap.h"
 
 #include "core/Opmaak.h"
+#include "schema/Kolommen.h"
 #include "schema/Tabeldefinitie.h"
 #include "shapes/Vormfiguur.h"
 
@@ -20,16 +21,6 @@ namespace {
 
 constexpr int Recordlengte = Figuurdeel::Lengte;
 constexpr int Opslaglengte = Vormfiguur::Opslaglengte;
-// DEEL1 to DEEL4: where each column begins in the shape text, and how much it holds.
-constexpr std::array<std::pair<int, int>, 4> Kolomdelen{{{0, 210}, {210, 210}, {420, 210}, {630, 70}}};
-
-std::array<QString, 4> Delen(const QString& tekst)
-{
-    std::array<QString, 4> d;
-    for (size_t i = 0; i < d.size(); ++i) d[i] = tekst.mid(Kolomdelen[i].first, Kolomdelen[i].second);
-    return d;
-}
-
 // Where DEEL1 to DEEL4 stand in an answer.
 std::array<int, 4> Deelplaatsen(const DbVerbinding::Antwoord& a)
 {
@@ -42,9 +33,9 @@ std::array<int, 4> Deelplaatsen(const DbVerbinding::Antwoord& a)
 QString Opgevuld(const QList<QVariant>& rij, const std::array<int, 4>& delen)
 {
     QString t;
-    for (size_t i = 0; i < Kolomdelen.size(); ++i) {
+    for (size_t i = 0; i < delen.size(); ++i) {
         const QString deel = VariantTekst(rij.value(delen[i]));
-        t += i + 1 < Kolomdelen.size() ? deel.leftJustified(Kolomdelen[i].second, u' ', true) : deel;
+        t += i + 1 < delen.size() ? deel.leftJustified(schema::Figuurkolombreedte[i], u' ', true) : deel;
     }
     while (!t.isEmpty() && t.back() == u' ') t.chop(1);
     return t;
@@ -60,7 +51,7 @@ void SchrijfFiguren(DbVerbinding& verbinding, const QList<std::pair<qint64, QStr
         for (const auto& [id, tekst] : rijen.mid(b, perOpdracht)) {
             keuzes << (keuzes.isEmpty() ? QStringLiteral("select ? as ID, ? as D1, ? as D2, ? as D3, ? as D4")
                                         : QStringLiteral("select ?, ?, ?, ?, ?"));
-            const auto d = Delen(tekst);
+            const auto d = schema::Figuurkolommen(tekst);
             p << id << d[0] << d[1] << d[2] << d[3];
         }
         verbinding.Uitvoeren(QStringLiteral("update STAAF s join (") + keuzes.join(QStringLiteral(" union all "))
@@ -323,7 +314,7 @@ Terughaalresultaat HaalStavenTerug(DbVerbinding& verbinding, const QString& best
         Parameters p;
         for (const Staafregel& s : deel) {
             waarden << QStringLiteral("(?, ?, ?, ?, ?, ?)");
-            const auto d = Delen(s.figuur);
+            const auto d = schema::Figuurkolommen(s.figuur);
             p << s.id << s.nummer << d[0] << d[1] << d[2] << d[3];
         }
         verbinding.Uitvoeren(QStringLiteral("insert into STAAF (ID, NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values ")

@@ -1,6 +1,7 @@
 #include "shapes/Vormfiguur.h"
 
 #include "core/Opmaak.h"
+#include "schema/Tabeldefinitie.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,8 +168,7 @@ QString Vormfiguur::Opslagtekst() const { return tekst.left(Opslaglengte).leftJu
 
 std::array<QString, 4> Vormfiguur::Kolommen() const
 {
-    QString t = Opslagtekst();
-    return {t.mid(0, 210), t.mid(210, 210), t.mid(420, 210), t.mid(630, 70)};
+    return schema::Figuurkolommen(Opslagtekst());
 }
 
 } // namespace kk

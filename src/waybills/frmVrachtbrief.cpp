@@ -929,10 +929,7 @@ bool frmVrachtbrief::eventFilter(QObject* o, QEvent* e)
             huidigVeld = 99;
         } else if (e->type() == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(e);
-            if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-                Enter();
-                return true;
-            }
+            if (Venstertoets(ke)) return true;
             const QString tx = ke->text();
             if (kk::IsTekstToets(ke) && tx.size() == 1 && tx[0] >= 'a' && tx[0] <= 'z') {
                 txtZoeken->insert(tx.toUpper());
@@ -970,14 +967,7 @@ bool frmVrachtbrief::eventFilter(QObject* o, QEvent* e)
 
 bool frmVrachtbrief::Veldtoets(int k, QKeyEvent* ke)
 {
-    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-        Enter();
-        return true;
-    }
-    if (ke->key() == Qt::Key_Escape) {
-        if (cmdCancel->isEnabled()) cmdCancel->click();
-        return true;
-    }
+    if (Venstertoets(ke)) return true;
     if (ke->text() == QLatin1String("\"")) return true;
     if (!kk::IsTypToets(ke)) {
         // Deleting and pasting change the text as typing does.
@@ -991,15 +981,20 @@ bool frmVrachtbrief::Veldtoets(int k, QKeyEvent* ke)
     return false;
 }
 
+bool frmVrachtbrief::Venstertoets(QKeyEvent* ke)
+{
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+        Enter();
+        return true;
+    }
+    if (ke->key() == Qt::Key_Escape) {
+        if (cmdCancel->isEnabled()) cmdCancel->click();
+        return true;
+    }
+    return false;
+}
+
 void frmVrachtbrief::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        if (cmdCancel->isEnabled()) cmdCancel->click();
-        return;
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        Enter();
-        return;
-    }
-    kk::Kindvenster::keyPressEvent(e);
+    if (!Venstertoets(e)) kk::Kindvenster::keyPressEvent(e);
 }

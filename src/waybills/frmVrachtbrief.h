@@ -77,6 +77,10 @@ private:
     bool RijGrijs(int rij) const;
     void ZetKnoppen();
     bool Veldtoets(int k, QKeyEvent* ke);
+    // Enter and Escape of the window, with any modifier: true when the key was one of them.
+    // Not kk::EnterEnEscape: its shortcuts answer Enter and Escape without modifiers only, and
+    // the deviations grid keeps Escape for its cell.
+    bool Venstertoets(QKeyEvent* ke);
     // The deviations grid.
     void Cel_binnen(int rij, int kolom);
     void Cel_verlaten(int rij, int kolom);

@@ -74,6 +74,7 @@ private slots:
         QFETCH(QString, verwacht);
         kk::Bladervraag vraag;
         vraag.tabel = "BLAD";
+        vraag.kolommen = "ID, NUMID, KOPID, NAAM";
         if (ouder.isValid()) {
             vraag.filterKolom = "KOPID";
             vraag.filterWaarde = ouder;
@@ -110,12 +111,14 @@ private slots:
         QTest::addColumn<QString>("kolommen");
         QTest::addColumn<QString>("sleutel");
         QTest::addColumn<QString>("filter");
-        QTest::newRow("tabel") << "BLAD; drop table BLAD" << "*" << "NUMID" << "";
-        QTest::newRow("tabel met aanhalingsteken") << "BLAD`" << "*" << "NUMID" << "";
-        QTest::newRow("lege tabel") << "" << "*" << "NUMID" << "";
+        QTest::newRow("tabel") << "BLAD; drop table BLAD" << "ID, NUMID" << "NUMID" << "";
+        QTest::newRow("tabel met aanhalingsteken") << "BLAD`" << "ID, NUMID" << "NUMID" << "";
+        QTest::newRow("lege tabel") << "" << "ID, NUMID" << "NUMID" << "";
         QTest::newRow("kolom") << "BLAD" << "ID, (select 1)" << "NUMID" << "";
-        QTest::newRow("sleutel") << "BLAD" << "*" << "NUMID desc" << "";
-        QTest::newRow("filter") << "BLAD" << "*" << "NUMID" << "KOPID=1 or 1";
+        QTest::newRow("geen kolommen") << "BLAD" << "" << "NUMID" << "";
+        QTest::newRow("alle kolommen") << "BLAD" << "*" << "NUMID" << "";
+        QTest::newRow("sleutel") << "BLAD" << "ID, NUMID" << "NUMID desc" << "";
+        QTest::newRow("filter") << "BLAD" << "ID, NUMID" << "NUMID" << "KOPID=1 or 1";
     }
     void namenWordenGecontroleerd()
     {
@@ -127,6 +130,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(kk::DbFout, kk::Bladeren(Verbinding, vraag, Richting::Eerste, "001"));
         kk::Bladervraag blad;
         blad.tabel = "BLAD";
+        blad.kolommen = "ID, NUMID";
         QVERIFY(kk::Bladeren(Verbinding, blad, Richting::Exact, "001' or '1'='1") == std::nullopt);
         QCOMPARE(kk::Bladeren(Verbinding, blad, Richting::Laatste, "")->Tekst("NUMID"), "009");
     }

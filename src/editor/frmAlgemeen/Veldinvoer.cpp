@@ -9,6 +9,7 @@
 #include "editor/Getallen.h"
 #include "editor/Invoerregels.h"
 #include "editor/Postrecords.h"
+#include "shapes/Vormfiguur.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,7 +129,7 @@ void frmAlgemeen::Contextmenu(int index, const QPoint& plaats)
 bool frmAlgemeen::Staaftoets(int index, QChar teken)
 {
     if (teken != '+' && teken != '/') return false;
-    const int p = kk::editor::CelSegment(index) * 70;
+    const int p = kk::editor::CelSegment(index) * kk::Figuurdeel::Lengte;
     if (Vormfiguur.size() < p) return false;
     if (teken == '+') {
         // Auxiliary dimensions: only where the shape allows them and the segment is not tapered.
