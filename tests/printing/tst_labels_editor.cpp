@@ -51,9 +51,7 @@ private slots:
             "labels_editor", QStringList{"WAARDES", "TALEN", "LOGBOEK", "PROJECT", "ONDERDEEL", "TEKENING", "KNIKKAART",
                                          "DIAMETER", "NET", "SUPPORT", "STAAF", "VRACHTBRIEF"});
         QVERIFY(db->ok());
-        Verbinding.Uitvoeren("create table BON (ID int auto_increment primary key, NUMID char(10) default '')");
-        Verbinding.Uitvoeren("create table WEKEN (ID int auto_increment primary key, NUMID char(10) default '', "
-                             "OMSCH char(10) default '', GEWICHT decimal(12,2) default 0)");
+        kk::MaakBonEnWeken();
     }
     void cleanupTestCase()
     {

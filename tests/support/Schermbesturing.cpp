@@ -28,6 +28,16 @@ void Typ(const QString& tekst, QWidget* doel)
     }
 }
 
+void Invoer(const QString& tekst)
+{
+    for (QChar c : tekst) {
+        QWidget* w = Focus();
+        QVERIFY(w);
+        if (c == '\n') QTest::keyClick(w, Qt::Key_Return);
+        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void Toets(Qt::Key toets, Qt::KeyboardModifiers met, QWidget* doel) { QTest::keyClick(doel ? doel : Focus(), toets, met); }
 
 } // namespace kk

@@ -17,6 +17,11 @@ QWidget* Focus();
 // Types the text into `doel`, or into the focus, a key press and its release per character.
 void Typ(const QString& tekst, QWidget* doel = nullptr);
 
+// Types the text as characters without a key code, each into whatever holds the focus at that
+// moment, so that the text runs on where a box hands the focus on; "\n" is Enter. Fails the
+// test when nothing holds the focus.
+void Invoer(const QString& tekst);
+
 // One key with its modifiers on `doel`, or on the focus.
 void Toets(Qt::Key toets, Qt::KeyboardModifiers met = Qt::NoModifier, QWidget* doel = nullptr);
 
