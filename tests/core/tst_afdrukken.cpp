@@ -38,9 +38,8 @@ class TstAfdrukken : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        kk::ZetAfdrukbegin(QDir::temp().filePath("kk-afdruk-geen-check.it"));
         Instellingen().remove(QStringLiteral("Printers"));
-        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-afdruk-geen-check.it"));
         db = std::make_unique<kk::Testdatabase>("kern_printers", QStringList{"WAARDES", "TALEN"});
         QVERIFY(db->ok());
         modKnikkaarten::OpmaakZQW = true;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest>
 
 namespace kk {
@@ -39,5 +41,14 @@ void Invoer(const QString& tekst)
 }
 
 void Toets(Qt::Key toets, Qt::KeyboardModifiers met, QWidget* doel) { QTest::keyClick(doel ? doel : Focus(), toets, met); }
+
+QStringList ZichtbareKaders(QMdiArea* vensters)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList open;
+    for (QMdiSubWindow* sub : vensters->subWindowList())
+        if (!sub->isHidden()) open << (sub->widget() ? sub->widget()->objectName() : QStringLiteral("leeg kader"));
+    return open;
+}
 
 } // namespace kk

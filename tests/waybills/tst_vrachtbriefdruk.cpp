@@ -86,9 +86,7 @@ private slots:
         QVERIFY(db->ok());
         kk::schema::AanvullendeTabellenMaken(Db());
         kk::ZetAfdrukopzet({.rol = 2, .printer = "Vrachtprinter", .nu = QDateTime(QDate(2024, 3, 5), QTime(10, 0)),
-                            .firmanaam = "Staalbuig BV"});
-        modKnikkaarten::Firmaadres = "Weg 1";
-        modKnikkaarten::Firmaplaats = "Stad";
+                            .firmanaam = "Staalbuig BV", .firmaadres = "Weg 1", .firmaplaats = "Stad"});
     }
     void cleanupTestCase()
     {
