@@ -4,6 +4,7 @@
 #include "Afdrukopzet.h"
 #include "Editortest.h"
 #include "NepDialogen.h"
+#include "Pdflezer.h"
 #include "Schermbesturing.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -21,7 +22,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
-#include <QProcess>
 #include <QTableWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -418,10 +418,9 @@ private slots:
         qunsetenv("KNIKKAARTEN_AFDRUKMAP");
         const QStringList pdfs = QDir(uit.path()).entryList({"*.pdf"});
         QCOMPARE(pdfs.size(), 1);
-        QProcess p;
-        p.start("pdftotext", {"-layout", QDir(uit.path()).filePath(pdfs.first()), "-"});
-        QVERIFY(p.waitForFinished(30000));
-        const QString tekst = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const auto gelezen = kk::LeesPdf(QDir(uit.path()).filePath(pdfs.first()));
+        QVERIFY(gelezen);
+        const QString tekst = gelezen->simplified();
         if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR"))
             QFile::copy(QDir(uit.path()).filePath(pdfs.first()), qEnvironmentVariable("KK_PDF_BEWAAR"));
         for (const char* s : {"Knikkaart : 0001 Poeren", "Brug O'Neil x ab Ø", "Fundering", "3*4", "SUPP: H23",
@@ -477,10 +476,9 @@ private slots:
                                                         {"Nettenstaat", netten}};
         QStringList teksten;
         for (const QString& pdf : pdfs) {
-            QProcess p;
-            p.start("pdftotext", {"-layout", QDir(uit.path()).filePath(pdf), "-"});
-            QVERIFY(p.waitForFinished(30000));
-            teksten << QString::fromUtf8(p.readAllStandardOutput()).simplified();
+            const auto gelezen = kk::LeesPdf(QDir(uit.path()).filePath(pdf));
+            QVERIFY(gelezen);
+            teksten << gelezen->simplified();
             if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR"))
                 QFile::copy(QDir(uit.path()).filePath(pdf), qEnvironmentVariable("KK_PDF_BEWAAR") + "-" + pdf);
         }
@@ -514,10 +512,9 @@ private slots:
         QVERIFY(dialogen.berichten.isEmpty() || !dialogen.berichten.join(' ').contains("fout", Qt::CaseInsensitive));
         const QStringList pdfs = QDir(uit.path()).entryList({"*.pdf"});
         QCOMPARE(pdfs.size(), 1);
-        QProcess p;
-        p.start("pdftotext", {"-layout", QDir(uit.path()).filePath(pdfs.first()), "-"});
-        QVERIFY(p.waitForFinished(30000));
-        const QString tekst = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const auto gelezen = kk::LeesPdf(QDir(uit.path()).filePath(pdfs.first()));
+        QVERIFY(gelezen);
+        const QString tekst = gelezen->simplified();
         if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR"))
             QFile::copy(QDir(uit.path()).filePath(pdfs.first()), qEnvironmentVariable("KK_PDF_BEWAAR") + "-klad.pdf");
         for (const QString& s : {QString(": ") + T(301).leftJustified(6).left(6) + T(302), QString("Datum"),

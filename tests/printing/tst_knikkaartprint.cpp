@@ -3,6 +3,7 @@
 #include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
+#include "Pdflezer.h"
 #include "Proefkaart.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -17,7 +18,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -552,10 +552,9 @@ void TstKnikkaartprint::pdf()
 
     const QStringList pdfs = QDir(uit.path()).entryList({"*.pdf"});
     QCOMPARE(pdfs.size(), 1);
-    QProcess p;
-    p.start("pdftotext", {"-layout", QDir(uit.path()).filePath(pdfs.first()), "-"});
-    QVERIFY(p.waitForFinished(30000));
-    const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+    const auto gelezen = kk::LeesPdf(QDir(uit.path()).filePath(pdfs.first()));
+    QVERIFY(gelezen);
+    const QString tekst = *gelezen;
     if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR")) QFile::copy(QDir(uit.path()).filePath(pdfs.first()), qEnvironmentVariable("KK_PDF_BEWAAR"));
     for (const char* s : {"Staal BV - Weg 1 - Stad", "Knikkaart : 0001  Poer", "Wand as A", "SUPP: 12", "nettype Q188A",
                           "Diameter    :    30", "Radius:   100", "  200", "+135°", "400", "94,2", "Totaal", "65,28", "Support"})

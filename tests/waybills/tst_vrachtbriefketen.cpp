@@ -3,6 +3,7 @@
 // delivered; the schedule list colours it by the waybill's state and the stock holds the bookings.
 #include "../editor/Editortest.h"
 #include "NepDialogen.h"
+#include "Pdflezer.h"
 #include "Schermbesturing.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -18,7 +19,6 @@
 
 #include <QHeaderView>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableWidget>
@@ -175,10 +175,7 @@ private slots:
         auto pdfTekst = [&](const QString& map) {
             const QStringList pdfs = QDir(map).entryList({"*.pdf"});
             if (pdfs.size() != 1) return QString();
-            QProcess p;
-            p.start("pdftotext", {"-layout", QDir(map).filePath(pdfs.first()), "-"});
-            p.waitForFinished(30000);
-            return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+            return kk::LeesPdf(QDir(map).filePath(pdfs.first())).value_or(QString()).simplified();
         };
         auto toont = [](const QString& t) {
             for (const char* s : {"Vrachtbrief", "2024030001", "Poeren", "101,64", "Totaal levering"})

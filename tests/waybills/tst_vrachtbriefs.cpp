@@ -4,6 +4,7 @@
 #include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
+#include "Pdflezer.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "Vrachtbrieftest.h"
@@ -699,10 +700,9 @@ void TstVrachtbriefs::pdf()
     if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR")) QFile::copy(pad, qEnvironmentVariable("KK_PDF_BEWAAR") + "-batch.pdf");
     QStringList paginas;
     for (int pagina = 1; pagina <= 3; ++pagina) {
-        QProcess p;
-        p.start("pdftotext", {"-layout", "-f", QString::number(pagina), "-l", QString::number(pagina), pad, "-"});
-        QVERIFY(p.waitForFinished(30000));
-        paginas << QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const auto gelezen = kk::LeesPdf(pad, {"-layout", "-f", QString::number(pagina), "-l", QString::number(pagina)});
+        QVERIFY(gelezen);
+        paginas << gelezen->simplified();
     }
     QVERIFY(paginas[0].contains("Vrachtnummer 2024030001"));
     QVERIFY(paginas[0].contains("01 Fundering 00001 Poeren 1.234,500"));
