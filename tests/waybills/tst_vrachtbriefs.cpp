@@ -28,7 +28,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -431,17 +430,7 @@ void TstVrachtbriefs::werkboekenEnFouten()
 
 namespace {
 
-// Runs Debian's python3 with openpyxl, an independent reader and writer of workbooks.
-std::optional<QByteArray> Python(const QString& script, const QStringList& argumenten)
-{
-    QProcess p;
-    p.start(QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3", QStringList{"-c", script} + argumenten);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning("%s", p.readAllStandardError().constData());
-        return std::nullopt;
-    }
-    return p.readAllStandardOutput();
-}
+using kk::Python;
 
 // A template as a shop would keep it: captions beside the header cells and above the table,
 // a number format on the weight columns, and a second sheet with the terms.
