@@ -1,5 +1,6 @@
 // Every text the program's screens look up must be in the text file that a new database is
 // loaded with, in Dutch, English and German.
+#include "Afdrukopzet.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -92,8 +93,7 @@ class TstTeksten : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
+        kk::ZetAfdrukbegin(QDir::temp().filePath("kk-geen-check.it"));
         kk::RegistreerSchermen();
         QStringList tabellen;
         VulTabelnamen();

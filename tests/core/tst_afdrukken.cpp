@@ -2,6 +2,7 @@
 #include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
+#include "Pdflezer.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Afdrukken.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QSettings>
@@ -38,9 +38,8 @@ class TstAfdrukken : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        kk::ZetAfdrukbegin(QDir::temp().filePath("kk-afdruk-geen-check.it"));
         Instellingen().remove(QStringLiteral("Printers"));
-        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-afdruk-geen-check.it"));
         db = std::make_unique<kk::Testdatabase>("kern_printers", QStringList{"WAARDES", "TALEN"});
         QVERIFY(db->ok());
         modKnikkaarten::OpmaakZQW = true;
@@ -358,10 +357,9 @@ private slots:
         QCOMPARE(dialogen.berichten.size(), 1);
         QVERIFY(dialogen.berichten[0].contains(pad));
 
-        QProcess p;
-        p.start("pdftotext", {pad, "-"});
-        QVERIFY(p.waitForFinished(20000));
-        QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+        const auto gelezen = kk::LeesPdf(pad, {});
+        QVERIFY(gelezen);
+        QString tekst = *gelezen;
         QVERIFY2(tekst.contains("Eerste blad"), qPrintable(tekst));
         QVERIFY(tekst.contains("Tweede blad"));
         QCOMPARE(tekst.count('\f'), 2);  // two pages
@@ -403,10 +401,9 @@ private slots:
         PrintOpdracht(false, 0, 0);
         const QStringList bestanden = QDir(map.path()).entryList(QDir::Files);
         QCOMPARE(bestanden.size(), 1);
-        QProcess p;
-        p.start("pdftotext", {"-bbox", QDir(map.path()).filePath(bestanden[0]), "-"});
-        QVERIFY(p.waitForFinished(20000));
-        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        const auto gelezen = kk::LeesPdf(QDir(map.path()).filePath(bestanden[0]), {"-bbox"});
+        QVERIFY(gelezen);
+        const QString html = *gelezen;
         static const QRegularExpression woord(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
         QList<double> links;
         for (auto m = woord.globalMatch(html); m.hasNext();) {

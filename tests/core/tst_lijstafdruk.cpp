@@ -2,6 +2,7 @@
 #include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
+#include "Pdflezer.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Afdrukken.h"
@@ -14,7 +15,6 @@
 #include "core/modKnikkaarten.h"
 
 #include <QLabel>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -288,11 +288,10 @@ private slots:
         QString pad = QDir(map.path()).filePath(bestanden[0]);
         QCOMPARE(dialogen.berichten.size(), 1);
         QVERIFY(dialogen.berichten[0].contains(pad));
-        QProcess p;
-        p.start("pdftotext", {"-layout", pad, "-"});
-        QVERIFY(p.waitForFinished(20000));
+        const auto gelezen = kk::LeesPdf(pad);
+        QVERIFY(gelezen);
         QStringList regels;
-        for (QString r : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        for (QString r : gelezen->split('\n'))
             if (!r.simplified().isEmpty()) regels << r.simplified();
         QVERIFY2(regels.size() == 5, qPrintable(regels.join('|')));
         QCOMPARE(regels[0], QString("Proeflijst Datum : 07-02-25"));

@@ -136,6 +136,23 @@ class TstWerkboek : public QObject {
         return fout;
     }
 
+    // Saves the sound template as the workbook uit with the number voor, then in wb saves over it
+    // from a template whose part is cut short by that many bytes, with the number na: that save
+    // is refused, with what it reported in melding, and the old file stays byte for byte.
+    void BeschadigdWeigert(kk::Werkboek& wb, const QString& uit, const QString& onderdeel, int weg, const QString& voor,
+                           const QString& na, QString& melding)
+    {
+        const QString naam = QFileInfo(uit).completeBaseName();
+        const QByteArray eerder = Voorgaand(naam + "-goed.xlsx", uit, voor);
+        QVERIFY(!eerder.isEmpty());
+        const QString stukpad = Stuk(naam + "-stuk.xlsx", onderdeel, weg);
+        QVERIFY(!stukpad.isEmpty());
+        const auto geweigerd = Overschrijven(wb, stukpad, uit, na);
+        QVERIFY(geweigerd);
+        melding = *geweigerd;
+        QCOMPARE(Inhoud(uit), eerder);
+    }
+
     static QByteArray Inhoud(const QString& pad)
     {
         QFile f(pad);
@@ -240,18 +257,13 @@ private slots:
 
     void een_mislukte_bewaring_laat_het_oude_werkboek_staan()
     {
-        const QString uit = map.filePath("Vr2021030009.xlsx");
-        const QByteArray eerder = Voorgaand("goed.xlsx", uit, "2021030009");
-        QVERIFY(!eerder.isEmpty());
-
         // A sheet that breaks off halfway cannot be rewritten: nothing replaces the old file.
-        const QString stukpad = Stuk("stuk.xlsx", "xl/worksheets/sheet2.xml", 40);
-        QVERIFY(!stukpad.isEmpty());
         kk::Werkboek wb;
-        const auto geweigerd = Overschrijven(wb, stukpad, uit, "2021030010");
-        QVERIFY(geweigerd);
-        QVERIFY(!geweigerd->isEmpty());
-        QCOMPARE(Inhoud(uit), eerder);
+        QString melding;
+        BeschadigdWeigert(wb, map.filePath("Vr2021030009.xlsx"), "xl/worksheets/sheet2.xml", 40, "2021030009",
+                          "2021030010", melding);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(!melding.isEmpty());
 
         // Nor does a folder that is not there leave anything behind.
         QString fout;
@@ -284,18 +296,13 @@ private slots:
 
     void een_beschadigd_onderdeel_vervangt_het_oude_werkboek_niet()
     {
-        const QString uit = map.filePath("Vr2021030011.xlsx");
-        const QByteArray eerder = Voorgaand("goed2.xlsx", uit, "2021030011");
-        QVERIFY(!eerder.isEmpty());
-
         // The template's styles break off: the sheet itself is fine, the workbook is not.
-        const QString stukpad = Stuk("stijlstuk.xlsx", "xl/styles.xml", 30);
-        QVERIFY(!stukpad.isEmpty());
+        const QString uit = map.filePath("Vr2021030011.xlsx");
         kk::Werkboek wb;
-        const auto geweigerd = Overschrijven(wb, stukpad, uit, "2021030012");
-        QVERIFY(geweigerd);
-        QVERIFY2(geweigerd->contains("styles.xml"), qPrintable(*geweigerd));
-        QCOMPARE(Inhoud(uit), eerder);
+        QString melding;
+        BeschadigdWeigert(wb, uit, "xl/styles.xml", 30, "2021030011", "2021030012", melding);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(melding.contains("styles.xml"), qPrintable(melding));
         QCOMPARE(LeesMetOpenpyxl(uit).value("Vrachtbrief").toObject().value("B7").toArray().at(1).toString(),
                  QString("2021030011"));
     }

@@ -5,10 +5,13 @@
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
 #include <QtTest>
 
 namespace kk {
@@ -30,6 +33,21 @@ inline void ZetEditorbegin()
     Klok::Zet(QDateTime(QDate(2024, 3, 12), QTime(10, 0)));
 }
 
+// The tables the editor reads and writes, made with the program's own definitions.
+inline QStringList Editortabellen()
+{
+    return {"WAARDES", "LOGBOEK", "PROJECT", "ONDERDEEL", "KNIKKAART", "DIAMETER", "NET", "SUPPORT", "STAAF", "VRACHTBRIEF"};
+}
+
+// The order numbers (BON) and the week weights (WEKEN), which the shop keeps in another system,
+// as that system has them.
+inline void MaakBonEnWeken()
+{
+    modKnikkaarten::Uitvoeren("create table BON (ID int auto_increment primary key, NUMID char(10) default '')");
+    modKnikkaarten::Uitvoeren("create table WEKEN (ID int auto_increment primary key, NUMID char(10) default '', "
+                              "OMSCH char(10) default '', GEWICHT decimal(12,2) default 0)");
+}
+
 // A control of the editor by its object name: the name, and "_" and the index for a control
 // of an array.
 template <class W = QWidget>
@@ -42,6 +60,15 @@ W* Deel(const QObject* scherm, const QString& naam, int index = -1)
 
 // The text box Tekst(index).
 inline QLineEdit* Tekstbox(const QObject* scherm, int index) { return Deel<QLineEdit>(scherm, QStringLiteral("Tekst"), index); }
+
+// The shortcut of OK on the focus presses the screen's OK button as a click that shows: it
+// lands a moment later.
+inline void AltO(QWidget* scherm)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QVERIFY(Deel<QPushButton>(scherm, "cmdOK")->isDown());
+    QTRY_VERIFY(!Deel<QPushButton>(scherm, "cmdOK")->isDown());
+}
 
 // A new editor, shown and active, as the main window opens it.
 inline frmAlgemeen* OpenEditor()

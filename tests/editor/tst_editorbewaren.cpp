@@ -92,13 +92,9 @@ private slots:
     void initTestCase()
     {
         kk::ZetEditorbegin();
-        db = std::make_unique<kk::Testdatabase>(
-            "editor_bewaren", QStringList{"WAARDES", "LOGBOEK", "PROJECT", "ONDERDEEL", "KNIKKAART", "DIAMETER", "NET",
-                                          "SUPPORT", "STAAF", "VRACHTBRIEF", "P00000001"});
+        db = std::make_unique<kk::Testdatabase>("editor_bewaren", kk::Editortabellen() << "P00000001");
         QVERIFY(db->ok());
-        Uitvoeren("create table BON (ID int auto_increment primary key, NUMID char(10) default '')");
-        Uitvoeren("create table WEKEN (ID int auto_increment primary key, NUMID char(10) default '', "
-                  "OMSCH char(10) default '', GEWICHT decimal(12,2) default 0)");
+        kk::MaakBonEnWeken();
         Uitvoeren("insert into DIAMETER (NUMID, BEUGEL, DOORN, KORR, OMSCH) values ('10', 'A', '40', 10, 'Staal 10')");
     }
     void init()

@@ -4,6 +4,8 @@
 #include "Afdrukopzet.h"
 #include "Editortest.h"
 #include "NepDialogen.h"
+#include "Pdflezer.h"
+#include "Schermbesturing.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
@@ -20,7 +22,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
-#include <QProcess>
 #include <QTableWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -33,6 +34,8 @@
 #include <QtTest>
 
 using namespace modKnikkaarten;
+using kk::Focus;
+using kk::Invoer;
 
 namespace {
 
@@ -81,28 +84,10 @@ class TstEditorinvoer : public QObject {
         return scherm;
     }
     QString T(int i) const { return kk::Tekstbox(scherm, i)->text(); }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
     int Veld() const
     {
         auto* w = Focus();
         return w && w->objectName().startsWith("Tekst_") ? w->objectName().mid(6).toInt() : -1;
-    }
-    // Types the text into whatever has the focus; "\n" is Enter.
-    void Invoer(const QString& tekst)
-    {
-        for (QChar c : tekst) {
-            QWidget* w = Focus();
-            QVERIFY(w);
-            if (c == '\n') QTest::keyClick(w, Qt::Key_Return);
-            else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    // The shortcut of OK presses the button as a click that shows: it lands a moment later.
-    void AltO()
-    {
-        QTest::keyClick(Focus(), Qt::Key_O, Qt::AltModifier);
-        QVERIFY(kk::Deel<QPushButton>(scherm, "cmdOK")->isDown());
-        QTRY_VERIFY(!kk::Deel<QPushButton>(scherm, "cmdOK")->isDown());
     }
     void Ctrl(Qt::Key k) { QTest::keyClick(Focus(), k, Qt::ControlModifier); }
     void NaarPosten()
@@ -131,13 +116,9 @@ private slots:
     void initTestCase()
     {
         kk::ZetEditorbegin();
-        db = std::make_unique<kk::Testdatabase>(
-            "editor_invoer", QStringList{"WAARDES", "LOGBOEK", "PROJECT", "ONDERDEEL", "KNIKKAART", "DIAMETER", "NET",
-                                         "SUPPORT", "STAAF", "VRACHTBRIEF"});
+        db = std::make_unique<kk::Testdatabase>("editor_invoer", kk::Editortabellen());
         QVERIFY(db->ok());
-        Uitvoeren("create table BON (ID int auto_increment primary key, NUMID char(10) default '')");
-        Uitvoeren("create table WEKEN (ID int auto_increment primary key, NUMID char(10) default '', "
-                  "OMSCH char(10) default '', GEWICHT decimal(12,2) default 0)");
+        kk::MaakBonEnWeken();
         Uitvoeren("insert into WEKEN (NUMID, GEWICHT) values ('2024-03-20', 0), ('2024-03-12', 0)");
         Uitvoeren("insert into DIAMETER (NUMID, BEUGEL, DOORN, KORR, OMSCH) values "
                   "('12', 'A', '40', 10, 'Staal 12'), ('10', 'A', '40', 10, 'Staal 10')");
@@ -186,7 +167,7 @@ private slots:
         Invoer("n");
         QCOMPARE(T(18), QString("N"));
         QVERIFY(scherm->IsBewerken());
-        AltO();
+        kk::AltO(scherm);
         QVERIFY(dialogen.berichten.isEmpty());
         QVERIFY(!scherm->IsBewerken());
         QVERIFY(!scherm->Stand().NieuwRecord);
@@ -226,7 +207,7 @@ private slots:
         QCOMPARE(T(101), QString("01"));
         QCOMPARE(Veld(), 102);
         Invoer("Fundering\n7\n4\n1200");
-        AltO();
+        kk::AltO(scherm);
         QVERIFY(!scherm->IsBewerken());
         QCOMPARE(Tekst("select concat(NUMID, '|', OMSCHRIJVING, '|', AANVANG, '|', LOOPTIJD, '|', GESCHAT, '|', KOPID) "
                        "from ONDERDEEL"),
@@ -240,7 +221,7 @@ private slots:
         Invoer("Poeren\nT-1\njb\n\n20\nj\n2");
         QCOMPARE(T(304), QString("jb"));  // the maker keeps what is typed
         QCOMPARE(T(306), QString("20-03-24"));
-        AltO();
+        kk::AltO(scherm);
         QVERIFY(!scherm->IsBewerken());
         QCOMPARE(Tekst("select concat(NUMID, '|', OMSCHRIJVING, '|', TEKENING, '|', CDATUM, '|', LDATUM, '|', PRELAS, "
                        "'|', AANTAL, '|', VOORSTEL, '|', ONDID) from KNIKKAART"),
@@ -437,10 +418,9 @@ private slots:
         qunsetenv("KNIKKAARTEN_AFDRUKMAP");
         const QStringList pdfs = QDir(uit.path()).entryList({"*.pdf"});
         QCOMPARE(pdfs.size(), 1);
-        QProcess p;
-        p.start("pdftotext", {"-layout", QDir(uit.path()).filePath(pdfs.first()), "-"});
-        QVERIFY(p.waitForFinished(30000));
-        const QString tekst = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const auto gelezen = kk::LeesPdf(QDir(uit.path()).filePath(pdfs.first()));
+        QVERIFY(gelezen);
+        const QString tekst = gelezen->simplified();
         if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR"))
             QFile::copy(QDir(uit.path()).filePath(pdfs.first()), qEnvironmentVariable("KK_PDF_BEWAAR"));
         for (const char* s : {"Knikkaart : 0001 Poeren", "Brug O'Neil x ab Ø", "Fundering", "3*4", "SUPP: H23",
@@ -496,10 +476,9 @@ private slots:
                                                         {"Nettenstaat", netten}};
         QStringList teksten;
         for (const QString& pdf : pdfs) {
-            QProcess p;
-            p.start("pdftotext", {"-layout", QDir(uit.path()).filePath(pdf), "-"});
-            QVERIFY(p.waitForFinished(30000));
-            teksten << QString::fromUtf8(p.readAllStandardOutput()).simplified();
+            const auto gelezen = kk::LeesPdf(QDir(uit.path()).filePath(pdf));
+            QVERIFY(gelezen);
+            teksten << gelezen->simplified();
             if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR"))
                 QFile::copy(QDir(uit.path()).filePath(pdf), qEnvironmentVariable("KK_PDF_BEWAAR") + "-" + pdf);
         }
@@ -533,10 +512,9 @@ private slots:
         QVERIFY(dialogen.berichten.isEmpty() || !dialogen.berichten.join(' ').contains("fout", Qt::CaseInsensitive));
         const QStringList pdfs = QDir(uit.path()).entryList({"*.pdf"});
         QCOMPARE(pdfs.size(), 1);
-        QProcess p;
-        p.start("pdftotext", {"-layout", QDir(uit.path()).filePath(pdfs.first()), "-"});
-        QVERIFY(p.waitForFinished(30000));
-        const QString tekst = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const auto gelezen = kk::LeesPdf(QDir(uit.path()).filePath(pdfs.first()));
+        QVERIFY(gelezen);
+        const QString tekst = gelezen->simplified();
         if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR"))
             QFile::copy(QDir(uit.path()).filePath(pdfs.first()), qEnvironmentVariable("KK_PDF_BEWAAR") + "-klad.pdf");
         for (const QString& s : {QString(": ") + T(301).leftJustified(6).left(6) + T(302), QString("Datum"),
@@ -567,7 +545,7 @@ private slots:
         Invoer(getypt);
         QVERIFY(scherm->IsBewerken());
         if (muis) QTest::mouseClick(kk::Deel<QPushButton>(scherm, "cmdOK"), Qt::LeftButton);
-        else AltO();
+        else kk::AltO(scherm);
         QVERIFY(!scherm->IsBewerken());
         QCOMPARE(Post("DEEL1", "0001").mid(plaats, 5), opgeslagen);
         QCOMPARE(Veld(), 401);
@@ -630,7 +608,7 @@ private slots:
         Ctrl(Qt::Key_Down);
         kk::Deel<QToolButton>(scherm, "cmdNew", 1)->click();
         Invoer("Fout\n");
-        AltO();
+        kk::AltO(scherm);
         QCOMPARE(dialogen.berichten.size(), 1);
         QVERIFY(dialogen.berichten[0].startsWith("De database weigert de opdracht:"));
         QCOMPARE(T(101), QString("02"));
@@ -643,7 +621,7 @@ private slots:
         kk::Tekstbox(scherm, 102)->setFocus();
         kk::Tekstbox(scherm, 102)->selectAll();
         Invoer("Wanden");
-        AltO();
+        kk::AltO(scherm);
         QCOMPARE(dialogen.berichten.size(), 1);
         QCOMPARE(Getal("select count(*) from ONDERDEEL"), 2.0);
         QCOMPARE(T(102), QString("Wanden"));
@@ -653,7 +631,7 @@ private slots:
         kk::Deel<QToolButton>(scherm, "cmdTerug", 0)->click();
         kk::Deel<QToolButton>(scherm, "cmdNew", 0)->click();
         Invoer("Fout");
-        AltO();
+        kk::AltO(scherm);
         QCOMPARE(dialogen.berichten.size(), 2);
         QCOMPARE(Getal("select count(*) from PROJECT"), 1.0);
         QCOMPARE(Posttabellen(), tabellen);
@@ -667,7 +645,7 @@ private slots:
         kk::Tekstbox(scherm, 414)->setFocus();
         kk::Tekstbox(scherm, 414)->selectAll();
         Invoer("XX");
-        AltO();
+        kk::AltO(scherm);
         QCOMPARE(dialogen.berichten.size(), 3);
         QCOMPARE(T(414), QString("XX"));
         QVERIFY(scherm->IsBewerken());
@@ -694,7 +672,7 @@ private slots:
         kk::Tekstbox(scherm, 417)->setFocus();
         Invoer(QString(40, 'x'));
         QCOMPARE(T(417).size(), 35);  // the remark column holds 35 characters
-        AltO();
+        kk::AltO(scherm);
         QVERIFY(dialogen.berichten.isEmpty());
         QCOMPARE(Post("BESTEMMING", "0001"), QString::fromUtf8("O'Neil ab Ø"));
         QCOMPARE(Post("KLEUR", "0001"), QString("\\'"));
@@ -801,7 +779,7 @@ private slots:
         QCOMPARE(T(306), QString("12-03-24"));
         kk::Tekstbox(scherm, 306)->setFocus();
         Invoer("20");
-        AltO();
+        kk::AltO(scherm);
         QCOMPARE(Tekst("select LDATUM from KNIKKAART"), QString("20-03-24"));
         QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-12'"), -gewicht);
         QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"), gewicht);

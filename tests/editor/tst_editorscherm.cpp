@@ -97,13 +97,9 @@ private slots:
     void initTestCase()
     {
         kk::ZetEditorbegin();
-        db = std::make_unique<kk::Testdatabase>(
-            "editor_scherm", QStringList{"WAARDES", "LOGBOEK", "PROJECT", "ONDERDEEL", "KNIKKAART", "DIAMETER", "NET",
-                                         "SUPPORT", "STAAF", "VRACHTBRIEF", "P00000001"});
+        db = std::make_unique<kk::Testdatabase>("editor_scherm", kk::Editortabellen() << "P00000001");
         QVERIFY(db->ok());
-        Uitvoeren("create table BON (ID int auto_increment primary key, NUMID char(10) default '')");
-        Uitvoeren("create table WEKEN (ID int auto_increment primary key, NUMID char(10) default '', "
-                  "OMSCH char(10) default '', GEWICHT decimal(12,2) default 0)");
+        kk::MaakBonEnWeken();
         Uitvoeren("insert into BON (NUMID) values ('B-77')");
         Uitvoeren("insert into WEKEN (NUMID, GEWICHT) values ('2024-03-05', 100)");
         Uitvoeren("insert into VRACHTBRIEF (NUMID, BEWERKING) values ('2024030001', 1)");

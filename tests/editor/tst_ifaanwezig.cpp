@@ -24,9 +24,7 @@ private slots:
     void initTestCase()
     {
         kk::ZetEditorbegin();
-        db = std::make_unique<kk::Testdatabase>(
-            "editor_ifaanwezig", QStringList{"WAARDES", "LOGBOEK", "PROJECT", "ONDERDEEL", "KNIKKAART", "DIAMETER", "NET",
-                                             "SUPPORT", "STAAF", "VRACHTBRIEF"});
+        db = std::make_unique<kk::Testdatabase>("editor_ifaanwezig", kk::Editortabellen());
         QVERIFY(db->ok());
         Uitvoeren("insert into SUPPORT (NUMID, LENGTE, GEWICHT) values ('H23', 600, 2.5)");
         Uitvoeren("insert into ONDERDEEL (NUMID, OMSCHRIJVING) values ('03', 'Fundering')");

@@ -1,5 +1,6 @@
 // The list windows, their column specs and ranges, and the range dialogs.
 #include "NepDialogen.h"
+#include "Schermbesturing.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
@@ -388,11 +388,7 @@ private slots:
         auto* w = qobject_cast<frmProjectenlijst*>(hoofd.OpenScherm("frmProjectenlijst"));
         QVERIFY(w);
         w->OK();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QStringList open;
-        for (QMdiSubWindow* sub : vensters->subWindowList())
-            if (!sub->isHidden()) open << (sub->widget() ? sub->widget()->objectName() : QString("leeg kader"));
-        QCOMPARE(open, QStringList{"frmLijstProjecten"});
+        QCOMPARE(kk::ZichtbareKaders(vensters), QStringList{"frmLijstProjecten"});
     }
 };
 

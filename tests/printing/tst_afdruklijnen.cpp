@@ -3,12 +3,12 @@
 #include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
+#include "Proefkaart.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Afdrukken.h"
 #include "core/Database.h"
 #include "core/Globalen.h"
-#include "core/Klok.h"
 #include "core/Lijstafdruk.h"
 #include "core/Lijstvenster.h"
 #include "core/Vertaal.h"
@@ -62,36 +62,26 @@ QString Segment(const QString& punten, const QString& plaatsen, const QString& h
     return punten + plaatsen + waarden + hoek.leftJustified(5, ' ') + vlaggen;
 }
 
-struct Post {
-    Post(QString numid, QString soort, QString diameter, QString aantal, double lengte, double bruto, double netto,
-         QString figuur, QString hulpwap = {})
-        : numid(numid), soort(soort), diameter(diameter), aantal(aantal), lengte(lengte), bruto(bruto), netto(netto),
-          figuur(figuur), hulpwap(hulpwap)
-    {
-    }
-    QString numid, soort, diameter, aantal;
-    double lengte = 0, bruto = 0, netto = 0;
-    QString figuur, hulpwap;
-};
-
 qlonglong Kaart(const QString& numid, const QString& omschrijving, qlonglong onderdeel, double gewicht = 0,
                 const QString& vrnr = QString())
 {
-    Sql("insert into KNIKKAART (NUMID, OMSCHRIJVING, TEKENING, MAKER, CDATUM, LDATUM, ONDID, GEWICHT, VRNR, VOORSTEL) "
-        "values (?, ?, 'T-12', 'JD', '01-02-24', '10-03-24', ?, ?, ?, 2)",
-        {numid, omschrijving, onderdeel, gewicht, vrnr});
-    return Verbinding.Vraag("select max(ID) from KNIKKAART").rijen.at(0).at(0).toLongLong();
+    return kk::ZetKnikkaart({.numid = numid, .omschrijving = omschrijving, .onderdeel = onderdeel, .gewicht = gewicht,
+                             .vrnr = vrnr, .voorstel = 2});
 }
 
-void Zet(qlonglong kaart, const Post& p)
+// Every post of these schedules is cut and bent, marked red, for the wall on axis A, with a
+// remark, not welded.
+void Zet(qlonglong kaart, kk::Proefpost p)
 {
-    const QString f = p.figuur.leftJustified(700);
-    Sql("insert into " + Posttabel
-            + " (NUMID, NUMMER, DIAMETER, AANTAL, KNIPBEW, BUIGBEW, LENGTE, KLENGTE, BGEWICHT, NGEWICHT, KLEUR,"
-              " BESTEMMING, OPMERKING, HULPWAP, DEEL1, DEEL2, DEEL3, DEEL4, SOORT, LAS, KKID)"
-              " values (?, '001', ?, ?, 'K', 'B', ?, ?, ?, ?, 'RD', 'Wand as A', 'Verloop', ?, ?, ?, ?, ?, ?, 'N', ?)",
-        {p.numid, p.diameter, p.aantal, p.lengte, p.lengte, p.bruto, p.netto, p.hulpwap, f.mid(0, 210),
-         f.mid(210, 210), f.mid(420, 210), f.mid(630, 70), p.soort, kaart});
+    p.nummer = QStringLiteral("001");
+    p.knipbew = QStringLiteral("K");
+    p.buigbew = QStringLiteral("B");
+    p.klengte = p.lengte;
+    p.kleur = QStringLiteral("RD");
+    p.bestemming = QStringLiteral("Wand as A");
+    p.opmerking = QStringLiteral("Verloop");
+    p.las = QStringLiteral("N");
+    kk::ZetPost(Posttabel, kaart, p);
 }
 
 // The posts of one schedule as a shop draws them: a shaped bar, a straight bar, a spiral, a
@@ -105,7 +95,9 @@ void Posten(qlonglong kaart)
     Zet(kaart, {"0005", "P", "Q188A", "1", 0, 3, 3, "N         Q188A     8-150     6-200        500   215 12,30"});
     Zet(kaart, {"0006", "D", "", "1", 0, 1.00, 1.00, ""});
     Zet(kaart, {"0007", "9", "40", "12", 12000, 1185.60, 1180.00, Staaf("12000")});
-    Zet(kaart, {"0008", "9", "8", "250", 1000, 98.75, 98.75, Staaf(), "J"});
+    kk::Proefpost hulpwapening{"0008", "9", "8", "250", 1000, 98.75, 98.75, Staaf()};
+    hulpwapening.hulpwap = QStringLiteral("J");
+    Zet(kaart, hulpwapening);
 }
 
 kk::staten::Staatproject Brugproject() { return {"0001", "Brug over de Maas", "Bouwbedrijf De Vries", {}}; }
@@ -124,34 +116,15 @@ class TstAfdruklijnen : public QObject {
     {
         const qlonglong k = Kaart("0001", "Poer met lange omschrijving", 7);
         Posten(k);
-        kk::knikkaart::Drukgegevens g;
-        g.titel = QStringLiteral("Knikkaarten printen");
-        g.onderdeelID = 7;
-        g.post = Posttabel;
-        g.prnaam = QStringLiteral("01234 Brug over de Maas");
-        g.odnaam = QStringLiteral("01    Pijler");
-        g.oanaam = QStringLiteral("Bouwbedrijf De Vries");
-        g.netto = QStringLiteral("J");
         dialogen.invoer.enqueue(QStringLiteral("1"));
         kk::knikkaart::Totalen t;
-        kk::knikkaart::Knikkaartdruk(g, t).Printen();
+        kk::knikkaart::Knikkaartdruk(kk::Schemagegevens(Posttabel, "01234 Brug over de Maas", "Bouwbedrijf De Vries"), t)
+            .Printen();
     }
     void Klad()
     {
         Posten(5);
-        kk::klad::Kladgegevens g;
-        g.knikkaartID = 5;
-        g.posttabel = Posttabel;
-        g.projectnummer = "0001";
-        g.projectomschrijving = "Brug over de Maas";
-        g.aannemer = "Bouwbedrijf De Vries";
-        g.onderdeelnummer = "01";
-        g.onderdeelomschrijving = "Poer";
-        g.kaartnummer = "0012";
-        g.kaartomschrijving = "Wand A";
-        g.tekening = "T-12";
-        g.maker = "JD";
-        kk::klad::Kladknikkaart(g);
+        kk::klad::Kladknikkaart(kk::Kladgegevens(Posttabel, "Brug over de Maas", "Bouwbedrijf De Vries"));
     }
     void Labels()
     {
@@ -290,8 +263,7 @@ class TstAfdruklijnen : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        modAlgemeen::ZetTestbestand(map.filePath("geen-check.it"));
+        kk::ZetAfdrukbegin(map.filePath("geen-check.it"));
         db = std::make_unique<kk::Testdatabase>("afdrukken_lijnen",
                                                 QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", "VRACHTBRIEF", Posttabel,
                                                             "STAAF", "WAARDES", "TALEN"});
@@ -300,21 +272,18 @@ private slots:
         modKnikkaarten::LaadTeksten(modKnikkaarten::LeesTekstbestand(KK_TEKSTBESTAND));
         modKnikkaarten::TekstenVernieuwen();
         modKnikkaarten::Taalcode = QStringLiteral("NE");
-        modKnikkaarten::Nettypes = {QString(), "Q188A", "Q257A", "Q335A", "Q424A", "Q554A", "Q636A", QString(),
-                                    "R188A", "R257A", "R335A", "R424A", "R524"};
-        modKnikkaarten::Firmaregel = QStringLiteral("Staalbuigcentrale Noord BV - Industrieweg 1 - Stad");
-        modKnikkaarten::Firmatelefoon = QStringLiteral("010-1234567");
-        modKnikkaarten::Firmanaam = QStringLiteral("Staalbuigcentrale Noord BV");
-        modKnikkaarten::Firmaadres = QStringLiteral("Industrieweg 1");
-        modKnikkaarten::Firmaplaats = QStringLiteral("Stad");
-        modKnikkaarten::Firmanummer = QStringLiteral("A0001");
+        kk::ZetNettypes();
+        kk::ZetAfdrukopzet({.nu = QDateTime(QDate(2024, 3, 5), QTime(14, 7)),
+                            .firmanaam = "Staalbuigcentrale Noord BV",
+                            .firmaregel = "Staalbuigcentrale Noord BV - Industrieweg 1 - Stad",
+                            .firmatelefoon = "010-1234567",
+                            .firmaadres = "Industrieweg 1",
+                            .firmaplaats = "Stad",
+                            .firmanummer = "A0001"});
         modKnikkaarten::ParameterW1[0] = 5;
         modKnikkaarten::ParameterW1[3] = 5;
         modKnikkaarten::ParameterW1[9] = 10;
         modKnikkaarten::OpmaakZQW = true;
-        kk::Afdrukken::ZetPrinterlijst({"Standaard"}, "Standaard");
-        modKnikkaarten::Printernamen = {"Standaard", "Standaard", "Standaard", "Standaard", "Standaard"};
-        kk::Klok::Zet(QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
         afdrukken = {
             {"schedule", [this] { Schema(); }},
             {"draft", [this] { Klad(); }},

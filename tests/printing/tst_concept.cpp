@@ -4,6 +4,7 @@
 #include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
+#include "Proefkaart.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Afdrukken.h"
@@ -24,12 +25,6 @@ using modKnikkaarten::Verbinding;
 namespace {
 
 const QString Posttabel = QStringLiteral("P00000001");
-
-// A one-segment bar from canvas (20,100) to (580,100), its length label at (290,80): 533 high.
-QString Staaf()
-{
-    return QStringLiteral("020100580100290080000000000000000000000000 5600                    NNN");
-}
 
 // A post by its leading fields; the fields left out keep their defaults.
 struct Rij {
@@ -53,31 +48,17 @@ class TstConcept : public QObject {
     std::unique_ptr<kk::Testdatabase> db;
     std::unique_ptr<kk::Afdrukrecorder> rec;
 
+    // Every post is for the wall on axis A, with a remark.
     void Zet(const Rij& r, qlonglong kaart = 5)
     {
-        const QString f = r.figuur.leftJustified(700);
-        Verbinding.Uitvoeren(
-            "insert into " + Posttabel
-                + " (NUMID, DIAMETER, AANTAL, LENGTE, BGEWICHT, NGEWICHT, KLEUR, HULPWAP, BESTEMMING, OPMERKING,"
-                  " DEEL1, DEEL2, DEEL3, DEEL4, SOORT, KKID) values (?, ?, ?, ?, ?, 0.01, ?, ?, 'Wand as A', 'Verloop',"
-                  " ?, ?, ?, ?, ?, ?)",
-            {r.numid, r.diameter, r.aantal, r.lengte, r.bruto, r.kleur, r.hulpwap, f.mid(0, 210), f.mid(210, 210),
-             f.mid(420, 210), f.mid(630, 70), r.soort, kaart});
+        kk::ZetPost(Posttabel, kaart,
+                    {.numid = r.numid, .soort = r.soort, .diameter = r.diameter, .aantal = r.aantal, .lengte = r.lengte,
+                     .bruto = r.bruto, .netto = 0.01, .figuur = r.figuur, .bestemming = "Wand as A",
+                     .opmerking = "Verloop", .hulpwap = r.hulpwap, .kleur = r.kleur});
     }
     Kladgegevens Gegevens() const
     {
-        Kladgegevens g;
-        g.knikkaartID = 5;
-        g.posttabel = Posttabel;
-        g.projectnummer = "0001";
-        g.projectomschrijving = "Brug";
-        g.aannemer = "Bouw BV";
-        g.onderdeelnummer = "01";
-        g.onderdeelomschrijving = "Poer";
-        g.kaartnummer = "0012";
-        g.kaartomschrijving = "Wand A";
-        g.tekening = "T-12";
-        g.maker = "JD";
+        Kladgegevens g = kk::Kladgegevens(Posttabel, "Brug", "Bouw BV");
         g.lengteformaat = "####0";
         g.gewichtformaat = "######0.00";
         return g;
@@ -133,7 +114,7 @@ private slots:
 
 void TstConcept::kopEnRijen()
 {
-    Zet({"0001", "9", "12", 8.88, "", Staaf(), "RD", "4", 2500});
+    Zet({"0001", "9", "12", 8.88, "", kk::Proefstaaf(), "RD", "4", 2500});
     Zet({"0002", "0", "10", 5.79, "", "S  300   12  100 9000"});
     Zet({"0003", "S", "H23", 2.5});
     Zet({"0004", "9", "12", 1, ""}, 6);  // another schedule
@@ -242,7 +223,7 @@ void TstConcept::rijhoogteEnSleutel()
     kk::knikkaart::Post p;
     p.soort = soort;
     p.diameter = diameter;
-    p.figuur = Staaf();
+    p.figuur = kk::Proefstaaf();
     const Kladrij r = KladrijVan(p, hulpwap);
     QCOMPARE(r.hoogte, hoogte);
     QCOMPARE(r.sleutel, sleutel);

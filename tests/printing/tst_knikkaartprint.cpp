@@ -3,6 +3,8 @@
 #include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
+#include "Pdflezer.h"
+#include "Proefkaart.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Afdrukken.h"
@@ -16,7 +18,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -32,27 +33,6 @@ namespace {
 
 const QString Posttabel = QStringLiteral("P00000001");
 
-// A one-segment bar from canvas (20,100) to (580,100), its length label at (290,80): 533 high.
-QString Staaf(const QString& lengte = QStringLiteral(" 5600"))
-{
-    QString s = QStringLiteral("020100580100290080000000000000000000000000") + lengte
-        + QStringLiteral("                    NNN");
-    return s;
-}
-
-struct Rij {
-    Rij(QString numid, QString soort, QString diameter, QString aantal, double lengte, double bruto, double netto,
-        QString figuur = {}, QString bestemming = {}, QString opmerking = {}, QString las = {})
-        : numid(numid), soort(soort), diameter(diameter), aantal(aantal), lengte(lengte), bruto(bruto), netto(netto),
-          figuur(figuur), bestemming(bestemming), opmerking(opmerking), las(las)
-    {
-    }
-    QString numid, soort, diameter, aantal;
-    double lengte = 0, bruto = 0, netto = 0;
-    QString figuur;
-    QString bestemming, opmerking, las;
-};
-
 } // namespace
 
 class TstKnikkaartprint : public QObject {
@@ -62,45 +42,26 @@ class TstKnikkaartprint : public QObject {
     std::unique_ptr<kk::Afdrukrecorder> rec;
     QTemporaryDir map;
 
-    double NieuweKaart(const QString& numid, const QString& omschrijving, double onderdeel = 7,
-                       const QString& cdatum = QStringLiteral("01-02-24"))
+    // The posts of these schedules are cut and bent.
+    void NieuwePost(qlonglong kaart, kk::Proefpost p)
     {
-        Verbinding.Uitvoeren("insert into KNIKKAART (NUMID, OMSCHRIJVING, TEKENING, MAKER, CDATUM, LDATUM, ONDID) "
-                             "values (?, ?, 'T-12', 'JD', ?, '10-03-24', ?)",
-                             {numid, omschrijving, cdatum, qlonglong(onderdeel)});
-        return Verbinding.Vraag("select max(ID) from KNIKKAART").rijen.at(0).at(0).toDouble();
-    }
-
-    void NieuwePost(double kaart, const Rij& r)
-    {
-        const QString f = r.figuur.leftJustified(700);
-        Verbinding.Uitvoeren(
-            "insert into " + Posttabel
-                + " (NUMID, NUMMER, DIAMETER, AANTAL, KNIPBEW, BUIGBEW, LENGTE, BGEWICHT, NGEWICHT, KLEUR,"
-                  " BESTEMMING, OPMERKING, DEEL1, DEEL2, DEEL3, DEEL4, SOORT, LAS, KKID)"
-                  " values (?, '001', ?, ?, 'K', 'B', ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {r.numid, r.diameter, r.aantal, r.lengte, r.bruto, r.netto, r.bestemming, r.opmerking, f.mid(0, 210),
-             f.mid(210, 210), f.mid(420, 210), f.mid(630, 70), r.soort, r.las, qlonglong(kaart)});
+        p.nummer = QStringLiteral("001");
+        p.knipbew = QStringLiteral("K");
+        p.buigbew = QStringLiteral("B");
+        kk::ZetPost(Posttabel, kaart, p);
     }
 
     // n shaped bars of diameter 12, 533 twips high each.
-    void Staven(double kaart, int n, int vanaf = 1)
+    void Staven(qlonglong kaart, int n, int vanaf = 1)
     {
         for (int i = 0; i < n; ++i)
             NieuwePost(kaart, {QString::number(vanaf + i).rightJustified(4, '0'), "9", "12", "4", 2500, 8.88, 8.80,
-                               Staaf()});
+                               kk::Proefstaaf()});
     }
 
     Drukgegevens Gegevens(const QString& bladmodus = QStringLiteral("N"))
     {
-        Drukgegevens g;
-        g.titel = QStringLiteral("Knikkaarten printen");
-        g.onderdeelID = 7;
-        g.post = Posttabel;
-        g.prnaam = QStringLiteral("01234 Brug");
-        g.odnaam = QStringLiteral("01    Pijler");
-        g.oanaam = QStringLiteral("Bouwers");
-        g.netto = QStringLiteral("J");
+        Drukgegevens g = kk::Schemagegevens(Posttabel, "01234 Brug", "Bouwers");
         g.bladmodus = bladmodus;
         return g;
     }
@@ -172,8 +133,8 @@ private slots:
 
 void TstKnikkaartprint::eenKaartEenPagina()
 {
-    const double k = NieuweKaart("0001", "Poer");
-    NieuwePost(k, {"0001", "9", "12", "4", 2500, 8.88, 8.80, Staaf(), "Wand as A", "Verloop", ""});
+    const qlonglong k = kk::ZetKnikkaart({"0001", "Poer"});
+    NieuwePost(k, {"0001", "9", "12", "4", 2500, 8.88, 8.80, kk::Proefstaaf(), "Wand as A", "Verloop", ""});
     NieuwePost(k, {"0002", "S", "12", "3", 0, 7.50, 7.50, "  12 600 2,50"});
     NieuwePost(k, {"0003", "0", "10", "1", 9000, 5.79, 5.79, "S  300   12  100 9000"});
     NieuwePost(k, {"0004", "N", "Q188A", "2", 0, 24.60, 24.60, "N         Q188A     8-150     6-200        500   215 12,30"});
@@ -228,12 +189,12 @@ void TstKnikkaartprint::eenKaartEenPagina()
 
 void TstKnikkaartprint::bladmodusN()
 {
-    const double a = NieuweKaart("0001", "Poer");
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     Staven(a, 2);
-    NieuweKaart("0002", "Leeg");
-    const double c = NieuweKaart("0003", "Wand");
+    kk::ZetKnikkaart({"0002", "Leeg"});
+    const qlonglong c = kk::ZetKnikkaart({"0003", "Wand"});
     Staven(c, 1);
-    NieuweKaart("0004", "Ook leeg");  // last without posts: no empty page at the end
+    kk::ZetKnikkaart({"0004", "Ook leeg"});  // last without posts: no empty page at the end
     Druk(Gegevens("N"));
 
     QCOMPARE(rec->Opdrachten(), 1);
@@ -253,9 +214,9 @@ void TstKnikkaartprint::bladmodusN()
 
 void TstKnikkaartprint::bladmodusJ()
 {
-    const double a = NieuweKaart("0001", "Poer");
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     Staven(a, 2);
-    const double b = NieuweKaart("0002", "Wand");
+    const qlonglong b = kk::ZetKnikkaart({"0002", "Wand"});
     Staven(b, 1, 3);
     Druk(Gegevens("J"));
 
@@ -271,9 +232,9 @@ void TstKnikkaartprint::bladmodusJ()
 void TstKnikkaartprint::paginaovergang()
 {
     // 21 rows of 533 fill the page to 2600 + 21 * 533 = 13793; the 22nd would end at 14326.
-    const double a = NieuweKaart("0001", "Poer");
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     Staven(a, 22);
-    const double b = NieuweKaart("0002", "Wand");
+    const qlonglong b = kk::ZetKnikkaart({"0002", "Wand"});
     Staven(b, 22, 23);
     Druk(Gegevens("J"));
 
@@ -299,7 +260,7 @@ void TstKnikkaartprint::paginaovergang()
 void TstKnikkaartprint::totaalblokOpNieuwePagina()
 {
     // 21 bars end at 2600 + 21 * 533 = 13793: the block, from 13800, fits under them.
-    const double a = NieuweKaart("0001", "Poer");
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     Staven(a, 21);
     Druk(Gegevens("N"));
     QCOMPARE(rec->Van(Soort::NieuwePagina).size(), 0);
@@ -342,7 +303,7 @@ void TstKnikkaartprint::kopieen()
     QFETCH(bool, beantwoord);
     QFETCH(QString, antwoord);
     QFETCH(int, kopieen);
-    Staven(NieuweKaart("0001", "Poer"), 1);
+    Staven(kk::ZetKnikkaart({"0001", "Poer"}), 1);
     dialogen.invoer.enqueue(beantwoord ? std::optional<QString>(antwoord) : std::nullopt);
     Druk(Gegevens());
     QCOMPARE(dialogen.vragen, QStringList({"Aantal prints"}));
@@ -355,8 +316,8 @@ void TstKnikkaartprint::kopieen()
 
 void TstKnikkaartprint::bereik()
 {
-    for (const char* n : {"0002", "0003", "0004"}) Staven(NieuweKaart(n, "K"), 1);
-    Staven(NieuweKaart("0003", "Ander onderdeel", 8), 1);
+    for (const char* n : {"0002", "0003", "0004"}) Staven(kk::ZetKnikkaart({n, "K"}), 1);
+    Staven(kk::ZetKnikkaart({"0003", "Ander onderdeel", 8}), 1);
     Drukgegevens g = Gegevens();
     g.van = g.tm = QStringLiteral("0003");
     Druk(g);
@@ -367,7 +328,7 @@ void TstKnikkaartprint::bereik()
 
 void TstKnikkaartprint::geenPostenGeenOpdracht()
 {
-    NieuweKaart("0001", "Leeg");
+    kk::ZetKnikkaart({"0001", "Leeg"});
     Drukgegevens g = Gegevens();
     Druk(g);
     QCOMPARE(rec->Opdrachten(), 0);
@@ -375,7 +336,7 @@ void TstKnikkaartprint::geenPostenGeenOpdracht()
     // The copies are asked all the same.
     QCOMPARE(dialogen.vragen.size(), 1);
     // A post table name that is no post table reads nothing.
-    Staven(NieuweKaart("0002", "Poer"), 1);
+    Staven(kk::ZetKnikkaart({"0002", "Poer"}), 1);
     g.post = QStringLiteral("KNIKKAART; drop table PROJECT");
     Druk(g);
     QCOMPARE(rec->Opdrachten(), 0);
@@ -389,10 +350,10 @@ void TstKnikkaartprint::testmodusNoemtPrinter()
     f.write("OKE\n");
     f.close();
     modAlgemeen::ZetTestbestand(bestand);
-    NieuweKaart("0001", "Leeg");
+    kk::ZetKnikkaart({"0001", "Leeg"});
     Druk(Gegevens());
     QVERIFY(dialogen.berichten.isEmpty());
-    Staven(NieuweKaart("0002", "Poer"), 30);
+    Staven(kk::ZetKnikkaart({"0002", "Poer"}), 30);
     Druk(Gegevens());
     modAlgemeen::ZetTestbestand(map.filePath("geen-check.it"));
     QCOMPARE(dialogen.berichten, QStringList({"Gekozen printer: Lijstenprinter"}));
@@ -401,8 +362,8 @@ void TstKnikkaartprint::testmodusNoemtPrinter()
 void TstKnikkaartprint::duitsEnLassen()
 {
     modKnikkaarten::MetLassen = true;
-    const double a = NieuweKaart("0001", "Poer", 7, "");
-    NieuwePost(a, {"0001", "9", "12", "4", 2500, 8.88, 8.80, Staaf(), "", "", "J"});
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer", 7, ""});
+    NieuwePost(a, {"0001", "9", "12", "4", 2500, 8.88, 8.80, kk::Proefstaaf(), "", "", "J"});
     NieuwePost(a, {"0002", "0", "10", "1", 9000, 5.79, 5.79, "S  300   12  100 9000"});
     Drukgegevens g = Gegevens("J");
     g.duits = true;
@@ -468,7 +429,7 @@ void TstKnikkaartprint::dialoogToetsen()
 
 void TstKnikkaartprint::dialoogVanGroterDanTm()
 {
-    Staven(NieuweKaart("0009", "Poer"), 1);
+    Staven(kk::ZetKnikkaart({"0009", "Poer"}), 1);
     Knikkaartcontext context;
     context.onderdeelID = 7;
     context.posttabel = Posttabel;
@@ -493,9 +454,9 @@ void TstKnikkaartprint::dialoogVanGroterDanTm()
 void TstKnikkaartprint::dialoogPrint()
 {
     modKnikkaarten::Taalcode = QStringLiteral("DU");
-    const double a = NieuweKaart("0001", "Poer");
-    NieuwePost(a, {"0001", "9", "12", "4", 2500, 8.88, 8.80, Staaf()});
-    NieuwePost(a, {"0002", "9", "12", "4", 2500, 8.88, 8.80, Staaf()});
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
+    NieuwePost(a, {"0001", "9", "12", "4", 2500, 8.88, 8.80, kk::Proefstaaf()});
+    NieuwePost(a, {"0002", "9", "12", "4", 2500, 8.88, 8.80, kk::Proefstaaf()});
     auto* f = new frmKnikkaart({QStringLiteral("Project 01234 Brug"), 7, Posttabel, QStringLiteral("01234 Brug"),
                                 QStringLiteral("01    Pijler"), QStringLiteral("Bouwers"), QStringLiteral("N")});
     f->show();
@@ -574,8 +535,8 @@ void TstKnikkaartprint::pdf()
     qputenv("KNIKKAARTEN_AFDRUKMAP", uit.path().toUtf8());
     kk::Afdrukken::ZetPrinterlijst({}, QString());
     rec.reset();  // the real printer: no printer installed, so the job becomes a PDF file
-    const double a = NieuweKaart("0001", "Poer");
-    NieuwePost(a, {"0001", "9", "12", "4", 2500, 8.88, 8.80, Staaf(), "Wand as A"});
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
+    NieuwePost(a, {"0001", "9", "12", "4", 2500, 8.88, 8.80, kk::Proefstaaf(), "Wand as A"});
     NieuwePost(a, {"0002", "S", "12", "3", 0, 7.50, 7.50, "  12 600 2,50"});
     NieuwePost(a, {"0003", "0", "10", "1", 9000, 5.79, 5.79, "S  300   12  100 9000"});
     NieuwePost(a, {"0004", "N", "Q188A", "2", 0, 24.60, 24.60, "N         Q188A     8-150     6-200        500   215 12,30"});
@@ -591,10 +552,9 @@ void TstKnikkaartprint::pdf()
 
     const QStringList pdfs = QDir(uit.path()).entryList({"*.pdf"});
     QCOMPARE(pdfs.size(), 1);
-    QProcess p;
-    p.start("pdftotext", {"-layout", QDir(uit.path()).filePath(pdfs.first()), "-"});
-    QVERIFY(p.waitForFinished(30000));
-    const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+    const auto gelezen = kk::LeesPdf(QDir(uit.path()).filePath(pdfs.first()));
+    QVERIFY(gelezen);
+    const QString tekst = *gelezen;
     if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR")) QFile::copy(QDir(uit.path()).filePath(pdfs.first()), qEnvironmentVariable("KK_PDF_BEWAAR"));
     for (const char* s : {"Staal BV - Weg 1 - Stad", "Knikkaart : 0001  Poer", "Wand as A", "SUPP: 12", "nettype Q188A",
                           "Diameter    :    30", "Radius:   100", "  200", "+135°", "400", "94,2", "Totaal", "65,28", "Support"})

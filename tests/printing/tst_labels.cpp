@@ -5,6 +5,7 @@
 #include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
+#include "Proefkaart.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Afdrukken.h"
@@ -62,27 +63,16 @@ class TstLabels : public QObject {
     std::unique_ptr<kk::Testdatabase> db;
     std::unique_ptr<kk::Afdrukrecorder> rec;
 
-    double NieuweKaart(const QString& numid, const QString& omschrijving, double onderdeel = 7)
+    // Every post is cut; its length is its cutting length.
+    void NieuwePost(qlonglong kaart, const Rij& r)
     {
-        Verbinding.Uitvoeren("insert into KNIKKAART (NUMID, OMSCHRIJVING, TEKENING, MAKER, CDATUM, LDATUM, ONDID) "
-                             "values (?, ?, 'T-12', 'JD', '01-02-24', '10-03-24', ?)",
-                             {numid, omschrijving, qlonglong(onderdeel)});
-        return Verbinding.Vraag("select max(ID) from KNIKKAART").rijen.at(0).at(0).toDouble();
+        kk::ZetPost(Posttabel, kaart,
+                    {.numid = r.numid, .soort = r.soort, .diameter = r.diameter, .aantal = r.aantal,
+                     .lengte = r.klengte, .figuur = r.figuur, .bestemming = r.bestemming, .opmerking = r.opmerking,
+                     .las = r.las, .nummer = "001", .knipbew = "K", .buigbew = r.buigbew, .klengte = r.klengte});
     }
 
-    void NieuwePost(double kaart, const Rij& r)
-    {
-        const QString f = r.figuur.leftJustified(700);
-        Verbinding.Uitvoeren(
-            "insert into " + Posttabel
-                + " (NUMID, NUMMER, DIAMETER, AANTAL, KNIPBEW, BUIGBEW, LENGTE, KLENGTE, BESTEMMING, OPMERKING,"
-                  " DEEL1, DEEL2, DEEL3, DEEL4, SOORT, LAS, KKID)"
-                  " values (?, '001', ?, ?, 'K', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {r.numid, r.diameter, r.aantal, r.buigbew, r.klengte, r.klengte, r.bestemming, r.opmerking, f.mid(0, 210),
-             f.mid(210, 210), f.mid(420, 210), f.mid(630, 70), r.soort, r.las, qlonglong(kaart)});
-    }
-
-    void Posten(double kaart, int n, int vanaf = 1)
+    void Posten(qlonglong kaart, int n, int vanaf = 1)
     {
         for (int i = 0; i < n; ++i) {
             Rij r;
@@ -229,7 +219,7 @@ void TstLabels::regels()
     QFETCH(QString, prnaam);
     QFETCH(QStringList, regels);
     modKnikkaarten::ParameterW1[9] = qint16(eenheid);
-    const double a = NieuweKaart("0001", " Poer ");
+    const qlonglong a = kk::ZetKnikkaart({"0001", " Poer "});
     Rij r;
     r.numid = "0001";
     r.aantal = "4*5";
@@ -280,7 +270,7 @@ void TstLabels::plaatsing()
     QFETCH(QString, poort);
     using P = QPair<int, QPoint>;
     QFETCH(QList<P>, labels);
-    const double a = NieuweKaart("0001", "Poer");
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     for (int i = 1; i <= posten; ++i) {
         Rij r;
         r.numid = QString::number(i).rightJustified(4, '0');
@@ -302,8 +292,8 @@ void TstLabels::plaatsing()
 // schedule line.
 void TstLabels::doorlopendOverKaarten()
 {
-    const double a = NieuweKaart("0001", "Poer");
-    const double b = NieuweKaart("0002", "Wand");
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
+    const qlonglong b = kk::ZetKnikkaart({"0002", "Wand"});
     Posten(a, 3);
     Posten(b, 2);
     Labelsdruk(Gegevens()).Printen();
@@ -321,10 +311,10 @@ void TstLabels::doorlopendOverKaarten()
 // a part's other schedules stay out.
 void TstLabels::bereikEnMachine()
 {
-    const double k2 = NieuweKaart("0002", "Twee");
-    const double k3 = NieuweKaart("0003", "Drie");
-    const double k30 = NieuweKaart("00030", "Dertig");
-    const double ander = NieuweKaart("0003", "Ander onderdeel", 8);
+    const qlonglong k2 = kk::ZetKnikkaart({"0002", "Twee"});
+    const qlonglong k3 = kk::ZetKnikkaart({"0003", "Drie"});
+    const qlonglong k30 = kk::ZetKnikkaart({"00030", "Dertig"});
+    const qlonglong ander = kk::ZetKnikkaart({"0003", "Ander onderdeel", 8});
     Posten(k2, 1, 1);
     Rij a;
     a.numid = "0002";
@@ -360,7 +350,7 @@ void TstLabels::geenOpdrachtOfBladVoorNiets()
 {
     Labelsdruk(Gegevens()).Printen();  // no schedule
     QVERIFY(rec->elementen.isEmpty());
-    const double a = NieuweKaart("0001", "Poer");
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     Labelsdruk(Gegevens()).Printen();  // a schedule without posts
     QVERIFY(rec->elementen.isEmpty());
     Labelgegevens g = Gegevens();
@@ -369,7 +359,7 @@ void TstLabels::geenOpdrachtOfBladVoorNiets()
     Labelsdruk(g).Printen();  // no post of that machine
     QVERIFY(rec->elementen.isEmpty());
 
-    NieuweKaart("0002", "Leeg");
+    kk::ZetKnikkaart({"0002", "Leeg"});
     Labelsdruk(Gegevens()).Printen();
     QCOMPARE(rec->Opdrachten(), 1);
     QVERIFY(rec->Van(Soort::NieuwePagina).isEmpty());
@@ -382,7 +372,7 @@ void TstLabels::geenOpdrachtOfBladVoorNiets()
 // refuses is reported.
 void TstLabels::foutePosttabel()
 {
-    const double a = NieuweKaart("0001", "Poer");
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     Posten(a, 2);
     for (const char* naam : {"KNIKKAART", "P0000001", "P00000001 where 1=1 or KKID", "P00000001;drop table KNIKKAART", ""}) {
         Labelgegevens g = Gegevens();
@@ -408,7 +398,7 @@ void TstLabels::foutePosttabel()
 void TstLabels::vormfiguren()
 {
     modKnikkaarten::ParameterW1[9] = 10;
-    const double a = NieuweKaart("0001", "Poer");
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     Rij r;
     r.soort = "9";
     r.numid = "0001";
@@ -485,7 +475,7 @@ void TstLabels::vormfiguren()
 void TstLabels::anderePosten()
 {
     modKnikkaarten::ParameterW1[9] = 10;
-    const double a = NieuweKaart("0001", "Poer");
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     const QList<Rij> rijen{
         {"0001", "0", "10", "1", 9000, "S  255    7"},
         {"0002", "H", "10", "1", 3142, "H 2000"},
@@ -529,7 +519,7 @@ void TstLabels::anderePosten()
 void TstLabels::dialoog()
 {
     modKnikkaarten::Taalcode = QStringLiteral("DU");
-    const double a = NieuweKaart("0001", "Poer");
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     Posten(a, 4);
     Rij r;
     r.numid = "0005";
@@ -602,7 +592,7 @@ void TstLabels::dialoog()
 // its drawing number where its number is listed.
 void TstLabels::dialoogCompact()
 {
-    const double a = NieuweKaart("0001", "Poer");
+    const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     Rij r;
     r.numid = "0001";
     r.buigbew = "A";

@@ -3,6 +3,7 @@
 // as a PDF file read back as text and rendered as a picture.
 #include "../editor/Editortest.h"
 #include "NepDialogen.h"
+#include "Pdflezer.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Afdrukken.h"
@@ -51,9 +52,7 @@ private slots:
             "labels_editor", QStringList{"WAARDES", "TALEN", "LOGBOEK", "PROJECT", "ONDERDEEL", "TEKENING", "KNIKKAART",
                                          "DIAMETER", "NET", "SUPPORT", "STAAF", "VRACHTBRIEF"});
         QVERIFY(db->ok());
-        Verbinding.Uitvoeren("create table BON (ID int auto_increment primary key, NUMID char(10) default '')");
-        Verbinding.Uitvoeren("create table WEKEN (ID int auto_increment primary key, NUMID char(10) default '', "
-                             "OMSCH char(10) default '', GEWICHT decimal(12,2) default 0)");
+        kk::MaakBonEnWeken();
     }
     void cleanupTestCase()
     {
@@ -150,10 +149,9 @@ private slots:
         QCOMPARE(pdfs.size(), 1);
         const QString pdf = QDir(uit.path()).filePath(pdfs.first());
         if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR")) QFile::copy(pdf, qEnvironmentVariable("KK_PDF_BEWAAR"));
-        QProcess p;
-        p.start("pdftotext", {"-layout", pdf, "-"});
-        QVERIFY(p.waitForFinished(30000));
-        const QString tekst = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const auto gelezen = kk::LeesPdf(pdf);
+        QVERIFY(gelezen);
+        const QString tekst = gelezen->simplified();
         QCOMPARE(tekst.count("PROJ : 0001 Brug O'Neil Ø"), 5);
         QCOMPARE(tekst.count("OD : 01 Fundering"), 5);
         QCOMPARE(tekst.count("KNKT : 0001 Poeren"), 3);
@@ -171,6 +169,7 @@ private slots:
 
         // The page as a picture: one sheet, ink in every label cell that holds a label and none
         // in the three cells left empty.
+        QProcess p;
         p.start("pdftoppm", {"-r", "40", "-png", pdf, QDir(uit.path()).filePath("blad")});
         QVERIFY(p.waitForFinished(30000));
         const QStringList pngs = QDir(uit.path()).entryList({"blad*.png"});

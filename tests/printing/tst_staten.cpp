@@ -4,6 +4,7 @@
 #include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
+#include "Proefkaart.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Afdrukken.h"
@@ -115,10 +116,9 @@ class TstStaten : public QObject {
     }
     void Zet(qlonglong kaart, const Post& p)
     {
-        Verbinding.Uitvoeren("insert into " + Posttabel
-                                 + " (NUMID, DIAMETER, AANTAL, KNIPBEW, BUIGBEW, BGEWICHT, NGEWICHT, HULPWAP, SOORT, LAS, KKID)"
-                                   " values ('0001', ?, '1', ?, ?, ?, ?, ?, ?, ?, ?)",
-                             {p.diameter, p.knipbew, p.buigbew, p.bruto, p.netto, p.hulpwap, p.soort, p.las, kaart});
+        kk::ZetPost(Posttabel, kaart,
+                    {.numid = "0001", .soort = p.soort, .diameter = p.diameter, .aantal = "1", .bruto = p.bruto,
+                     .netto = p.netto, .las = p.las, .hulpwap = p.hulpwap, .knipbew = p.knipbew, .buigbew = p.buigbew});
     }
     // n schedules in a part, each with one bar of diameter 12 weighing its number (gross) and
     // half of it (net).

@@ -1,4 +1,5 @@
 #include "NepDialogen.h"
+#include "Schermbesturing.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
@@ -12,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -252,11 +252,7 @@ private slots:
         dialogen.bestand = map.filePath("kader.txt");
         QTest::mouseClick(f->cmdOpbouwen, Qt::LeftButton);
         QTRY_VERIFY(!blijft);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        int open = 0;
-        for (QMdiSubWindow* sub : hoofd.findChild<QMdiArea*>()->subWindowList())
-            if (!sub->isHidden()) ++open;
-        QCOMPARE(open, 0);
+        QCOMPARE(kk::ZichtbareKaders(hoofd.findChild<QMdiArea*>()), QStringList());
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "NepDialogen.h"
+#include "Schermbesturing.h"
 #include "Tekenrecorder.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -16,7 +17,6 @@
 
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -224,11 +224,7 @@ private slots:
         QPointer<frmStaaflijst> blijft(f);
         QTest::mouseClick(f->cmdOK, Qt::LeftButton);
         QTRY_VERIFY(!blijft);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        int open = 0;
-        for (QMdiSubWindow* sub : hoofd.findChild<QMdiArea*>()->subWindowList())
-            if (!sub->isHidden()) ++open;
-        QCOMPARE(open, 0);
+        QCOMPARE(kk::ZichtbareKaders(hoofd.findChild<QMdiArea*>()), QStringList());
     }
 
     // A shape drawn on the canvas and saved shows in the browser's tile and in the shape list.

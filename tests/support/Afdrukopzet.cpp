@@ -18,14 +18,21 @@ void ZetPrinters(const QStringList& printers, const QString& standaard, const st
 void ZetAfdrukopzet(const Afdrukopzet& opzet)
 {
     const QString standaard = QStringLiteral("Standaard");
-    std::array<QString, 5> rollen;
-    rollen[0] = standaard;
-    rollen[opzet.rol] = opzet.printer;
-    ZetPrinters({opzet.printer, standaard}, standaard, rollen);
+    if (opzet.printer.isEmpty()) {
+        ZetPrinters({standaard}, standaard, {standaard, standaard, standaard, standaard, standaard});
+    } else {
+        std::array<QString, 5> rollen;
+        rollen[0] = standaard;
+        rollen[opzet.rol] = opzet.printer;
+        ZetPrinters({opzet.printer, standaard}, standaard, rollen);
+    }
     if (opzet.nu.isValid()) Klok::Zet(opzet.nu);
     if (opzet.firmanaam) modKnikkaarten::Firmanaam = *opzet.firmanaam;
     if (opzet.firmaregel) modKnikkaarten::Firmaregel = *opzet.firmaregel;
     if (opzet.firmatelefoon) modKnikkaarten::Firmatelefoon = *opzet.firmatelefoon;
+    if (opzet.firmaadres) modKnikkaarten::Firmaadres = *opzet.firmaadres;
+    if (opzet.firmaplaats) modKnikkaarten::Firmaplaats = *opzet.firmaplaats;
+    if (opzet.firmanummer) modKnikkaarten::Firmanummer = *opzet.firmanummer;
 }
 
 void ZetAfdrukbegin(const QString& checkbestand)

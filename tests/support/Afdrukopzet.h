@@ -15,11 +15,16 @@ void ZetPrinters(const QStringList& printers, const QString& standaard, const st
 
 struct Afdrukopzet {
     int rol = 0;
-    QString printer = QString();  // the printer of role `rol`, listed beside the default "Standaard"
+    // The printer of role `rol`, listed beside the default "Standaard"; none: the default is the
+    // only printer and serves every role.
+    QString printer = QString();
     QDateTime nu = QDateTime();   // the clock; none leaves it as it is
     std::optional<QString> firmanaam = std::nullopt;
     std::optional<QString> firmaregel = std::nullopt;
     std::optional<QString> firmatelefoon = std::nullopt;
+    std::optional<QString> firmaadres = std::nullopt;
+    std::optional<QString> firmaplaats = std::nullopt;
+    std::optional<QString> firmanummer = std::nullopt;
 };
 
 void ZetAfdrukopzet(const Afdrukopzet& opzet);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest>
 
 namespace kk {
@@ -28,6 +30,25 @@ void Typ(const QString& tekst, QWidget* doel)
     }
 }
 
+void Invoer(const QString& tekst)
+{
+    for (QChar c : tekst) {
+        QWidget* w = Focus();
+        QVERIFY(w);
+        if (c == '\n') QTest::keyClick(w, Qt::Key_Return);
+        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void Toets(Qt::Key toets, Qt::KeyboardModifiers met, QWidget* doel) { QTest::keyClick(doel ? doel : Focus(), toets, met); }
+
+QStringList ZichtbareKaders(QMdiArea* vensters)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList open;
+    for (QMdiSubWindow* sub : vensters->subWindowList())
+        if (!sub->isHidden()) open << (sub->widget() ? sub->widget()->objectName() : QStringLiteral("leeg kader"));
+    return open;
+}
 
 } // namespace kk

@@ -4,7 +4,10 @@
 
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+class QMdiArea;
 
 namespace kk {
 
@@ -17,8 +20,17 @@ QWidget* Focus();
 // Types the text into `doel`, or into the focus, a key press and its release per character.
 void Typ(const QString& tekst, QWidget* doel = nullptr);
 
+// Types the text as characters without a key code, each into whatever holds the focus at that
+// moment, so that the text runs on where a box hands the focus on; "\n" is Enter. Fails the
+// test when nothing holds the focus.
+void Invoer(const QString& tekst);
+
 // One key with its modifiers on `doel`, or on the focus.
 void Toets(Qt::Key toets, Qt::KeyboardModifiers met = Qt::NoModifier, QWidget* doel = nullptr);
+
+// The frames the main window's area still shows once the deletes that wait have run: the object
+// name of each one's screen, "leeg kader" for a frame whose screen is gone.
+QStringList ZichtbareKaders(QMdiArea* vensters);
 
 // A button of the form by its object name.
 template <class T = QPushButton> T* Knop(const QObject* scherm, const QString& naam)

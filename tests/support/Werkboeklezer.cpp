@@ -85,16 +85,19 @@ for ws in wb.worksheets:
     uit[ws.title] = cellen
 print(json.dumps(uit))
 )";
-    // Debian's own interpreter, which has Debian's openpyxl.
-    const QString python = QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3")
-                                                             : QStringLiteral("python3");
+    const auto uit = Python(script, {pad});
+    return uit ? QJsonDocument::fromJson(*uit).object() : QJsonObject();
+}
+
+std::optional<QByteArray> Python(const QString& script, const QStringList& argumenten)
+{
     QProcess p;
-    p.start(python, {"-c", script, pad});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        qWarning() << p.readAllStandardError();
-        return {};
+    p.start(QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3", QStringList{"-c", script} + argumenten);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning("%s", p.readAllStandardError().constData());
+        return std::nullopt;
     }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return p.readAllStandardOutput();
 }
 
 } // namespace kk

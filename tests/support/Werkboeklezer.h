@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <map>
+#include <optional>
 
 namespace kk {
 
@@ -18,6 +20,10 @@ Zipdelen LeesZip(const QString& pad);
 // A workbook of two sheets, "Blad1" (active) and "Blad2", with these texts as captions of the
 // first sheet (cell name -> text) and "Blijft" in A1 of the second.
 bool MaakSjabloon(const QString& pad, const std::map<QString, QString>& kopjes = {});
+
+// Runs the script with Debian's python3, which has Debian's openpyxl, an independent reader and
+// writer of workbooks: what it wrote, none when it failed.
+std::optional<QByteArray> Python(const QString& script, const QStringList& argumenten);
 
 // Every cell of every sheet as openpyxl reads it: {"_actief": title, title: {cell: [type, value,
 // number format]}}; empty when the reader fails.

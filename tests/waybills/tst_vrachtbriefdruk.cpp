@@ -4,6 +4,7 @@
 #include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
+#include "Pdflezer.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "Vrachtbrieftest.h"
@@ -86,9 +87,7 @@ private slots:
         QVERIFY(db->ok());
         kk::schema::AanvullendeTabellenMaken(Db());
         kk::ZetAfdrukopzet({.rol = 2, .printer = "Vrachtprinter", .nu = QDateTime(QDate(2024, 3, 5), QTime(10, 0)),
-                            .firmanaam = "Staalbuig BV"});
-        modKnikkaarten::Firmaadres = "Weg 1";
-        modKnikkaarten::Firmaplaats = "Stad";
+                            .firmanaam = "Staalbuig BV", .firmaadres = "Weg 1", .firmaplaats = "Stad"});
     }
     void cleanupTestCase()
     {
@@ -588,10 +587,9 @@ void TstVrachtbriefdruk::pdf()
     const QStringList pdfs = QDir(uit.path()).entryList({"*.pdf"});
     QCOMPARE(pdfs.size(), 1);
     const QString pad = QDir(uit.path()).filePath(pdfs.first());
-    QProcess p;
-    p.start("pdftotext", {"-layout", pad, "-"});
-    QVERIFY(p.waitForFinished(30000));
-    const QString tekst = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    const auto gelezen = kk::LeesPdf(pad);
+    QVERIFY(gelezen);
+    const QString tekst = gelezen->simplified();
     for (const char* s : {"Staalbuig BV", "Vrachtbrief", "Leverdatum 05-03-2024", "Vrachtnummer 2024030001",
                           "Opdrachtgever Bouwbedrijf De Vries", "Plaats 1234 AB Amsterdam", "Onderdeel Knikkaart Gewicht",
                           "01 Fundering 00001 Poeren as A 1.234,50", "00002 Sloven 250,25",

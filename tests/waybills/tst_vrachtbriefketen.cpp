@@ -3,6 +3,8 @@
 // delivered; the schedule list colours it by the waybill's state and the stock holds the bookings.
 #include "../editor/Editortest.h"
 #include "NepDialogen.h"
+#include "Pdflezer.h"
+#include "Schermbesturing.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
@@ -17,7 +19,6 @@
 
 #include <QHeaderView>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableWidget>
@@ -36,6 +37,8 @@ QString Segment(const QString& coord, const QString& hoek)
     return coord + "010020" "010050" "010080" "010110" "010140" + QString(20, ' ') + hoek.leftJustified(5, ' ') + "NNN";
 }
 
+using kk::Focus;
+using kk::Invoer;
 using kk::Kolom;
 
 } // namespace
@@ -45,24 +48,7 @@ class TstVrachtbriefketen : public QObject {
     kk::NepDialogen dialogen;
     std::unique_ptr<kk::Testdatabase> db;
 
-    QWidget* Focus() const { return QApplication::focusWidget(); }
-    // Types the text into whatever has the focus; "\n" is Enter.
-    void Invoer(const QString& tekst)
-    {
-        for (QChar c : tekst) {
-            QWidget* w = Focus();
-            QVERIFY(w);
-            if (c == '\n') QTest::keyClick(w, Qt::Key_Return);
-            else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
     void Ctrl(Qt::Key k) { QTest::keyClick(Focus(), k, Qt::ControlModifier); }
-    void AltO(QWidget* scherm)
-    {
-        QTest::keyClick(Focus(), Qt::Key_O, Qt::AltModifier);
-        QVERIFY(kk::Deel<QPushButton>(scherm, "cmdOK")->isDown());
-        QTRY_VERIFY(!kk::Deel<QPushButton>(scherm, "cmdOK")->isDown());
-    }
     QColor Lijstkleur()
     {
         frmLijstKnikkaarten lijst(kk::Projectbereik("0001", "0001", 5));
@@ -74,9 +60,7 @@ private slots:
     void initTestCase()
     {
         kk::ZetEditorbegin();
-        db = std::make_unique<kk::Testdatabase>(
-            "vrachtbrief_keten", QStringList{"WAARDES", "LOGBOEK", "PROJECT", "ONDERDEEL", "KNIKKAART", "DIAMETER", "NET",
-                                             "SUPPORT", "STAAF", "VRACHTBRIEF", "PARAMETER"});
+        db = std::make_unique<kk::Testdatabase>("vrachtbrief_keten", kk::Editortabellen() << "PARAMETER");
         QVERIFY(db->ok());
         kk::schema::AanvullendeTabellenMaken(Verbinding);
         Uitvoeren("insert into DIAMETER (NUMID, BEUGEL, DOORN, KORR, OMSCH) values ('12', 'A', '40', 10, 'Staal 12')");
@@ -112,16 +96,16 @@ private slots:
         Invoer("Bouw\n");
         for (int i = 4; i < 11; ++i) Invoer("\n");
         Invoer("5\n\n\n\n\n12000\n0\nn");
-        AltO(editor);
+        kk::AltO(editor);
         kk::Tekstbox(editor, 1)->setFocus();
         Ctrl(Qt::Key_Down);
         kk::Deel<QToolButton>(editor, "cmdNew", 1)->click();
         Invoer("Fundering\n7\n4\n1200");
-        AltO(editor);
+        kk::AltO(editor);
         Ctrl(Qt::Key_Down);
         kk::Deel<QToolButton>(editor, "cmdNew", 3)->click();
         Invoer("Poeren\nT-1\njb\n\n20\nj\n2");
-        AltO(editor);
+        kk::AltO(editor);
         Ctrl(Qt::Key_Down);
         QCOMPARE(editor->Stand().Niveau, qint16(4));
         kk::Deel<QToolButton>(editor, "cmdNew", 4)->click();
@@ -191,10 +175,7 @@ private slots:
         auto pdfTekst = [&](const QString& map) {
             const QStringList pdfs = QDir(map).entryList({"*.pdf"});
             if (pdfs.size() != 1) return QString();
-            QProcess p;
-            p.start("pdftotext", {"-layout", QDir(map).filePath(pdfs.first()), "-"});
-            p.waitForFinished(30000);
-            return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+            return kk::LeesPdf(QDir(map).filePath(pdfs.first())).value_or(QString()).simplified();
         };
         auto toont = [](const QString& t) {
             for (const char* s : {"Vrachtbrief", "2024030001", "Poeren", "101,64", "Totaal levering"})

@@ -4,6 +4,7 @@
 #include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
+#include "Pdflezer.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "Vrachtbrieftest.h"
@@ -27,7 +28,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -430,17 +430,7 @@ void TstVrachtbriefs::werkboekenEnFouten()
 
 namespace {
 
-// Runs Debian's python3 with openpyxl, an independent reader and writer of workbooks.
-std::optional<QByteArray> Python(const QString& script, const QStringList& argumenten)
-{
-    QProcess p;
-    p.start(QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3", QStringList{"-c", script} + argumenten);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning("%s", p.readAllStandardError().constData());
-        return std::nullopt;
-    }
-    return p.readAllStandardOutput();
-}
+using kk::Python;
 
 // A template as a shop would keep it: captions beside the header cells and above the table,
 // a number format on the weight columns, and a second sheet with the terms.
@@ -699,10 +689,9 @@ void TstVrachtbriefs::pdf()
     if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR")) QFile::copy(pad, qEnvironmentVariable("KK_PDF_BEWAAR") + "-batch.pdf");
     QStringList paginas;
     for (int pagina = 1; pagina <= 3; ++pagina) {
-        QProcess p;
-        p.start("pdftotext", {"-layout", "-f", QString::number(pagina), "-l", QString::number(pagina), pad, "-"});
-        QVERIFY(p.waitForFinished(30000));
-        paginas << QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const auto gelezen = kk::LeesPdf(pad, {"-layout", "-f", QString::number(pagina), "-l", QString::number(pagina)});
+        QVERIFY(gelezen);
+        paginas << gelezen->simplified();
     }
     QVERIFY(paginas[0].contains("Vrachtnummer 2024030001"));
     QVERIFY(paginas[0].contains("01 Fundering 00001 Poeren 1.234,500"));
