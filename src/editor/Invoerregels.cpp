@@ -34,7 +34,7 @@ bool Vervangt(int index)
                       Projectvak::GELEV_GW, Knikkaartvak::NUMID, Postvak::NUMID, Postvak::EGEWICHT});
 }
 
-double Getoond(const QString& tekst) { return modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(tekst)); }
+double Schermgetal(const QString& tekst) { return modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(tekst)); }
 
 } // namespace
 
@@ -103,7 +103,7 @@ Toetsuitkomst Toetsfilter(int index, QChar teken, const Toetsstand& stand)
 
 QString CelMillimeters(const QString& celtekst, int eenheid)
 {
-    return modAlgemeen::Opmaken(Puntgetal(Getoond(celtekst) * modKnikkaarten::Lengtedeler(eenheid)), QStringLiteral("####0"));
+    return modAlgemeen::Opmaken(Puntgetal(Schermgetal(celtekst) * modKnikkaarten::Lengtedeler(eenheid)), QStringLiteral("####0"));
 }
 
 QString ZetFiguurveld(const QString& vormfiguur, int segment, int van, const QString& waarde)
@@ -117,7 +117,7 @@ QString ZetFiguurveld(const QString& vormfiguur, int segment, int van, const QSt
 
 QString LengteCelTonen(const QString& celtekst)
 {
-    const QString plat = modAlgemeen::GetalTekst(Getoond(celtekst)).trimmed();
+    const QString plat = modAlgemeen::GetalTekst(Schermgetal(celtekst)).trimmed();
     if (plat.size() > 5) return modKnikkaarten::WisselDecimaalteken(plat);
     return modKnikkaarten::Getal5(celtekst);
 }
@@ -132,18 +132,18 @@ QString SpiraalUitVelden(const QString& diameter, const QString& windingen, cons
                          const QString& lengte, int eenheid)
 {
     const double u = modKnikkaarten::Lengtedeler(eenheid);
-    return Spiraalrecord(Getoond(diameter) * u, Getoond(windingen), Getoond(spoed) * u, Getoond(lengte) * u);
+    return Spiraalrecord(Schermgetal(diameter) * u, Schermgetal(windingen), Schermgetal(spoed) * u, Schermgetal(lengte) * u);
 }
 
 QString HalvecirkelUitVeld(const QString& diameter, int eenheid)
 {
-    return Halvecirkelrecord(Getoond(diameter) * modKnikkaarten::Lengtedeler(eenheid));
+    return Halvecirkelrecord(Schermgetal(diameter) * modKnikkaarten::Lengtedeler(eenheid));
 }
 
 QString KwartcirkelUitVelden(const QString& lengte, const QString& radius, int eenheid)
 {
     const double u = modKnikkaarten::Lengtedeler(eenheid);
-    return Kwartcirkelrecord(Getoond(lengte) * u, Getoond(radius) * u);
+    return Kwartcirkelrecord(Schermgetal(lengte) * u, Schermgetal(radius) * u);
 }
 
 QString AutomatischeCodes(const QString& bewerkingscode, const QString& vormfiguur, const QString& diameter,
