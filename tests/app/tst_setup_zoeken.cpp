@@ -135,5 +135,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstSetupZoeken, Widgets)
+KK_TESTSUITE(tst_setup_zoeken, TstSetupZoeken, Widgets)
 #include "tst_setup_zoeken.moc"

@@ -289,5 +289,5 @@ private:
     }
 };
 
-KK_TESTSUITE(TstTeksten, Widgets)
+KK_TESTSUITE(tst_teksten, TstTeksten, Widgets)
 #include "tst_teksten.moc"

@@ -418,5 +418,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstAfdrukken, Widgets)
+KK_TESTSUITE(tst_afdrukken, TstAfdrukken, Widgets)
 #include "tst_afdrukken.moc"

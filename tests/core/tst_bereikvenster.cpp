@@ -269,5 +269,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstBereikvenster, Widgets)
+KK_TESTSUITE(tst_bereikvenster, TstBereikvenster, Widgets)
 #include "tst_bereikvenster.moc"

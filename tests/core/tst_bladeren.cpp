@@ -136,5 +136,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstBladeren, Widgets)
+KK_TESTSUITE(tst_bladeren, TstBladeren, Widgets)
 #include "tst_bladeren.moc"

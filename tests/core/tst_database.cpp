@@ -273,6 +273,6 @@ private slots:
 
 };
 
-KK_TESTSUITE(TstDatabase, Widgets)
+KK_TESTSUITE(tst_database, TstDatabase, Widgets)
 #include "tst_database.moc"
 

@@ -304,5 +304,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstLijstafdruk, Widgets)
+KK_TESTSUITE(tst_lijstafdruk, TstLijstafdruk, Widgets)
 #include "tst_lijstafdruk.moc"

@@ -12,15 +12,17 @@
 #include <QTableWidget>
 #include <QtTest>
 
-namespace {
-class Proeflijst : public kk::Lijstvenster {
+// Outside the anonymous namespace: the test class's lambdas hold it.
+class ProeflijstLijstvenster : public kk::Lijstvenster {
 public:
-    explicit Proeflijst(const QString& naam = QStringLiteral("frmLijstProef"))
+    explicit ProeflijstLijstvenster(const QString& naam = QStringLiteral("frmLijstProef"))
         : kk::Lijstvenster(naam, QStringLiteral("Proeflijst"))
     {
         ZetKolommen({"10750Diameter", "71000Korrektie", "12000Omschrijving"});
     }
 };
+
+namespace {
 int Twips(int pixels) { return kk::Twips::VanPixels(pixels); }
 }
 
@@ -40,7 +42,7 @@ private slots:
 
     void opent()
     {
-        Proeflijst w;
+        ProeflijstLijstvenster w;
         w.Letter->setText("*--8--*");  // as a translation of its design caption might leave it
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -70,7 +72,7 @@ private slots:
     {
         QFETCH(int, breedte);
         QFETCH(int, hoogte);
-        Proeflijst w;
+        ProeflijstLijstvenster w;
         w.ZetVensterBreedte(breedte);
         w.ZetVensterHoogte(hoogte);
         QCOMPARE(w.VensterBreedte(), Twips(kk::Twips::NaarPixels(breedte)));
@@ -131,7 +133,7 @@ private slots:
 
     void kolommen()
     {
-        Proeflijst w;
+        ProeflijstLijstvenster w;
         QCOMPARE(w.Grid->columnCount(), 3);
         QCOMPARE(w.AantalRijen(), 1);
         QCOMPARE((QList<int>{w.Kolombreedte(0), w.Kolombreedte(1), w.Kolombreedte(2)}), (QList<int>{750, 1000, 2000}));
@@ -218,7 +220,7 @@ private slots:
 
     void kopklikSorteert()
     {
-        Proeflijst w;
+        ProeflijstLijstvenster w;
         w.VoegRijToe({"12", "1,00", "b"});
         w.VoegRijToe({" 9", "3,00", "a"});
         w.VoegRijToe({"10", "2,00", "c"});
@@ -250,7 +252,7 @@ private slots:
 
     void lettergrootte()
     {
-        Proeflijst w;
+        ProeflijstLijstvenster w;
         w.VoegRijToe({"1", "2", "3"});
         w.VoegRijToe({"4", "5", "6"});
         QVERIFY(kk::ZetLettergrootte(&w, 12));
@@ -262,15 +264,15 @@ private slots:
         QCOMPARE(w.Grid->currentColumn(), 2);
 
         // Not a list window: nothing changes.
-        Proeflijst anders(QStringLiteral("frmAlgemeen"));
+        ProeflijstLijstvenster anders(QStringLiteral("frmAlgemeen"));
         QVERIFY(!kk::ZetLettergrootte(&anders, 14));
         QCOMPARE(anders.Letter->text(), QString("8"));
         QWidget los;
         QVERIFY(!kk::IsLijstvenster(&los));
-        Proeflijst klein(QStringLiteral("FRMLIJSTklein"));
+        ProeflijstLijstvenster klein(QStringLiteral("FRMLIJSTklein"));
         QVERIFY(kk::ZetLettergrootte(&klein, 10));
     }
 };
 
-KK_TESTSUITE(TstLijstvenster, Widgets)
+KK_TESTSUITE(tst_lijstvenster, TstLijstvenster, Widgets)
 #include "tst_lijstvenster.moc"

@@ -27,7 +27,7 @@
 
 namespace {
 // The answer a test reads its rows through.
-kk::Recordset Proefantwoord;
+kk::Recordset ProefantwoordMenus;
 }
 
 using Soort = kk::Afdrukrecorder::Soort;
@@ -269,13 +269,13 @@ private slots:
         modKnikkaarten::Taalcode = "NE";
         QCOMPARE(A(m, "menuBestand")->text(), QString("&File"));
         // The other keys are now in TALEN with their Dutch text.
-        Proefantwoord.Open(modKnikkaarten::Verbinding,
+        ProefantwoordMenus.Open(modKnikkaarten::Verbinding,
                                        "select NE from TALEN where BASIS='mnuSymbolen_3' and SOORT='mnu'");
-        QCOMPARE(Proefantwoord.Tekst(0), QString("3  Buigingen"));
-        Proefantwoord.Open(modKnikkaarten::Verbinding,
+        QCOMPARE(ProefantwoordMenus.Tekst(0), QString("3  Buigingen"));
+        ProefantwoordMenus.Open(modKnikkaarten::Verbinding,
                                        "select NE from TALEN where BASIS='mnuLijstDiamters' and SOORT='mnu'");
-        QCOMPARE(Proefantwoord.Tekst(0), QString("&Diameters"));
-        Proefantwoord.Close();
+        QCOMPARE(ProefantwoordMenus.Tekst(0), QString("&Diameters"));
+        ProefantwoordMenus.Close();
     }
 
     void schermenOpenen()
@@ -389,6 +389,6 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstMenus, Widgets)
+KK_TESTSUITE(tst_menus, TstMenus, Widgets)
 #include "tst_menus.moc"
 

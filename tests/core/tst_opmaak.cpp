@@ -674,5 +674,5 @@ void TstOpmaak::posttabelVanProject()
     QCOMPARE(t, kk::Posttabel(naam));
 }
 
-KK_TESTSUITE(TstOpmaak, Geen)
+KK_TESTSUITE(tst_opmaak, TstOpmaak, Geen)
 #include "tst_opmaak.moc"

@@ -175,5 +175,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstOpstart, Widgets)
+KK_TESTSUITE(tst_opstart, TstOpstart, Widgets)
 #include "tst_opstart.moc"

@@ -126,5 +126,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstPaginaloop, Widgets)
+KK_TESTSUITE(tst_paginaloop, TstPaginaloop, Widgets)
 #include "tst_paginaloop.moc"

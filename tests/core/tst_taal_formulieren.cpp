@@ -338,5 +338,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstTaalFormulieren, Widgets)
+KK_TESTSUITE(tst_taal_formulieren, TstTaalFormulieren, Widgets)
 #include "tst_taal_formulieren.moc"

@@ -294,5 +294,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstTaalVertalen, Widgets)
+KK_TESTSUITE(tst_taal_vertalen, TstTaalVertalen, Widgets)
 #include "tst_taal_vertalen.moc"

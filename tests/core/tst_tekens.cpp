@@ -171,5 +171,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstTekens, Widgets)
+KK_TESTSUITE(tst_tekens, TstTekens, Widgets)
 #include "tst_tekens.moc"

@@ -194,5 +194,5 @@ private:
     }
 };
 
-KK_TESTSUITE(TstVerbinding, Widgets)
+KK_TESTSUITE(tst_verbinding, TstVerbinding, Widgets)
 #include "tst_verbinding.moc"

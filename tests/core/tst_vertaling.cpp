@@ -60,9 +60,9 @@ int Opdrachten()
 }
 
 // A small window with one control of every kind the translation knows, and some it leaves alone.
-class Proefvenster : public kk::Kindvenster {
+class ProefvensterVertaling : public kk::Kindvenster {
 public:
-    explicit Proefvenster(const QString& okTekst = QStringLiteral("OK"))
+    explicit ProefvensterVertaling(const QString& okTekst = QStringLiteral("OK"))
         : kk::Kindvenster(QStringLiteral("frmProef"), QStringLiteral("Proefscherm"))
     {
         auto* balk = new QMenuBar(this);
@@ -217,7 +217,7 @@ private slots:
         Paren gevraagd;
         ZetVertaalWaarnemer([&](const QString& b, const QString& s) { gevraagd << qMakePair(b, s); });
         Taalcode = "EN";
-        Proefvenster eerste;
+        ProefvensterVertaling eerste;
         modAlgemeen::VertaalScherm(&eerste);
         ZetVertaalWaarnemer({});
 
@@ -240,7 +240,7 @@ private slots:
 
         // Equal names share one text: the caption of the window opened first stays the Dutch one.
         Uitvoeren("update TALEN set EN=concat('en:', NE)");
-        Proefvenster tweede(QStringLiteral("Akkoord"));
+        ProefvensterVertaling tweede(QStringLiteral("Akkoord"));
         modAlgemeen::VertaalScherm(&tweede);
         QCOMPARE(tweede.findChild<QPushButton*>("cmdOK")->text(), "en:OK");
         QCOMPARE(tweede.findChild<QRadioButton*>("optTaal_1")->text(), "en:Engels");
@@ -253,7 +253,7 @@ private slots:
     {
         Taalcode = "EN";
         Verbinden(false);
-        Proefvenster venster;
+        ProefvensterVertaling venster;
         modAlgemeen::VertaalScherm(&venster);
         QVERIFY(Verbinden(true));
         QCOMPARE(venster.findChild<QPushButton*>("cmdOK")->text(), "OK");
@@ -402,5 +402,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstVertaling, Widgets)
+KK_TESTSUITE(tst_vertaling, TstVertaling, Widgets)
 #include "tst_vertaling.moc"

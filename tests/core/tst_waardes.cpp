@@ -16,16 +16,16 @@
 
 namespace {
 // The answer a test reads its rows through.
-kk::Recordset Proefantwoord;
+kk::Recordset ProefantwoordWaardes;
 }
 
 using namespace modKnikkaarten;
 
 namespace {
 // A child window that refuses to close while it holds a change, as the editors do.
-class Proefvenster : public kk::Kindvenster {
+class ProefvensterWaardes : public kk::Kindvenster {
 public:
-    explicit Proefvenster(const QString& naam) : Kindvenster(naam, naam) { resize(200, 100); }
+    explicit ProefvensterWaardes(const QString& naam) : Kindvenster(naam, naam) { resize(200, 100); }
     bool gewijzigd = false;
     int sluitpogingen = 0;
 protected:
@@ -87,8 +87,8 @@ private slots:
         BewaarWaarde("FAKTUURTAAL", "2");
         BewaarWaarde("FAKTUURTAAL", "3");
         QCOMPARE(LeesWaarde("FAKTUURTAAL"), QString("3"));
-        Proefantwoord.Open(Verbinding, "select count(*) from WAARDES");
-        QCOMPARE(Proefantwoord.Getal(0), 1.0);
+        ProefantwoordWaardes.Open(Verbinding, "select count(*) from WAARDES");
+        QCOMPARE(ProefantwoordWaardes.Getal(0), 1.0);
         // A long key is stored and read by its first 30 characters.
         BewaarWaarde(QString(30, 'k') + "0123456789", "lang");
         QCOMPARE(LeesWaarde(QString(30, 'k') + "anders...."), QString("lang"));
@@ -163,12 +163,12 @@ private slots:
     {
         MDIKnikkaarten hoofd;
         hoofd.resize(1000, 800);
-        auto* kind = new Proefvenster("frmProef");
+        auto* kind = new ProefvensterWaardes("frmProef");
         QMdiSubWindow* sub = hoofd.ToonKind(kind);
         sub->move(80, 30);  // 1200 and 450 twips
         QVERIFY(sub->close());
         QCOMPARE(LeesWaarde("frmProef"), QString(" 1200  450"));
-        auto* weer = new Proefvenster("frmProef");
+        auto* weer = new ProefvensterWaardes("frmProef");
         QMdiSubWindow* sub2 = hoofd.ToonKind(weer);
         QCOMPARE(sub2->pos(), QPoint(80, 30));
     }
@@ -181,10 +181,10 @@ private slots:
         hoofd.resize(1000, 800);
         hoofd.show();
         QVERIFY(QTest::qWaitForWindowExposed(&hoofd));
-        auto* eerste = new Proefvenster("frmLinks");
+        auto* eerste = new ProefvensterWaardes("frmLinks");
         eerste->resize(600, 400);
         hoofd.ToonKind(eerste);
-        auto* breed = new Proefvenster("frmBreed");
+        auto* breed = new ProefvensterWaardes("frmBreed");
         breed->resize(700, 300);
         QMdiSubWindow* sub = hoofd.ToonKind(breed);
         const QRect vlak = hoofd.Vensters()->viewport()->rect();
@@ -199,9 +199,9 @@ private slots:
     {
         auto* hoofd = new MDIKnikkaarten;
         QPointer<MDIKnikkaarten> bewaakt(hoofd);
-        auto* eerste = new Proefvenster("frmEen");
-        auto* weigeraar = new Proefvenster("frmTwee");
-        auto* derde = new Proefvenster("frmDrie");
+        auto* eerste = new ProefvensterWaardes("frmEen");
+        auto* weigeraar = new ProefvensterWaardes("frmTwee");
+        auto* derde = new ProefvensterWaardes("frmDrie");
         weigeraar->gewijzigd = true;
         hoofd->ToonKind(eerste);
         hoofd->ToonKind(weigeraar);
@@ -305,6 +305,6 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstWaardes, Widgets)
+KK_TESTSUITE(tst_waardes, TstWaardes, Widgets)
 #include "tst_waardes.moc"
 

@@ -70,7 +70,7 @@ Onderdelen Sjabloon(const QString& actief)
     };
 }
 
-QJsonArray Cel(const QJsonObject& blad, const char* naam)
+QJsonArray CelWerkboek(const QJsonObject& blad, const char* naam)
 {
     return blad.value(naam).toArray();
 }
@@ -198,21 +198,21 @@ private slots:
             const QJsonObject na = LeesMetOpenpyxl(uit);
             QCOMPARE(na.value("_actief").toString(), vrachtblad);
             const QJsonObject blad = na.value(vrachtblad).toObject();
-            QCOMPARE(Cel(blad, "A1"), (QJsonArray{"s", "Buigcentrale Ø & Zn <BV>", "General"}));
-            QCOMPARE(Cel(blad, "B7"), (QJsonArray{"s", v.nummer, "General"}));
-            QCOMPARE(Cel(blad, "B8")[1].toString(), v.project + ' ' + v.omschrijving);
-            QCOMPARE(Cel(blad, "B12")[1].toString(), QString("  twee blanks ervoor"));
-            QCOMPARE(Cel(blad, "C16")[0].toString(), QString("n"));
-            QCOMPARE(Cel(blad, "C16")[1].toDouble(), v.staal);
-            QCOMPARE(Cel(blad, "D16")[1].toDouble(), v.netten);
-            QCOMPARE(Cel(blad, "G16")[1].toDouble(), v.staal + v.netten);
-            QCOMPARE(Cel(blad, "A17"), (QJsonArray{"s", "Totaal levering", "General"}));
-            QCOMPARE(Cel(blad, "C17")[0].toString(), QString("n"));
+            QCOMPARE(CelWerkboek(blad, "A1"), (QJsonArray{"s", "Buigcentrale Ø & Zn <BV>", "General"}));
+            QCOMPARE(CelWerkboek(blad, "B7"), (QJsonArray{"s", v.nummer, "General"}));
+            QCOMPARE(CelWerkboek(blad, "B8")[1].toString(), v.project + ' ' + v.omschrijving);
+            QCOMPARE(CelWerkboek(blad, "B12")[1].toString(), QString("  twee blanks ervoor"));
+            QCOMPARE(CelWerkboek(blad, "C16")[0].toString(), QString("n"));
+            QCOMPARE(CelWerkboek(blad, "C16")[1].toDouble(), v.staal);
+            QCOMPARE(CelWerkboek(blad, "D16")[1].toDouble(), v.netten);
+            QCOMPARE(CelWerkboek(blad, "G16")[1].toDouble(), v.staal + v.netten);
+            QCOMPARE(CelWerkboek(blad, "A17"), (QJsonArray{"s", "Totaal levering", "General"}));
+            QCOMPARE(CelWerkboek(blad, "C17")[0].toString(), QString("n"));
             if (vrachtblad == "Vrachtbrief") {
                 // The template's number format stays on its cell; its captions stay where they were.
-                QCOMPARE(Cel(blad, "C16")[2].toString(), QString("#,##0.00"));
+                QCOMPARE(CelWerkboek(blad, "C16")[2].toString(), QString("#,##0.00"));
                 for (const char* c : {"A6", "A7", "A8", "B15", "C15", "H16"})
-                    QCOMPARE(Cel(blad, c), Cel(voor.value(vrachtblad).toObject(), c));
+                    QCOMPARE(CelWerkboek(blad, c), CelWerkboek(voor.value(vrachtblad).toObject(), c));
             }
             // The other sheet is as the template had it, formula and all.
             QCOMPARE(na.value(anderblad).toObject(), voor.value(anderblad).toObject());
@@ -288,10 +288,10 @@ private slots:
         QVERIFY2(wb.BewaarAls(uit, &fout), qPrintable(fout));
         const QJsonObject blad = LeesMetOpenpyxl(uit).value("Vrachtbrief").toObject();
         QVERIFY2(!blad.isEmpty(), "openpyxl leest het werkboek niet");
-        QCOMPARE(Cel(blad, "B9")[1].toString(), QString("Kade 7 "));
-        QCOMPARE(Cel(blad, "B10")[1].toString(), QString("Amsterdam"));
-        QCOMPARE(Cel(blad, "B12")[1].toString(), QString("Heel ") + emoji);
-        QCOMPARE(Cel(blad, "B13")[1].toString(), QString("x"));
+        QCOMPARE(CelWerkboek(blad, "B9")[1].toString(), QString("Kade 7 "));
+        QCOMPARE(CelWerkboek(blad, "B10")[1].toString(), QString("Amsterdam"));
+        QCOMPARE(CelWerkboek(blad, "B12")[1].toString(), QString("Heel ") + emoji);
+        QCOMPARE(CelWerkboek(blad, "B13")[1].toString(), QString("x"));
     }
 
     void een_beschadigd_onderdeel_vervangt_het_oude_werkboek_niet()
@@ -323,5 +323,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstWerkboek, Console)
+KK_TESTSUITE(tst_werkboek, TstWerkboek, Console)
 #include "tst_werkboek.moc"

@@ -327,5 +327,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstEditorbewaren, Widgets)
+KK_TESTSUITE(tst_editor_bewaren, TstEditorbewaren, Widgets)
 #include "tst_editorbewaren.moc"

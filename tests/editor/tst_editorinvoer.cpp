@@ -55,7 +55,7 @@ QString Tekst(const QString& opdracht, const kk::Parameters& p = {})
     return r.Eof() ? QStringLiteral("<geen>") : r.Tekst(0);
 }
 
-double Getal(const QString& opdracht, const kk::Parameters& p = {})
+double GetalEditorinvoer(const QString& opdracht, const kk::Parameters& p = {})
 {
     kk::Recordset r;
     r.Open(Verbinding, opdracht, p);
@@ -64,7 +64,7 @@ double Getal(const QString& opdracht, const kk::Parameters& p = {})
 
 int Posttabellen()
 {
-    return int(Getal("select count(*) from information_schema.tables where table_schema=database() "
+    return int(GetalEditorinvoer("select count(*) from information_schema.tables where table_schema=database() "
                      "and table_name like 'P0%'"));
 }
 
@@ -189,8 +189,8 @@ private slots:
         QCOMPARE(r.Tekst(7), QString("N"));
         QCOMPARE(T(17), QString("0,007850"));
         // Its post table exists, and the project's UPDATE is the only row of the change log.
-        QCOMPARE(Getal("select count(*) from " + posttabel), 0.0);
-        QCOMPARE(Getal("select count(*) from LOGBOEK"), 1.0);
+        QCOMPARE(GetalEditorinvoer("select count(*) from " + posttabel), 0.0);
+        QCOMPARE(GetalEditorinvoer("select count(*) from LOGBOEK"), 1.0);
         QCOMPARE(Tekst("select numid from LOGBOEK"), QString("frmAlgemeen"));
         const QString log = Tekst("select aktie from LOGBOEK");
         QVERIFY2(log.startsWith("Update PROJECT set NUMID=\"0001\",OMSCHRY=\"Brug O'Neil x ab Ø\""), qPrintable(log));
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(Tekst("select concat(NUMID, '|', OMSCHRIJVING, '|', TEKENING, '|', CDATUM, '|', LDATUM, '|', PRELAS, "
                        "'|', AANTAL, '|', VOORSTEL, '|', ONDID) from KNIKKAART"),
                  QString("0001|Poeren|T-1|12-03-24|20-03-24|J|2|0|%1").arg(qlonglong(scherm->Stand().OnderdeelID)));
-        QCOMPARE(Getal("select count(*) from LOGBOEK"), 3.0);
+        QCOMPARE(GetalEditorinvoer("select count(*) from LOGBOEK"), 3.0);
     }
 
     void postenMetKeyboard()
@@ -321,7 +321,7 @@ private slots:
         Invoer("\n\n\n\n\n");
         QCOMPARE(Post("concat(SOORT, '|', EGEWICHT, '|', BGEWICHT)", "0005"), QString("D|1.25|2.50"));
 
-        QCOMPARE(Getal("select count(*) from LOGBOEK"), 8.0);
+        QCOMPARE(GetalEditorinvoer("select count(*) from LOGBOEK"), 8.0);
         QVERIFY(Tekst("select aktie from LOGBOEK order by ID desc limit 1").startsWith("Update " + posttabel + " set NUMID=\"0005\""));
 
         // Leaving the posts stores the schedule's gross weight (net flag N) and books it.
@@ -330,8 +330,8 @@ private slots:
         Ctrl(Qt::Key_Up);
         QCOMPARE(scherm->Stand().Niveau, qint16(3));
         const double som = 26.64 + 14.85 + 65 + 10 + 2.5;
-        QCOMPARE(Getal("select GEWICHT from KNIKKAART"), som);
-        QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"), som);
+        QCOMPARE(GetalEditorinvoer("select GEWICHT from KNIKKAART"), som);
+        QCOMPARE(GetalEditorinvoer("select GEWICHT from WEKEN where NUMID='2024-03-20'"), som);
     }
 
     void codeEnType_data()
@@ -464,11 +464,11 @@ private slots:
         QCOMPARE(pdfs.size(), 3);
         // What each list totals, from the posts as they were saved (the project weighs gross).
         const QString bruto = T(18) == "N" ? "BGEWICHT" : "NGEWICHT";
-        const double alles = Getal("select coalesce(sum(" + bruto + "),0) from " + posttabel);
-        const double staven = Getal("select coalesce(sum(" + bruto + "),0) from " + posttabel
+        const double alles = GetalEditorinvoer("select coalesce(sum(" + bruto + "),0) from " + posttabel);
+        const double staven = GetalEditorinvoer("select coalesce(sum(" + bruto + "),0) from " + posttabel
                                     + " where SOORT not in ('N','P','C','S','D') and HULPWAP<>'J' and DIAMETER in "
                                       "('6','8','10','12','14','16','18','20','22','25','28','32','40')");
-        const double netten = Getal("select coalesce(sum(" + bruto + "),0) from " + posttabel
+        const double netten = GetalEditorinvoer("select coalesce(sum(" + bruto + "),0) from " + posttabel
                                     + " where SOORT='N' and DIAMETER in ('Q188A','Q257A','Q335A','Q424A','Q554A',"
                                       "'Q636A','R188A','R257A','R335A','R424A','R524')");
         QVERIFY(alles > 0 && staven > 0 && netten > 0);
@@ -600,7 +600,7 @@ private slots:
         Uitvoeren("alter table ONDERDEEL add constraint geen_fout check (OMSCHRIJVING <> 'Fout')");
         Uitvoeren("alter table PROJECT add constraint geen_fout check (OMSCHRY <> 'Fout')");
         Uitvoeren("alter table " + posttabel + " add constraint geen_fout check (KLEUR <> 'XX')");
-        const double logs = Getal("select count(*) from LOGBOEK");
+        const double logs = GetalEditorinvoer("select count(*) from LOGBOEK");
 
         // A new part the server refuses: reported, the screen as typed, no blank row.
         Open();
@@ -616,14 +616,14 @@ private slots:
         QVERIFY(scherm->Stand().NieuwRecord);
         QVERIFY(scherm->IsBewerken());
         QCOMPARE(scherm->Stand().HuidigID, 0.0);
-        QCOMPARE(Getal("select count(*) from ONDERDEEL"), 1.0);
+        QCOMPARE(GetalEditorinvoer("select count(*) from ONDERDEEL"), 1.0);
         // Mended and saved again.
         kk::Tekstbox(scherm, 102)->setFocus();
         kk::Tekstbox(scherm, 102)->selectAll();
         Invoer("Wanden");
         kk::AltO(scherm);
         QCOMPARE(dialogen.berichten.size(), 1);
-        QCOMPARE(Getal("select count(*) from ONDERDEEL"), 2.0);
+        QCOMPARE(GetalEditorinvoer("select count(*) from ONDERDEEL"), 2.0);
         QCOMPARE(T(102), QString("Wanden"));
 
         // A new project: no row and no post table stay behind.
@@ -633,7 +633,7 @@ private slots:
         Invoer("Fout");
         kk::AltO(scherm);
         QCOMPARE(dialogen.berichten.size(), 2);
-        QCOMPARE(Getal("select count(*) from PROJECT"), 1.0);
+        QCOMPARE(GetalEditorinvoer("select count(*) from PROJECT"), 1.0);
         QCOMPARE(Posttabellen(), tabellen);
         QCOMPARE(T(2), QString("Fout"));
         QCOMPARE(scherm->Stand().Niveautabellen[4], posttabel);
@@ -653,7 +653,7 @@ private slots:
         QTest::keyClick(Focus(), Qt::Key_Escape);
         QCOMPARE(T(414), QString("rd"));
         // The log holds each statement, also those the server refused.
-        QCOMPARE(Getal("select count(*) from LOGBOEK"), logs + 4);
+        QCOMPARE(GetalEditorinvoer("select count(*) from LOGBOEK"), logs + 4);
         Uitvoeren("alter table ONDERDEEL drop constraint geen_fout");
         Uitvoeren("alter table PROJECT drop constraint geen_fout");
         Uitvoeren("alter table " + posttabel + " drop constraint geen_fout");
@@ -687,7 +687,7 @@ private slots:
         Ctrl(Qt::Key_Home);
         Ctrl(Qt::Key_Down);
         QCOMPARE(T(301), QString("0001"));
-        const double posten = Getal("select count(*) from " + posttabel);
+        const double posten = GetalEditorinvoer("select count(*) from " + posttabel);
         kk::Deel<QToolButton>(scherm, "cmdKopie", 3)->click();
         QVERIFY(kk::Deel<QFrame>(scherm, "Kopieer", 3)->isVisible());
         QVERIFY(!kk::Tekstbox(scherm, 301)->isEnabled());
@@ -698,7 +698,7 @@ private slots:
         QCOMPARE(T(302), QString("Poeren"));
         QVERIFY(!scherm->IsBewerken());
         const double kopie = scherm->Stand().KnikkaartID;
-        QCOMPARE(Getal("select count(*) from " + posttabel + " where KKID=" + QString::number(qlonglong(kopie))), posten);
+        QCOMPARE(GetalEditorinvoer("select count(*) from " + posttabel + " where KKID=" + QString::number(qlonglong(kopie))), posten);
         // A number that is taken is refused and the box stays open.
         kk::Deel<QToolButton>(scherm, "cmdKopie", 3)->click();
         Invoer("1\n");
@@ -713,18 +713,18 @@ private slots:
         QTest::mouseClick(kk::Deel<QToolButton>(scherm, "cmdDelete", 3), Qt::LeftButton);
         dialogen.antwoorden.enqueue(kk::vbNee);
         QTest::mousePress(kk::Deel<QToolButton>(scherm, "cmdDelete", 3), Qt::RightButton);
-        QCOMPARE(Getal("select count(*) from KNIKKAART"), 2.0);
+        QCOMPARE(GetalEditorinvoer("select count(*) from KNIKKAART"), 2.0);
         dialogen.antwoorden.enqueue(kk::vbJa);
         QTest::mousePress(kk::Deel<QToolButton>(scherm, "cmdDelete", 3), Qt::RightButton);
-        QCOMPARE(Getal("select count(*) from KNIKKAART"), 1.0);
-        QCOMPARE(Getal("select count(*) from " + posttabel), posten);
+        QCOMPARE(GetalEditorinvoer("select count(*) from KNIKKAART"), 1.0);
+        QCOMPARE(GetalEditorinvoer("select count(*) from " + posttabel), posten);
         QCOMPARE(T(301), QString("0001"));  // the next one, wrapping to the first
         QCOMPARE(dialogen.berichten, (QStringList{"Nummer reeds aanwezig", "Verwijderen", "Verwijderen"}));
     }
 
     void herberekenen()
     {
-        const double oud = Getal("select GEWICHT from KNIKKAART");
+        const double oud = GetalEditorinvoer("select GEWICHT from KNIKKAART");
         Uitvoeren("update " + posttabel + " set BGEWICHT=0, NGEWICHT=0");
         Uitvoeren("update NET set GEWICHT=30");
         Uitvoeren("update WEKEN set GEWICHT=0");
@@ -735,26 +735,26 @@ private slots:
         QCOMPARE(dialogen.berichten, QStringList{"Herberekenen"});
         // The shaped bar from its stored lengths with the project's specific weight, 12 pieces.
         double s = 0.00785;
-        const double bruto = BerekenGewicht(12, Getal("select LENGTE from " + posttabel + " where NUMID='0001'") / 10, s, 12);
-        const double netto = BerekenGewicht(12, Getal("select KLENGTE from " + posttabel + " where NUMID='0001'") / 10, s, 12);
+        const double bruto = BerekenGewicht(12, GetalEditorinvoer("select LENGTE from " + posttabel + " where NUMID='0001'") / 10, s, 12);
+        const double netto = BerekenGewicht(12, GetalEditorinvoer("select KLENGTE from " + posttabel + " where NUMID='0001'") / 10, s, 12);
         QVERIFY(bruto > 0 && netto > 0 && netto < bruto);
-        QCOMPARE(Getal("select BGEWICHT from " + posttabel + " where NUMID='0001'"), bruto);
-        QCOMPARE(Getal("select NGEWICHT from " + posttabel + " where NUMID='0001'"), netto);
+        QCOMPARE(GetalEditorinvoer("select BGEWICHT from " + posttabel + " where NUMID='0001'"), bruto);
+        QCOMPARE(GetalEditorinvoer("select NGEWICHT from " + posttabel + " where NUMID='0001'"), netto);
         QCOMPARE(Post("concat(BGEWICHT, '|', EGEWICHT)", "0002"), QString("0.00|0.00"));  // a spiral keeps its weights
         QCOMPARE(Post("concat(BGEWICHT, '|', EGEWICHT)", "0003"), QString("60.00|30.00"));
         QCOMPARE(Post("BGEWICHT", "0004"), QString("10"));
         const double som = bruto + 60 + 10 + 2.5;
-        QCOMPARE(Getal("select GEWICHT from KNIKKAART"), som);
+        QCOMPARE(GetalEditorinvoer("select GEWICHT from KNIKKAART"), som);
         // The booking is the change from the weight stored before.
-        QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"), som - oud);
+        QCOMPARE(GetalEditorinvoer("select GEWICHT from WEKEN where NUMID='2024-03-20'"), som - oud);
 
         // The rebuild of the planned weights, and the level shown by the project number's label.
         Uitvoeren("update KNIKKAART set LDATUM=''");
         dialogen.antwoorden.enqueue(kk::vbJa);
         QTest::mousePress(kk::Deel<QLabel>(scherm, "Labels", 66), Qt::RightButton);
         QCOMPARE(Tekst("select LDATUM from KNIKKAART"), QString("12-03-24"));
-        QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-12'"), som);
-        QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"), 0.0);
+        QCOMPARE(GetalEditorinvoer("select GEWICHT from WEKEN where NUMID='2024-03-12'"), som);
+        QCOMPARE(GetalEditorinvoer("select GEWICHT from WEKEN where NUMID='2024-03-20'"), 0.0);
         QTest::mousePress(kk::Deel<QLabel>(scherm, "Labels", 0), Qt::RightButton);
         QCOMPARE(dialogen.berichten.last(), QString("Waarde = 0"));
         // A left click does nothing; without planning the rebuild does not react.
@@ -768,7 +768,7 @@ private slots:
 
     void leverdatumNeemtHetGeplandeGewichtMee()
     {
-        const double gewicht = Getal("select GEWICHT from KNIKKAART");
+        const double gewicht = GetalEditorinvoer("select GEWICHT from KNIKKAART");
         QVERIFY(gewicht > 0);
         Uitvoeren("update WEKEN set GEWICHT=0");
         Open();
@@ -781,8 +781,8 @@ private slots:
         Invoer("20");
         kk::AltO(scherm);
         QCOMPARE(Tekst("select LDATUM from KNIKKAART"), QString("20-03-24"));
-        QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-12'"), -gewicht);
-        QCOMPARE(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"), gewicht);
+        QCOMPARE(GetalEditorinvoer("select GEWICHT from WEKEN where NUMID='2024-03-12'"), -gewicht);
+        QCOMPARE(GetalEditorinvoer("select GEWICHT from WEKEN where NUMID='2024-03-20'"), gewicht);
     }
 
     void nummering_data()
@@ -825,7 +825,7 @@ private slots:
         Open();
         QCOMPARE(T(1), QString("0001"));
         const double bron = scherm->Stand().ProjectID;
-        const double posten = Getal("select count(*) from " + posttabel);
+        const double posten = GetalEditorinvoer("select count(*) from " + posttabel);
         QVERIFY(posten > 0);
         kk::Deel<QToolButton>(scherm, "cmdKopie", 0)->click();
         Invoer("7\n");
@@ -833,16 +833,16 @@ private slots:
         QVERIFY(scherm->Stand().ProjectID != bron);
         const QString kopie = Posttabelnaam(scherm->Stand().ProjectID);
         QCOMPARE(scherm->Stand().Niveautabellen[4], kopie);
-        QCOMPARE(Getal("select count(*) from " + kopie), posten);
+        QCOMPARE(GetalEditorinvoer("select count(*) from " + kopie), posten);
         // Deleting the copy takes its parts, schedules and post table, and nothing of the source.
-        const double onderdelen = Getal("select count(*) from ONDERDEEL");
+        const double onderdelen = GetalEditorinvoer("select count(*) from ONDERDEEL");
         dialogen.antwoorden.enqueue(kk::vbJa);
         QTest::mousePress(kk::Deel<QToolButton>(scherm, "cmdDelete", 0), Qt::RightButton);
         QCOMPARE(T(1), QString("0001"));
-        QCOMPARE(Getal("select count(*) from PROJECT"), 1.0);
-        QCOMPARE(Getal("select count(*) from ONDERDEEL") * 2, onderdelen);
-        QCOMPARE(Getal("select count(*) from " + posttabel), posten);
-        QCOMPARE(Getal("select count(*) from information_schema.tables where table_schema=database() and table_name=?",
+        QCOMPARE(GetalEditorinvoer("select count(*) from PROJECT"), 1.0);
+        QCOMPARE(GetalEditorinvoer("select count(*) from ONDERDEEL") * 2, onderdelen);
+        QCOMPARE(GetalEditorinvoer("select count(*) from " + posttabel), posten);
+        QCOMPARE(GetalEditorinvoer("select count(*) from information_schema.tables where table_schema=database() and table_name=?",
                        {kopie.toLower()}),
                  0.0);
     }
@@ -878,5 +878,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstEditorinvoer, WidgetsEigen)
+KK_TESTSUITE(tst_editor_invoerscherm, TstEditorinvoer, WidgetsEigen)
 #include "tst_editorinvoer.moc"

@@ -30,9 +30,9 @@ using namespace modKnikkaarten;
 
 namespace {
 
-const QString Plus90 = QString::fromUtf8("+90° ");
+const QString Plus90Editorscherm = QString::fromUtf8("+90° ");
 
-QString Segment(const QString& coord, const QString& lengte, const QString& hoek)
+QString SegmentEditorscherm(const QString& coord, const QString& lengte, const QString& hoek)
 {
     return coord + "010020" "010050" "010080" "010110" "010140" + lengte.rightJustified(5, ' ') + QString(15, ' ')
            + hoek.leftJustified(5, ' ') + "NNN";
@@ -50,7 +50,7 @@ void Post(const QString& nummer, const QString& code, const QString& diameter, c
                r.mid(630, 70), soort, kkid});
 }
 
-double Getal(const QString& opdracht)
+double GetalEditorscherm(const QString& opdracht)
 {
     Proefantwoord.Open(Verbinding, opdracht);
     double v = Proefantwoord.Eof() ? -1 : Proefantwoord.Getal(0);
@@ -112,7 +112,7 @@ private slots:
                   "('0001', 'Poeren', '01-03-24', '05-03-24', 0, '', 0, 1), "
                   "('0002', 'Balken', '01-03-24', '', 7, '2024030001', 1, 1)");
         Uitvoeren("insert into DIAMETER (NUMID, BEUGEL, DOORN, KORR, OMSCH) values ('10', 'A', '40', 10, 'Staal 10')");
-        const QString staaf = Segment("020170320170", "1000", Plus90) + Segment("320170320020", "1000", Plus90);
+        const QString staaf = SegmentEditorscherm("020170320170", "1000", Plus90Editorscherm) + SegmentEditorscherm("320170320020", "1000", Plus90Editorscherm);
         Post("0001", "005", "10", "9", staaf, 0, 1.23);
         Post("0002", "0", "10", "0", "S  300   12    011310", 0, 7.42);
         Post("0003", "999", "10", "H", "H  500", 0, 0.49);
@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(lengte->pos(), QPoint(7, 13));  // 100 and 200 twips
         QVERIFY(kk::Tekstbox(scherm, 505)->isVisible());
         QVERIFY(kk::Tekstbox(scherm, 541)->isVisible());
-        QCOMPARE(T(541), Plus90);
+        QCOMPARE(T(541), Plus90Editorscherm);
         QVERIFY(kk::Tekstbox(scherm, 542)->isHidden());  // no angle after the last segment
         QVERIFY(kk::Tekstbox(scherm, 502)->isHidden());  // no taper
         QVERIFY(kk::Tekstbox(scherm, 509)->isHidden());  // no third segment
@@ -583,13 +583,13 @@ private slots:
         Toets(401, Qt::Key_N);
         QVERIFY(!scherm->close());  // refused, but the weight is stored
         const double som = 1.23 + 7.42 + 0.49 + 0.75 + 32.5 + 0 + 12.5 + 2.5 + 2.5 + 1.25 + 1;
-        QCOMPARE(Getal("select GEWICHT from KNIKKAART where ID=1"), som);
-        QCOMPARE(Getal("select GEWICHT from WEKEN"), 100 + som);
+        QCOMPARE(GetalEditorscherm("select GEWICHT from KNIKKAART where ID=1"), som);
+        QCOMPARE(GetalEditorscherm("select GEWICHT from WEKEN"), 100 + som);
         QVERIFY(!scherm->close());  // a second refusal books nothing more
-        QCOMPARE(Getal("select GEWICHT from WEKEN"), 100 + som);
+        QCOMPARE(GetalEditorscherm("select GEWICHT from WEKEN"), 100 + som);
         QTest::keyClick(kk::Tekstbox(scherm, 416), Qt::Key_Escape);
         Toets(401, Qt::Key_Up);  // leaving the posts sums once more: nothing changed
-        QCOMPARE(Getal("select GEWICHT from WEKEN"), 100 + som);
+        QCOMPARE(GetalEditorscherm("select GEWICHT from WEKEN"), 100 + som);
         QVERIFY(scherm->close());
     }
 
@@ -651,6 +651,6 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstEditorscherm, WidgetsEigen)
+KK_TESTSUITE(tst_editor_scherm, TstEditorscherm, WidgetsEigen)
 #include "tst_editorscherm.moc"
 

@@ -138,5 +138,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstEditorvelden, Widgets)
+KK_TESTSUITE(tst_editor_velden, TstEditorvelden, Widgets)
 #include "tst_editorvelden.moc"

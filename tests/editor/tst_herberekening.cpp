@@ -199,5 +199,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstHerberekening, Widgets)
+KK_TESTSUITE(tst_herberekening, TstHerberekening, Widgets)
 #include "tst_herberekening.moc"

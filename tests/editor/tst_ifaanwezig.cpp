@@ -69,5 +69,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstIfAanwezig, Widgets)
+KK_TESTSUITE(tst_editor_ifaanwezig, TstIfAanwezig, Widgets)
 #include "tst_ifaanwezig.moc"

@@ -289,5 +289,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstInvoer, Geen)
+KK_TESTSUITE(tst_editor_invoer, TstInvoer, Geen)
 #include "tst_invoerregels.moc"

@@ -25,7 +25,7 @@ using Rij = QHash<QString, QVariant>;
 // Project 1 "0001": part 11 "01" (schedule 101 "0001" with posts 1 to 3 and schedule 102
 // "0002" without posts) and part 12 "02" (schedule 103 "0001" with post 4); one drawing.
 // Project 2 "0002" without parts and with an empty post table.
-void Vul()
+void VulKopieren()
 {
     for (QString t : {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"),
                       QStringLiteral("TEKENING"), QStringLiteral("LOGBOEK"), QStringLiteral("P00000001"),
@@ -97,7 +97,7 @@ qlonglong Aantal(const QString& tabel)
     return Verbinding.Vraag("select count(*) from " + tabel).rijen.value(0).value(0).toLongLong();
 }
 
-bool TabelBestaat(const QString& naam)
+bool TabelBestaatKopieren(const QString& naam)
 {
     return Verbinding.Vraag("select count(*) from information_schema.tables where table_schema=database() "
                             "and lower(table_name)=lower(?)", {naam}).rijen.value(0).value(0).toLongLong() > 0;
@@ -172,7 +172,7 @@ private slots:
         kk::Klok::Terug();
         db.reset();
     }
-    void init() { Vul(); }
+    void init() { VulKopieren(); }
 
     void volledigNummer_data()
     {
@@ -327,7 +327,7 @@ private slots:
         kk::NepDialogen d;
         auto r = modKopieren::KopieerNaar(0, "6", 2, 0, 0, "P00000002");
         QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
-        QVERIFY(TabelBestaat(r.posttabel));
+        QVERIFY(TabelBestaatKopieren(r.posttabel));
         QCOMPARE(Aantal(r.posttabel), 0);
         QCOMPARE(Aantal("ONDERDEEL"), 2);
     }
@@ -359,7 +359,7 @@ private slots:
         QCOMPARE(r.uitkomst, Kopieeruitkomst::BronVerdwenen);
         QCOMPARE(d.berichten, QStringList());
         QCOMPARE(Aantal("PROJECT") + Aantal("ONDERDEEL") + Aantal("KNIKKAART"), 2 + 2 + 3);
-        QVERIFY(!TabelBestaat(Posttabelnaam(3)));
+        QVERIFY(!TabelBestaatKopieren(Posttabelnaam(3)));
     }
 
     // A statement that fails leaves nothing of the copy behind and is reported.
@@ -387,8 +387,8 @@ private slots:
         QCOMPARE(IDs("select ID from PROJECT order by ID"), (QList<qlonglong>{1, 2}));
         QCOMPARE(IDs("select ID from ONDERDEEL order by ID"), (QList<qlonglong>{11, 12}));
         QCOMPARE(IDs("select ID from KNIKKAART order by ID"), (QList<qlonglong>{101, 102, 103}));
-        QVERIFY(!TabelBestaat(Posttabelnaam(3)));
-        if (TabelBestaat("P00000001")) QCOMPARE(Aantal("P00000001"), 4);
+        QVERIFY(!TabelBestaatKopieren(Posttabelnaam(3)));
+        if (TabelBestaatKopieren("P00000001")) QCOMPARE(Aantal("P00000001"), 4);
     }
 
     void tabelnamen_data()
@@ -463,7 +463,7 @@ private slots:
         QFETCH(int, niveau);
         QList<qlonglong> opdrachten;
         for (int k : {3, 30}) {
-            Vul();
+            VulKopieren();
             VulPosten(k);
             kk::NepDialogen d;
             const qlonglong begin = kk::test::Opdrachten();
@@ -532,5 +532,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstKopieren, Widgets)
+KK_TESTSUITE(tst_kopieren, TstKopieren, Widgets)
 #include "tst_kopieren.moc"

@@ -9,7 +9,7 @@ using namespace kk::editor;
 
 namespace {
 // One segment record: a line, flags for auxiliary dimensions, circle and taper.
-QString Segment(bool cirkel = false)
+QString SegmentPostberekening(bool cirkel = false)
 {
     QString s = QStringLiteral("020170320170010020010050010080010110010140") + QString(20, ' ') + QStringLiteral("+90° ");
     s += QStringLiteral("N") + QString(cirkel ? "J" : "N") + QStringLiteral("N");
@@ -20,7 +20,7 @@ Postgegevens Staaf(int segmenten, int eenheid = 10)
 {
     Postgegevens p;
     p.soort = QStringLiteral("9");
-    for (int i = 0; i < segmenten; ++i) p.vormfiguur += Segment();
+    for (int i = 0; i < segmenten; ++i) p.vormfiguur += SegmentPostberekening();
     p.aantal = QStringLiteral("1");
     p.diameter = QStringLiteral("10");
     p.soortgewicht = QStringLiteral("0,00785");
@@ -137,7 +137,7 @@ private slots:
     void cirkelsegment()
     {
         Postgegevens p = Staaf(0);
-        p.vormfiguur = Segment(true) + Segment();
+        p.vormfiguur = SegmentPostberekening(true) + SegmentPostberekening();
         p.lengteCel[1] = QStringLiteral("50");
         p.lengteCel[2] = QStringLiteral("0");
         p.hoekCel[1] = QString::fromUtf8("+90°");  // follows a circle: deducts nothing
@@ -264,5 +264,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstPostberekening, Widgets)
+KK_TESTSUITE(tst_editor_postberekening, TstPostberekening, Widgets)
 #include "tst_postberekening.moc"

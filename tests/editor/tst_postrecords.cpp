@@ -134,5 +134,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstPostrecords, Widgets)
+KK_TESTSUITE(tst_editor_postrecords, TstPostrecords, Widgets)
 #include "tst_postrecords.moc"

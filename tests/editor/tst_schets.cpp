@@ -9,7 +9,7 @@ using namespace kk::editor;
 
 namespace {
 // A segment record: line, label places, values in mm, angle and the three flags.
-QString Deel(int x1, int y1, int x2, int y2, const QString& lengte, const QString& hoek, QChar hulp, QChar cirkel,
+QString DeelSchets(int x1, int y1, int x2, int y2, const QString& lengte, const QString& hoek, QChar hulp, QChar cirkel,
              QChar verloop, const QString& verloopwaarde = QString(5, ' '))
 {
     auto d3 = [](int v) { return QString::number(v).rightJustified(3, '0'); };
@@ -20,7 +20,7 @@ QString Deel(int x1, int y1, int x2, int y2, const QString& lengte, const QStrin
     s += QString(hulp) + cirkel + verloop;
     return s;
 }
-const QString Plus90 = QString::fromUtf8("+90°");
+const QString Plus90Schets = QString::fromUtf8("+90°");
 const QString Plus45 = QString::fromUtf8("+45°");
 std::array<bool, 11> AllesAan()
 {
@@ -37,7 +37,7 @@ private slots:
 
     void eenSegment()
     {
-        Schets s = Staven(Deel(20, 170, 320, 170, "1500", Plus90, 'N', 'N', 'N'), AllesAan());
+        Schets s = Staven(DeelSchets(20, 170, 320, 170, "1500", Plus90Schets, 'N', 'N', 'N'), AllesAan());
         QCOMPARE(s.aantal, 1);
         QVERIFY(s.delen[1].zichtbaar);
         QCOMPARE(s.delen[1].lijn, QLine(200, 1700, 3200, 1700));
@@ -54,8 +54,8 @@ private slots:
         QTest::addColumn<QString>("eerste");
         QTest::addColumn<QString>("tweede");
         QTest::addColumn<QString>("masker41");
-        QTest::newRow("90 then 45") << Plus90 << Plus45 << "01";
-        QTest::newRow("45 then 90") << Plus45 << Plus90 << "10";
+        QTest::newRow("90 then 45") << Plus90Schets << Plus45 << "01";
+        QTest::newRow("45 then 90") << Plus45 << Plus90Schets << "10";
         QTest::newRow("-90 is a right angle too") << QString::fromUtf8("-90°") << Plus45 << "01";
     }
     void hoeken()
@@ -63,8 +63,8 @@ private slots:
         QFETCH(QString, eerste);
         QFETCH(QString, tweede);
         QFETCH(QString, masker41);
-        QString v = Deel(20, 170, 320, 170, "100", eerste, 'N', 'N', 'N') + Deel(320, 170, 320, 20, "100", tweede, 'N', 'N', 'N')
-                    + Deel(320, 20, 500, 20, "100", Plus90, 'N', 'N', 'N');
+        QString v = DeelSchets(20, 170, 320, 170, "100", eerste, 'N', 'N', 'N') + DeelSchets(320, 170, 320, 20, "100", tweede, 'N', 'N', 'N')
+                    + DeelSchets(320, 20, 500, 20, "100", Plus90Schets, 'N', 'N', 'N');
         Schets s = Staven(v, AllesAan());
         QCOMPARE(s.aantal, 3);
         QCOMPARE(s.masker.mid(40, 2), masker41);
@@ -80,8 +80,8 @@ private slots:
 
     void cirkelEnVlaggen()
     {
-        QString v = Deel(100, 50, 150, 150, "50", Plus90, 'N', 'J', 'N') + Deel(20, 170, 320, 170, "100", Plus90, 'j', 'N', 'N')
-                    + Deel(320, 170, 320, 20, "100", Plus90, 'J', 'N', 'J', "   50");
+        QString v = DeelSchets(100, 50, 150, 150, "50", Plus90Schets, 'N', 'J', 'N') + DeelSchets(20, 170, 320, 170, "100", Plus90Schets, 'j', 'N', 'N')
+                    + DeelSchets(320, 170, 320, 20, "100", Plus90Schets, 'J', 'N', 'J', "   50");
         Schets s = Staven(v, AllesAan());
         // The circle: diameter X2 x 10 at (X1, Y1) x 10, no angle after it.
         QVERIFY(s.delen[1].cirkel);
@@ -107,12 +107,12 @@ private slots:
     void tienSegmentenNietMeer()
     {
         QString v;
-        for (int i = 0; i < 11; ++i) v += Deel(0, 0, 10, 10, "1", Plus45, 'N', 'N', 'N');
+        for (int i = 0; i < 11; ++i) v += DeelSchets(0, 0, 10, 10, "1", Plus45, 'N', 'N', 'N');
         Schets s = Staven(v, AllesAan());
         QCOMPARE(s.aantal, 10);
         QVERIFY(s.delen[10].hoek.zichtbaar);  // an eleventh segment follows it in the string
     }
 };
 
-KK_TESTSUITE(TstSchets, Widgets)
+KK_TESTSUITE(tst_editor_schets, TstSchets, Widgets)
 #include "tst_schets.moc"

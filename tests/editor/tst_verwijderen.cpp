@@ -16,14 +16,14 @@ Q_DECLARE_METATYPE(Verwijderuitkomst)
 
 namespace {
 
-// Two projects whose post tables hold the same post IDs, so a delete in the wrong table shows.
+// Two projects whose post tables hold the same post IDsVerwijderen, so a delete in the wrong table shows.
 // Project 1: part 11 (schedules 101 with posts 1 and 2, 102 with post 3), part 12 (schedule
 // 103 with post 4). Project 10: part 13 (schedule 104 with posts 1, 2 and 3). One drawing each.
 const char* const Beginstand =
     "PROJECT:1,10 ONDERDEEL:11,12,13 KNIKKAART:101,102,103,104 "
     "P00000001:1,2,3,4 P00000010:1,2,3 TEKENING:2 LOGBOEK:0";
 
-void Vul()
+void VulVerwijderen()
 {
     for (QString t : {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"),
                       QStringLiteral("TEKENING"), QStringLiteral("LOGBOEK"), QStringLiteral("P00000001"),
@@ -39,7 +39,7 @@ void Vul()
     Uitvoeren("insert into TEKENING (ID,NUMID,KOPID) values (1,'T1',1),(2,'T2',10)");
 }
 
-QString IDs(const QString& tabel)
+QString IDsVerwijderen(const QString& tabel)
 {
     kk::DbVerbinding::Antwoord a = Verbinding.Vraag(
         QStringLiteral("select count(*) from information_schema.tables where table_schema=database() "
@@ -51,7 +51,7 @@ QString IDs(const QString& tabel)
     return tabel + ':' + ids.join(',');
 }
 
-QString Aantal(const QString& tabel)
+QString AantalVerwijderen(const QString& tabel)
 {
     return tabel + ':' + Verbinding.Vraag("select count(*) from " + tabel).rijen.value(0).value(0).toString();
 }
@@ -59,13 +59,13 @@ QString Aantal(const QString& tabel)
 // Every table the cascade could touch, in one line.
 QString Stand()
 {
-    return QStringList{IDs("PROJECT"), IDs("ONDERDEEL"), IDs("KNIKKAART"), IDs("P00000001"),
-                       IDs("P00000010"), Aantal("TEKENING"), Aantal("LOGBOEK")}.join(' ');
+    return QStringList{IDsVerwijderen("PROJECT"), IDsVerwijderen("ONDERDEEL"), IDsVerwijderen("KNIKKAART"), IDsVerwijderen("P00000001"),
+                       IDsVerwijderen("P00000010"), AantalVerwijderen("TEKENING"), AantalVerwijderen("LOGBOEK")}.join(' ');
 }
 
-// k more posts in schedule 101 of project 1, and as many with the same IDs in project 10's
+// k more posts in schedule 101 of project 1, and as many with the same IDsVerwijderen in project 10's
 // post table.
-void VulPosten(int k)
+void VulPostenVerwijderen(int k)
 {
     QStringList rijen;
     for (int i = 0; i < k; ++i) rijen << QString("(%1,'%2',%3)").arg(100 + i).arg(i, 3, 10, QChar('0'));
@@ -88,7 +88,7 @@ private slots:
     void cleanupTestCase() { db.reset(); }
     void init()
     {
-        Vul();
+        VulVerwijderen();
         QCOMPARE(Stand(), QString(Beginstand));
     }
 
@@ -207,8 +207,8 @@ private slots:
         const QStringList tabellen{"PROJECT", "ONDERDEEL", "KNIKKAART", "P00000001", "P00000010", "TEKENING", "LOGBOEK"};
         QList<qlonglong> opdrachten;
         for (int k : {3, 30}) {
-            Vul();
-            VulPosten(k);
+            VulVerwijderen();
+            VulPostenVerwijderen(k);
             const auto voor = kk::test::LeesTabellen(tabellen);
             kk::NepDialogen d;
             d.antwoorden << kk::vbJa;
@@ -252,5 +252,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstVerwijderen, Widgets)
+KK_TESTSUITE(tst_verwijderen, TstVerwijderen, Widgets)
 #include "tst_verwijderen.moc"

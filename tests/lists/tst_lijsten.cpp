@@ -392,5 +392,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstLijsten, Widgets)
+KK_TESTSUITE(tst_stamtabellen_lijsten, TstLijsten, Widgets)
 #include "tst_lijsten.moc"

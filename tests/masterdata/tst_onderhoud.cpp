@@ -740,5 +740,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstOnderhoud, Widgets)
+KK_TESTSUITE(tst_stamtabellen_onderhoud, TstOnderhoud, Widgets)
 #include "tst_onderhoud.moc"

@@ -62,7 +62,7 @@ QString Segment(const QString& punten, const QString& plaatsen, const QString& h
     return punten + plaatsen + waarden + hoek.leftJustified(5, ' ') + vlaggen;
 }
 
-qlonglong Kaart(const QString& numid, const QString& omschrijving, qlonglong onderdeel, double gewicht = 0,
+qlonglong KaartAfdruklijnen(const QString& numid, const QString& omschrijving, qlonglong onderdeel, double gewicht = 0,
                 const QString& vrnr = QString())
 {
     return kk::ZetKnikkaart({.numid = numid, .omschrijving = omschrijving, .onderdeel = onderdeel, .gewicht = gewicht,
@@ -114,7 +114,7 @@ class TstAfdruklijnen : public QObject {
 
     void Schema()
     {
-        const qlonglong k = Kaart("0001", "Poer met lange omschrijving", 7);
+        const qlonglong k = KaartAfdruklijnen("0001", "Poer met lange omschrijving", 7);
         Posten(k);
         dialogen.invoer.enqueue(QStringLiteral("1"));
         kk::knikkaart::Totalen t;
@@ -128,7 +128,7 @@ class TstAfdruklijnen : public QObject {
     }
     void Labels()
     {
-        const qlonglong k = Kaart("0001", "Poer", 7);
+        const qlonglong k = KaartAfdruklijnen("0001", "Poer", 7);
         Posten(k);
         Zet(k, {"0010", "9", "16", "4*5", 1250, 8, 8,
                 // A bar, a bend down with auxiliary dimensions and a tapered circle, each label's
@@ -147,9 +147,9 @@ class TstAfdruklijnen : public QObject {
     {
         using namespace kk::staten;
         Sql("insert into ONDERDEEL (ID, NUMID, OMSCHRIJVING, KOPID) values (8, '01', 'Poer', 1)");
-        const qlonglong a = Kaart("0001", "Wand", 8);
+        const qlonglong a = KaartAfdruklijnen("0001", "Wand", 8);
         Posten(a);
-        const qlonglong b = Kaart("0002", "Vloer", 8);
+        const qlonglong b = KaartAfdruklijnen("0002", "Vloer", 8);
         Zet(b, {"0001", "9", "25", "40", 8000, 1233.25, 1230, Staaf()});
         Zet(b, {"0002", "N", "R524", "8", 0, 456.7, 450, "N         R524      8-150     6-200        500   215 12,30"});
         Zet(b, {"0003", "C", "K1", "1", 0, 5, 5, ""});
@@ -159,7 +159,7 @@ class TstAfdruklijnen : public QObject {
     void OudeStaat()
     {
         using namespace kk::staten;
-        const qlonglong a = Kaart("0001", "Wand", 8);
+        const qlonglong a = KaartAfdruklijnen("0001", "Wand", 8);
         Posten(a);
         Staatdruk::Oud(Posttabel, Brugproject())
             .DrukOud({{"01", "Poer", {{"01", "Poer", "0001 Wand", a, "T-12"}}}});
@@ -174,7 +174,7 @@ class TstAfdruklijnen : public QObject {
             "'Kraan aanwezig','Sleutel bij buren',0)",
             {Vrachtnummer});
         for (int i = 1; i <= 6; ++i) {
-            const qlonglong k = Kaart(QString("%1").arg(i, 5, 10, QChar('0')), QString("Kaart %1 met omschrijving").arg(i), i <= 3 ? 1 : 2,
+            const qlonglong k = KaartAfdruklijnen(QString("%1").arg(i, 5, 10, QChar('0')), QString("Kaart %1 met omschrijving").arg(i), i <= 3 ? 1 : 2,
                                       i * 1234.5, Vrachtnummer);
             Zet(k, {"0001", "9", QString::number(8 + 2 * i), "10", 2500, i * 1234.5, i * 1234.5, Staaf()});
             Zet(k, {"0002", "N", "Q188A", "2", 0, 24.6, 24.6, ""});
@@ -424,5 +424,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstAfdruklijnen, Widgets)
+KK_TESTSUITE(tst_afdruklijnen, TstAfdruklijnen, Widgets)
 #include "tst_afdruklijnen.moc"

@@ -24,7 +24,7 @@ using modKnikkaarten::Verbinding;
 
 namespace {
 
-const QString Posttabel = QStringLiteral("P00000001");
+const QString PosttabelConcept = QStringLiteral("P00000001");
 
 // A post by its leading fields; the fields left out keep their defaults.
 struct Rij {
@@ -51,14 +51,14 @@ class TstConcept : public QObject {
     // Every post is for the wall on axis A, with a remark.
     void Zet(const Rij& r, qlonglong kaart = 5)
     {
-        kk::ZetPost(Posttabel, kaart,
+        kk::ZetPost(PosttabelConcept, kaart,
                     {.numid = r.numid, .soort = r.soort, .diameter = r.diameter, .aantal = r.aantal, .lengte = r.lengte,
                      .bruto = r.bruto, .netto = 0.01, .figuur = r.figuur, .bestemming = "Wand as A",
                      .opmerking = "Verloop", .hulpwap = r.hulpwap, .kleur = r.kleur});
     }
     Kladgegevens Gegevens() const
     {
-        Kladgegevens g = kk::Kladgegevens(Posttabel, "Brug", "Bouw BV");
+        Kladgegevens g = kk::Kladgegevens(PosttabelConcept, "Brug", "Bouw BV");
         g.lengteformaat = "####0";
         g.gewichtformaat = "######0.00";
         return g;
@@ -83,7 +83,7 @@ private slots:
     void initTestCase()
     {
         kk::ZetAfdrukbegin(QDir::temp().filePath("kk-geen-check.it"));
-        db = std::make_unique<kk::Testdatabase>("afdrukken_concept", QStringList{Posttabel, "WAARDES"});
+        db = std::make_unique<kk::Testdatabase>("afdrukken_concept", QStringList{PosttabelConcept, "WAARDES"});
         QVERIFY(db->ok());
         kk::ZetAfdrukopzet({.rol = 1, .printer = "Lijstenprinter", .nu = QDateTime(QDate(2024, 3, 5), QTime(14, 7)),
                             .firmaregel = "Staal BV - Weg 1 - Stad"});
@@ -95,7 +95,7 @@ private slots:
     }
     void init()
     {
-        Verbinding.Uitvoeren("delete from " + Posttabel);
+        Verbinding.Uitvoeren("delete from " + PosttabelConcept);
         modKnikkaarten::ParameterW1[9] = 10;
         dialogen.berichten.clear();
         rec = std::make_unique<kk::Afdrukrecorder>(QStringLiteral("Standaard"));
@@ -300,7 +300,7 @@ void TstConcept::posttabelGecontroleerd()
 {
     Zet({"0001", "D", "", 1});
     Kladgegevens g = Gegevens();
-    g.posttabel = Posttabel + " where 1=1 or KKID";
+    g.posttabel = PosttabelConcept + " where 1=1 or KKID";
     Kladknikkaart(g);
     QVERIFY(dialogen.berichten.isEmpty());
     QVERIFY(!Teksten().contains("3350,2370:1"));
@@ -309,8 +309,8 @@ void TstConcept::posttabelGecontroleerd()
     g.knikkaartID = 7;  // no schedule has this ID
     Kladknikkaart(g);
     QVERIFY(!Teksten().contains("3350,2370:1"));
-    QCOMPARE(Verbinding.Vraag("select count(*) from " + Posttabel).rijen.at(0).at(0).toInt(), 1);
+    QCOMPARE(Verbinding.Vraag("select count(*) from " + PosttabelConcept).rijen.at(0).at(0).toInt(), 1);
 }
 
-KK_TESTSUITE(TstConcept, Widgets)
+KK_TESTSUITE(tst_concept, TstConcept, Widgets)
 #include "tst_concept.moc"

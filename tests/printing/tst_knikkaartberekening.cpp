@@ -577,5 +577,5 @@ void TstKnikkaartberekening::blokIndeling()
     QCOMPARE(Regels(Totaalteksten(t, true, Nettypen)).first(), QString("550,13850:Durch   Gewicht       Länge"));
 }
 
-KK_TESTSUITE(TstKnikkaartberekening, Console)
+KK_TESTSUITE(tst_knikkaartberekening, TstKnikkaartberekening, Console)
 #include "tst_knikkaartberekening.moc"

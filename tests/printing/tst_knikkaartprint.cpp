@@ -31,7 +31,7 @@ using modKnikkaarten::Verbinding;
 
 namespace {
 
-const QString Posttabel = QStringLiteral("P00000001");
+const QString PosttabelKnikkaartprint = QStringLiteral("P00000001");
 
 } // namespace
 
@@ -48,7 +48,7 @@ class TstKnikkaartprint : public QObject {
         p.nummer = QStringLiteral("001");
         p.knipbew = QStringLiteral("K");
         p.buigbew = QStringLiteral("B");
-        kk::ZetPost(Posttabel, kaart, p);
+        kk::ZetPost(PosttabelKnikkaartprint, kaart, p);
     }
 
     // n shaped bars of diameter 12, 533 twips high each.
@@ -61,7 +61,7 @@ class TstKnikkaartprint : public QObject {
 
     Drukgegevens Gegevens(const QString& bladmodus = QStringLiteral("N"))
     {
-        Drukgegevens g = kk::Schemagegevens(Posttabel, "01234 Brug", "Bouwers");
+        Drukgegevens g = kk::Schemagegevens(PosttabelKnikkaartprint, "01234 Brug", "Bouwers");
         g.bladmodus = bladmodus;
         return g;
     }
@@ -85,7 +85,7 @@ private slots:
     {
         kk::ZetAfdrukbegin(map.filePath("geen-check.it"));
         db = std::make_unique<kk::Testdatabase>(
-            "afdrukken_knikkaart", QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", Posttabel, "WAARDES", "TALEN"});
+            "afdrukken_knikkaart", QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", PosttabelKnikkaartprint, "WAARDES", "TALEN"});
         QVERIFY(db->ok());
         kk::ZetNettypes();
         kk::ZetAfdrukopzet({.rol = 1, .printer = "Lijstenprinter", .nu = QDateTime(QDate(2024, 3, 5), QTime(10, 0)),
@@ -99,7 +99,7 @@ private slots:
     void init()
     {
         Verbinding.Uitvoeren("delete from KNIKKAART");
-        Verbinding.Uitvoeren("delete from " + Posttabel);
+        Verbinding.Uitvoeren("delete from " + PosttabelKnikkaartprint);
         modKnikkaarten::ParameterW1[9] = 10;
         modKnikkaarten::ParameterW1[3] = 5;
         modKnikkaarten::MetLassen = false;
@@ -269,7 +269,7 @@ void TstKnikkaartprint::totaalblokOpNieuwePagina()
     // 20 bars and a support of 600 end at 13860: the row stays on the page, and the block,
     // which would cover it, goes to a new page under a fresh head.
     rec->Wis();
-    Verbinding.Uitvoeren("delete from " + Posttabel);
+    Verbinding.Uitvoeren("delete from " + PosttabelKnikkaartprint);
     Staven(a, 20);
     NieuwePost(a, {"0021", "S", "12", "1", 0, 1, 1, "  12 600 2,50"});
     Druk(Gegevens("N"));
@@ -432,7 +432,7 @@ void TstKnikkaartprint::dialoogVanGroterDanTm()
     Staven(kk::ZetKnikkaart({"0009", "Poer"}), 1);
     Knikkaartcontext context;
     context.onderdeelID = 7;
-    context.posttabel = Posttabel;
+    context.posttabel = PosttabelKnikkaartprint;
     frmKnikkaart f(context);
     f.show();
     QApplication::setActiveWindow(&f);
@@ -457,7 +457,7 @@ void TstKnikkaartprint::dialoogPrint()
     const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     NieuwePost(a, {"0001", "9", "12", "4", 2500, 8.88, 8.80, kk::Proefstaaf()});
     NieuwePost(a, {"0002", "9", "12", "4", 2500, 8.88, 8.80, kk::Proefstaaf()});
-    auto* f = new frmKnikkaart({QStringLiteral("Project 01234 Brug"), 7, Posttabel, QStringLiteral("01234 Brug"),
+    auto* f = new frmKnikkaart({QStringLiteral("Project 01234 Brug"), 7, PosttabelKnikkaartprint, QStringLiteral("01234 Brug"),
                                 QStringLiteral("01    Pijler"), QStringLiteral("Bouwers"), QStringLiteral("N")});
     f->show();
     QCOMPARE(f->lblWat->text(), QString("Project 01234 Brug"));
@@ -561,5 +561,5 @@ void TstKnikkaartprint::pdf()
         QVERIFY2(tekst.simplified().contains(QString(s).simplified()), s);
 }
 
-KK_TESTSUITE(TstKnikkaartprint, Widgets)
+KK_TESTSUITE(tst_knikkaartprint, TstKnikkaartprint, Widgets)
 #include "tst_knikkaartprint.moc"

@@ -32,12 +32,12 @@ using modKnikkaarten::Verbinding;
 
 namespace {
 
-const QString Posttabel = QStringLiteral("P00000001");
+const QString PosttabelLabels = QStringLiteral("P00000001");
 
 // A post by its leading fields; the fields left out keep their defaults.
-struct Rij {
-    Rij() = default;
-    Rij(QString numid, QString soort, QString diameter, QString aantal, double klengte, QString figuur)
+struct RijLabels {
+    RijLabels() = default;
+    RijLabels(QString numid, QString soort, QString diameter, QString aantal, double klengte, QString figuur)
         : numid(numid), soort(soort), diameter(diameter), aantal(aantal), klengte(klengte), figuur(figuur)
     {
     }
@@ -48,7 +48,7 @@ struct Rij {
 
 // A segment of a post's shape: the points, the five label places, the four values, the angle
 // and the flags (auxiliary dimensions, circle, taper).
-QString Segment(const QString& punten, const QString& hoek = QString(), const QString& vlaggen = QStringLiteral("NNN"),
+QString SegmentLabels(const QString& punten, const QString& hoek = QString(), const QString& vlaggen = QStringLiteral("NNN"),
                 const QString& waarden = QString(20, ' '))
 {
     return punten + QStringLiteral("100100") + QStringLiteral("110110") + QStringLiteral("120120")
@@ -64,9 +64,9 @@ class TstLabels : public QObject {
     std::unique_ptr<kk::Afdrukrecorder> rec;
 
     // Every post is cut; its length is its cutting length.
-    void NieuwePost(qlonglong kaart, const Rij& r)
+    void NieuwePost(qlonglong kaart, const RijLabels& r)
     {
-        kk::ZetPost(Posttabel, kaart,
+        kk::ZetPost(PosttabelLabels, kaart,
                     {.numid = r.numid, .soort = r.soort, .diameter = r.diameter, .aantal = r.aantal,
                      .lengte = r.klengte, .figuur = r.figuur, .bestemming = r.bestemming, .opmerking = r.opmerking,
                      .las = r.las, .nummer = "001", .knipbew = "K", .buigbew = r.buigbew, .klengte = r.klengte});
@@ -75,7 +75,7 @@ class TstLabels : public QObject {
     void Posten(qlonglong kaart, int n, int vanaf = 1)
     {
         for (int i = 0; i < n; ++i) {
-            Rij r;
+            RijLabels r;
             r.numid = QString::number(vanaf + i).rightJustified(4, '0');
             NieuwePost(kaart, r);
         }
@@ -85,7 +85,7 @@ class TstLabels : public QObject {
     {
         Labelgegevens g;
         g.onderdeelID = 7;
-        g.post = Posttabel;
+        g.post = PosttabelLabels;
         g.prnaam = QStringLiteral("01234 Brug");
         g.odnaam = QStringLiteral("01    Pijler");
         g.formaat = f;
@@ -106,7 +106,7 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         db = std::make_unique<kk::Testdatabase>("afdrukken_labels",
-                                                QStringList{"KNIKKAART", Posttabel, "WAARDES", "TALEN"});
+                                                QStringList{"KNIKKAART", PosttabelLabels, "WAARDES", "TALEN"});
         QVERIFY(db->ok());
         kk::ZetAfdrukopzet({.rol = 3, .printer = "Labelprinter"});
     }
@@ -124,7 +124,7 @@ private slots:
         modKnikkaarten::Taalcode = QStringLiteral("NE");
         modKnikkaarten::Firmanummer = QStringLiteral("A0001");
         Verbinding.Uitvoeren("delete from KNIKKAART");
-        Verbinding.Uitvoeren("delete from " + Posttabel);
+        Verbinding.Uitvoeren("delete from " + PosttabelLabels);
         rec = std::make_unique<kk::Afdrukrecorder>("Standaard");
         dialogen.berichten.clear();
     }
@@ -220,7 +220,7 @@ void TstLabels::regels()
     QFETCH(QStringList, regels);
     modKnikkaarten::ParameterW1[9] = qint16(eenheid);
     const qlonglong a = kk::ZetKnikkaart({"0001", " Poer "});
-    Rij r;
+    RijLabels r;
     r.numid = "0001";
     r.aantal = "4*5";
     r.klengte = klengte;
@@ -272,7 +272,7 @@ void TstLabels::plaatsing()
     QFETCH(QList<P>, labels);
     const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     for (int i = 1; i <= posten; ++i) {
-        Rij r;
+        RijLabels r;
         r.numid = QString::number(i).rightJustified(4, '0');
         r.aantal = i == 1 ? "20" : i == 2 ? "4*5" : "1";
         NieuwePost(a, r);
@@ -316,7 +316,7 @@ void TstLabels::bereikEnMachine()
     const qlonglong k30 = kk::ZetKnikkaart({"00030", "Dertig"});
     const qlonglong ander = kk::ZetKnikkaart({"0003", "Ander onderdeel", 8});
     Posten(k2, 1, 1);
-    Rij a;
+    RijLabels a;
     a.numid = "0002";
     a.buigbew = "A";
     NieuwePost(k3, a);
@@ -399,25 +399,25 @@ void TstLabels::vormfiguren()
 {
     modKnikkaarten::ParameterW1[9] = 10;
     const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
-    Rij r;
+    RijLabels r;
     r.soort = "9";
     r.numid = "0001";
-    r.figuur = Segment("000000600300");
+    r.figuur = SegmentLabels("000000600300");
     NieuwePost(a, r);
     r.numid = "0002";
-    r.figuur = Segment("030030000100", "", "NJN");  // a circle of diameter 100
+    r.figuur = SegmentLabels("030030000100", "", "NJN");  // a circle of diameter 100
     NieuwePost(a, r);
     r.numid = "0003";
-    r.figuur = Segment("030030000150", "", "NJN");
+    r.figuur = SegmentLabels("030030000150", "", "NJN");
     NieuwePost(a, r);
     r.numid = "0004";
     // Three segments: a right angle after the first, 135 degrees after the second, one after the last.
-    r.figuur = Segment("000000300000", "+90°", "NNN", " 1250               ")
-        + Segment("300000300150", "+135°", "jNN", "  500       200  300") + Segment("300150600150", "-45°", "JNJ", "  700  600          ");
+    r.figuur = SegmentLabels("000000300000", "+90°", "NNN", " 1250               ")
+        + SegmentLabels("300000300150", "+135°", "jNN", "  500       200  300") + SegmentLabels("300150600150", "-45°", "JNJ", "  700  600          ");
     NieuwePost(a, r);
     r.numid = "0005";
     r.soort = "";  // no kind: a shaped bar
-    r.figuur = Segment("000000600300", "", "NNN", "  125               ");
+    r.figuur = SegmentLabels("000000600300", "", "NNN", "  125               ");
     NieuwePost(a, r);
     Labelsdruk(Gegevens()).Printen();
 
@@ -476,7 +476,7 @@ void TstLabels::anderePosten()
 {
     modKnikkaarten::ParameterW1[9] = 10;
     const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
-    const QList<Rij> rijen{
+    const QList<RijLabels> rijen{
         {"0001", "0", "10", "1", 9000, "S  255    7"},
         {"0002", "H", "10", "1", 3142, "H 2000"},
         {"0003", "K", "10", "1", 1571, "K 1571 1000"},
@@ -484,7 +484,7 @@ void TstLabels::anderePosten()
         {"0005", "N", "Q188A", "2", 0, "N         Q188A     8-150     6-200        500   215 12,30"},
         {"0006", "D", "", "1", 0, "D"},
     };
-    for (const Rij& r : rijen) NieuwePost(a, r);
+    for (const RijLabels& r : rijen) NieuwePost(a, r);
     Labelsdruk(Gegevens()).Printen();
     QList<Element> plaatjes = rec->Van(Soort::Plaatje);
     QCOMPARE(plaatjes.size(), 3);
@@ -521,11 +521,11 @@ void TstLabels::dialoog()
     modKnikkaarten::Taalcode = QStringLiteral("DU");
     const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
     Posten(a, 4);
-    Rij r;
+    RijLabels r;
     r.numid = "0005";
     r.buigbew = "A";
     NieuwePost(a, r);
-    auto* f = new frmLabels({QStringLiteral("Project 01234 Brug"), 7, Posttabel, QStringLiteral("01234 Brug"),
+    auto* f = new frmLabels({QStringLiteral("Project 01234 Brug"), 7, PosttabelLabels, QStringLiteral("01234 Brug"),
                              QStringLiteral("01    Pijler"), QStringLiteral("0001  Poer")});
     f->show();
     QApplication::setActiveWindow(f);
@@ -576,7 +576,7 @@ void TstLabels::dialoog()
 
     // A typed format counts as "2 X 4"; a typed machine as no filter.
     rec->Wis();
-    f = new frmLabels({QStringLiteral("x"), 7, Posttabel, QStringLiteral("01234 Brug"), QStringLiteral("01"), QString()});
+    f = new frmLabels({QStringLiteral("x"), 7, PosttabelLabels, QStringLiteral("01234 Brug"), QStringLiteral("01"), QString()});
     f->show();
     f->cFormaat->setEditText("1 x 3");
     f->Combo1->setEditText("A");
@@ -593,13 +593,13 @@ void TstLabels::dialoog()
 void TstLabels::dialoogCompact()
 {
     const qlonglong a = kk::ZetKnikkaart({"0001", "Poer"});
-    Rij r;
+    RijLabels r;
     r.numid = "0001";
     r.buigbew = "A";
     NieuwePost(a, r);
     modKnikkaarten::Firmanummer = QStringLiteral("V8635");
-    auto* gewoon = new frmLabels({"x", 7, Posttabel, "p", "o", "k"}, nullptr, Labelvarianten{{"V999"}, {"V999"}});
-    auto* f = new frmLabels({"x", 7, Posttabel, "p", "o", "k"});
+    auto* gewoon = new frmLabels({"x", 7, PosttabelLabels, "p", "o", "k"}, nullptr, Labelvarianten{{"V999"}, {"V999"}});
+    auto* f = new frmLabels({"x", 7, PosttabelLabels, "p", "o", "k"});
     gewoon->show();
     f->show();
     QVERIFY(f->Compact);
@@ -625,5 +625,5 @@ void TstLabels::dialoogCompact()
     delete gewoon;
 }
 
-KK_TESTSUITE(TstLabels, Widgets)
+KK_TESTSUITE(tst_labels, TstLabels, Widgets)
 #include "tst_labels.moc"

@@ -191,5 +191,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstLabelsEditor, Widgets)
+KK_TESTSUITE(tst_labels_editor, TstLabelsEditor, Widgets)
 #include "tst_labels_editor.moc"

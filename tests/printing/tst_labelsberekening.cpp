@@ -259,5 +259,5 @@ void TstLabelsberekening::figuren()
     QCOMPARE(Figuurstukken(1000, 2000, soort, figuur, diameter, duits, eenheid), stukken);
 }
 
-KK_TESTSUITE(TstLabelsberekening, Widgets)
+KK_TESTSUITE(tst_labelsberekening, TstLabelsberekening, Widgets)
 #include "tst_labelsberekening.moc"

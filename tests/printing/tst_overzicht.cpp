@@ -56,7 +56,7 @@ std::array<QString, 5> Waarden(double w)
     return a;
 }
 
-QStringList Rij(int y, const QString& deel, const QString& kaart, const std::array<QString, 5>& w)
+QStringList RijOverzicht(int y, const QString& deel, const QString& kaart, const std::array<QString, 5>& w)
 {
     QStringList t;
     if (!deel.isEmpty()) t << Regel(500, y, deel);
@@ -65,7 +65,7 @@ QStringList Rij(int y, const QString& deel, const QString& kaart, const std::arr
     return t;
 }
 
-QStringList Teksten(const kk::Afdrukrecorder& rec, int pagina)
+QStringList TekstenOverzicht(const kk::Afdrukrecorder& rec, int pagina)
 {
     QStringList t;
     for (const Element& e : rec.Teksten())
@@ -115,8 +115,8 @@ private slots:
         DrukOverzicht("0001 Brug", rijen, Waarden(9));
         QCOMPARE(rec->Opdrachten(), 1);
         QStringList verwacht = Kop(1);
-        verwacht << Rij(1600, "01 Fundering", "0001  Poeren", Waarden(1)) << Rij(1850, "", "0003  Wanden", Waarden(3))
-                 << Rij(2100, "02 Kelder", "0002  Trap", Waarden(5)) << Regel(500, 2400, "Totaal");
+        verwacht << RijOverzicht(1600, "01 Fundering", "0001  Poeren", Waarden(1)) << RijOverzicht(1850, "", "0003  Wanden", Waarden(3))
+                 << RijOverzicht(2100, "02 Kelder", "0002  Trap", Waarden(5)) << Regel(500, 2400, "Totaal");
         for (int i = 0; i < 5; ++i) verwacht << Smal(6000 + 1000 * i, 2400, Waarden(9)[i]);
         QCOMPARE(rec->Tekstregels(), verwacht);
         QCOMPARE(rec->ZoekTekst("Staalbuig BV")->letter.grootte, 10.0);
@@ -138,15 +138,15 @@ private slots:
         QCOMPARE(rec->Van(kk::Afdrukrecorder::Soort::NieuwePagina).size(), 1);
         QStringList blad1 = Kop(1);
         for (int i = 1; i <= 54; ++i)
-            blad1 << Rij(1600 + 250 * (i - 1), i == 1 ? "01 Fundering" : "", QString::number(i).rightJustified(4, '0'),
+            blad1 << RijOverzicht(1600 + 250 * (i - 1), i == 1 ? "01 Fundering" : "", QString::number(i).rightJustified(4, '0'),
                          Waarden(i));
-        QCOMPARE(Teksten(*rec, 1), blad1);
+        QCOMPARE(TekstenOverzicht(*rec, 1), blad1);
         QStringList blad2 = Kop(2);
         for (int i = 55; i <= 60; ++i)
-            blad2 << Rij(1600 + 250 * (i - 55), "", QString::number(i).rightJustified(4, '0'), Waarden(i));
+            blad2 << RijOverzicht(1600 + 250 * (i - 55), "", QString::number(i).rightJustified(4, '0'), Waarden(i));
         blad2 << Regel(500, 3150, "Totaal");
         for (int i = 0; i < 5; ++i) blad2 << Smal(6000 + 1000 * i, 3150, Waarden(100)[i]);
-        QCOMPARE(Teksten(*rec, 2), blad2);
+        QCOMPARE(TekstenOverzicht(*rec, 2), blad2);
     }
 
     // The button stays out of sight; pressed all the same, it prints the screen's selection
@@ -172,7 +172,7 @@ private slots:
         f->cmdKBBAL->click();
         QCOMPARE(rec->Opdrachten(), 1);
         QStringList verwacht = Kop(1);
-        verwacht << Rij(1600, "01 Poer", "0002  Tweede", {"     3,00", "     0,00", "     0,00", "     0,00", "     0,00"})
+        verwacht << RijOverzicht(1600, "01 Poer", "0002  Tweede", {"     3,00", "     0,00", "     0,00", "     0,00", "     0,00"})
                  << Regel(500, 1900, "Totaal");
         const std::array<QString, 5> totaal{"     3,00", "     0,00", "     0,00", "     0,00", "     0,00"};
         for (int i = 0; i < 5; ++i) verwacht << Smal(6000 + 1000 * i, 1900, totaal[i]);
@@ -235,5 +235,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstOverzicht, Widgets)
+KK_TESTSUITE(tst_overzicht, TstOverzicht, Widgets)
 #include "tst_overzicht.moc"

@@ -39,11 +39,11 @@ using modKnikkaarten::Verbinding;
 
 namespace {
 
-const QString Posttabel = QStringLiteral("P00000001");
+const QString PosttabelStaten = QStringLiteral("P00000001");
 
 // A post by its leading fields; the fields left out stay empty.
-struct Post {
-    Post(QString soort, QString diameter, double bruto = 0, double netto = 0, QString hulpwap = {}, QString knipbew = {},
+struct PostStaten {
+    PostStaten(QString soort, QString diameter, double bruto = 0, double netto = 0, QString hulpwap = {}, QString knipbew = {},
          QString buigbew = {}, QString las = {})
         : soort(soort), diameter(diameter), bruto(bruto), netto(netto), hulpwap(hulpwap), knipbew(knipbew),
           buigbew(buigbew), las(las)
@@ -66,7 +66,7 @@ QList<QList<Element>> Jobs(const kk::Afdrukrecorder& rec)
     return jobs;
 }
 
-QStringList Teksten(const QList<Element>& job, int pagina = 0)
+QStringList TekstenStaten(const QList<Element>& job, int pagina = 0)
 {
     QStringList t;
     for (const Element& e : job)
@@ -81,7 +81,7 @@ void GeenLegePagina(const QList<Element>& job)
     QVERIFY(!job.isEmpty());
     const int paginas = job.last().paginas;
     QVERIFY(paginas > 0);
-    for (int p = 1; p <= paginas; ++p) QVERIFY2(!Teksten(job, p).isEmpty(), qPrintable(QString::number(p)));
+    for (int p = 1; p <= paginas; ++p) QVERIFY2(!TekstenStaten(job, p).isEmpty(), qPrintable(QString::number(p)));
 }
 
 // A screen made as the program makes it: it deletes itself when it closes.
@@ -114,9 +114,9 @@ class TstStaten : public QObject {
                              {numid, omschrijving, tekening, gewicht, onderdeel});
         return Verbinding.Vraag("select max(ID) from KNIKKAART").rijen.at(0).at(0).toLongLong();
     }
-    void Zet(qlonglong kaart, const Post& p)
+    void Zet(qlonglong kaart, const PostStaten& p)
     {
-        kk::ZetPost(Posttabel, kaart,
+        kk::ZetPost(PosttabelStaten, kaart,
                     {.numid = "0001", .soort = p.soort, .diameter = p.diameter, .aantal = "1", .bruto = p.bruto,
                      .netto = p.netto, .las = p.las, .hulpwap = p.hulpwap, .knipbew = p.knipbew, .buigbew = p.buigbew});
     }
@@ -141,7 +141,7 @@ private slots:
     {
         kk::ZetAfdrukbegin(QDir::temp().filePath("kk-geen-check.it"));
         db = std::make_unique<kk::Testdatabase>(
-            "afdrukken_staten", QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", Posttabel, "WAARDES", "TALEN"});
+            "afdrukken_staten", QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", PosttabelStaten, "WAARDES", "TALEN"});
         QVERIFY(db->ok());
         modKnikkaarten::LaadTeksten(modKnikkaarten::LeesTekstbestand(KK_TEKSTBESTAND));
         modKnikkaarten::TekstenVernieuwen();
@@ -345,7 +345,7 @@ void TstStaten::paginaovergang()
     QFETCH(int, rijen);
     QFETCH(int, opEen);
     const QList<Staatregel> regels = Reeks("01", rijen);
-    Staatdruk(Staatsoort(lijst), false, "Lijst", "N", Posttabel, Project()).Druk(regels);
+    Staatdruk(Staatsoort(lijst), false, "Lijst", "N", PosttabelStaten, Project()).Druk(regels);
     const auto jobs = Jobs(*rec);
     QCOMPARE(jobs.size(), 1);
     GeenLegePagina(jobs[0]);
@@ -354,7 +354,7 @@ void TstStaten::paginaovergang()
     const int kolom = lijst == 0 ? 4650 : 4150 + 880 * 3;  // "Constr.wap" or Ø12
     const int totaalkolom = lijst == 0 ? 4650 + 880 * 5 : 4150 + 880 * 13;
     // Page 1: the rows 2250, 2450, ... and under the last one the closing lines.
-    const QStringList een = Teksten(jobs[0], 1);
+    const QStringList een = TekstenStaten(jobs[0], 1);
     const int yb = 2250 + 200 * opEen;
     QVERIFY(een.contains(QStringLiteral("150,%1:%2 Wand").arg(yb - 200).arg(QString::number(opEen).rightJustified(4, '0'))));
     QVERIFY(!een.contains(QStringLiteral("150,%1:%2 Wand").arg(yb).arg(QString::number(opEen + 1).rightJustified(4, '0'))));
@@ -368,7 +368,7 @@ void TstStaten::paginaovergang()
         return;
     }
     // Page 2: the last row, then the subtotal of all rows of the part and the total.
-    const QStringList t2 = Teksten(jobs[0], 2);
+    const QStringList t2 = TekstenStaten(jobs[0], 2);
     QVERIFY(t2.contains(QStringLiteral("150,2250:%1 Wand").arg(QString::number(rijen).rightJustified(4, '0'))));
     QVERIFY(t2.contains("150,2500:Subtotaal"));
     QVERIFY(t2.contains(QStringLiteral("%1,2500:%2").arg(kolom).arg(Lijstgetal(som))));
@@ -384,13 +384,13 @@ void TstStaten::tweeOnderdelen()
     QList<Staatregel> a = Reeks("01", 2);
     QList<Staatregel> b = Reeks("02", 3);
     b.removeFirst();
-    Staatdruk(Totaalstaat, false, "Totaalstaat", "N", Posttabel, Project()).Druk(a + b);
+    Staatdruk(Totaalstaat, false, "Totaalstaat", "N", PosttabelStaten, Project()).Druk(a + b);
     const auto jobs = Jobs(*rec);
     QCOMPARE(jobs.size(), 1);
     GeenLegePagina(jobs[0]);
     QCOMPARE(jobs[0].last().paginas, 2);
-    const QStringList een = Teksten(jobs[0], 1);
-    const QStringList twee = Teksten(jobs[0], 2);
+    const QStringList een = TekstenStaten(jobs[0], 1);
+    const QStringList twee = TekstenStaten(jobs[0], 2);
     for (const char* s : {"150,770:Staal BV - Weg 1 - Stad - Tel.Nr: 010-1234567", "150,1150:Totaalstaat",
                           "150,1400:Project", "1100,1400:: 0001  Brug", "1100,1650:: 01    Deel 01",
                           "5650,1150:Aannemer", "6550,1150:: Bouw BV", "8650,1150:Datum", "9350,1150:: 05-03-24",
@@ -448,15 +448,15 @@ void TstStaten::kolommenEnTaal()
     QFETCH(bool, staand);
     QFETCH(QStringList, teksten);
     const qlonglong k = Kaart(Onderdeel("01", "Poer"), "0001");
-    const QList<Post> posten{{"9", "12", 10, 1},       {"9", "12", 2, 1, "J"}, {"N", "Q188A", 7, 1}, {"N", "R524", 1, 1},
+    const QList<PostStaten> posten{{"9", "12", 10, 1},       {"9", "12", 2, 1, "J"}, {"N", "Q188A", 7, 1}, {"N", "R524", 1, 1},
                              {"P", "Q188A", 3, 1},     {"S", "H23", 4, 1},     {"C", "K1", 5, 1},     {"D", "", 6, 1},
                              {"9", " 6", 9, 1},        {"9", "40", 8, 1}};
-    for (const Post& p : posten) Zet(k, p);
-    Staatdruk(Staatsoort(lijst), duits, "Lijst", "N", Posttabel, Project()).Druk({{"01", "Poer", "0001 Wand", k, {}}});
+    for (const PostStaten& p : posten) Zet(k, p);
+    Staatdruk(Staatsoort(lijst), duits, "Lijst", "N", PosttabelStaten, Project()).Druk({{"01", "Poer", "0001 Wand", k, {}}});
     const auto jobs = Jobs(*rec);
     QCOMPARE(jobs.size(), 1);
     GeenLegePagina(jobs[0]);
-    const QStringList t = Teksten(jobs[0]);
+    const QStringList t = TekstenStaten(jobs[0]);
     for (const QString& s : teksten) QVERIFY2(t.contains(s), qPrintable(s));
     for (const Element& e : jobs[0]) QCOMPARE(e.staand, staand);
     // The empty seventh mesh column has its rule but never a value.
@@ -609,12 +609,12 @@ void TstStaten::schermPrinten()
         const char* titels[] = {"150,1150:Totaalstaat", "150,1150:Diameterstaat", "150,1150:Nettenstaat"};
         for (int i = 0; i < 3; ++i) {
             GeenLegePagina(jobs[i]);
-            QVERIFY2(Teksten(jobs[i]).contains(titels[i]), titels[i]);
+            QVERIFY2(TekstenStaten(jobs[i]).contains(titels[i]), titels[i]);
         }
         // Net weights, as the project's flag says.
-        QVERIFY(Teksten(jobs[0]).contains("4650,2250:      9,00"));
-        QVERIFY(Teksten(jobs[2]).contains("4650,2250:      7,00"));
-        QVERIFY(Teksten(jobs[0]).contains("1100,1650:: 01    Poer"));
+        QVERIFY(TekstenStaten(jobs[0]).contains("4650,2250:      9,00"));
+        QVERIFY(TekstenStaten(jobs[2]).contains("4650,2250:      7,00"));
+        QVERIFY(TekstenStaten(jobs[0]).contains("1100,1650:: 01    Poer"));
     }
 }
 
@@ -694,8 +694,8 @@ void TstStaten::oudeLijst()
     QCOMPARE(jobs.size(), 1);
     GeenLegePagina(jobs[0]);
     QCOMPARE(jobs[0].last().paginas, 2);
-    const QStringList een = Teksten(jobs[0], 1);
-    const QStringList twee = Teksten(jobs[0], 2);
+    const QStringList een = TekstenStaten(jobs[0], 1);
+    const QStringList twee = TekstenStaten(jobs[0], 2);
     for (const char* s : {"150,770:Staal BV - Weg 1 - Stad", "150,1150:Project", "1100,1150:: 0001  Brug",
                           "150,1400:Onderdeel", "1100,1400:: 02    Poer", "5650,1150:Aannemer", "6550,1150:: Bouw BV",
                           "5650,1400:Tekening", "6550,1400:: T-7", "9350,1150:: 05-03-24", "9350,1400:: 14:07",
@@ -749,13 +749,13 @@ void TstStaten::zesGewichten()
 {
     const qlonglong o = Onderdeel("01", "Poer");
     const qlonglong k1 = Kaart(o, "0001");
-    for (const Post& p : QList<Post>{{"9", "12", 10, 1}, {"0", "10", 1, 1}, {"N", "Q188A", 3, 1, "J"}, {"P", "Q188A", 4, 1},
+    for (const PostStaten& p : QList<PostStaten>{{"9", "12", 10, 1}, {"0", "10", 1, 1}, {"N", "Q188A", 3, 1, "J"}, {"P", "Q188A", 4, 1},
                                      {"S", "H23", 5, 1}, {"C", "K1", 6, 1}, {"D", "", 7, 1}})
         Zet(k1, p);
     const qlonglong k2 = Kaart(o, "0002");
     Zet(k2, {"9", "12", 20, 1});
     Knikkaartcontext context;
-    context.posttabel = Posttabel;
+    context.posttabel = PosttabelStaten;
     context.onderdeelID = o;  // the part: the weights still come from the project's post table
     Scherm<frmKnikkaart> f(new frmKnikkaart(context));
     const int x[] = {5050, 6050, 7050, 8050, 9050, 10050};
@@ -792,5 +792,5 @@ void TstStaten::zesGewichten()
     QVERIFY(dialogen.berichten.isEmpty());
 }
 
-KK_TESTSUITE(TstStaten, Widgets)
+KK_TESTSUITE(tst_staten, TstStaten, Widgets)
 #include "tst_staten.moc"

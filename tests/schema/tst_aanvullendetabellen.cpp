@@ -168,5 +168,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstAanvullendetabellen, Widgets)
+KK_TESTSUITE(tst_aanvullendetabellen, TstAanvullendetabellen, Widgets)
 #include "tst_aanvullendetabellen.moc"

@@ -18,14 +18,15 @@
 
 using namespace modKnikkaarten;
 
-namespace {
-
+// Outside the anonymous namespace: the test class below holds these.
 struct Levekolom {
     QString naam;
     QString type;  // char, decimal, int, date, text
     int lengte = 0;  // characters of a char column
     int cijfers = 0, decimalen = 0;  // of a decimal column
 };
+
+namespace {
 
 QString Tekst(std::string_view t) { return QString::fromLatin1(t.data(), qsizetype(t.size())); }
 
@@ -192,5 +193,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstKolombreedtes, Widgets)
+KK_TESTSUITE(tst_kolombreedtes, TstKolombreedtes, Widgets)
 #include "tst_kolombreedtes.moc"

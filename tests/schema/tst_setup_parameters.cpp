@@ -269,5 +269,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstSetupParameters, Widgets)
+KK_TESTSUITE(tst_setup_parameters, TstSetupParameters, Widgets)
 #include "tst_setup_parameters.moc"

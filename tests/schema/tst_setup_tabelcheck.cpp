@@ -273,5 +273,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstSetupTabelcheck, Widgets)
+KK_TESTSUITE(tst_setup_tabelcheck, TstSetupTabelcheck, Widgets)
 #include "tst_setup_tabelcheck.moc"

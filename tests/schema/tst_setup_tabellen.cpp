@@ -285,5 +285,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstSetupTabellen, Widgets)
+KK_TESTSUITE(tst_setup_tabellen, TstSetupTabellen, Widgets)
 #include "tst_setup_tabellen.moc"

@@ -20,7 +20,7 @@ using namespace modKnikkaarten;
 
 namespace {
 
-void Tekst(const QString& basis, const QString& soort, const QString& ne, const QString& en, const QString& du)
+void TekstSetupTeksten(const QString& basis, const QString& soort, const QString& ne, const QString& en, const QString& du)
 {
     Uitvoeren(QStringLiteral("insert into TALEN (ID,BASIS,SOORT,NE,EN,DU,TR) values (0,?,?,?,?,?,'')"),
               {basis, soort, ne, en, du});
@@ -40,13 +40,13 @@ QStringList Rijen()
 void VierTeksten()
 {
     Uitvoeren(QStringLiteral("delete from TALEN"));
-    Tekst("LBLX", "lbl", "Label", "Label", "Beschriftung");
-    Tekst("CMDB", "cmd", "Tweede", "Second", "Zweite");
-    Tekst("TIT", "tit", "Titel", "Title", "Titel");
-    Tekst("CMDA", "cmd", "Eerste", "First", "Erste");
+    TekstSetupTeksten("LBLX", "lbl", "Label", "Label", "Beschriftung");
+    TekstSetupTeksten("CMDB", "cmd", "Tweede", "Second", "Zweite");
+    TekstSetupTeksten("TIT", "tit", "Titel", "Title", "Titel");
+    TekstSetupTeksten("CMDA", "cmd", "Eerste", "First", "Erste");
 }
 
-QString Getoond(frmSetup& f) { return f.Tekst[11]->text(); }
+QString GetoondSetupTeksten(frmSetup& f) { return f.Tekst[11]->text(); }
 
 } // namespace
 
@@ -149,9 +149,9 @@ private slots:
         {
             kk::Testdatabase a("setup_teksten_a", {"TALEN"});
             QVERIFY(a.ok());
-            Tekst("GRAAD", "txt", QString::fromUtf8("°"), QString::fromUtf8("Ø"), QString::fromUtf8("Größe über"));
-            Tekst("BEDRAG", "lbl", QString::fromUtf8("€ 5"), QString::fromUtf8("Łódź"), QString(50, 'z'));
-            Tekst("", "", "zonder sleutel", "", "");
+            TekstSetupTeksten("GRAAD", "txt", QString::fromUtf8("°"), QString::fromUtf8("Ø"), QString::fromUtf8("Größe über"));
+            TekstSetupTeksten("BEDRAG", "lbl", QString::fromUtf8("€ 5"), QString::fromUtf8("Łódź"), QString(50, 'z'));
+            TekstSetupTeksten("", "", "zonder sleutel", "", "");
             QVERIFY(modTeksten::ExporteerTeksten(bestand));
         }
         QFile f(bestand);
@@ -222,18 +222,18 @@ private slots:
         f.SSTab1->setCurrentIndex(frmSetup::Tabellen);
         QVERIFY(f.Paneel(1)->text().isEmpty());
         f.SSTab1->setCurrentIndex(frmSetup::Teksten);
-        QCOMPARE(Getoond(f), QStringLiteral("CMDA"));
+        QCOMPARE(GetoondSetupTeksten(f), QStringLiteral("CMDA"));
         QCOMPARE(f.Tekst[14]->text(), QStringLiteral("Erste"));
         QCOMPARE(f.Paneel(1)->text(), QStringLiteral("Aantal teksten :  4"));
 
         QTest::mouseClick(f.cmdRichting[1], Qt::LeftButton);
-        QCOMPARE(Getoond(f), QStringLiteral("TIT"));
+        QCOMPARE(GetoondSetupTeksten(f), QStringLiteral("TIT"));
         QTest::mouseClick(f.cmdRichting[2], Qt::LeftButton);
-        QCOMPARE(Getoond(f), QStringLiteral("CMDA"));
+        QCOMPARE(GetoondSetupTeksten(f), QStringLiteral("CMDA"));
         QTest::mouseClick(f.cmdRichting[3], Qt::LeftButton);
-        QCOMPARE(Getoond(f), QStringLiteral("TIT"));
+        QCOMPARE(GetoondSetupTeksten(f), QStringLiteral("TIT"));
         QTest::mouseClick(f.cmdRichting[0], Qt::LeftButton);
-        QCOMPARE(Getoond(f), QStringLiteral("CMDA"));
+        QCOMPARE(GetoondSetupTeksten(f), QStringLiteral("CMDA"));
 
         // Search: the button opens the search box; small letters become capitals.
         QTest::mouseClick(f.cmdZoeken, Qt::LeftButton);
@@ -243,18 +243,18 @@ private slots:
         QTest::keyClicks(f.Zoektekst, "lb");
         QCOMPARE(f.Zoektekst->text(), QStringLiteral("LB"));
         QTest::keyClick(f.Zoektekst, Qt::Key_Return);
-        QCOMPARE(Getoond(f), QStringLiteral("LBLX"));
+        QCOMPARE(GetoondSetupTeksten(f), QStringLiteral("LBLX"));
         QVERIFY(f.tekstframe->isVisible());
         QVERIFY(!f.zoekFrame->isVisible());
         // A key typed in full shows the text after it; after the last key comes the first.
         QTest::mouseClick(f.cmdZoeken, Qt::LeftButton);
         QTest::keyClicks(f.Zoektekst, "cmda");
         QTest::keyClick(f.Zoektekst, Qt::Key_Return);
-        QCOMPARE(Getoond(f), QStringLiteral("CMDB"));
+        QCOMPARE(GetoondSetupTeksten(f), QStringLiteral("CMDB"));
         QTest::mouseClick(f.cmdZoeken, Qt::LeftButton);
         QTest::keyClicks(f.Zoektekst, "TIT");
         QTest::keyClick(f.Zoektekst, Qt::Key_Return);
-        QCOMPARE(Getoond(f), QStringLiteral("CMDA"));
+        QCOMPARE(GetoondSetupTeksten(f), QStringLiteral("CMDA"));
 
         // Saving unchanged leaves the row as it was, SOORT too.
         QStringList voor = Rijen();
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(f.focusWidget(), f.cmdTekst);
         QTest::keyClick(f.cmdTekst, Qt::Key_Return);
         QVERIFY(!f.NieuwRecord);
-        QCOMPARE(Getoond(f), QStringLiteral("NIEUW"));
+        QCOMPARE(GetoondSetupTeksten(f), QStringLiteral("NIEUW"));
         QCOMPARE(f.Paneel(1)->text(), QStringLiteral("Aantal teksten :  5"));
         QVERIFY(Rijen().contains(QString::fromUtf8("NIEUW||Dwarsdoorsnede Ø|Cross section|Querschnitt|")));
 
@@ -303,11 +303,11 @@ private slots:
         VierTeksten();
         frmSetup f;
         f.SSTab1->setCurrentIndex(frmSetup::Teksten);
-        QCOMPARE(Getoond(f), QStringLiteral("CMDA"));
+        QCOMPARE(GetoondSetupTeksten(f), QStringLiteral("CMDA"));
         f.HuidigeSleutel = "CMDB";
         f.Bladeren(modTeksten::Volgende);
         QCOMPARE(f.HuidigeSleutel, QStringLiteral("CMDB"));  // unchanged, only the ID moves
-        QCOMPARE(Getoond(f), QStringLiteral("CMDA"));
+        QCOMPARE(GetoondSetupTeksten(f), QStringLiteral("CMDA"));
         QCOMPARE(f.Paneel(1)->text(), QStringLiteral("Aantal gebruikers :  3"));
         double lblx = f.HuidigID;
         f.VerwijderRecord();
@@ -322,5 +322,5 @@ private:
     QTemporaryDir map;
 };
 
-KK_TESTSUITE(TstSetupTeksten, Widgets)
+KK_TESTSUITE(tst_setup_teksten, TstSetupTeksten, Widgets)
 #include "tst_setup_teksten.moc"

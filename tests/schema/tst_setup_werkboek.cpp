@@ -53,5 +53,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstSetupWerkboek, Widgets)
+KK_TESTSUITE(tst_setup_werkboek, TstSetupWerkboek, Widgets)
 #include "tst_setup_werkboek.moc"

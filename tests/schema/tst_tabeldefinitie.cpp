@@ -243,5 +243,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstTabeldefinitie, Widgets)
+KK_TESTSUITE(tst_tabeldefinitie, TstTabeldefinitie, Widgets)
 #include "tst_tabeldefinitie.moc"

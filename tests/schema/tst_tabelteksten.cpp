@@ -84,5 +84,5 @@ private slots:
     void dezelfdeTeksten() { QCOMPARE(Teksten().keys(), Vastgelegd().keys()); }
 };
 
-KK_TESTSUITE(TstTabelteksten, Widgets)
+KK_TESTSUITE(tst_tabelteksten, TstTabelteksten, Widgets)
 #include "tst_tabelteksten.moc"

@@ -27,7 +27,7 @@ using namespace modKnikkaarten;
 namespace {
 
 // A segment record with its four value fields; every other character its letter.
-QString Segment(char teken, const QString& lengte, const QString& verloop, const QString& verticaal, const QString& horizontaal)
+QString SegmentUpgrade(char teken, const QString& lengte, const QString& verloop, const QString& verticaal, const QString& horizontaal)
 {
     QString r(70, QLatin1Char(teken));
     r.replace(42, 5, lengte);
@@ -39,7 +39,7 @@ QString Segment(char teken, const QString& lengte, const QString& verloop, const
 
 const QString B5 = QStringLiteral("     ");
 
-QStringList Alle()
+QStringList AlleUpgrade()
 {
     QStringList t;
     for (const QString& n : Tabelnamen)
@@ -50,7 +50,7 @@ QStringList Alle()
 using kk::Tabellen;
 
 // Every table, its columns and a checksum of its rows.
-QStringList Vingerafdruk()
+QStringList VingerafdrukUpgrade()
 {
     QStringList uit;
     for (const QString& t : Tabellen()) {
@@ -63,13 +63,13 @@ QStringList Vingerafdruk()
     return uit;
 }
 
-QList<QList<QVariant>> Rijen(const QString& opdracht) { return Verbinding.Vraag(opdracht).rijen; }
+QList<QList<QVariant>> RijenUpgrade(const QString& opdracht) { return Verbinding.Vraag(opdracht).rijen; }
 
 // A database as version 0.4.9 left it: the company table under its old name, no stock columns,
 // NET with an ID that may repeat and lengths in centimetres, narrower and other columns.
 void Maak049(const QStringList& extra = {})
 {
-    for (QString t : Alle()) MaakTabel(t);
+    for (QString t : AlleUpgrade()) MaakTabel(t);
     const QStringList opdrachten = {
         "rename table BEDRIJFSNAAM to BEDRIJF",
         "insert into BEDRIJF (NAAM,PLAATS) values ('Vlechterij','Delft')",
@@ -97,7 +97,7 @@ void Maak049(const QStringList& extra = {})
         Verbinding.Uitvoeren("alter table " + t + " modify LENGTE Decimal(5,1) default 0, modify KLENGTE Decimal(5,1) default 0, "
                                                   "modify KLENGTE2 Decimal(5,1) default 0");
     }
-    const QString staaf = Segment('a', "  125", B5, B5, "  125") + Segment('b', "12.5 ", "   30", B5, B5);
+    const QString staaf = SegmentUpgrade('a', "  125", B5, B5, "  125") + SegmentUpgrade('b', "12.5 ", "   30", B5, B5);
     Verbinding.Uitvoeren("insert into P00000001 (ID,NUMID,SOORT,LENGTE,KLENGTE,KLENGTE2,DEEL1) values "
                          "(1,'0001','9',250,245,0,?),(2,'0002','0',120.5,100,0,'spiraal'),(3,'0003','N',500,0,0,'Q131'),"
                          "(4,'0004','9',12.5,12.5,0,'')",
@@ -133,10 +133,10 @@ private slots:
 
     void aanpost()
     {
-        QString figuur = "  " + Segment('a', "  125", B5, B5, "  125") + Segment('b', "12.5 ", "   30", " 1   ", B5) + "   ";
+        QString figuur = "  " + SegmentUpgrade('a', "  125", B5, B5, "  125") + SegmentUpgrade('b', "12.5 ", "   30", " 1   ", B5) + "   ";
         const QString uit = modUpgrade::Aanpost("9", figuur);
         QCOMPARE(figuur.size(), 140);
-        QCOMPARE(uit, (Segment('a', " 1250", B5, B5, " 1250") + Segment('b', "  125", "  300", "   10", B5)).leftJustified(700));
+        QCOMPARE(uit, (SegmentUpgrade('a', " 1250", B5, B5, " 1250") + SegmentUpgrade('b', "  125", "  300", "   10", B5)).leftJustified(700));
         // Other kinds keep their record.
         QString net = "Q131 8-150";
         QCOMPARE(modUpgrade::Aanpost("N", net), QStringLiteral("Q131 8-150").leftJustified(700));
@@ -163,27 +163,27 @@ private slots:
         }
 
         // One row per mesh ID, the first one read; centimetres became millimetres.
-        QCOMPARE(Rijen("select ID,NUMID,LENGTE,BREED,GEWICHT,MINVRD,VOORRAAD from NET order by ID"),
+        QCOMPARE(RijenUpgrade("select ID,NUMID,LENGTE,BREED,GEWICHT,MINVRD,VOORRAAD from NET order by ID"),
                  (QList<QList<QVariant>>{{1LL, "Q1", 6000.0, 2150.0, 30.5, 0.0, 0.0},
                                          {2LL, "Q2", 3000.0, 2150.0, 14.0, 0.0, 0.0},
                                          {3LL, "Q3", 5000.0, 2400.0, 20.0, 0.0, 0.0}}));
-        const auto posten = Rijen("select ID,LENGTE,KLENGTE,KLENGTE2,DEEL1,DEEL2,DEEL3,DEEL4 from P00000001 order by ID");
+        const auto posten = RijenUpgrade("select ID,LENGTE,KLENGTE,KLENGTE2,DEEL1,DEEL2,DEEL3,DEEL4 from P00000001 order by ID");
         QCOMPARE(posten.size(), 4);
         QCOMPARE(posten[0].mid(1, 3), (QList<QVariant>{2500.0, 2450.0, 0.0}));
-        QCOMPARE(posten[0][4].toString(), Segment('a', " 1250", B5, B5, " 1250") + Segment('b', "  125", "  300", B5, B5));
+        QCOMPARE(posten[0][4].toString(), SegmentUpgrade('a', " 1250", B5, B5, " 1250") + SegmentUpgrade('b', "  125", "  300", B5, B5));
         for (int k = 5; k < 8; ++k) QCOMPARE(posten[0][k].toString(), QString());
         QCOMPARE(posten[1].mid(1, 4), (QList<QVariant>{0.0, 0.0, 0.0, "spiraal"}));
         QCOMPARE(posten[2].mid(1, 4), (QList<QVariant>{0.0, 0.0, 0.0, "Q131"}));
         QCOMPARE(posten[3].mid(1, 2), (QList<QVariant>{125.0, 125.0}));
-        QCOMPARE(Rijen("select ID,LENGTE from P00000002 order by ID"), (QList<QList<QVariant>>{{1LL, 1000.0}, {2LL, 0.0}}));
+        QCOMPARE(RijenUpgrade("select ID,LENGTE from P00000002 order by ID"), (QList<QList<QVariant>>{{1LL, 1000.0}, {2LL, 0.0}}));
 
-        QCOMPARE(Rijen("select VERSIE from VERSIE"),
+        QCOMPARE(RijenUpgrade("select VERSIE from VERSIE"),
                  (QList<QList<QVariant>>{{modAlgemeen::VersieVoorDatabase()}, {modAlgemeen::VersieVoorDatabase()}}));
-        QCOMPARE(Rijen("select NAAM,PLAATS from BEDRIJFSNAAM"), (QList<QList<QVariant>>{{"Vlechterij", "Delft"}}));
-        QCOMPARE(Rijen("select NUMID,KOPID,BEWERKING,AFLPL,KOSTEN,GEWICHT from VRACHTBRIEF"),
+        QCOMPARE(RijenUpgrade("select NAAM,PLAATS from BEDRIJFSNAAM"), (QList<QList<QVariant>>{{"Vlechterij", "Delft"}}));
+        QCOMPARE(RijenUpgrade("select NUMID,KOPID,BEWERKING,AFLPL,KOSTEN,GEWICHT from VRACHTBRIEF"),
                  (QList<QList<QVariant>>{{"000001", 1LL, 1.0, "Delft", 0.0, 0.0}}));
-        QCOMPARE(Rijen("select GELEV_GW from PROJECT"), (QList<QList<QVariant>>{{1234.5}}));
-        QCOMPARE(Rijen("select LENGTE,GEWICHT,MINVRD,VOORRAAD,GVOORRAAD from SUPPORT"), (QList<QList<QVariant>>{{150.0, 1.25, 0.0, 0.0, 0.0}}));
+        QCOMPARE(RijenUpgrade("select GELEV_GW from PROJECT"), (QList<QList<QVariant>>{{1234.5}}));
+        QCOMPARE(RijenUpgrade("select LENGTE,GEWICHT,MINVRD,VOORRAAD,GVOORRAAD from SUPPORT"), (QList<QList<QVariant>>{{150.0, 1.25, 0.0, 0.0, 0.0}}));
 
         // Every table as the program would create it now.
         for (const QString& t : modTabelcheck::Tabellen()) {
@@ -192,11 +192,11 @@ private slots:
         }
 
         // A second run changes nothing: it says why.
-        const QStringList na = Vingerafdruk();
+        const QStringList na = VingerafdrukUpgrade();
         const auto tweede = modUpgrade::Upgrade049();
         QVERIFY(!tweede.gelukt);
         QCOMPARE(tweede.melding, QStringLiteral("De database is niet van versie 0.4.9"));
-        QCOMPARE(Vingerafdruk(), na);
+        QCOMPARE(VingerafdrukUpgrade(), na);
     }
 
     // A database that is not what the upgrade expects is left as it is.
@@ -222,11 +222,11 @@ private slots:
         kk::Testdatabase db("upgrade");
         QVERIFY(db.ok());
         Maak049(extra);
-        const QStringList voor = Vingerafdruk();
+        const QStringList voor = VingerafdrukUpgrade();
         const auto u = modUpgrade::Upgrade049();
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, melding);
-        QCOMPARE(Vingerafdruk(), voor);
+        QCOMPARE(VingerafdrukUpgrade(), voor);
         // The set-up form says why, and keeps its button for another run once the database is mended.
         kk::NepDialogen dialogen;
         kk::schema::Registreer();
@@ -240,7 +240,7 @@ private slots:
             QVERIFY(!kk::schema::UpgradeVanuitSetup({}));
         }
         QCOMPARE(dialogen.berichten, QStringList{melding});
-        QCOMPARE(Vingerafdruk(), voor);
+        QCOMPARE(VingerafdrukUpgrade(), voor);
     }
 
     // While another workstation imports or upgrades, the upgrade is refused in words and the
@@ -250,7 +250,7 @@ private slots:
         kk::Testdatabase db("upgrade");
         QVERIFY(db.ok());
         Maak049();
-        const QStringList voor = Vingerafdruk();
+        const QStringList voor = VingerafdrukUpgrade();
         kk::DbVerbinding ander;
         ander.Open(db.Verbindingstekst());
         kk::schema::Tabelslot slot(ander);
@@ -258,7 +258,7 @@ private slots:
         const auto u = modUpgrade::Upgrade049();
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, QString::fromUtf8(kk::schema::BezetMelding()));
-        QCOMPARE(Vingerafdruk(), voor);
+        QCOMPARE(VingerafdrukUpgrade(), voor);
     }
 
     // Two upgrades started at once: one upgrades, the other is refused in words (the lock, or
@@ -280,7 +280,7 @@ private slots:
                 gelukt += code == 0;
             }
             QCOMPARE(gelukt, 1);
-            QCOMPARE(Rijen("select LENGTE from NET order by ID"), (QList<QList<QVariant>>{{6000.0}, {3000.0}, {5000.0}}));
+            QCOMPARE(RijenUpgrade("select LENGTE from NET order by ID"), (QList<QList<QVariant>>{{6000.0}, {3000.0}, {5000.0}}));
         }
     }
 
@@ -301,16 +301,16 @@ private slots:
                          dialogen.berichten[0].contains("Duplicate entry '2'"),
                      qPrintable(dialogen.berichten[0]));
         }
-        QCOMPARE(Rijen("select VERSIE from VERSIE"), (QList<QList<QVariant>>{{"0.4.9"}, {"0.4.9"}}));
-        QCOMPARE(Rijen("select LENGTE from NET order by ID,LENGTE"), (QList<QList<QVariant>>{{600.0}, {300.0}, {310.0}, {500.0}}));
-        QCOMPARE(Rijen("select LENGTE from P00000001 where ID=1"), (QList<QList<QVariant>>{{250.0}}));
+        QCOMPARE(RijenUpgrade("select VERSIE from VERSIE"), (QList<QList<QVariant>>{{"0.4.9"}, {"0.4.9"}}));
+        QCOMPARE(RijenUpgrade("select LENGTE from NET order by ID,LENGTE"), (QList<QList<QVariant>>{{600.0}, {300.0}, {310.0}, {500.0}}));
+        QCOMPARE(RijenUpgrade("select LENGTE from P00000001 where ID=1"), (QList<QList<QVariant>>{{250.0}}));
 
         Verbinding.Uitvoeren("delete from P00000002 where NUMID='0003'");
         const auto u = modUpgrade::Upgrade049();
         QVERIFY2(u.gelukt, qPrintable(u.melding));
-        QCOMPARE(Rijen("select LENGTE from NET order by ID"), (QList<QList<QVariant>>{{6000.0}, {3000.0}, {5000.0}}));
-        QCOMPARE(Rijen("select LENGTE,KLENGTE from P00000001 where ID=1"), (QList<QList<QVariant>>{{2500.0, 2450.0}}));
-        QCOMPARE(Rijen("select LENGTE from P00000002 order by ID"), (QList<QList<QVariant>>{{1000.0}, {0.0}}));
+        QCOMPARE(RijenUpgrade("select LENGTE from NET order by ID"), (QList<QList<QVariant>>{{6000.0}, {3000.0}, {5000.0}}));
+        QCOMPARE(RijenUpgrade("select LENGTE,KLENGTE from P00000001 where ID=1"), (QList<QList<QVariant>>{{2500.0, 2450.0}}));
+        QCOMPARE(RijenUpgrade("select LENGTE from P00000002 order by ID"), (QList<QList<QVariant>>{{1000.0}, {0.0}}));
         QStringList over;
         for (const QString& t : Tabellen())
             if (t.startsWith("UPG")) over << t;

@@ -242,5 +242,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstZoeken, Widgets)
+KK_TESTSUITE(tst_stamtabellen_zoeken, TstZoeken, Widgets)
 #include "tst_zoeken.moc"

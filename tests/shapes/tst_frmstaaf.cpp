@@ -354,6 +354,6 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstFrmStaaf, Widgets)
+KK_TESTSUITE(tst_frmstaaf, TstFrmStaaf, Widgets)
 #include "tst_frmstaaf.moc"
 

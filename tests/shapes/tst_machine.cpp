@@ -24,7 +24,7 @@ namespace {
 const QString Graad = QStringLiteral("\u00B0");
 
 // A shape of segments with the given lengths and the angle after each.
-Vormfiguur Vorm(const QList<std::pair<int, QString>>& delen)
+Vormfiguur VormMachine(const QList<std::pair<int, QString>>& delen)
 {
     QList<Figuurdeel> lijst;
     for (auto [lengte, hoek] : delen) {
@@ -67,10 +67,10 @@ private slots:
     {
         QTest::addColumn<QString>("vorm");
         QTest::addColumn<QString>("geometrie");
-        QTest::newRow("twee delen") << Vorm({{1000, "-90" + Graad}, {500, "+45" + Graad}}).Tekst()
+        QTest::newRow("twee delen") << VormMachine({{1000, "-90" + Graad}, {500, "+45" + Graad}}).Tekst()
                                     << "l1000@w-90@l500@w0@";
-        QTest::newRow("een deel") << Vorm({{750, "+90" + Graad}}).Tekst() << "l750@w0@";
-        QTest::newRow("22.5 graden") << Vorm({{100, "+22.5"}, {200, ""}}).Tekst() << "l100@w22.5@l200@w0@";
+        QTest::newRow("een deel") << VormMachine({{750, "+90" + Graad}}).Tekst() << "l750@w0@";
+        QTest::newRow("22.5 graden") << VormMachine({{100, "+22.5"}, {200, ""}}).Tekst() << "l100@w22.5@l200@w0@";
         QTest::newRow("lege vorm") << QString() << "";
         QTest::newRow("blanco lengte") << QString(Figuurdeel().Tekst()) << "l0@w0@";
     }
@@ -105,7 +105,7 @@ private slots:
         k.knikkaartbreedte = 5;
         QString kop = bf2d::Kop(k);
         QCOMPARE(kop, QStringLiteral("BF2D@Hj00012@r01@i00001@"));
-        bf2d::Post p{"0001", 2350, "3*4", 0.75, " 8", "", Vorm({{1000, "-90" + Graad}, {500, "+90" + Graad}})};
+        bf2d::Post p{"0001", 2350, "3*4", 0.75, " 8", "", VormMachine({{1000, "-90" + Graad}, {500, "+90" + Graad}})};
         QCOMPARE(bf2d::Regel(kop, p),
                  QByteArray("BF2D@Hj00012@r01@i00001@p0001@l2350@n12@e.75@d8@gFEB500@s@v@G@l1000@w-90@l500@w0@C95@\r\n"));
         // Without segments the checksum follows "G@" at once.
@@ -137,10 +137,10 @@ private slots:
                       "DEEL3, DEEL4, SOORT, KKID) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
                       {id, nr, "012", diameter, aantal, doorn, lengte, gewicht, d[0], d[1], d[2], d[3], soort, kkid});
         };
-        Vormfiguur twee = Vorm({{1000, "-90" + Graad}, {500, "+90" + Graad}});
+        Vormfiguur twee = VormMachine({{1000, "-90" + Graad}, {500, "+90" + Graad}});
         post(11, "0001", 1, "9", "3*4", 2350, 0.75, " 8", "", twee);
-        post(12, "0002", 1, "9", "5", 1000, 12.5, "12", "48", Vorm({{1000, "+90" + Graad}}));
-        post(13, "0003", 1, "9", "1", 500, 1, "10", "", Vorm({{500, ""}}));
+        post(12, "0002", 1, "9", "5", 1000, 12.5, "12", "48", VormMachine({{1000, "+90" + Graad}}));
+        post(13, "0003", 1, "9", "1", 500, 1, "10", "", VormMachine({{500, ""}}));
         post(14, "0004", 1, "N", "1", 0, 0, "Q188A", "", Vormfiguur());
         post(21, "0001", 2, "9", "2", 300, 2, "16", "", Vormfiguur());
         post(31, "0001", 3, "9", "2", 300, 2, "16", "", twee);
@@ -282,5 +282,5 @@ private:
     }
 };
 
-KK_TESTSUITE(TstMachine, Widgets)
+KK_TESTSUITE(tst_machine, TstMachine, Widgets)
 #include "tst_machine.moc"

@@ -279,5 +279,5 @@ private:
     }
 };
 
-KK_TESTSUITE(TstMachinegewichten, Widgets)
+KK_TESTSUITE(tst_machinegewichten, TstMachinegewichten, Widgets)
 #include "tst_machinegewichten.moc"

@@ -20,7 +20,7 @@ using namespace kk::vormen;
 using namespace modKnikkaarten;
 
 namespace {
-const QString Graad = QStringLiteral("\u00B0");
+const QString GraadStaafgereedschap = QStringLiteral("\u00B0");
 
 // A record of the current layout whose fields are told apart: twelve characters of
 // coordinates, the five label positions, then the rest up to 70.
@@ -35,13 +35,13 @@ QString OudRecord(int begin)
 {
     QStringList c;
     for (int i = 0; i < 14; ++i) c << QStringLiteral("%1").arg(begin + i, 3, 10, QLatin1Char('0'));
-    return c.join(u',') + u' ' + QStringLiteral("+90") + Graad + QString(21, u' ') + QStringLiteral("JN");
+    return c.join(u',') + u' ' + QStringLiteral("+90") + GraadStaafgereedschap + QString(21, u' ') + QStringLiteral("JN");
 }
 QString NieuwRecord(int begin)
 {
     QString c;
     for (int i = 0; i < 14; ++i) c += QStringLiteral("%1").arg(begin + i, 3, 10, QLatin1Char('0'));
-    return c + u' ' + QStringLiteral("+90") + Graad + QString(21, u' ') + QStringLiteral("JN");
+    return c + u' ' + QStringLiteral("+90") + GraadStaafgereedschap + QString(21, u' ') + QStringLiteral("JN");
 }
 
 QStringList Catalogus()
@@ -259,9 +259,9 @@ private slots:
 
     void regelIndeling()
     {
-        const Staafregel r{42, "007", "abc" + Graad + "  def"};
+        const Staafregel r{42, "007", "abc" + GraadStaafgereedschap + "  def"};
         const QString regel = SchrijfStaafregel(r);
-        QCOMPARE(regel, QStringLiteral("        42007         abc") + Graad + "  def");
+        QCOMPARE(regel, QStringLiteral("        42007         abc") + GraadStaafgereedschap + "  def");
         QCOMPARE(LeesStaafregels(regel).regels, QList<Staafregel>{r});
     }
 
@@ -487,5 +487,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstStaafgereedschap, Widgets)
+KK_TESTSUITE(tst_staafgereedschap, TstStaafgereedschap, Widgets)
 #include "tst_staafgereedschap.moc"

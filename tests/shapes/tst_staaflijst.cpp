@@ -27,16 +27,16 @@ using namespace kk::vormen;
 using namespace modKnikkaarten;
 
 namespace {
-const QString Graad = QStringLiteral("\u00B0");
+const QString GraadStaaflijst = QStringLiteral("\u00B0");
 
 // A shape of n segments, each from (10k, 100) to (10k + 10, 200).
-Vormfiguur Vorm(int n)
+Vormfiguur VormStaaflijst(int n)
 {
     QList<Figuurdeel> d;
     for (int k = 1; k <= n; ++k) {
         Segmentgegevens s;
         s.x1 = 100 * k; s.y1 = 1000; s.x2 = 100 * k + 100; s.y2 = 2000;
-        s.hoektekst = "+45" + Graad;
+        s.hoektekst = "+45" + GraadStaaflijst;
         d << SchrijfCatalogusdeel(s);
     }
     return Vormfiguur::UitDelen(d);
@@ -61,7 +61,7 @@ class TstStaaflijst : public QObject {
     {
         Uitvoeren("delete from STAAF");
         for (const QString& n : nummers) {
-            auto c = Vorm(delen).Kolommen();
+            auto c = VormStaaflijst(delen).Kolommen();
             Uitvoeren("insert into STAAF (NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values (?,?,?,?,?)", {n, c[0], c[1], c[2], c[3]});
         }
     }
@@ -263,5 +263,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstStaaflijst, Widgets)
+KK_TESTSUITE(tst_staaflijst, TstStaaflijst, Widgets)
 #include "tst_staaflijst.moc"

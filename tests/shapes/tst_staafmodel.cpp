@@ -244,5 +244,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstStaafmodel, Widgets)
+KK_TESTSUITE(tst_staafmodel, TstStaafmodel, Widgets)
 #include "tst_staafmodel.moc"

@@ -134,5 +134,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstSymbolen, Widgets)
+KK_TESTSUITE(tst_symbolen, TstSymbolen, Widgets)
 #include "tst_symbolen.moc"

@@ -9,13 +9,13 @@
 
 namespace {
 // The answer a test reads its rows through.
-kk::Recordset Proefantwoord;
+kk::Recordset ProefantwoordVormfiguur;
 }
 
 using namespace kk;
 
 namespace {
-const QString Graad = QStringLiteral("\u00B0");
+const QString GraadVormfiguur = QStringLiteral("\u00B0");
 
 // The default first segment of the catalogue editor.
 Segmentgegevens Standaardsegment()
@@ -24,19 +24,19 @@ Segmentgegevens Standaardsegment()
     s.x1 = 200; s.y1 = 1700; s.x2 = 3200; s.y2 = 1700;
     s.labelLinks = {100, 100, 100, 100, 100};
     s.labelBoven = {200, 500, 800, 1100, 1400};
-    s.hoektekst = "+90" + Graad;
+    s.hoektekst = "+90" + GraadVormfiguur;
     return s;
 }
 
 // A record with its label positions in order and the given flags.
-Figuurdeel Deel(int n, QChar cirkel = u'N', QChar hulp = u'N')
+Figuurdeel DeelVormfiguur(int n, QChar cirkel = u'N', QChar hulp = u'N')
 {
     Segmentgegevens s;
     s.x1 = 100 * n; s.y1 = 100; s.x2 = 100 * n + 50; s.y2 = 200;
     s.cirkel = cirkel == u'J';
     s.cirkelLinks = 100; s.cirkelBoven = 100; s.cirkelDiameter = 300;
     s.hulpmaten = hulp == u'J';
-    s.hoektekst = "+45" + Graad;
+    s.hoektekst = "+45" + GraadVormfiguur;
     return SchrijfCatalogusdeel(s);
 }
 } // namespace
@@ -48,7 +48,7 @@ private slots:
     void standaardsegmentExact()
     {
         Figuurdeel d = SchrijfCatalogusdeel(Standaardsegment());
-        QString verwacht = "020170320170" "010020010050010080010110010140" + QString(20, u' ') + "+90" + Graad + " NNN";
+        QString verwacht = "020170320170" "010020010050010080010110010140" + QString(20, u' ') + "+90" + GraadVormfiguur + " NNN";
         QCOMPARE(d.Tekst(), verwacht);
         QCOMPARE(d.Tekst().size(), 70);
         QCOMPARE(d.X1(), 200);
@@ -105,12 +105,12 @@ private slots:
         QTest::addColumn<QString>("opgeslagen");
         QTest::addColumn<double>("hoek");
         QTest::addColumn<bool>("recht");
-        QTest::newRow("+90") << "+90" + Graad << "+90" + Graad + " " << 90.0 << true;
-        QTest::newRow("-90") << "-90" + Graad << "-90" + Graad + " " << -90.0 << true;
-        QTest::newRow("-135 vult veld") << "-135" + Graad << "-135" + Graad << -135.0 << false;
-        QTest::newRow("+22.5 zonder graadteken") << "+22.5" + Graad << "+22.5" << 22.5 << false;
-        QTest::newRow("+900 geen rechte hoek") << "+900" + Graad << "+900" + Graad << 900.0 << false;
-        QTest::newRow("+45") << "+45" + Graad << "+45" + Graad + " " << 45.0 << false;
+        QTest::newRow("+90") << "+90" + GraadVormfiguur << "+90" + GraadVormfiguur + " " << 90.0 << true;
+        QTest::newRow("-90") << "-90" + GraadVormfiguur << "-90" + GraadVormfiguur + " " << -90.0 << true;
+        QTest::newRow("-135 vult veld") << "-135" + GraadVormfiguur << "-135" + GraadVormfiguur << -135.0 << false;
+        QTest::newRow("+22.5 zonder graadteken") << "+22.5" + GraadVormfiguur << "+22.5" << 22.5 << false;
+        QTest::newRow("+900 geen rechte hoek") << "+900" + GraadVormfiguur << "+900" + GraadVormfiguur << 900.0 << false;
+        QTest::newRow("+45") << "+45" + GraadVormfiguur << "+45" + GraadVormfiguur + " " << 45.0 << false;
         QTest::newRow("leeg") << QString() << "     " << 0.0 << false;
         QTest::newRow("beginwaarde 1") << "1" << "1    " << 1.0 << false;
     }
@@ -225,7 +225,7 @@ private slots:
     {
         QFETCH(int, delen);
         QList<Figuurdeel> lijst;
-        for (int k = 1; k <= delen; ++k) lijst << Deel(k, k == delen ? u'J' : u'N');
+        for (int k = 1; k <= delen; ++k) lijst << DeelVormfiguur(k, k == delen ? u'J' : u'N');
         Vormfiguur v = Vormfiguur::UitDelen(lijst);
         QCOMPARE(v.AantalDelen(), delen);
         QCOMPARE(v.Opslagtekst().size(), 700);
@@ -248,25 +248,25 @@ private slots:
 
     void deelVervangen()
     {
-        Vormfiguur v = Vormfiguur::UitDelen({Deel(1), Deel(2)});
+        Vormfiguur v = Vormfiguur::UitDelen({DeelVormfiguur(1), DeelVormfiguur(2)});
         Figuurdeel d = v.Deel(2);
         d.ZetWaarde(Veld::Lengte, 1000);
         d.ZetVlag(Veld::Verloopvlag, u'J');
         v.ZetDeel(2, d);
         QCOMPARE(v.Deel(2).Waarde(Veld::Lengte), 1000.0);
-        QCOMPARE(v.Deel(1), Deel(1));
+        QCOMPARE(v.Deel(1), DeelVormfiguur(1));
         QCOMPARE(v.AantalDelen(), 2);
-        v.ZetDeel(4, Deel(4));
+        v.ZetDeel(4, DeelVormfiguur(4));
         QCOMPARE(v.AantalDelen(), 4);
-        QCOMPARE(v.Deel(4), Deel(4));
+        QCOMPARE(v.Deel(4), DeelVormfiguur(4));
         QCOMPARE(v.Deel(3).Tekst(), QString(70, u' '));
-        v.ZetDeel(11, Deel(1));
+        v.ZetDeel(11, DeelVormfiguur(1));
         QCOMPARE(v.AantalDelen(), 4);
     }
 
     void cirkelAlsLaatsteDeel()
     {
-        Vormfiguur v = Vormfiguur::UitDelen({Deel(1), Deel(2, u'J', u'N')});
+        Vormfiguur v = Vormfiguur::UitDelen({DeelVormfiguur(1), DeelVormfiguur(2, u'J', u'N')});
         Figuurdeel c = v.Deel(2);
         QVERIFY(c.IsCirkel());
         QCOMPARE(c.Tekst().right(3), QStringLiteral("NJN"));
@@ -287,26 +287,26 @@ private slots:
         using namespace modKnikkaarten;
         for (int n : {3, 10}) {
             QList<Figuurdeel> lijst;
-            for (int k = 1; k <= n; ++k) lijst << Deel(k, u'N', k == n ? u'J' : u'N');
+            for (int k = 1; k <= n; ++k) lijst << DeelVormfiguur(k, u'N', k == n ? u'J' : u'N');
             Vormfiguur v = Vormfiguur::UitDelen(lijst);
             auto k = v.Kolommen();
             Uitvoeren("insert into STAAF (NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values (?,?,?,?,?)",
                       {QString::number(n), k[0], k[1], k[2], k[3]});
         }
-        Proefantwoord.Open(Verbinding, "select NUMID, DEEL1, DEEL2, DEEL3, DEEL4, "
+        ProefantwoordVormfiguur.Open(Verbinding, "select NUMID, DEEL1, DEEL2, DEEL3, DEEL4, "
                                    "CHAR_LENGTH(concat(DEEL1,DEEL2,DEEL3,DEEL4)) from STAAF order by ID");
-        QCOMPARE(Proefantwoord.RecordCount(), 2);
+        QCOMPARE(ProefantwoordVormfiguur.RecordCount(), 2);
         for (int n : {3, 10}) {
-            Vormfiguur v = Vormfiguur::UitKolommen(Proefantwoord.Tekst(1), Proefantwoord.Tekst(2), Proefantwoord.Tekst(3),
-                                                   Proefantwoord.Tekst(4));
+            Vormfiguur v = Vormfiguur::UitKolommen(ProefantwoordVormfiguur.Tekst(1), ProefantwoordVormfiguur.Tekst(2), ProefantwoordVormfiguur.Tekst(3),
+                                                   ProefantwoordVormfiguur.Tekst(4));
             QCOMPARE(v.AantalDelen(), n);
             QCOMPARE(v.Tekst().size(), 70 * n);
-            QCOMPARE(Proefantwoord.Getal(5), 70.0 * n);
-            QCOMPARE(v.Deel(n).Hoektekst(), "+45" + Graad + " ");
+            QCOMPARE(ProefantwoordVormfiguur.Getal(5), 70.0 * n);
+            QCOMPARE(v.Deel(n).Hoektekst(), "+45" + GraadVormfiguur + " ");
             QCOMPARE(v.Deel(n).Vlag(Veld::Hulpmaten), QChar(u'J'));
-            Proefantwoord.MoveNext();
+            ProefantwoordVormfiguur.MoveNext();
         }
-        Proefantwoord.Close();
+        ProefantwoordVormfiguur.Close();
     }
 
 private:
@@ -317,6 +317,6 @@ private:
     }
 };
 
-KK_TESTSUITE(TstVormfiguur, Widgets)
+KK_TESTSUITE(tst_vormfiguur, TstVormfiguur, Widgets)
 #include "tst_vormfiguur.moc"
 

@@ -10,10 +10,10 @@ using kk::test::Doelrecorder;
 using kk::test::Vlakrecorder;
 
 namespace {
-const QString Graad = QStringLiteral("\u00B0");
+const QString GraadVormtekening = QStringLiteral("\u00B0");
 
 // A record from its fields in units of 10 twips.
-Figuurdeel Deel(std::array<int, 4> punten, std::array<int, 10> labels, const QString& hoek = QString(),
+Figuurdeel DeelVormtekening(std::array<int, 4> punten, std::array<int, 10> labels, const QString& hoek = QString(),
                 QChar hulp = u'N', QChar cirkel = u'N', QChar verloop = u'N')
 {
     Figuurdeel d;
@@ -36,8 +36,8 @@ private slots:
     // The shape list: 8.75 twips per unit from the box corner, halves to even, wide labels.
     void staaflijstSegment()
     {
-        Figuurdeel a = Deel({20, 170, 320, 170}, {10, 30, 10, 50, 10, 80, 30, 110, 50, 140}, "+90" + Graad, u'J');
-        Figuurdeel b = Deel({320, 170, 320, 30}, {330, 100, 0, 0, 330, 200, 0, 0, 0, 0}, "-45" + Graad);
+        Figuurdeel a = DeelVormtekening({20, 170, 320, 170}, {10, 30, 10, 50, 10, 80, 30, 110, 50, 140}, "+90" + GraadVormtekening, u'J');
+        Figuurdeel b = DeelVormtekening({320, 170, 320, 30}, {330, 100, 0, 0, 330, 200, 0, 0, 0, 0}, "-45" + GraadVormtekening);
         Vlakrecorder vlak;
         vlak.letter.grootte = 10;
         AfdrukvlakDoel doel(vlak);
@@ -55,7 +55,7 @@ private slots:
             // "aaaa" at (10, 30): 87.5 rounds to 88.
             "tekst 588 1762 10 a", "tekst 718 1762 10 a", "tekst 848 1762 10 a", "tekst 978 1762 10 a",
             // The angle text as it stands, its trailing blank included; 80 * 8.75 = 700.
-            "tekst 588 2200 10 +", "tekst 718 2200 10 9", "tekst 848 2200 10 0", "tekst 978 2200 10 " + Graad,
+            "tekst 588 2200 10 +", "tekst 718 2200 10 9", "tekst 848 2200 10 0", "tekst 978 2200 10 " + GraadVormtekening,
             "tekst 1108 2200 10  ",
             "lijn 3300 2988 3300 1762 pen 25",
             "tekst 3388 2375 10 b", "tekst 3518 2375 10 b", "tekst 3648 2375 10 b", "tekst 3778 2375 10 b",
@@ -77,7 +77,7 @@ private slots:
         QFETCH(QChar, vlag);
         QFETCH(bool, cirkel);
         // Diameter read from Y2 (30), X2 says otherwise: r = 30 * 8.75 / 2 = 131.25, 131.
-        Figuurdeel d = Deel({100, 100, 50, 30}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "", u'N', vlag);
+        Figuurdeel d = DeelVormtekening({100, 100, 50, 30}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "", u'N', vlag);
         Doelrecorder doel;
         Teken(doel, Vormfiguur::UitDelen({d}), Tekeninstellingen::Staaflijst(0, 0));
         QCOMPARE(doel.log.first(), cirkel ? QStringLiteral("cirkel 1006 1006 131 pen 25")
@@ -87,7 +87,7 @@ private slots:
     // The schedule print's worked example: a bar from (20, 100) to (580, 100).
     void knikkaartVoorbeeld()
     {
-        Figuurdeel d = Deel({20, 100, 580, 100}, {290, 80, 0, 0, 0, 0, 0, 0, 0, 0});
+        Figuurdeel d = DeelVormtekening({20, 100, 580, 100}, {290, 80, 0, 0, 0, 0, 0, 0, 0, 0});
         d.ZetWaarde(Veld::Lengte, 5600);
         Vormfiguur v = Vormfiguur::UitDelen({d});
         Omvang o = VerticaleOmvang(v);
@@ -104,31 +104,31 @@ private slots:
         QTest::addColumn<QString>("hoek");
         QTest::addColumn<QChar>("cirkel");
         QTest::addColumn<bool>("getoond");
-        QTest::newRow("+90 niet") << "+90" + Graad << QChar(u'N') << false;
-        QTest::newRow("-90 niet") << "-90" + Graad << QChar(u'N') << false;
-        QTest::newRow("+135 wel") << "+135" + Graad << QChar(u'N') << true;
-        QTest::newRow("+45 wel") << "+45" + Graad << QChar(u'N') << true;
-        QTest::newRow("na cirkel niet") << "+45" + Graad << QChar(u'J') << false;
+        QTest::newRow("+90 niet") << "+90" + GraadVormtekening << QChar(u'N') << false;
+        QTest::newRow("-90 niet") << "-90" + GraadVormtekening << QChar(u'N') << false;
+        QTest::newRow("+135 wel") << "+135" + GraadVormtekening << QChar(u'N') << true;
+        QTest::newRow("+45 wel") << "+45" + GraadVormtekening << QChar(u'N') << true;
+        QTest::newRow("na cirkel niet") << "+45" + GraadVormtekening << QChar(u'J') << false;
     }
     void knikkaartHoeken()
     {
         QFETCH(QString, hoek);
         QFETCH(QChar, cirkel);
         QFETCH(bool, getoond);
-        Figuurdeel a = Deel({0, 0, 30, 30}, {0, 0, 0, 0, 30, 60, 0, 0, 0, 0}, hoek, u'N', cirkel);
-        Figuurdeel b = Deel({0, 0, 0, 0}, {0, 0, 0, 0, 30, 90, 0, 0, 0, 0}, "+45" + Graad);
+        Figuurdeel a = DeelVormtekening({0, 0, 30, 30}, {0, 0, 0, 0, 30, 60, 0, 0, 0, 0}, hoek, u'N', cirkel);
+        Figuurdeel b = DeelVormtekening({0, 0, 0, 0}, {0, 0, 0, 0, 30, 90, 0, 0, 0, 0}, "+45" + GraadVormtekening);
         Doelrecorder doel;
         Teken(doel, Vormfiguur::UitDelen({a, b}), Tekeninstellingen::Knikkaart(0, 0));
         QString label = "tekst 6800 550 " + hoek.trimmed();  // (30, 60): 200, 400 + 150
         QCOMPARE(doel.log.contains(label), getoond);
         // The last segment never shows its angle.
-        QVERIFY(!doel.log.contains("tekst 6800 750 +45" + Graad));
+        QVERIFY(!doel.log.contains("tekst 6800 750 +45" + GraadVormtekening));
     }
 
     // Circles of the schedule print and the labels, with their dimension line.
     void cirkels()
     {
-        Figuurdeel c = Deel({60, 30, 30, 30}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "", u'N', u'J');
+        Figuurdeel c = DeelVormtekening({60, 30, 30, 30}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "", u'N', u'J');
         Doelrecorder doel;
         Teken(doel, Vormfiguur::UitDelen({c}), Tekeninstellingen::Knikkaart(0, 0));
         // 30 units: r = 100; the point of left and top is (400, 350); the line 275 below it.
@@ -141,7 +141,7 @@ private slots:
 
     void labelVlak()
     {
-        Figuurdeel d = Deel({0, 0, 600, 300}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        Figuurdeel d = DeelVormtekening({0, 0, 600, 300}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         Doelrecorder doel;
         Teken(doel, Vormfiguur::UitDelen({d}), Tekeninstellingen::Label(900, 1900));
         QCOMPARE(doel.log.first(), QStringLiteral("lijn 900 1900 4900 3900 pen 15"));
@@ -165,7 +165,7 @@ private slots:
         QFETCH(QChar, verloop);
         QFETCH(int, hulplijnen);
         QFETCH(int, teksten);
-        Figuurdeel d = Deel({0, 50, 90, 60}, {10, 10, 20, 5, 0, 0, 30, 70, 40, 80}, "", hulp, u'N', verloop);
+        Figuurdeel d = DeelVormtekening({0, 50, 90, 60}, {10, 10, 20, 5, 0, 0, 30, 70, 40, 80}, "", hulp, u'N', verloop);
         d.ZetWaarde(Veld::Lengte, 1250);
         d.ZetWaarde(Veld::Verloop, 1000);
         d.ZetWaarde(Veld::Verticaal, 600);
@@ -192,7 +192,7 @@ private slots:
     // The canvas: placeholder boxes at full size, unrounded.
     void canvasPlaatshouders()
     {
-        Figuurdeel a = Deel({20, 170, 320, 170}, {10, 20, 10, 50, 10, 80, 10, 110, 10, 140}, "+90" + Graad, u'J');
+        Figuurdeel a = DeelVormtekening({20, 170, 320, 170}, {10, 20, 10, 50, 10, 80, 10, 110, 10, 140}, "+90" + GraadVormtekening, u'J');
         Vormfiguur v = Vormfiguur::UitDelen({a, a});
         Segmentbeeld b = Beeld(v.Deel(2), 2, 2, Tekeninstellingen::Canvas());
         QCOMPARE(b.labels, (QList<Segmentbeeld::Label>{{10, 110, "V=Vbb"}, {10, 140, "H=Hbb"}, {10, 20, "bbbb"}, {10, 50, "Vbbb"}}));
@@ -205,5 +205,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstVormtekening, Widgets)
+KK_TESTSUITE(tst_vormtekening, TstVormtekening, Widgets)
 #include "tst_vormtekening.moc"

@@ -18,14 +18,14 @@ enum class Testapp {
 
 using Suitemaker = std::unique_ptr<QObject> (*)();
 
-// Called by KK_TESTSUITE before main; the name comes from the build (KK_TESTSUITE_NAAM), the
-// same name CTest runs the suite by.
+// Called by KK_TESTSUITE before main, with the name CTest runs the suite by.
 bool RegistreerTestsuite(const char* naam, Testapp app, Suitemaker maak, const char* bron);
 
 } // namespace kk
 
-// Takes the place of QTEST_MAIN and its kin in a suite's file.
-#define KK_TESTSUITE(Klasse, app)                                                                    \
-    static const bool kkTestsuiteGeregistreerd = kk::RegistreerTestsuite(                             \
-        KK_TESTSUITE_NAAM, kk::Testapp::app, []() -> std::unique_ptr<QObject> { return std::make_unique<Klasse>(); }, \
+// Takes the place of QTEST_MAIN and its kin in a suite's file: KK_TESTSUITE(name, class, app),
+// the name as the folder's CMakeLists.txt gives it to CTest.
+#define KK_TESTSUITE(naam, Klasse, app)                                                              \
+    static const bool kkTestsuite_##naam = kk::RegistreerTestsuite(                                   \
+        #naam, kk::Testapp::app, []() -> std::unique_ptr<QObject> { return std::make_unique<Klasse>(); }, \
         __FILE__);

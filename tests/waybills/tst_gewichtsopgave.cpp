@@ -266,5 +266,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstGewichtsopgave, Widgets)
+KK_TESTSUITE(tst_gewichtsopgave, TstGewichtsopgave, Widgets)
 #include "tst_gewichtsopgave.moc"

@@ -567,5 +567,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstVoorraad, Widgets)
+KK_TESTSUITE(tst_voorraad, TstVoorraad, Widgets)
 #include "tst_voorraad.moc"

@@ -17,18 +17,18 @@ using kk::vrachtbrieven::Boekingsuitslag;
 
 namespace {
 
-const QString Nummer = QStringLiteral("2024030001");
-const QStringList Tabellen{"PROJECT", "KNIKKAART", "DIAMETER", "NET", "SUPPORT", "VRACHTBRIEF", "P00000001"};
+const QString NummerVoorraadboekingen = QStringLiteral("2024030001");
+const QStringList TabellenVoorraadboekingen{"PROJECT", "KNIKKAART", "DIAMETER", "NET", "SUPPORT", "VRACHTBRIEF", "P00000001"};
 
 // Waybill 1 carries schedules 1 and 2 of project 1 (net weights); schedule 3 is on no waybill.
 // Master rows: diameter 12 twice (the first row books), no 16; no mesh X100; supports kept with
 // and without a leading zero.
-void Vul()
+void VulVoorraadboekingen()
 {
-    for (const QString& t : Tabellen + QStringList{"VOORRAADMUTATIE", "VOORRAADFOUTEN"}) Uitvoeren("delete from " + t);
+    for (const QString& t : TabellenVoorraadboekingen + QStringList{"VOORRAADMUTATIE", "VOORRAADFOUTEN"}) Uitvoeren("delete from " + t);
     Uitvoeren("insert into PROJECT (ID,NUMID,NETTOJN) values (1,'0001','J')");
-    Uitvoeren("insert into KNIKKAART (ID,NUMID,VRNR) values (1,'0001',?),(2,'0002',?),(3,'0003','')", {Nummer, Nummer});
-    Uitvoeren("insert into VRACHTBRIEF (ID,NUMID,KOPID,DATUM,BEWERKING) values (1,?,1,'2024-03-15',0)", {Nummer});
+    Uitvoeren("insert into KNIKKAART (ID,NUMID,VRNR) values (1,'0001',?),(2,'0002',?),(3,'0003','')", {NummerVoorraadboekingen, NummerVoorraadboekingen});
+    Uitvoeren("insert into VRACHTBRIEF (ID,NUMID,KOPID,DATUM,BEWERKING) values (1,?,1,'2024-03-15',0)", {NummerVoorraadboekingen});
     Uitvoeren("insert into DIAMETER (ID,NUMID,VOORRAAD,GVOORRAAD,VOORRAADR,GVOORRAADR) values "
               "(1,' 8',1000,10,500,5),(2,'10',2000,20,600,6),(3,'12',3000,30,700,7),(4,'20',50,0,0,0),"
               "(5,'12',9,9,9,9)");
@@ -73,7 +73,7 @@ void Vul()
               "('9','8','5','M',100,100,'',3)");           // on no waybill
 }
 
-QStringList Rijen(kk::DbVerbinding& v, const QString& opdracht)
+QStringList RijenVoorraadboekingen(kk::DbVerbinding& v, const QString& opdracht)
 {
     QStringList uit;
     for (const auto& rij : v.Vraag(opdracht).rijen) uit << rij.value(0).toString();
@@ -85,15 +85,15 @@ QStringList Rijen(kk::DbVerbinding& v, const QString& opdracht)
 QStringList Uitkomst(kk::DbVerbinding& v)
 {
     QStringList uit;
-    uit << Rijen(v, "select concat_ws('|','D',ID,NUMID,VOORRAAD,GVOORRAAD,VOORRAADR,GVOORRAADR) from DIAMETER union all "
+    uit << RijenVoorraadboekingen(v, "select concat_ws('|','D',ID,NUMID,VOORRAAD,GVOORRAAD,VOORRAADR,GVOORRAADR) from DIAMETER union all "
                     "select concat_ws('|','N',ID,NUMID,VOORRAAD,GVOORRAAD) from NET union all "
                     "select concat_ws('|','S',ID,NUMID,VOORRAAD,GVOORRAAD) from SUPPORT order by 1");
-    uit << Rijen(v, "select concat_ws('|',m.DATUM,m.OMSCHRIJVING,m.ARTIKELID,m.AANTAL,m.GEWICHT,m.OPMERKING,m.MUTATIE,"
+    uit << RijenVoorraadboekingen(v, "select concat_ws('|',m.DATUM,m.OMSCHRIJVING,m.ARTIKELID,m.AANTAL,m.GEWICHT,m.OPMERKING,m.MUTATIE,"
                     "m.SOORT,'fout',f.DATUM,f.OMSCHRIJVING,f.ARTIKELID,f.AANTAL,f.GEWICHT,f.OPMERKING,f.MUTATIE,f.SOORT) "
                     "from VOORRAADMUTATIE m left join VOORRAADFOUTEN f on f.ID=m.ID order by m.ID");
-    uit << Rijen(v, "select concat('los ',count(*)) from VOORRAADFOUTEN f where not exists "
+    uit << RijenVoorraadboekingen(v, "select concat('los ',count(*)) from VOORRAADFOUTEN f where not exists "
                     "(select 1 from VOORRAADMUTATIE m where m.ID=f.ID)");
-    uit << Rijen(v, "select concat('status ',BEWERKING) from VRACHTBRIEF where ID=1");
+    uit << RijenVoorraadboekingen(v, "select concat('status ',BEWERKING) from VRACHTBRIEF where ID=1");
     return uit;
 }
 
@@ -111,13 +111,13 @@ Boekingsuitslag PostVoorPost(kk::DbVerbinding& v, int knop, int van)
     const auto a = v.Vraag("select SOORT,DIAMETER," + gewicht + ",P00000001.AANTAL,BUIGBEW,LDIAMETER from KNIKKAART "
                            "inner join P00000001 on KNIKKAART.ID=P00000001.KKID where VRNR=? "
                            "order by KNIKKAART.ID,P00000001.ID",
-                           {Nummer});
+                           {NummerVoorraadboekingen});
     for (const auto& r : a.rijen) {
         kk::vrachtbrieven::Postregel post{r.value(0).toString().trimmed(), r.value(1).toString().trimmed(),
                                           r.value(2).toDouble(), r.value(3).toString().trimmed(),
                                           r.value(4).toString().trimmed(), r.value(5).toString().trimmed()};
         if (VoorraadTabel(VoorraadSoort(post.soort, post.buigbewerking)).isEmpty()) continue;
-        for (const auto& b : kk::vrachtbrieven::Postboekingen(knop, post, Nummer))
+        for (const auto& b : kk::vrachtbrieven::Postboekingen(knop, post, NummerVoorraadboekingen))
             u.voorraadFout |= kk::vrachtbrieven::Boek(v, "2024-03-15", b);
     }
     transactie.Commit();
@@ -140,7 +140,7 @@ class TstVoorraadboekingen : public QObject {
 private slots:
     void initTestCase()
     {
-        db = std::make_unique<kk::Testdatabase>("waybills_voorraadboekingen", Tabellen);
+        db = std::make_unique<kk::Testdatabase>("waybills_voorraadboekingen", TabellenVoorraadboekingen);
         QVERIFY(db->ok());
         kk::schema::AanvullendeTabellenMaken(Verbinding);
     }
@@ -154,7 +154,7 @@ private slots:
             int knop, van;
         };
         const QList<Stap> stappen{{0, 0}, {2, 1}, {0, 0}, {1, 1}, {3, 2}, {0, 0}, {1, 1}};
-        Vul();
+        VulVoorraadboekingen();
         QList<QStringList> verwacht;
         QList<bool> fouten;
         for (const Stap& s : stappen) {
@@ -163,7 +163,7 @@ private slots:
             verwacht << Uitkomst(Verbinding);
             fouten << u.voorraadFout;
         }
-        Vul();
+        VulVoorraadboekingen();
         for (int i = 0; i < stappen.size(); ++i) {
             const Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, stappen[i].knop, stappen[i].van);
             QVERIFY2(u.gelukt, qPrintable(u.melding));
@@ -180,7 +180,7 @@ private slots:
     // statements; no stock row missing, no error.
     void opdrachtenVastInDePosten()
     {
-        Vul();
+        VulVoorraadboekingen();
         Uitvoeren("delete from P00000001");
         Uitvoeren("insert into KNIKKAART (ID,NUMID,VRNR) values (4,'0004','2024030002'),(5,'0005','2024030003')");
         Uitvoeren("insert into VRACHTBRIEF (ID,NUMID,KOPID,DATUM,BEWERKING) values "
@@ -203,9 +203,9 @@ private slots:
             }
         QCOMPARE(aantallen[1], aantallen[0]);
         QCOMPARE(aantallen[3], aantallen[2]);
-        QCOMPARE(Rijen(Verbinding, "select count(*) from VOORRAADMUTATIE"), QStringList{QString::number(160 + 320)});
+        QCOMPARE(RijenVoorraadboekingen(Verbinding, "select count(*) from VOORRAADMUTATIE"), QStringList{QString::number(160 + 320)});
     }
 };
 
-KK_TESTSUITE(TstVoorraadboekingen, Widgets)
+KK_TESTSUITE(tst_voorraadboekingen, TstVoorraadboekingen, Widgets)
 #include "tst_voorraadboekingen.moc"

@@ -29,7 +29,7 @@ using Element = kk::Afdrukrecorder::Element;
 
 namespace {
 const QString Posttabel = QStringLiteral("P00000001");
-const QString Nummer = QStringLiteral("2024030001");
+const QString NummerVrachtbriefdruk = QStringLiteral("2024030001");
 
 QString Bl(int n) { return QString(n, ' '); }
 }
@@ -44,7 +44,7 @@ class TstVrachtbriefdruk : public QObject {
 
     // n schedules on the waybill: part 01 for the first half, part 02 for the rest; schedule i
     // weighs 10 + i kg.
-    void Kaarten(int n, const QString& vrnr = Nummer)
+    void Kaarten(int n, const QString& vrnr = NummerVrachtbriefdruk)
     {
         for (int i = 1; i <= n; ++i)
             Kaart(i, QString("%1").arg(i, 5, 10, QChar('0')), QString("Kaart %1").arg(i), 10 + i, vrnr, i <= n / 2 ? 1 : 2);
@@ -53,11 +53,11 @@ class TstVrachtbriefdruk : public QObject {
     {
         Vracht v;
         v.id = 1;
-        v.numid = Nummer;
+        v.numid = NummerVrachtbriefdruk;
         v.kopid = 1;
         return v;
     }
-    void Print(int status = 0, qlonglong id = 1) { PrintVrachtbrief(Db(), Nummer, id, status); }
+    void Print(int status = 0, qlonglong id = 1) { PrintVrachtbrief(Db(), NummerVrachtbriefdruk, id, status); }
     QList<Element> OpPagina(int pagina, Soort soort) const
     {
         QList<Element> r;
@@ -172,11 +172,11 @@ void TstVrachtbriefdruk::kopregelPosities()
 void TstVrachtbriefdruk::kopregelZonderProject()
 {
     Vrachtbriefrij v;
-    v.numid = Nummer;  // everything else empty: a zero date, empty texts
+    v.numid = NummerVrachtbriefdruk;  // everything else empty: a zero date, empty texts
     const QString kop = Kopregel(std::nullopt, v);
     QCOMPARE(kop.size(), Koplengte);
     QCOMPARE(kop.left(180), Bl(180));
-    QCOMPARE(Veld(kop, 181, 200), Nummer + Bl(10));
+    QCOMPARE(Veld(kop, 181, 200), NummerVrachtbriefdruk + Bl(10));
     QCOMPARE(Veld(kop, 316, 316), QString("0"));
     QCOMPARE(Veld(kop, 517, 522), QString("  0,00"));
 
@@ -296,7 +296,7 @@ void TstVrachtbriefdruk::tweePaginas()
     // 21 schedules: 20 lines and a sub-total on page 1, one line and the total on page 2.
     Vrachtbrief(Standaard());
     for (int i = 1; i <= 21; ++i)
-        Kaart(i, QString("%1").arg(i, 5, 10, QChar('0')), "Wand", 1000 + i, Nummer, 1);
+        Kaart(i, QString("%1").arg(i, 5, 10, QChar('0')), "Wand", 1000 + i, NummerVrachtbriefdruk, 1);
     Print();
     QCOMPARE(rec->Van(Soort::NieuwePagina).size(), 1);
     QCOMPARE(rec->Van(Soort::Einde).first().paginas, 2);
@@ -353,7 +353,7 @@ void TstVrachtbriefdruk::kopvakken()
     struct Vak { const char* titel; int y; int rechts; QString waarde; };
     const QList<Vak> vakken = {
         {"Leverdatum", 3000, 4100, "05-03-2024"},
-        {"Vrachtnummer", 3250, 4100, Nummer},
+        {"Vrachtnummer", 3250, 4100, NummerVrachtbriefdruk},
         {"Opdrachtgever", 3500, 7000, QString("Bouwbedrijf De Vries").leftJustified(50)},
         {"Adres", 3750, 7000, QString("Kade 7").leftJustified(50)},
         {"Plaats", 4000, 7000, "1234 AB  " + QString("Amsterdam").leftJustified(50)},
@@ -431,7 +431,7 @@ void TstVrachtbriefdruk::naleveringMarkeertEigenKaarten()
 
     // Any other state prints the schedules that carry its number and changes no phase.
     rec->Wis();
-    Db().Uitvoeren("update KNIKKAART set VRNR=? where ID in (1,3)", {Nummer});
+    Db().Uitvoeren("update KNIKKAART set VRNR=? where ID in (1,3)", {NummerVrachtbriefdruk});
     dialogen.invoer.enqueue(QString("1"));
     Print(0, 1);
     QVERIFY(Tekst("00001 Kaart", 1));
@@ -448,11 +448,11 @@ void TstVrachtbriefdruk::tekstopmaak()
     modKnikkaarten::OpmaakZQW = false;
     Vracht v = Standaard();
     v.bewerking = 1;
-    v.numid = Nummer;
+    v.numid = NummerVrachtbriefdruk;
     Vrachtbrief(v);
-    Kaart(1, "00001", "Poeren", 1234.5, Nummer, 1);
-    Kaart(2, "00002", "Een heel lange omschrijving die niet past", 20, Nummer, 1);
-    Kaart(3, "00003", "Vloerdelen", 30, Nummer, 2);
+    Kaart(1, "00001", "Poeren", 1234.5, NummerVrachtbriefdruk, 1);
+    Kaart(2, "00002", "Een heel lange omschrijving die niet past", 20, NummerVrachtbriefdruk, 1);
+    Kaart(3, "00003", "Vloerdelen", 30, NummerVrachtbriefdruk, 2);
     Print();
     QStringList regels;
     for (const auto& e : rec->Teksten()) regels << e.tekst;
@@ -521,8 +521,8 @@ void TstVrachtbriefdruk::soortoverzicht()
     // The posts summed per kind and item, printed between the schedule lines and the total.
     modKnikkaarten::OpmaakZQW = false;
     Vrachtbrief(Standaard());
-    Kaart(1, "00001", "Poeren", 100, Nummer, 1);
-    Kaart(2, "00002", "Wanden", 50, Nummer, 2);
+    Kaart(1, "00001", "Poeren", 100, NummerVrachtbriefdruk, 1);
+    Kaart(2, "00002", "Wanden", 50, NummerVrachtbriefdruk, 2);
     Post(Posttabel, 1, "0001", "9", "12", "4", 8.88, 8.80);
     Post(Posttabel, 2, "0001", "9", "12", "6", 13.32, 13.20);
     Post(Posttabel, 1, "0002", "9", "8", "10", 5.00, 4.90);
@@ -577,9 +577,9 @@ void TstVrachtbriefdruk::pdf()
     kk::Afdrukken::ZetPrinterlijst({}, QString());
     rec.reset();
     Vrachtbrief(Standaard());
-    Kaart(1, "00001", "Poeren as A", 1234.5, Nummer, 1);
-    Kaart(2, "00002", "Sloven", 250.25, Nummer, 1);
-    Kaart(3, "00003", "Vloer begane grond", 800, Nummer, 2);
+    Kaart(1, "00001", "Poeren as A", 1234.5, NummerVrachtbriefdruk, 1);
+    Kaart(2, "00002", "Sloven", 250.25, NummerVrachtbriefdruk, 1);
+    Kaart(3, "00003", "Vloer begane grond", 800, NummerVrachtbriefdruk, 2);
     Print();
     kk::Afdrukken::ZetPrinterlijst({"Vrachtprinter", "Standaard"}, "Standaard");
     qunsetenv("KNIKKAARTEN_AFDRUKMAP");
@@ -613,5 +613,5 @@ void TstVrachtbriefdruk::pdf()
     QVERIFY(donker > 0);
 }
 
-KK_TESTSUITE(TstVrachtbriefdruk, Widgets)
+KK_TESTSUITE(tst_vrachtbriefdruk, TstVrachtbriefdruk, Widgets)
 #include "tst_vrachtbriefdruk.moc"

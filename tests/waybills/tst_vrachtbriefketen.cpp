@@ -212,5 +212,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstVrachtbriefketen, Widgets)
+KK_TESTSUITE(tst_vrachtbriefketen, TstVrachtbriefketen, Widgets)
 #include "tst_vrachtbriefketen.moc"

@@ -32,7 +32,7 @@ using namespace kk::vrachtbrieven;
 
 namespace {
 
-QStringList Rij(kk::Lijstvenster& w, int r)
+QStringList RijVrachtbrieflijst(kk::Lijstvenster& w, int r)
 {
     QStringList c;
     for (int k = 0; k < w.Grid->columnCount(); ++k) c << w.Tekst(r, k);
@@ -148,13 +148,13 @@ private slots:
         for (int k = 0; k < w->Grid->columnCount(); ++k) kolommen += w->Grid->columnWidth(k);
         QVERIFY(w->VensterBreedte() >= 11900 - 15);
         QVERIFY(w->Grid->viewport()->width() >= kolommen || w->VensterBreedte() >= kk::Twips::VanPixels(w->screen()->availableGeometry().width()) - 15);
-        QCOMPARE(Rij(*w, 0), (QStringList{"Vrachtbrief", "Datum", "Project", "Afleveradres", "Afleverplaats", "Gewicht"}));
+        QCOMPARE(RijVrachtbrieflijst(*w, 0), (QStringList{"Vrachtbrief", "Datum", "Project", "Afleveradres", "Afleverplaats", "Gewicht"}));
         // Number order; the waybill of a deleted project is missing; a waybill without schedules
         // and a subsequent delivery weigh nothing.
         QCOMPARE(w->AantalRijen(), 1 + 3);
-        QCOMPARE(Rij(*w, 1), (QStringList{"2021030001", "02-03-2021", "0000000456 Brug", "Dijk 9", "Zwolle",
+        QCOMPARE(RijVrachtbrieflijst(*w, 1), (QStringList{"2021030001", "02-03-2021", "0000000456 Brug", "Dijk 9", "Zwolle",
                                           "0,000"}));
-        QCOMPARE(Rij(*w, 2), (QStringList{"2021030002", "12-03-2021", "0000000123 Kantoor Ø12", "Kade 1", "Rotterdam",
+        QCOMPARE(RijVrachtbrieflijst(*w, 2), (QStringList{"2021030002", "12-03-2021", "0000000123 Kantoor Ø12", "Kade 1", "Rotterdam",
                                           "     1244,500"}));
         QCOMPARE(w->Tekst(3, 0), QString("2021030004"));
         QCOMPARE(w->Tekst(3, 5), QString("0,000"));
@@ -191,11 +191,11 @@ private slots:
                                       std::pair{"x' or ''='", "z\" or \"\"=\""}}) {
             std::unique_ptr<frmLijstVrachtbrieven> w(OpenLijst(van, tm));
             QCOMPARE(w->AantalRijen(), 2);
-            QCOMPARE(Rij(*w, 1), QStringList(6, QString()));
+            QCOMPARE(RijVrachtbrieflijst(*w, 1), QStringList(6, QString()));
         }
         QVERIFY(dialogen.berichten.isEmpty());
     }
 };
 
-KK_TESTSUITE(TstVrachtbrieflijst, Widgets)
+KK_TESTSUITE(tst_vrachtbrieflijst, TstVrachtbrieflijst, Widgets)
 #include "tst_vrachtbrieflijst.moc"

@@ -507,5 +507,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstVrachtbriefopslag, Console)
+KK_TESTSUITE(tst_vrachtbriefopslag, TstVrachtbriefopslag, Console)
 #include "tst_vrachtbriefopslag.moc"

@@ -107,5 +107,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstVrachtbriefregels, Console)
+KK_TESTSUITE(tst_vrachtbriefregels, TstVrachtbriefregels, Console)
 #include "tst_vrachtbriefregels.moc"

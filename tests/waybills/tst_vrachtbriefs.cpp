@@ -920,5 +920,5 @@ void TstVrachtbriefs::statementsVastPerRun()
     Db().Uitvoeren("delete from VRACHTBRIEFREGEL");
 }
 
-KK_TESTSUITE(TstVrachtbriefs, Widgets)
+KK_TESTSUITE(tst_vrachtbriefs, TstVrachtbriefs, Widgets)
 #include "tst_vrachtbriefs.moc"

@@ -31,7 +31,7 @@ using kk::Typ;
 namespace {
 
 using kk::Kolom;
-QString Waarde(const QString& opdracht) { return Kolom(opdracht).value(0); }
+QString WaardeVrachtbriefscherm(const QString& opdracht) { return Kolom(opdracht).value(0); }
 
 } // namespace
 
@@ -79,7 +79,7 @@ class TstVrachtbriefscherm : public QObject {
     {
         Uitvoeren("insert into VRACHTBRIEF (NUMID,KOPID,DATUM,AFLADR,KOSTEN,BEWERKING) values (?,?,'2021-03-16','Kade 2',75,?)",
                   {nummer, project, status});
-        const qlonglong id = Waarde("select last_insert_id()").toLongLong();
+        const qlonglong id = WaardeVrachtbriefscherm("select last_insert_id()").toLongLong();
         for (qlonglong k : kaarten) {
             if (status == 9)
                 Uitvoeren("insert into VRACHTBRIEFREGEL values (?,?)", {id, " " + QString::number(k)});
@@ -115,14 +115,14 @@ private slots:
         dialogen.antwoorden.clear();
         Uitvoeren("insert into PROJECT (NUMID,OMSCHRY,AFLADRE,AFLPOST,AFLPLAA,NETTOJN) values "
                   "('0001','Brug','Havenweg 3','9999 ZZ','Dok','J')");
-        project = Waarde("select ID from PROJECT").toLongLong();
+        project = WaardeVrachtbriefscherm("select ID from PROJECT").toLongLong();
         Uitvoeren("insert into ONDERDEEL (NUMID,OMSCHRIJVING,KOPID) values ('01','Poer',?),('02','Wand',?)", {project, project});
-        const qlonglong o1 = Waarde("select ID from ONDERDEEL where NUMID='01'").toLongLong();
-        const qlonglong o2 = Waarde("select ID from ONDERDEEL where NUMID='02'").toLongLong();
+        const qlonglong o1 = WaardeVrachtbriefscherm("select ID from ONDERDEEL where NUMID='01'").toLongLong();
+        const qlonglong o2 = WaardeVrachtbriefscherm("select ID from ONDERDEEL where NUMID='02'").toLongLong();
         auto kaart = [](qlonglong onderdeel, const char* numid, double gewicht) {
             Uitvoeren("insert into KNIKKAART (NUMID,OMSCHRIJVING,GEWICHT,VRNR,ONDID) values (?,'k',?,'',?)",
                       {QString(numid), gewicht, onderdeel});
-            return Waarde("select last_insert_id()").toLongLong();
+            return WaardeVrachtbriefscherm("select last_insert_id()").toLongLong();
         };
         k1 = kaart(o1, "00001", 12.5);
         k2 = kaart(o1, "00002", 7.25);
@@ -305,7 +305,7 @@ private slots:
         // OK before a project is chosen writes nothing.
         Knop("cmdOK")->click();
         QCOMPARE(dialogen.berichten, QStringList{"Er is niet geselecteerd"});
-        QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("2"));
+        QCOMPARE(WaardeVrachtbriefscherm("select count(*) from VRACHTBRIEF"), QStringLiteral("2"));
 
         Knop("cmdCancel")->click();
         QCOMPARE(Vaktekst(1), QStringLiteral("2021030001"));
@@ -359,7 +359,7 @@ private slots:
         QCOMPARE(scherm->HuidigNummer(), QStringLiteral("2021030001"));
         QVERIFY(KoersZichtbaar());
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "2021030001", "2021030001"}));
-        QCOMPARE(Waarde("select concat(GEWICHT,'|',OPM1,'|',AFLADR) from VRACHTBRIEF"),
+        QCOMPARE(WaardeVrachtbriefscherm("select concat(GEWICHT,'|',OPM1,'|',AFLADR) from VRACHTBRIEF"),
                  QStringLiteral("17.50|met 'zorg'|Havenweg 3"));
         // Loaded again: the free one white, its own grey.
         QCOMPARE(Kleuren(), QStringLiteral("WGG"));
@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(Vaktekst(8), QStringLiteral("blijft"));
         QCOMPARE(Kleuren(), QStringLiteral("GGG"));
         QVERIFY(Knop("cmdOK")->isEnabled());
-        QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("0"));
+        QCOMPARE(WaardeVrachtbriefscherm("select count(*) from VRACHTBRIEF"), QStringLiteral("0"));
         Uitvoeren("drop trigger weigeren");
         Knop("cmdOK")->click();
         QCOMPARE(Vaktekst(1), QStringLiteral("2021030001"));
@@ -401,7 +401,7 @@ private slots:
         Knop("cmdOK")->click();
         QCOMPARE(dialogen.berichten.size(), 1);
         QVERIFY2(dialogen.berichten[0].contains("00002 (2021030077)"), qPrintable(dialogen.berichten[0]));
-        QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("0"));
+        QCOMPARE(WaardeVrachtbriefscherm("select count(*) from VRACHTBRIEF"), QStringLiteral("0"));
         QCOMPARE(Grid()->rowCount(), 2);
         QCOMPARE(Kleuren(), QStringLiteral("WW"));
         QCOMPARE(Vaktekst(1), QStringLiteral("Nieuw .."));
@@ -470,7 +470,7 @@ private slots:
         Open("2021030002");
         dialogen.antwoorden.enqueue(kk::vbNee);
         Werkknop("cmdDelete")->click();
-        QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("2"));
+        QCOMPARE(WaardeVrachtbriefscherm("select count(*) from VRACHTBRIEF"), QStringLiteral("2"));
         dialogen.antwoorden.enqueue(kk::vbJa);
         Werkknop("cmdDelete")->click();
         QCOMPARE(dialogen.berichten, (QStringList{"Verwijderen", "Verwijderen"}));
@@ -529,7 +529,7 @@ private slots:
         dialogen.berichten.clear();
         Knop("cmdOK")->click();
         QCOMPARE(dialogen.berichten, QStringList{"Niet aanwezig"});
-        QCOMPARE(Waarde("select LDIAMETER from " + posttabel + " where NUMID='00002'"), QString());
+        QCOMPARE(WaardeVrachtbriefscherm("select LDIAMETER from " + posttabel + " where NUMID='00002'"), QString());
         QVERIFY(scherm->Afwijkingsmodus());
 
         // Annuleren drops what was typed and shows the view afresh.
@@ -560,7 +560,7 @@ private slots:
         Typ("q257a", g);
         Knop("cmdOK")->click();
         QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
-        QCOMPARE(Waarde("select LDIAMETER from " + posttabel), QStringLiteral("Q257A"));
+        QCOMPARE(WaardeVrachtbriefscherm("select LDIAMETER from " + posttabel), QStringLiteral("Q257A"));
         QCOMPARE(Kolom("select concat(VOORRAAD) from NET order by NUMID"), (QStringList{"110", "90"}));
         QCOMPARE(Kolom("select distinct OMSCHRIJVING from VOORRAADMUTATIE"), QStringList{"Vrachtbrief 2021030001 afwijking"});
         // The view shows what was saved, unchanged.
@@ -579,7 +579,7 @@ private slots:
         Werkknop("cmdGereed_0")->click();
         QCOMPARE(dialogen.berichten.size(), 1);
         QCOMPARE(scherm->VrachtStatus(), 1);
-        QCOMPARE(Waarde("select count(*) from VOORRAADMUTATIE"), QStringLiteral("0"));
+        QCOMPARE(WaardeVrachtbriefscherm("select count(*) from VOORRAADMUTATIE"), QStringLiteral("0"));
         QVERIFY(Werkknop("cmdGereed_1")->isEnabled());
         QVERIFY(!Werkknop("cmdGereed_0")->isEnabled());
     }
@@ -599,7 +599,7 @@ private slots:
         Knop("cmdOK")->click();
         QCOMPARE(dialogen.berichten,
                  QStringList{"Deze vrachtbrief is intussen op een andere werkplek gewijzigd; er is niets bewaard"});
-        QCOMPARE(Waarde("select concat(BEWERKING,'|',OPM1) from VRACHTBRIEF"), QStringLiteral("1|"));
+        QCOMPARE(WaardeVrachtbriefscherm("select concat(BEWERKING,'|',OPM1) from VRACHTBRIEF"), QStringLiteral("1|"));
         QCOMPARE(scherm->VrachtStatus(), 1);
         QCOMPARE(Vaktekst(8), QString());
         QVERIFY(KoersZichtbaar());
@@ -612,7 +612,7 @@ private slots:
         Typ("18");
         Knop("cmdOK")->click();
         QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
-        QCOMPARE(Waarde("select concat(BEWERKING,'|',DATUM) from VRACHTBRIEF"), QStringLiteral("1|2021-03-18"));
+        QCOMPARE(WaardeVrachtbriefscherm("select concat(BEWERKING,'|',DATUM) from VRACHTBRIEF"), QStringLiteral("1|2021-03-18"));
     }
 
     // The number on screen was deleted elsewhere and given to a new waybill: Delete here touches
@@ -632,7 +632,7 @@ private slots:
         Werkknop("cmdDelete")->click();
         QCOMPARE(dialogen.berichten,
                  (QStringList{"Verwijderen", "Deze vrachtbrief is intussen op een andere werkplek verwijderd"}));
-        QCOMPARE(Waarde("select OPM1 from VRACHTBRIEF"), QStringLiteral("van B"));
+        QCOMPARE(WaardeVrachtbriefscherm("select OPM1 from VRACHTBRIEF"), QStringLiteral("van B"));
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "2021030002", "2021030002"}));
         QCOMPARE(Vaktekst(8), QStringLiteral("van B"));
         QCOMPARE(scherm->VrachtStatus(), 1);
@@ -674,5 +674,5 @@ private slots:
     }
 };
 
-KK_TESTSUITE(TstVrachtbriefscherm, Widgets)
+KK_TESTSUITE(tst_vrachtbriefscherm, TstVrachtbriefscherm, Widgets)
 #include "tst_vrachtbriefscherm.moc"
