@@ -1,4 +1,5 @@
 #include "printing/Kladknikkaart.h"
+#include "printing/Afdrukvelden.h"
 
 #include "core/Afdrukken.h"
 #include "core/Database.h"
@@ -26,22 +27,14 @@ using modAlgemeen::Val;
 
 namespace {
 
+using afdruk::Masker;
+
+
 constexpr int Pen = 2;
 const QList<int> Kolomlijnen{2600, 3300, 3800, 4500, 5000, 5500, 6500};
 
 // This print draws its shapes 100 twips further right than the schedule print.
 constexpr int Verschuiving = 100;
-
-QString Zes(const QString& nummer)
-{
-    const QString kort = kk::KnipTekens(nummer, 6);
-    return kort + QString(std::max(0, 6 - kk::AantalTekens(kort)), u' ');
-}
-
-QString Masker(double waarde, const QString& masker)
-{
-    return modAlgemeen::Opmaken(modAlgemeen::GetalTekst(waarde), masker);
-}
 
 QString Rechts(const QString& tekst, int n)
 {
@@ -157,9 +150,9 @@ QList<Plaatstekst> Kladkopteksten(const Kladgegevens& g, const QString& datum, c
         {550, 1150, QStringLiteral("Project"), 8},
         {550, 1400, QStringLiteral("Onderdeel"), 0},
         {550, 1650, QStringLiteral("Knikkaart"), 0},
-        {1500, 1150, QStringLiteral(": ") + Zes(g.projectnummer) + g.projectomschrijving, 0},
-        {1500, 1400, QStringLiteral(": ") + Zes(g.onderdeelnummer) + g.onderdeelomschrijving, 0},
-        {1500, 1650, QStringLiteral(": ") + Zes(g.kaartnummer) + g.kaartomschrijving, 0},
+        {1500, 1150, QStringLiteral(": ") + afdruk::Links(g.projectnummer, 6) + g.projectomschrijving, 0},
+        {1500, 1400, QStringLiteral(": ") + afdruk::Links(g.onderdeelnummer, 6) + g.onderdeelomschrijving, 0},
+        {1500, 1650, QStringLiteral(": ") + afdruk::Links(g.kaartnummer, 6) + g.kaartomschrijving, 0},
         {6050, 1150, QStringLiteral("Aannemer"), 7},
         {6050, 1400, QStringLiteral("Tekening"), 0},
         {6050, 1650, QStringLiteral("KK.maker"), 0},

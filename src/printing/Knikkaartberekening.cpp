@@ -1,4 +1,5 @@
 #include "printing/Knikkaartberekening.h"
+#include "printing/Afdrukvelden.h"
 
 #include "core/Database.h"
 #include "core/Eenheid.h"
@@ -15,6 +16,12 @@ namespace kk::knikkaart {
 using modAlgemeen::Val;
 
 namespace {
+
+using afdruk::HeelInEenheid;
+using afdruk::Links;
+using afdruk::Masker;
+using afdruk::Stuk;
+
 
 Teksten MaakTeksten(bool duits)
 {
@@ -66,24 +73,6 @@ Teksten MaakTeksten(bool duits)
 }
 
 // A number laid out by a mask and right-aligned to its width, as the print shows numbers.
-QString Masker(double waarde, const QString& masker)
-{
-    return modAlgemeen::Opmaken(modAlgemeen::GetalTekst(waarde), masker);
-}
-
-// The first n characters of the text, padded with blanks to n.
-QString Links(const QString& tekst, int n)
-{
-    const QString kort = kk::KnipTekens(tekst, n);
-    return kort + QString(std::max(0, n - kk::AantalTekens(kort)), u' ');
-}
-
-// Characters van .. van+lengte-1 (from 1); past the end an empty text.
-QString Stuk(const QString& tekst, int van, int lengte)
-{
-    return tekst.mid(van - 1, lengte);
-}
-
 // The number of a page as the head writes it: one blank before a number that is not negative.
 QString Nummertekst(int n)
 {
@@ -428,12 +417,6 @@ QString Waardelabel(const QString& veld)
 {
     if (veld.trimmed().isEmpty()) return QString();
     return modKnikkaarten::DeelDoorEenheid(veld).trimmed();
-}
-
-// The whole part of a record field in the length unit, as the mask "####0" lays it out.
-QString HeelInEenheid(const QString& veld, int eenheid)
-{
-    return Masker(std::trunc(Val(veld) / modKnikkaarten::Lengtedeler(eenheid)), QStringLiteral("####0"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "printing/Labelsberekening.h"
+#include "printing/Afdrukvelden.h"
 
 #include "core/Database.h"
 #include "core/Eenheid.h"
@@ -12,19 +13,11 @@ using kk::knikkaart::RondEven;
 
 namespace {
 
+using afdruk::HeelInEenheid;
+using afdruk::Stuk;
+
+
 constexpr int Regelbreedte = 44;
-
-QString Stuk(const QString& tekst, int van, int lengte)
-{
-    return tekst.mid(van - 1, lengte);
-}
-
-// The whole part of a record field in the length unit, right-aligned by the mask "####0".
-QString HeelInEenheid(const QString& veld, int eenheid)
-{
-    return modAlgemeen::Opmaken(modAlgemeen::GetalTekst(std::trunc(modAlgemeen::Val(veld) / modKnikkaarten::Lengtedeler(eenheid))),
-                                QStringLiteral("####0"));
-}
 
 Tekenstuk Stukmet(Tekenstuk::Soort soort, int x1, int y1, int x2, int y2, int pen, const QString& tekst = {})
 {

@@ -1,4 +1,5 @@
 #include "printing/Staatberekening.h"
+#include "printing/Afdrukvelden.h"
 #include "core/Posttabel.h"
 
 #include "core/Database.h"
@@ -17,14 +18,11 @@ using modAlgemeen::Val;
 
 namespace {
 
+using afdruk::Links;
+
+
 bool Is(const QString& tekst, const char* waarde) { return tekst == QLatin1String(waarde); }
 bool IsGroot(const QString& tekst, const char* waarde) { return tekst.toUpper() == QLatin1String(waarde); }
-
-QString Links(const QString& tekst, int n)
-{
-    const QString kort = kk::KnipTekens(tekst, n);
-    return kort + QString(std::max(0, n - kk::AantalTekens(kort)), u' ');
-}
 
 // The thirteen bar diameters of the diameter list, in the order of its columns.
 const std::array<const char*, 13> Diameters{"6", "8", "10", "12", "14", "16", "18", "20", "22", "25", "28", "32", "40"};

@@ -1,4 +1,5 @@
 #include "printing/Staatdruk.h"
+#include "printing/Afdrukvelden.h"
 
 #include "core/Afdrukken.h"
 #include "core/Database.h"
@@ -19,17 +20,12 @@ using modAlgemeen::PrintTekstBinnen;
 
 namespace {
 
+
 constexpr int Pen = 2;
 constexpr int Tabelboven = 2250;
 constexpr int Rijhoogte = 200;
 constexpr int Speling = 20;
 constexpr int Firmaboven = 770;  // the company line at size 10 within the head's top band  // room left between a text and the rule after it
-
-QString Zes(const QString& nummer)
-{
-    const QString kort = kk::KnipTekens(nummer, 6);
-    return kort + QString(std::max(0, 6 - kk::AantalTekens(kort)), u' ');
-}
 
 int Rij(int teller) { return Tabelboven + Rijhoogte * teller; }
 
@@ -227,8 +223,8 @@ void Staatdruk::Kop(const Staatregel& r, int blad)
     PrintLijn(100, 1000, 10600, 1000, Pen);
     PrintLijn(5600, 1000, 5600, 1900, Pen);
     PrintLijn(8600, 1000, 8600, 1900, Pen);
-    const QString projectregel = QStringLiteral(": ") + Zes(project.numid) + project.omschrijving;
-    const QString onderdeelregel = QStringLiteral(": ") + Zes(r.onderdeelnummer) + r.onderdeelomschrijving;
+    const QString projectregel = QStringLiteral(": ") + afdruk::Links(project.numid, 6) + project.omschrijving;
+    const QString onderdeelregel = QStringLiteral(": ") + afdruk::Links(r.onderdeelnummer, 6) + r.onderdeelomschrijving;
     if (oud) {
         PrintTekst(150, Firmaboven, modKnikkaarten::Firmaregel, 10);
         PrintTekst(150, 1150, QStringLiteral("Project"), 8);
