@@ -17,8 +17,6 @@ namespace kk::editor {
 
 namespace {
 
-QString Id(double id) { return QString::number(qlonglong(id)); }
-
 // The first row of a select; none when it answers nothing.
 std::optional<kk::Recordset> Eerste(const QString& opdracht, const kk::Parameters& params = {})
 {
@@ -46,7 +44,7 @@ Ouderbereik Ouder(int niveau, double projectID, double onderdeelID, double knikk
 
 QString KnikkaartenVanProject(double projectID)
 {
-    return QStringLiteral("ONDID in (select ID from ONDERDEEL where KOPID=") + Id(projectID) + ')';
+    return QStringLiteral("ONDID in (select ID from ONDERDEEL where KOPID=") + Idtekst(projectID) + ')';
 }
 
 QString Laadkolommen(int niveau, const Veldinstellingen& instellingen)
@@ -87,18 +85,18 @@ int VolgendKnikkaartnummer(double projectID)
 int AantalPosten(const QString& posttabel, double knikkaartID)
 {
     const auto rs = Eerste(QStringLiteral("select count(*) as AANTAL from ") + posttabel + QStringLiteral(" where KKID=")
-                           + Id(knikkaartID));
+                           + Idtekst(knikkaartID));
     return rs ? qint16(rs->Getal(QStringLiteral("AANTAL"))) : 0;
 }
 
 void ZetLeverdatum(double knikkaartID, const QString& datum)
 {
-    modKnikkaarten::Uitvoeren(QStringLiteral("update KNIKKAART set LDATUM=? where ID=") + Id(knikkaartID), {datum});
+    modKnikkaarten::Uitvoeren(QStringLiteral("update KNIKKAART set LDATUM=? where ID=") + Idtekst(knikkaartID), {datum});
 }
 
 std::optional<QString> Bonnummer(double bonID)
 {
-    const auto rs = Eerste(QStringLiteral("select NUMID from BON where ID=") + Id(bonID) + QStringLiteral(" limit 1"));
+    const auto rs = Eerste(QStringLiteral("select NUMID from BON where ID=") + Idtekst(bonID) + QStringLiteral(" limit 1"));
     if (!rs) return std::nullopt;
     return rs->Tekst(QStringLiteral("NUMID"));
 }
@@ -117,8 +115,8 @@ void SchrijfVervolgstaat(const Veldtekst& tekst, int fase, double id, double ond
     modKnikkaarten::Uitvoeren(QStringLiteral("update KNIKKAART set ") + toewijzingen.join(QStringLiteral(", "))
                                   + QStringLiteral(", AANTAL=") + aantal + QStringLiteral(", VOORSTEL=")
                                   + QString::number(fase)
-                                  + QStringLiteral(", GEWICHT=0, VRACHT=0, VRNR='', NOTA=0, ONDID=") + Id(onderdeelID)
-                                  + QStringLiteral(", BONNR=0 where ID=") + Id(id),
+                                  + QStringLiteral(", GEWICHT=0, VRACHT=0, VRNR='', NOTA=0, ONDID=") + Idtekst(onderdeelID)
+                                  + QStringLiteral(", BONNR=0 where ID=") + Idtekst(id),
                               waarden);
 }
 

@@ -16,4 +16,6 @@ QString Puntgetal(double waarde)
     return t;
 }
 
+QString Idtekst(double id) { return QString::number(qlonglong(id)); }
+
 } // namespace kk::editor

@@ -11,5 +11,7 @@ namespace kk::editor {
 using modAlgemeen::KommaWaarde;
 // A number as the program writes it in statements and masks: a point, no exponent.
 QString Puntgetal(double waarde);
+// A record ID as it stands in a statement: a whole number.
+QString Idtekst(double id);
 
 } // namespace kk::editor

@@ -20,8 +20,6 @@ namespace kk::editor {
 
 namespace {
 
-QString Idtekst(double id) { return QString::number(qlonglong(id)); }
-
 // Assignments joined by "," in the order they are added.
 class Toewijzingen {
 public:
