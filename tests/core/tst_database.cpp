@@ -10,11 +10,6 @@
 #include <QtTest>
 #include <thread>
 
-namespace {
-// The answer a test reads its rows through.
-kk::Recordset Proefantwoord;
-}
-
 using namespace modKnikkaarten;
 
 namespace {
@@ -44,20 +39,21 @@ private slots:
 
     void tekstKomtOngeschondenTerug()
     {
+        kk::Recordset antwoord;
         const QString tekst = QString::fromUtf8("a'b\"c\\dØüR°ŘśÙ");
         double id = NieuwID("TALEN", true);
         Uitvoeren("update TALEN set NE='" + Letterlijk(tekst) + "', EN=\"" + Letterlijk(tekst) + "\", DU=? where ID=" + Id(id),
                   {tekst});
-        Proefantwoord.Open(Verbinding, "select NE, EN, DU, CHAR_LENGTH(NE) from TALEN where ID=" + Id(id));
-        QCOMPARE(Proefantwoord.Tekst(0), tekst);
-        QCOMPARE(Proefantwoord.Tekst(1), tekst);
-        QCOMPARE(Proefantwoord.Tekst(2), tekst);
-        QCOMPARE(Proefantwoord.Getal(3), double(tekst.size()));
+        antwoord.Open(Verbinding, "select NE, EN, DU, CHAR_LENGTH(NE) from TALEN where ID=" + Id(id));
+        QCOMPARE(antwoord.Tekst(0), tekst);
+        QCOMPARE(antwoord.Tekst(1), tekst);
+        QCOMPARE(antwoord.Tekst(2), tekst);
+        QCOMPARE(antwoord.Getal(3), double(tekst.size()));
         // Through the program's own escaping the backslash is dropped, the rest stays.
         Uitvoeren("update TALEN set TR='" + SqlTekst(tekst, true) + "' where ID=" + Id(id));
-        Proefantwoord.Open(Verbinding, "select TR from TALEN where ID=" + Id(id));
-        QCOMPARE(Proefantwoord.Tekst(0), QString::fromUtf8("a'b\"cdØüR°ŘśÙ"));
-        Proefantwoord.Close();
+        antwoord.Open(Verbinding, "select TR from TALEN where ID=" + Id(id));
+        QCOMPARE(antwoord.Tekst(0), QString::fromUtf8("a'b\"cdØüR°ŘśÙ"));
+        antwoord.Close();
     }
 
     void sqlTekst_data()
@@ -111,15 +107,16 @@ private slots:
 
     void nieuwID()
     {
+        kk::Recordset antwoord;
         QString naam = "diameter";
         MaakTabel(naam);
         QCOMPARE(NieuwID("DIAMETER", true), 1.0);
         QCOMPARE(NieuwID("DIAMETER", true), 2.0);
         QCOMPARE(NieuwID("DIAMETER", false), 2.0);
-        Proefantwoord.Open(Verbinding, "select * from DIAMETER where ID=1");
-        QCOMPARE(Proefantwoord.Tekst("NUMID"), QString());
-        QCOMPARE(Proefantwoord.Getal("KORR"), 0.0);
-        Proefantwoord.Close();
+        antwoord.Open(Verbinding, "select * from DIAMETER where ID=1");
+        QCOMPARE(antwoord.Tekst("NUMID"), QString());
+        QCOMPARE(antwoord.Getal("KORR"), 0.0);
+        antwoord.Close();
     }
 
     void volgendNummer_data()
@@ -173,22 +170,23 @@ private slots:
 
     void logboek()
     {
+        kk::Recordset antwoord;
         kk::Klok::Zet(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)));
         Uitvoeren("delete from LOGBOEK");
         Logboek("frmAlgemeen", "Drop TABLE IF EXISTS logfile");
         Logboek("frmAlgemeen", "Create table logfile(x int)");
-        Proefantwoord.Open(Verbinding, "select count(*) from LOGBOEK");
-        QCOMPARE(Proefantwoord.Getal(0), 0.0);
+        antwoord.Open(Verbinding, "select count(*) from LOGBOEK");
+        QCOMPARE(antwoord.Getal(0), 0.0);
         Logboek("frmAlgemeen", "drop table if exists logfile");
         UitvoerenMetLog("frmAlgemeen", "update TALEN set NE='it\\'s' where ID=0");
-        Proefantwoord.Open(Verbinding, "select tijdstip, numid, aktie from LOGBOEK order by ID");
-        QCOMPARE(Proefantwoord.RecordCount(), 2);
-        Proefantwoord.MoveNext();
-        QCOMPARE(Proefantwoord.Tekst(0), QString("260307-090503"));
-        QCOMPARE(Proefantwoord.Tekst(1), QString("frmAlgemeen"));
+        antwoord.Open(Verbinding, "select tijdstip, numid, aktie from LOGBOEK order by ID");
+        QCOMPARE(antwoord.RecordCount(), 2);
+        antwoord.MoveNext();
+        QCOMPARE(antwoord.Tekst(0), QString("260307-090503"));
+        QCOMPARE(antwoord.Tekst(1), QString("frmAlgemeen"));
         // Escaped on the way in, so the log holds the statement without its backslashes.
-        QCOMPARE(Proefantwoord.Tekst(2), QString("update TALEN set NE='it's' where ID=0"));
-        Proefantwoord.Close();
+        QCOMPARE(antwoord.Tekst(2), QString("update TALEN set NE='it's' where ID=0"));
+        antwoord.Close();
     }
 
     // A caller walking an answer may look values up while it walks: no look-up touches it.

@@ -25,11 +25,6 @@
 #include <QTableWidget>
 #include <QtTest>
 
-namespace {
-// The answer a test reads its rows through.
-kk::Recordset ProefantwoordMenus;
-}
-
 using Soort = kk::Afdrukrecorder::Soort;
 
 namespace {
@@ -260,6 +255,7 @@ private slots:
 
     void menusVertaald()
     {
+        kk::Recordset antwoord;
         modKnikkaarten::Uitvoeren("delete from TALEN");
         modKnikkaarten::Uitvoeren("insert into TALEN (BASIS, SOORT, NE, EN, DU) values "
                                   "('menuBestand', 'mnu', '&Bestand', '&File', '&Datei')");
@@ -269,13 +265,13 @@ private slots:
         modKnikkaarten::Taalcode = "NE";
         QCOMPARE(A(m, "menuBestand")->text(), QString("&File"));
         // The other keys are now in TALEN with their Dutch text.
-        ProefantwoordMenus.Open(modKnikkaarten::Verbinding,
+        antwoord.Open(modKnikkaarten::Verbinding,
                                        "select NE from TALEN where BASIS='mnuSymbolen_3' and SOORT='mnu'");
-        QCOMPARE(ProefantwoordMenus.Tekst(0), QString("3  Buigingen"));
-        ProefantwoordMenus.Open(modKnikkaarten::Verbinding,
+        QCOMPARE(antwoord.Tekst(0), QString("3  Buigingen"));
+        antwoord.Open(modKnikkaarten::Verbinding,
                                        "select NE from TALEN where BASIS='mnuLijstDiamters' and SOORT='mnu'");
-        QCOMPARE(ProefantwoordMenus.Tekst(0), QString("&Diameters"));
-        ProefantwoordMenus.Close();
+        QCOMPARE(antwoord.Tekst(0), QString("&Diameters"));
+        antwoord.Close();
     }
 
     void schermenOpenen()

@@ -14,11 +14,6 @@
 #include <QSettings>
 #include <QtTest>
 
-namespace {
-// The answer a test reads its rows through.
-kk::Recordset ProefantwoordWaardes;
-}
-
 using namespace modKnikkaarten;
 
 namespace {
@@ -83,12 +78,13 @@ private slots:
 
     void bewarenEnLezen()
     {
+        kk::Recordset antwoord;
         QCOMPARE(LeesWaarde("FAKTUURTAAL"), QString());
         BewaarWaarde("FAKTUURTAAL", "2");
         BewaarWaarde("FAKTUURTAAL", "3");
         QCOMPARE(LeesWaarde("FAKTUURTAAL"), QString("3"));
-        ProefantwoordWaardes.Open(Verbinding, "select count(*) from WAARDES");
-        QCOMPARE(ProefantwoordWaardes.Getal(0), 1.0);
+        antwoord.Open(Verbinding, "select count(*) from WAARDES");
+        QCOMPARE(antwoord.Getal(0), 1.0);
         // A long key is stored and read by its first 30 characters.
         BewaarWaarde(QString(30, 'k') + "0123456789", "lang");
         QCOMPARE(LeesWaarde(QString(30, 'k') + "anders...."), QString("lang"));

@@ -21,11 +21,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-namespace {
-// The answer a test reads its rows through.
-kk::Recordset Proefantwoord;
-}
-
 using namespace modKnikkaarten;
 
 namespace {
@@ -52,9 +47,10 @@ void Post(const QString& nummer, const QString& code, const QString& diameter, c
 
 double GetalEditorscherm(const QString& opdracht)
 {
-    Proefantwoord.Open(Verbinding, opdracht);
-    double v = Proefantwoord.Eof() ? -1 : Proefantwoord.Getal(0);
-    Proefantwoord.Close();
+    kk::Recordset antwoord;
+    antwoord.Open(Verbinding, opdracht);
+    double v = antwoord.Eof() ? -1 : antwoord.Getal(0);
+    antwoord.Close();
     return v;
 }
 
@@ -612,6 +608,7 @@ private slots:
 
     void leverdatumVandaagBijVoorraad()
     {
+        kk::Recordset antwoord;
         ParameterW1[10] = 1;
         Open();
         Toets(1, Qt::Key_Down);
@@ -619,15 +616,16 @@ private slots:
         Toets(101, Qt::Key_Down);
         QCOMPARE(T(301), QString("0002"));
         QCOMPARE(T(306), QString("12-03-24"));
-        Proefantwoord.Open(Verbinding, "select LDATUM from KNIKKAART where ID=2");
-        QCOMPARE(Proefantwoord.Tekst(0), QString("12-03-24"));
-        Proefantwoord.Close();
+        antwoord.Open(Verbinding, "select LDATUM from KNIKKAART where ID=2");
+        QCOMPARE(antwoord.Tekst(0), QString("12-03-24"));
+        antwoord.Close();
         QVERIFY(!scherm->IsBewerken());
         ParameterW1[10] = 0;
     }
 
     void vervolgstaat()
     {
+        kk::Recordset antwoord;
         ParameterW1[5] = 11;
         Open();
         NaarPosten();
@@ -638,14 +636,14 @@ private slots:
         QCOMPARE(T(301), QString("0003"));
         QCOMPARE(T(302), QString("Poeren"));
         QVERIFY(scherm->Stand().KnikkaartID > 2);
-        Proefantwoord.Open(Verbinding, "select NUMID, OMSCHRIJVING, LDATUM, ONDID, GEWICHT from KNIKKAART where ID="
+        antwoord.Open(Verbinding, "select NUMID, OMSCHRIJVING, LDATUM, ONDID, GEWICHT from KNIKKAART where ID="
                                        + QString::number(qlonglong(scherm->Stand().KnikkaartID)));
-        QCOMPARE(Proefantwoord.Tekst(0), QString("0003"));
-        QCOMPARE(Proefantwoord.Tekst(1), QString("Poeren"));
-        QCOMPARE(Proefantwoord.Tekst(2), QString("05-03-24"));
-        QCOMPARE(Proefantwoord.Getal(3), 1.0);
-        QCOMPARE(Proefantwoord.Getal(4), 0.0);
-        Proefantwoord.Close();
+        QCOMPARE(antwoord.Tekst(0), QString("0003"));
+        QCOMPARE(antwoord.Tekst(1), QString("Poeren"));
+        QCOMPARE(antwoord.Tekst(2), QString("05-03-24"));
+        QCOMPARE(antwoord.Getal(3), 1.0);
+        QCOMPARE(antwoord.Getal(4), 0.0);
+        antwoord.Close();
         QCOMPARE(scherm->Stand().OudGewicht, 0.0);
         QTest::keyClick(kk::Tekstbox(scherm, 402), Qt::Key_Escape);
     }

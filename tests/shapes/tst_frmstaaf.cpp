@@ -17,11 +17,6 @@
 #include <QScrollBar>
 #include <QtTest>
 
-namespace {
-// The answer a test reads its rows through.
-kk::Recordset Proefantwoord;
-}
-
 using namespace kk;
 using namespace kk::vormen;
 using namespace modKnikkaarten;
@@ -72,9 +67,10 @@ class TstFrmStaaf : public QObject {
     }
     static QString Rij(const QString& nummer)
     {
-        Proefantwoord.Open(Verbinding, "select DEEL1, DEEL2, DEEL3, DEEL4 from STAAF where NUMID=?", {nummer});
-        QString t = Proefantwoord.Eof() ? QString("-") : Vormfiguur::UitKolommen(Proefantwoord.Tekst(0), Proefantwoord.Tekst(1), Proefantwoord.Tekst(2), Proefantwoord.Tekst(3)).Tekst();
-        Proefantwoord.Close();
+        kk::Recordset antwoord;
+        antwoord.Open(Verbinding, "select DEEL1, DEEL2, DEEL3, DEEL4 from STAAF where NUMID=?", {nummer});
+        QString t = antwoord.Eof() ? QString("-") : Vormfiguur::UitKolommen(antwoord.Tekst(0), antwoord.Tekst(1), antwoord.Tekst(2), antwoord.Tekst(3)).Tekst();
+        antwoord.Close();
         return t;
     }
 
@@ -222,6 +218,7 @@ private slots:
     }
     void opslaanMetMuisNaTypen()
     {
+        kk::Recordset antwoord;
         QFETCH(QString, getypt);
         QFETCH(QString, nummer);
         Vul({"001", "005"});
@@ -236,9 +233,9 @@ private slots:
         QCOMPARE(Rij(nummer), shape5);
         QCOMPARE(f->txtFiguur->text(), nummer);
         QCOMPARE(f->HuidigNummer(), nummer);
-        Proefantwoord.Open(Verbinding, "select count(*) from STAAF");
-        QCOMPARE(Proefantwoord.Getal(0), nummer == "001" ? 2.0 : 3.0);
-        Proefantwoord.Close();
+        antwoord.Open(Verbinding, "select count(*) from STAAF");
+        QCOMPARE(antwoord.Getal(0), nummer == "001" ? 2.0 : 3.0);
+        antwoord.Close();
         f->close();
     }
 

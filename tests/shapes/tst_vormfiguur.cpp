@@ -7,11 +7,6 @@
 
 #include <QtTest>
 
-namespace {
-// The answer a test reads its rows through.
-kk::Recordset ProefantwoordVormfiguur;
-}
-
 using namespace kk;
 
 namespace {
@@ -281,6 +276,7 @@ private slots:
     // Through the server: the degree sign is two bytes there and one character here.
     void doorDeDatabase()
     {
+        kk::Recordset antwoord;
         modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
         Testdatabase db("vormen_figuur", {"STAAF"});
         QVERIFY(db.ok());
@@ -293,20 +289,20 @@ private slots:
             Uitvoeren("insert into STAAF (NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values (?,?,?,?,?)",
                       {QString::number(n), k[0], k[1], k[2], k[3]});
         }
-        ProefantwoordVormfiguur.Open(Verbinding, "select NUMID, DEEL1, DEEL2, DEEL3, DEEL4, "
+        antwoord.Open(Verbinding, "select NUMID, DEEL1, DEEL2, DEEL3, DEEL4, "
                                    "CHAR_LENGTH(concat(DEEL1,DEEL2,DEEL3,DEEL4)) from STAAF order by ID");
-        QCOMPARE(ProefantwoordVormfiguur.RecordCount(), 2);
+        QCOMPARE(antwoord.RecordCount(), 2);
         for (int n : {3, 10}) {
-            Vormfiguur v = Vormfiguur::UitKolommen(ProefantwoordVormfiguur.Tekst(1), ProefantwoordVormfiguur.Tekst(2), ProefantwoordVormfiguur.Tekst(3),
-                                                   ProefantwoordVormfiguur.Tekst(4));
+            Vormfiguur v = Vormfiguur::UitKolommen(antwoord.Tekst(1), antwoord.Tekst(2), antwoord.Tekst(3),
+                                                   antwoord.Tekst(4));
             QCOMPARE(v.AantalDelen(), n);
             QCOMPARE(v.Tekst().size(), 70 * n);
-            QCOMPARE(ProefantwoordVormfiguur.Getal(5), 70.0 * n);
+            QCOMPARE(antwoord.Getal(5), 70.0 * n);
             QCOMPARE(v.Deel(n).Hoektekst(), "+45" + GraadVormfiguur + " ");
             QCOMPARE(v.Deel(n).Vlag(Veld::Hulpmaten), QChar(u'J'));
-            ProefantwoordVormfiguur.MoveNext();
+            antwoord.MoveNext();
         }
-        ProefantwoordVormfiguur.Close();
+        antwoord.Close();
     }
 
 private:
