@@ -30,8 +30,8 @@ QString Mid(const QString& regel, int pos, int breedte)
     return regel.mid(pos - 1, breedte);
 }
 
-// The shape string of a post: 700 characters over DEEL1 (1-210), DEEL2, DEEL3 and DEEL4 (631-700).
-constexpr int Opslaglengte = 700;
+// The shape string of a post, over DEEL1 to DEEL4.
+constexpr int Opslaglengte = kk::schema::Figuurtekstlengte;
 constexpr int Deellengte = 70;
 
 // The places within a segment record of 70 characters that the file fills.

@@ -63,11 +63,14 @@ bool IsBekendeTabel(const QString& naam)
 
 void VulTabelnamen()
 {
-    static const char* namen[] = {"Bedrijfsnaam", "Knikkaart", "Diameter", "Logboek", "Net",
-                                  "Onderdeel", "Parameter", "Project", "Staaf", "Support",
-                                  "Talen", "Tekening", "Versie", "Vrachtbrief", "Waardes"};
     for (auto& t : Tabelnamen) t.clear();
-    for (int i = 0; i < 15; ++i) Tabelnamen[i + 1] = QString::fromLatin1(namen[i]);
+    // The set-up's list shows the names with a capital only; the post tables have no name there.
+    std::size_t i = 1;
+    for (const kk::schema::Tabel& t : kk::schema::Standaardtabellen) {
+        if (t.naam == "P0") continue;
+        const QString naam = QString::fromLatin1(t.naam.data(), qsizetype(t.naam.size()));
+        Tabelnamen[i++] = naam.left(1) + naam.mid(1).toLower();
+    }
 }
 
 QStringList Kolomdefinities(const QString& naam)

@@ -6,6 +6,7 @@
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Import.h"
+#include "schema/Kolommen.h"
 #include "schema/Tabelcheck.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/Tabelslot.h"
@@ -88,7 +89,7 @@ QString Aanpost(const QString& soort, QString& figuur)
                 s.replace(begin, 5, Aanpas(s.mid(begin, 5)));
             }
     }
-    return s.leftJustified(700, QLatin1Char(' '), true);
+    return s.leftJustified(kk::schema::Figuurtekstlengte, QLatin1Char(' '), true);
 }
 
 QString Aanpassing(const QString& tabel, const QList<std::pair<QString, QString>>& velden)
