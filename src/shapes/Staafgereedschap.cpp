@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
@@ -102,6 +103,26 @@ int Vormregels(const QString& tekst)
         begin = i + 1;
     }
     return n;
+}
+
+// The first line whose number the server holds equal to an earlier line's, with the message;
+// none when every number is a shape of its own. The file's rows stand in STAAF.
+std::optional<QString> DubbelNummer(DbVerbinding& verbinding, const Staafinhoud& inhoud)
+{
+    const auto a = verbinding.Vraag(QStringLiteral("select a.ID as EEN, b.ID as ANDER from STAAF a join STAAF b "
+                                                   "on b.NUMID = a.NUMID and a.ID < b.ID"));
+    if (a.rijen.isEmpty()) return std::nullopt;
+    QHash<qint64, qsizetype> plaats;
+    for (qsizetype i = 0; i < inhoud.regels.size(); ++i) plaats.insert(inhoud.regels[i].id, i);
+    const int een = a.Kolom(QStringLiteral("EEN")), ander = a.Kolom(QStringLiteral("ANDER"));
+    std::pair<qsizetype, qsizetype> eerste{inhoud.regels.size(), 0};  // the later line first
+    for (const auto& rij : a.rijen) {
+        const qsizetype x = plaats.value(rij.value(een).toLongLong()), y = plaats.value(rij.value(ander).toLongLong());
+        eerste = std::min(eerste, std::pair{std::max(x, y), std::min(x, y)});
+    }
+    const qsizetype later = eerste.first;
+    return Regelfout(inhoud.regelnummers.value(later),
+                     QStringLiteral("het nummer %1 staat er al eerder in").arg(inhoud.regels.value(later).nummer));
 }
 
 } // namespace
@@ -205,8 +226,6 @@ Staafinhoud LeesStaafregels(const QString& tekst)
 {
     Staafinhoud inhoud;
     QSet<qint64> ids;
-    // The server compares numbers without regard to case.
-    QSet<QString> nummers;
     const QStringList regels = Regels(tekst);
     for (int i = 0; i < regels.size(); ++i) {
         const QString& regel = regels[i];
@@ -214,6 +233,7 @@ Staafinhoud LeesStaafregels(const QString& tekst)
         const int nr = i + 1;
         auto fout = [&](const QString& wat) {
             inhoud.regels.clear();
+            inhoud.regelnummers.clear();
             inhoud.foutregel = nr;
             inhoud.fout = Regelfout(nr, wat);
             return inhoud;
@@ -233,11 +253,9 @@ Staafinhoud LeesStaafregels(const QString& tekst)
         if (figuur.size() > Opslaglengte)
             return fout(QStringLiteral("het vormfiguur is langer dan %1 tekens").arg(Opslaglengte));
         if (ids.contains(id)) return fout(QStringLiteral("het ID %1 staat er al eerder in").arg(id));
-        const QString sleutel = nummer.toCaseFolded();
-        if (nummers.contains(sleutel)) return fout(QStringLiteral("het nummer %1 staat er al eerder in").arg(nummer));
         ids.insert(id);
-        nummers.insert(sleutel);
         inhoud.regels.append({id, nummer, figuur});
+        inhoud.regelnummers.append(nr);
     }
     if (inhoud.regels.isEmpty()) {
         inhoud.fout = QStringLiteral("Het bestand bevat geen staafsymbolen");
@@ -249,6 +267,7 @@ Staafinhoud LeesStaafregels(const QString& tekst)
                           .arg(vol)
                           .arg(inhoud.regels.size());
         inhoud.regels.clear();
+        inhoud.regelnummers.clear();
     }
     return inhoud;
 }
@@ -320,6 +339,13 @@ Terughaalresultaat HaalStavenTerug(DbVerbinding& verbinding, const QString& best
         verbinding.Uitvoeren(QStringLiteral("insert into STAAF (ID, NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values ")
                                  + waarden.join(QStringLiteral(", ")),
                              p);
+    }
+    // Two numbers are one shape when the server holds them equal (case, accents, "S" and "ß"
+    // under the usual collation): the column itself compares the rows just written.
+    if (const auto dubbel = DubbelNummer(verbinding, inhoud)) {
+        r.fout = Terughaalfout::Inhoud;
+        r.melding = *dubbel;
+        return r;  // the transaction rolls back: the old catalogue stays
     }
     t.Commit();
     r.aantal = int(inhoud.regels.size());

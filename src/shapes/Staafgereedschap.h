@@ -68,12 +68,13 @@ QString SchrijfStaafregel(const Staafregel& regel);
 // The lines of a file read and checked, or the first line that is wrong and why.
 struct Staafinhoud {
     QList<Staafregel> regels;
+    QList<int> regelnummers;  // of each of the regels in the file, from 1
     int foutregel = 0;  // 1 = the first line; 0 when the file is good
     QString fout;
     bool Goed() const { return foutregel == 0 && fout.isEmpty(); }
 };
 // Checks every line (ended by CR LF, LF or CR): an ID of digits above 0 that no other line has,
-// a NUMID that no other line has in any case, a shape text of at most 700 characters. A file
+// a NUMID, a shape text of at most 700 characters. A file
 // without shapes is refused too, as restoring it would leave an empty catalogue, and so is one
 // that holds more lines with a shape than were read.
 Staafinhoud LeesStaafregels(const QString& tekst);
@@ -90,7 +91,8 @@ struct Terughaalresultaat {
 };
 // Replaces the catalogue with the shapes of the file. The file is read and checked whole
 // before STAAF is touched; the replacement is one transaction, so a failure leaves the old
-// catalogue. Rows go in batches of `perOpdracht`. Throws DbFout (nothing changed).
+// catalogue. Two lines whose numbers the server holds equal are refused (Inhoud), as STAAF's
+// column compares them. Rows go in batches of `perOpdracht`. Throws DbFout (nothing changed).
 Terughaalresultaat HaalStavenTerug(DbVerbinding& verbinding, const QString& bestand, int perOpdracht = 200);
 
 // ---- verloop label and coordinate boxes ---------------------------------------------------

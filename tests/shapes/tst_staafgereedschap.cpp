@@ -236,9 +236,6 @@ private slots:
         QTest::newRow("ID te groot") << SchrijfStaafregel({2147483648LL, "001", "vorm"}) << 1 << 0;
         QTest::newRow("nummer ontbreekt") << a + "\r\n" + "         3" << 2 << 0;
         QTest::newRow("ID dubbel") << a + "\r\n" + b + "\r\n" + SchrijfStaafregel({1, "003", ""}) << 3 << 0;
-        QTest::newRow("nummer dubbel") << a + "\r\n" + SchrijfStaafregel({3, "001", ""}) << 2 << 0;
-        QTest::newRow("nummer dubbel in andere letters")
-            << SchrijfStaafregel({1, "L01", "x"}) + "\r\n" + b + "\r\n" + SchrijfStaafregel({3, "l01", "y"}) << 3 << 0;
         QTest::newRow("vorm te lang") << SchrijfStaafregel({1, "001", QString(701, u'x')}) << 1 << 0;
         QTest::newRow("vorm van 700 met blanco's erachter") << SchrijfStaafregel({1, "001", QString(700, u'x') + "   "}) << 0 << 1;
         QTest::newRow("leeg bestand") << QString() << -1 << 0;
@@ -307,9 +304,22 @@ private slots:
         const QByteArray a = SchrijfStaafregel({1, "001", "vorm"}).toUtf8() + "\r\n";
         QTest::newRow("slechte laatste regel") << a + a.mid(0, 9) + "x002\r\n" << true << "Regel 2: ";
         QTest::newRow("dubbel ID") << a + a << true << "Regel 2: ";
+        // Numbers are one shape when the server holds them equal, as STAAF's collation compares.
+        auto regels = [](const QList<Staafregel>& r) {
+            QByteArray b;
+            for (const Staafregel& x : r) b += SchrijfStaafregel(x).toUtf8() + "\r\n";
+            return b;
+        };
+        QTest::newRow("nummer dubbel") << a + regels({{3, "001", ""}}) << true << "Regel 2: het nummer 001 staat er al eerder in";
         QTest::newRow("nummer dubbel in andere letters")
             << a + SchrijfStaafregel({2, "V1", "vorm"}).toUtf8() + "\r\n" + SchrijfStaafregel({3, "v1", "vorm"}).toUtf8()
             << true << "Regel 3: het nummer v1 staat er al eerder in";
+        QTest::newRow("nummer met accent")
+            << regels({{9, "1\u00C91", "x"}, {2, "002", ""}, {4, "003", ""}, {1, "1E1", "y"}}) << true
+            << "Regel 4: het nummer 1E1 staat er al eerder in";
+        QTest::newRow("S en sz, de eerste dubbele telt")
+            << regels({{5, "S", "x"}, {6, "T", ""}, {7, "\u00DF", "y"}, {8, "t", ""}}) << true
+            << "Regel 3: het nummer \u00DF staat er al eerder in";
         QTest::newRow("leeg bestand") << QByteArray() << true << "Het bestand bevat geen staafsymbolen";
         QTest::newRow("geen UTF-8") << QByteArray("         1001         vorm \xb0\r\n") << true << "Het bestand is geen UTF-8";
         QTest::newRow("geen bestand") << QByteArray() << false << "Bestand kan niet worden geopend";
