@@ -192,6 +192,11 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
 {
     if (!sessie) {
         if (!verloren) throw DbFout(QStringLiteral("Er is geen verbinding met de database"), opdracht);
+        if (!herverbinden) {
+            DbFout f(QStringLiteral("Geen verbinding met de database"), opdracht);
+            f.verbindingVerloren = true;
+            throw f;
+        }
         Herstel(opdracht);
     }
     try {
@@ -200,6 +205,7 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
         return h;
     } catch (const DbFout& f) {
         if (!f.verbindingVerloren) throw;
+        if (!herverbinden) Verlies(f);
         // The server has rolled back what the transaction did: the statement cannot go on
         // alone, so the action fails; the connection is mended for the next one.
         const bool transactieVerloren = inTransactie;
@@ -223,6 +229,25 @@ void DbVerbinding::Transactiestand(const QString& opdracht)
              || o.compare(QLatin1String("ROLLBACK"), Qt::CaseInsensitive) == 0)
         inTransactie = false;
 }
+
+void DbVerbinding::Verlies(const DbFout& fout)
+{
+    // The broken session goes; what is needed to make it anew stays for after the guard.
+    const QString tekst = verbindingstekst;
+    const QStringList begin = beginopdrachten;
+    Close();
+    verbindingstekst = tekst;
+    beginopdrachten = begin;
+    verloren = true;
+    throw fout;
+}
+
+ZonderHerverbinden::ZonderHerverbinden(DbVerbinding& v) : verbinding(v), eerder(v.herverbinden)
+{
+    verbinding.herverbinden = false;
+}
+
+ZonderHerverbinden::~ZonderHerverbinden() { verbinding.herverbinden = eerder; }
 
 void DbVerbinding::Herstel(const QString& opdracht)
 {

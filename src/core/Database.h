@@ -48,6 +48,7 @@ public:
     // lost, and the statement fails with the server's message. When the connection cannot be
     // made, the statement fails with "Geen verbinding met de database" (geenVerbinding), and
     // the statement after it tries again.
+    // Under a ZonderHerverbinden guard a lost connection is not made anew: see there.
     void Open(const QString& verbindingstekst, const QStringList& beginopdrachten = {});
     void Close() noexcept;
     bool IsOpen() const;
@@ -80,12 +81,30 @@ private:
     void* Eenmaal(const QString& opdracht, const Parameters& params);
     void Herstel(const QString& opdracht);
     void Transactiestand(const QString& opdracht);
+    [[noreturn]] void Verlies(const DbFout& fout);
+    friend class ZonderHerverbinden;
+    bool herverbinden = true;
     bool verloren = false;
     std::unique_ptr<soci::session> sessie;
     QString verbindingstekst;
     QStringList beginopdrachten;
     quint64 nummer = 0;
     bool inTransactie = false;
+};
+
+// For work that holds what only its own session has (a named lock, tables it is building): a
+// connection that breaks while the guard stands is not made anew, so that the work cannot go on
+// without them. The statement that meets the break and every statement after it fail
+// (verbindingVerloren); once the guard is gone, the next statement connects anew as always.
+class ZonderHerverbinden {
+public:
+    explicit ZonderHerverbinden(DbVerbinding& verbinding);
+    ~ZonderHerverbinden();
+    ZonderHerverbinden(const ZonderHerverbinden&) = delete;
+    ZonderHerverbinden& operator=(const ZonderHerverbinden&) = delete;
+private:
+    DbVerbinding& verbinding;
+    bool eerder;
 };
 
 // All or nothing for the statements of one action: begins a transaction on the connection and

@@ -307,9 +307,17 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
     qlonglong project = 0, onderdeel = 0, knikkaart = 0;
     qlonglong projecten = 0, onderdelen = 0, knikkaarten = 0;
     int nr = 0;
-    // The server compares numbers without regard to case or blanks at their end.
-    QHash<QString, int> projectnummers;
     auto fout = [&](const QString& tekst) { return Fout{nr, tekst}; };
+    // A line that ends inside its record was cut: its last field would be read as another
+    // number, or as none.
+    auto afgekapt = [&](const QString& regel, const char* wat) -> std::optional<Fout> {
+        const int nodig = Recordlengte(char(regel.at(0).unicode()));
+        if (regel.size() >= nodig) return std::nullopt;
+        return fout(QStringLiteral("de regel heeft %1 van de %2 tekens van een %3; het bestand is afgekapt of beschadigd")
+                        .arg(regel.size())
+                        .arg(nodig)
+                        .arg(QLatin1String(wat)));
+    };
     for (const QString& regel : regels) {
         ++nr;
         if (regel.isEmpty()) continue;
@@ -318,13 +326,10 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
         r.regel = nr;
         if (soort == QLatin1Char('P')) {
             if (modAlgemeen::Val(Mid(regel, 2, 4)) < 0) continue;
+            if (auto f = afgekapt(regel, "project")) return f;
             r.soort = Soort::Project;
             r.id = project = ++projecten;
             r.nummer = Mid(regel, 2, 4);
-            const QString sleutel = Catalogussleutel(r.nummer);
-            if (const int eerder = projectnummers.value(sleutel))
-                return fout(QStringLiteral("projectnummer %1 staat ook op regel %2").arg(r.nummer).arg(eerder));
-            projectnummers.insert(sleutel, nr);
             r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
             if (auto f = LeesVelden(regel, "PROJECT", std::begin(Projectvelden), std::end(Projectvelden), r.velden)) return fout(*f);
             for (const char* k : {"KGSPR", "TONPR", "TOTPR", "KLANT", "BTWPERC", "LOONPER"})
@@ -332,6 +337,7 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
             r.velden.append({QStringLiteral("BTWKODE"), QStringLiteral("2"), true});
         } else if (soort == QLatin1Char('O')) {
             if (!(modAlgemeen::Val(Mid(regel, 2, 2)) > 0)) continue;
+            if (auto f = afgekapt(regel, "onderdeel")) return f;
             r.soort = Soort::Onderdeel;
             r.id = onderdeel = ++onderdelen;
             r.nummer = Mid(regel, 2, 2);
@@ -341,6 +347,7 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
             r.velden.append({QStringLiteral("KOPID"), QString::number(project), false});
         } else if (soort == QLatin1Char('B')) {
             if (!(modAlgemeen::Val(Mid(regel, 2, 4)) > 0)) continue;
+            if (auto f = afgekapt(regel, "knikkaart")) return f;
             r.soort = Soort::Knikkaart;
             r.id = knikkaart = ++knikkaarten;
             r.nummer = Mid(regel, 2, 4);
@@ -353,6 +360,7 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
             r.velden.append({QStringLiteral("ONDID"), QString::number(onderdeel), false});
         } else if (soort == QLatin1Char('S')) {
             if (project == 0) continue;
+            if (auto f = afgekapt(regel, "post")) return f;
             r.soort = Soort::Post;
             r.project = project;
             r.nummer = Mid(regel, 2, 4);
@@ -565,9 +573,10 @@ Catalogus LeesCatalogus()
     return c;
 }
 
-void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
-             const std::function<void(const QString&)>& voortgang)
+std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
+                           const std::function<void(const QString&)>& voortgang, bool* hernoemen)
 {
+    if (hernoemen) *hernoemen = false;
     // What an import or upgrade that was stopped left behind goes first.
     kk::schema::RestantenVerwijderen(Verbinding);
 
@@ -576,17 +585,38 @@ void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<
     for (qlonglong p : projecten) nieuw << modKnikkaarten::Posttabelnaam(double(p));
     for (const QString& t : nieuw) Verbinding.Uitvoeren(Aanmaakopdracht(t, Nieuwnaam(t)));
 
+    std::optional<Fout> dubbel;
     {
         // The rows go in as one transaction; the tables are nobody's until the rename.
         kk::Transactie tr(Verbinding);
         Invoeger in(Nieuwnaam, 1 << 20, [&](const QString& opdracht) { Verbinding.Uitvoeren(opdracht); });
         Voortgang stand(voortgang);
+        QHash<qlonglong, int> projectregels;
         Doorloop(regels, catalogus, [&](const Record& r) {
             stand.Bij(r);
             in.Voeg(r);
+            if (r.soort == Soort::Project) projectregels.insert(r.id, r.regel);
         });
         in.Sluit();
-        tr.Commit();
+        // Two numbers are one project when the server holds them equal (case, accents, blanks
+        // at the end, as the column's collation has it): the column itself is asked.
+        const QString tabel = Nieuwnaam(QStringLiteral("PROJECT"));
+        const auto a = Verbinding.Vraag(QStringLiteral("select a.ID as EERDER, b.ID as LATER from ") + tabel +
+                                        QStringLiteral(" a join ") + tabel +
+                                        QStringLiteral(" b on b.NUMID = a.NUMID and a.ID < b.ID order by b.ID, a.ID limit 1"));
+        if (!a.rijen.isEmpty()) {
+            const int eerder = projectregels.value(a.rijen.first().value(a.Kolom(QStringLiteral("EERDER"))).toLongLong());
+            const int later = projectregels.value(a.rijen.first().value(a.Kolom(QStringLiteral("LATER"))).toLongLong());
+            dubbel = Fout{later, QStringLiteral("projectnummer %1 staat ook op regel %2")
+                                     .arg(Mid(regels.value(later - 1), 2, 4))
+                                     .arg(eerder)};
+        } else {
+            tr.Commit();
+        }
+    }
+    if (dubbel) {
+        kk::schema::RestantenVerwijderen(Verbinding);
+        return dubbel;
     }
 
     // One rename swaps the new tables in: another workstation sees the old data or the new.
@@ -596,6 +626,7 @@ void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<
     QStringList paren;
     for (const QString& t : oud) paren << t + QStringLiteral(" TO ") + Oudnaam(t);
     for (const QString& t : nieuw) paren << Nieuwnaam(t) + QStringLiteral(" TO ") + t;
+    if (hernoemen) *hernoemen = true;
     Verbinding.Uitvoeren(QStringLiteral("RENAME TABLE ") + paren.join(QLatin1Char(',')));
 
     if (!oud.isEmpty()) {
@@ -603,7 +634,42 @@ void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<
         for (const QString& t : oud) weg << Oudnaam(t);
         Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + weg.join(QLatin1Char(',')));
     }
+    return std::nullopt;
 }
+
+namespace {
+
+const char* const Verbrokenmelding = "De verbinding met de database is tijdens het importeren verbroken. De import is gestopt";
+
+// After a broken connection, on a new one: the tables the import had made are dropped, unless
+// another workstation has begun an import or upgrade meanwhile (it clears them itself). True
+// when the rename had been done, so that the file's data is in place.
+bool NaVerbroken(bool hernoemen, QString& melding)
+{
+    const QString verbroken = QString::fromUtf8(Verbrokenmelding);
+    try {
+        // The broken session holds the lock until the server has ended what it was doing.
+        kk::schema::Tabelslot slot(Verbinding, 30);
+        if (!slot.Vast()) {
+            melding = verbroken + QStringLiteral("; de projecten zijn gebleven zoals ze waren. Wat de import al had "
+                                                 "aangemaakt, ruimt de import op die nu op een andere werkplek loopt.");
+            return false;
+        }
+        const bool gedaan = hernoemen && !Tabellen().contains(Nieuwnaam(QStringLiteral("PROJECT")));
+        kk::schema::RestantenVerwijderen(Verbinding);
+        if (gedaan) return true;
+        melding = verbroken + QStringLiteral("; wat de import al had aangemaakt is verwijderd en de projecten zijn "
+                                             "gebleven zoals ze waren.");
+    } catch (const kk::DbFout&) {
+        melding = hernoemen ? verbroken + QStringLiteral(" terwijl de nieuwe tabellen in gebruik werden genomen; "
+                                                         "controleer na de volgende start of de projecten zijn ingelezen.")
+                            : verbroken + QStringLiteral("; de projecten zijn gebleven zoals ze waren. Wat de import al "
+                                                         "had aangemaakt, wordt bij de volgende start opgeruimd.");
+    }
+    return false;
+}
+
+} // namespace
 
 Uitkomst Importeer(const QString& bestand, const std::function<void(const QString&)>& voortgang)
 {
@@ -622,6 +688,12 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
     }
     const QByteArray bytes = f.readAll();
     f.close();
+    // The old program wrote text only; NUL bytes are a damaged or another file, whatever lines
+    // stand around them.
+    if (bytes.contains('\0')) {
+        u.melding = QStringLiteral("Het bestand is geen exportbestand (het bevat NUL-tekens): ") + bestand;
+        return u;
+    }
     const QStringList regels = Regels(bytes);
     if (auto fout = Regelcontrole(bytes, regels)) {
         u.melding = *fout;
@@ -638,12 +710,24 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
         u.melding = QStringLiteral("Het bestand bevat geen project, onderdeel, knikkaart of post: ") + bestand;
         return u;
     }
-    kk::schema::Tabelslot slot(Verbinding);
-    if (!slot.Vast()) {
-        u.melding = QString::fromUtf8(kk::schema::BezetMelding());
-        return u;
+    bool hernoemen = false;
+    try {
+        // The lock and the tables being built are the session's own: on a new session the
+        // import would go on without them.
+        kk::ZonderHerverbinden zonder(Verbinding);
+        kk::schema::Tabelslot slot(Verbinding);
+        if (!slot.Vast()) {
+            u.melding = QString::fromUtf8(kk::schema::BezetMelding());
+            return u;
+        }
+        if (auto fout = Schrijf(regels, catalogus, inhoud.projecten, voortgang, &hernoemen)) {
+            u.melding = QStringLiteral("Regel %1: %2").arg(fout->regel).arg(fout->tekst);
+            return u;
+        }
+    } catch (const kk::DbFout& fout) {
+        if (!fout.verbindingVerloren && !fout.geenVerbinding) throw;
+        if (!NaVerbroken(hernoemen, u.melding)) return u;
     }
-    Schrijf(regels, catalogus, inhoud.projecten, voortgang);
     u.gelukt = true;
     u.records = inhoud.aantal;
     u.posten = inhoud.posten;

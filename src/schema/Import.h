@@ -60,7 +60,9 @@ struct Inhoud {
 };
 
 // Walks the lines of the file (without their line ends) and hands every accepted record over,
-// in the order of the file. Stops at the first line with an error and returns it.
+// in the order of the file. Stops at the first line with an error and returns it: a number
+// that is none, an unknown shape, an accepted record whose line is shorter than its record.
+// Numbers of projects that the server would hold equal are found by Schrijf, on the server.
 std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
                              const std::function<void(const Record&)>& bij);
 // Reads and checks every line. On an error the answer holds that error and no records; the
@@ -139,10 +141,12 @@ Catalogus LeesCatalogus();
 // under other names, swapped in by one rename, the old tables dropped after. Tables left by an
 // import that was stopped are cleared first; the caller holds the Tabelslot. voortgang gets the
 // numbers of the record being written (see Voortgang) at most every 100 ms. Throws kk::DbFout; until the rename the database
-// holds the old data, after it the new.
+// holds the old data, after it the new. Two projects whose numbers the server holds equal are
+// refused: the error names the second one's line, and the tables built so far are dropped.
+// hernoemen becomes true just before the rename is sent.
 // The lines must have passed Lees; projecten is what Lees gave.
-void Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
-             const std::function<void(const QString&)>& voortgang = {});
+std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
+                           const std::function<void(const QString&)>& voortgang = {}, bool* hernoemen = nullptr);
 
 struct Uitkomst {
     bool gelukt = false;
@@ -152,8 +156,10 @@ struct Uitkomst {
     int posten = 0;
 };
 // The whole import of a file: read, checked, written. A file that cannot be read or does not
-// pass, or holds no record, leaves the database as it was; so does a run while another
-// workstation imports or upgrades. Throws kk::DbFout when the server refuses a statement.
+// pass (a NUL byte, a record line shorter than its record, two project numbers the server holds
+// equal), or holds no record, leaves the database as it was; so does a run while another
+// workstation imports or upgrades, and one whose connection breaks before the rename: it stops,
+// drops what it made and says so. Throws kk::DbFout when the server refuses a statement.
 Uitkomst Importeer(const QString& bestand, const std::function<void(const QString&)>& voortgang = {});
 
 } // namespace modImport

@@ -5,6 +5,7 @@
 #include "schema/Tabeldefinitie.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace kk::schema {
 
@@ -15,9 +16,10 @@ const QString Naam = QStringLiteral("CONCAT('kk-tabellen-', MD5(DATABASE()))");
 
 } // namespace
 
-Tabelslot::Tabelslot(kk::DbVerbinding& verbinding) : verbinding(verbinding)
+Tabelslot::Tabelslot(kk::DbVerbinding& verbinding, int wachtseconden) : verbinding(verbinding)
 {
-    const auto a = verbinding.Vraag(QStringLiteral("SELECT GET_LOCK(") + Naam + QStringLiteral(", 0) as VAST"));
+    const auto a = verbinding.Vraag(QStringLiteral("SELECT GET_LOCK(") + Naam + QStringLiteral(", ") +
+                                    QString::number(std::max(0, wachtseconden)) + QStringLiteral(") as VAST"));
     vast = !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("VAST"))).toInt() == 1;
 }
 

@@ -13,8 +13,8 @@ namespace kk::schema {
 
 class Tabelslot {
 public:
-    // Tries once, without waiting. Throws kk::DbFout.
-    explicit Tabelslot(kk::DbVerbinding& verbinding);
+    // Tries once, waiting at most that many seconds. Throws kk::DbFout.
+    explicit Tabelslot(kk::DbVerbinding& verbinding, int wachtseconden = 0);
     ~Tabelslot();
     Tabelslot(const Tabelslot&) = delete;
     Tabelslot& operator=(const Tabelslot&) = delete;

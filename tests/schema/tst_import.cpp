@@ -144,13 +144,47 @@ private slots:
         };
         for (const auto& [kolom, waarde] : verwacht) QCOMPARE(p.Waarde(QString::fromLatin1(kolom)), waarde);
         QCOMPARE(p.velden.size(), qsizetype(std::size(verwacht)));
+    }
 
-        // A line that ends early: the fields beyond it are empty, a number there 0.
-        const auto kort = modImport::Lees({r.left(100)}, {});
-        QVERIFY(!kort.fout);
-        QCOMPARE(kort.records[0].Waarde("CONAANN"), QStringLiteral("Jan").leftJustified(16));
-        QCOMPARE(kort.records[0].Waarde("VRYTXT2"), QString());
-        QCOMPARE(kort.records[0].Waarde("GELEV_GW"), QStringLiteral("0"));
+    // A record whose line ends inside it was cut: its last fields would be stored as other
+    // values (a weight of 12.50 as 1, a length without its tenths), so the file is refused.
+    // Skipped lines are not read, and characters beyond a record are not either.
+    void afgekapteRegels_data()
+    {
+        QTest::addColumn<QStringList>("regels");
+        QTest::addColumn<int>("foutregel");  // 0: taken
+        QTest::addColumn<QString>("fout");
+        const QString p = Project(QStringLiteral("0001"));
+        const QString post = Post(1, 2);  // weight "      12.50" in 244-254
+        const QString staaf = Post(5, 0);  // tenths of the segments from 282
+        QTest::newRow("project") << QStringList{p.left(100)} << 1 << "de regel heeft 100 van de 362 tekens van een project";
+        QTest::newRow("onderdeel") << QStringList{p, Onderdeel(QStringLiteral("01")).chopped(1)} << 2
+                                   << "de regel heeft 47 van de 48 tekens van een onderdeel";
+        QTest::newRow("knikkaart") << QStringList{p, Knikkaart(QStringLiteral("0001")).left(50)} << 2
+                                   << "de regel heeft 50 van de 51 tekens van een knikkaart";
+        QTest::newRow("post in het gewicht") << QStringList{p, post, post.chopped(41)} << 3
+                                             << "de regel heeft 250 van de 291 tekens van een post";
+        QTest::newRow("post in de tienden") << QStringList{p, staaf.chopped(9)} << 2
+                                            << "de regel heeft 282 van de 291 tekens van een post";
+        QTest::newRow("langer dan het record") << QStringList{p + QStringLiteral("  extra"), post + QStringLiteral("x")} << 0 << "";
+        QTest::newRow("overgeslagen regels") << QStringList{post.left(20), p, QStringLiteral("P-001"), QStringLiteral("O00"),
+                                                            QStringLiteral("B0000"), QStringLiteral("s kort")}
+                                             << 0 << "";
+    }
+    void afgekapteRegels()
+    {
+        QFETCH(QStringList, regels);
+        QFETCH(int, foutregel);
+        QFETCH(QString, fout);
+        const auto in = modImport::Lees(regels, Catalogus());
+        if (foutregel == 0) {
+            QVERIFY2(!in.fout, qPrintable(in.fout ? in.fout->tekst : QString()));
+            return;
+        }
+        QVERIFY(in.fout);
+        QCOMPARE(in.fout->regel, foutregel);
+        QVERIFY2(in.fout->tekst.startsWith(fout), qPrintable(in.fout->tekst));
+        QVERIFY(in.records.isEmpty());
     }
 
     void onderdeelEnStaatvelden()
@@ -277,8 +311,6 @@ private slots:
         QTest::newRow("constructie: het eerste cijfer valt weg") << constructie << "C" << "K20 24002,50" << "12.50";
         const QString divers = Regel('S', 291, {{9, QStringLiteral("D")}, {13, QStringLiteral("ZAK")}, {229, QStringLiteral("   5")}});
         QTest::newRow("divers zonder gewicht") << divers << "D" << "ZAK    50,00" << "0.00";
-        const QString kort = Regel('S', 20, {{9, QStringLiteral("S")}, {13, QStringLiteral("AB")}});
-        QTest::newRow("korte regel") << kort << "S" << "AB      0,00" << "0.00";
     }
     void korteRecords()
     {
@@ -347,14 +379,11 @@ private slots:
         QVERIFY(in.records.isEmpty());
     }
 
-    // Two projects with one number (as the server compares them), and lengths below 0.
+    // Lengths below 0. (Two projects with one number are found on the server: bestandsfouten.)
     void fouten2_data()
     {
         QTest::addColumn<QString>("regel");
         QTest::addColumn<QString>("fout");
-        QTest::newRow("projectnummer dubbel") << Project(QStringLiteral("0001")) << "projectnummer 0001 staat ook op regel 1";
-        QTest::newRow("projectnummer in andere letters")
-            << Regel('P', 362, {{2, QStringLiteral("a1")}}) << "projectnummer a1   staat ook op regel 1";
         QTest::newRow("negatieve lengte") << Regel('S', 291, {{9, QStringLiteral("D")}, {229, QStringLiteral(" -12")}})
                                           << "LENGTE (positie 229-232) is negatief";
         QTest::newRow("negatieve knipmaat") << Regel('S', 291, {{9, QStringLiteral("D")}, {234, QStringLiteral("  -1")}})
@@ -366,9 +395,7 @@ private slots:
     {
         QFETCH(QString, regel);
         QFETCH(QString, fout);
-        const QString eerste = QByteArray(QTest::currentDataTag()) == "projectnummer in andere letters"
-                                   ? Regel('P', 362, {{2, QStringLiteral("A1  ")}})
-                                   : Project(QStringLiteral("0001"));
+        const QString eerste = Project(QStringLiteral("0001"));
         const auto in = modImport::Lees({eerste, Knikkaart(QStringLiteral("0001")), regel}, Catalogus());
         QVERIFY(in.fout);
         QCOMPARE(in.fout->regel, 3);
@@ -485,8 +512,8 @@ private slots:
         QCOMPARE(Vingerafdruk(), voor);
     }
 
-    // A file that holds no record, or that the server would not keep apart, is refused and the
-    // database stays as it was.
+    // A file that holds no record, a damaged one, or one with projects that the server would not
+    // keep apart, is refused; the database stays as it was and nothing the import built is left.
     void bestandsfouten_data()
     {
         QTest::addColumn<QByteArray>("inhoud");
@@ -499,6 +526,24 @@ private slots:
         const QByteArray p = modCodepagina::NaarWindows1252(Project(QStringLiteral("0001")) + "\r\n");
         QTest::newRow("projectnummer dubbel") << p + modCodepagina::NaarWindows1252(Onderdeel(QStringLiteral("01")) + "\r\n") + p
                                               << "Regel 3: projectnummer 0001 staat ook op regel 1";
+        // Numbers the server's collation holds equal: case, blanks at the end, accents.
+        auto projecten = [](const QStringList& nummers) {
+            QString t;
+            for (const QString& n : nummers) t += Project(n) + "\r\n" + Knikkaart(QStringLiteral("0001")) + "\r\n";
+            return modCodepagina::NaarWindows1252(t);
+        };
+        QTest::newRow("projectnummer in andere letters")
+            << projecten({"A1  ", "0002", "a1"}) << "Regel 5: projectnummer a1   staat ook op regel 1";
+        QTest::newRow("projectnummer met accent")
+            << projecten({"0002", "00\u00C41", "0003", "00A1"}) << "Regel 7: projectnummer 00A1 staat ook op regel 3";
+        // Damaged files: NUL bytes after a good line, a last record cut short.
+        QTest::newRow("NUL-tekens") << p + QByteArray(300, '\0') << "Het bestand is geen exportbestand (het bevat NUL-tekens): ";
+        QByteArray kort = Bestand(2, 20);
+        kort.chop(2 + 41);
+        QTest::newRow("laatste post afgekapt") << kort << "Regel 64: de regel heeft 250 van de 291 tekens van een post";
+        kort.chop(9);
+        QTest::newRow("laatste post afgekapt, met regeleinde")
+            << kort + "\r\n" << "Regel 64: de regel heeft 241 van de 291 tekens van een post";
         QTest::newRow("negatieve lengte")
             << p + modCodepagina::NaarWindows1252(Regel('S', 291, {{9, QStringLiteral("D")}, {229, QStringLiteral("-150")}}))
             << "Regel 2: LENGTE (positie 229-232) is negatief: \"-150\"";
@@ -514,6 +559,8 @@ private slots:
         QVERIFY2(u.melding.startsWith(melding), qPrintable(u.melding));
         QVERIFY(!u.geenBestand);
         QCOMPARE(Vingerafdruk(), voor);
+        QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
+                                      "and TABLE_NAME like 'imp%'")), 0);
     }
 
     // While another workstation imports or upgrades, an import is refused in words.
@@ -572,6 +619,44 @@ private slots:
             if (!kk::schema::AanvullendeTabellen().contains(t.section(QLatin1Char('='), 0, 0).section(QLatin1Char('.'), -1).toUpper()))
                 voorZonderAanvullend << t;
         QCOMPARE(voorZonderAanvullend, voor);
+    }
+
+    // An import whose connection breaks (server restarted, connection killed) does not go on
+    // on a new one without its lock: it stops, drops what it built and says so; the old data
+    // stays. Broken while the tables are made, and while the rows go in.
+    void verbindingVerbroken_data()
+    {
+        QTest::addColumn<int>("tabellen");  // new tables there when the connection is killed
+        QTest::newRow("bij het aanmaken") << 30;
+        QTest::newRow("bij het schrijven") << 103;
+    }
+    void verbindingVerbroken()
+    {
+        QFETCH(int, tabellen);
+        const QStringList voor = Vingerafdruk();
+        const QString nieuw = QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
+                                             "and TABLE_NAME like 'impn!_%' escape '!'");
+        QProcess kind;
+        kind.setProgram(QCoreApplication::applicationFilePath());
+        kind.setArguments({QStringLiteral("--importeer"), db->Naam(), groot});
+        kind.start();
+        QVERIFY(kind.waitForStarted());
+        while (kind.state() == QProcess::Running && Getal(nieuw) < tabellen && !kind.waitForFinished(2)) {
+        }
+        QVERIFY2(kind.state() == QProcess::Running, "the import ended before its connection could be killed");
+        const auto anderen = Verbinding.Vraag(QStringLiteral("select ID from information_schema.PROCESSLIST "
+                                                             "where DB=database() and ID<>CONNECTION_ID()"));
+        QCOMPARE(anderen.rijen.size(), 1);
+        Verbinding.Uitvoeren(QStringLiteral("KILL CONNECTION ") + QString::number(anderen.rijen[0][0].toLongLong()));
+        QVERIFY(kind.waitForFinished(120000));
+        const QString uit = QString::fromUtf8(kind.readAllStandardOutput()).trimmed();
+        QCOMPARE(kind.exitCode(), 1);
+        QCOMPARE(uit, QStringLiteral("De verbinding met de database is tijdens het importeren verbroken. De import is gestopt; "
+                                     "wat de import al had aangemaakt is verwijderd en de projecten zijn gebleven zoals ze waren."));
+        QCOMPARE(Vingerafdruk(), voor);
+        QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
+                                      "and TABLE_NAME like 'imp%'")), 0);
+        QCOMPARE(Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")), 1);
     }
 
     // Line ends of any kind: every record of the file is imported.
@@ -664,7 +749,9 @@ private slots:
         QCOMPARE(Verbinding.Vraag("select OMSCHRY from PROJECT").rijen.value(0).value(0).toString(), QStringLiteral("Øroject 0001"));
         QCOMPARE(Tabellen().filter(QRegularExpression("^P0")), QStringList{"P00000001"});
 
-        Schrijf(hier, QStringLiteral("Exports.txt"), "P0001\r\nS0001   099\r\n");
+        Schrijf(hier, QStringLiteral("Exports.txt"),
+                modCodepagina::NaarWindows1252(Project(QStringLiteral("0001")) + "\r\n" +
+                                               Regel('S', 291, {{2, QStringLiteral("0001")}, {9, QStringLiteral("099")}})));
         {
             frmSetup f;
             f.lblImport->show();
