@@ -131,9 +131,18 @@ private slots:
         QFETCH(int, eenheid);
         QFETCH(QString, lengte);
         ParameterW1[9] = qint16(eenheid);
-        QList<QVariant> rij{"Q188A", "vloer", "8 - 150", "8 - 150", 6000.0, 2150.0, 12.5, "A", 10.0, 3.0};
-        QStringList c = Netcellen(rij);
+        // The columns come by name, in whatever order the select gives them.
+        kk::DbVerbinding::Antwoord a;
+        a.namen = QStringList{"VOORRAAD", "GROEP", "NUMID", "OMSCH", "HOOFD", "VERDEEL", "LENGTE", "BREED", "GEWICHT",
+                              "MINVRD"};
+        a.rijen = {{3.0, "A", "Q188A", "vloer", "8 - 150", "8 - 150", 6000.0, 2150.0, 12.5, 10.0}};
+        const QList<QStringList> rijen = Netcellen(a);
+        QCOMPARE(rijen.size(), 1);
+        const QStringList& c = rijen[0];
         QCOMPARE(c.size(), 10);
+        QCOMPARE(c[0], QString("Q188A"));
+        QCOMPARE(c[7], QString("A"));
+        QCOMPARE(c[9], QString("3"));
         QCOMPARE(c[4], lengte);
         QCOMPARE(c[6], QString("    12,50"));
         QCOMPARE(c[8], QString("10"));
