@@ -92,7 +92,15 @@ bool Lijstbereikvenster::IsNummervorm(const QString& tekst) const
     // front, and a last one from "A" on as the letter behind: blanks before letters, or after
     // the letter behind, and anything but digits between, would make another number of it.
     static const QRegularExpression vorm(QStringLiteral("^(?:[A-Za-z]{2}[0-9]+|\\s*[0-9]+)(?:[A-Za-z]|\\s*)$|^\\s*$"));
-    return vorm.match(tekst).hasMatch();
+    if (!vorm.match(tekst).hasMatch()) return false;
+    // The completion fills up with zeros, and cuts a number of more digits than it holds.
+    auto cijfers = [](const QString& t) {
+        QString c;
+        for (QChar teken : t)
+            if (teken >= u'0' && teken <= u'9' && (!c.isEmpty() || teken != u'0')) c += teken;
+        return c;
+    };
+    return cijfers(Aanvullen(1, tekst)) == cijfers(tekst);
 }
 
 bool Lijstbereikvenster::IsGetal(int k, const QString& tekst) const

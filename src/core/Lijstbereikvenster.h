@@ -29,7 +29,8 @@ protected:
     virtual QString Beginwaarde(int k) const;
     virtual QString Aanvullen(int k, const QString& tekst) const;
     // Whether a field's text has the form of a number its completion reads as typed: by default
-    // a project number, digits or two letters and digits, with a letter after them or not.
+    // a project number, digits or two letters and digits, with a letter after them or not, of
+    // no more digits than the completion keeps.
     virtual bool IsNummervorm(const QString& tekst) const;
     // A number in its form that the list also gets whole, not cut to the range's width.
     bool IsGetal(int k, const QString& tekst) const override;
