@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace kk {
 
 Bereikvenster::Bereikvenster(const QString& naam, const QString& titel, QWidget* ouder) : Kindvenster(naam, titel, ouder) {}
@@ -15,6 +17,7 @@ void Bereikvenster::ZetVakken(std::span<QLineEdit* const> v, QAbstractButton* an
                               bool controle, QList<int> vrijeToetsen, QAbstractButton* enterknop)
 {
     vakken.assign(v.begin(), v.end());
+    laatste.assign(vakken.size(), QString());
     annuleerknop = annuleren;
     rondgang = std::move(ronde);
     toetsen = t;
@@ -49,6 +52,31 @@ bool Bereikvenster::IsCijfer(const QString& teken)
     return teken.size() == 1 && teken.at(0) >= u'0' && teken.at(0) <= u'9';
 }
 
+bool Bereikvenster::IsCijfertekst(const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool Bereikvenster::IsGetal(int k, const QString& tekst) const { return (k != 1 && k != 2) || IsCijfertekst(tekst); }
+
+void Bereikvenster::Onthoud(int k)
+{
+    if (QLineEdit* vak = Vak(k); vak && IsGetal(k, vak->text())) laatste[k] = vak->text();
+}
+
+void Bereikvenster::Herstel(int k)
+{
+    if (QLineEdit* vak = Vak(k); vak && !IsGetal(k, vak->text())) vak->setText(laatste[k]);
+}
+
+void Bereikvenster::Verlaat(int k)
+{
+    Herstel(k);
+    Verlaten(k);
+    Onthoud(k);
+}
+
 bool Bereikvenster::Typt(Toetsen t, const QKeyEvent* toets)
 {
     return t == Toetsen::Lijst ? IsTypToets(toets) : IsTekstToets(toets);
@@ -62,6 +90,7 @@ void Bereikvenster::NaarVak(int k)
     // Also where no focus event comes, as in a window that is not active.
     huidig = k;
     eerste.Binnen();
+    Onthoud(k);
 }
 
 void Bereikvenster::VolgendVak()
@@ -70,17 +99,19 @@ void Bereikvenster::VolgendVak()
     const int volgend = rondgang[(rondgang.indexOf(huidig) + 1) % rondgang.size()];
     // A box that still has the focus is completed by its leaving.
     QLineEdit* vak = Vak(huidig);
-    if (!vak || !vak->hasFocus()) Verlaten(huidig);
+    if (!vak || !vak->hasFocus()) Verlaat(huidig);
     NaarVak(volgend);
 }
 
 void Bereikvenster::Voltooien()
 {
-    for (int k : rondgang) Verlaten(k);
+    for (int k : rondgang) Verlaat(k);
 }
 
 void Bereikvenster::OK()
 {
+    // Also for a dialog that completes its boxes its own way, and for boxes outside the round.
+    for (int k = 0; k < int(vakken.size()); ++k) Herstel(k);
     Voltooien();
     if (vanTm && Vak(1) && Vak(2) && QString::compare(Vak(1)->text(), Vak(2)->text()) > 0) {
         MsgBox(QStringLiteral("Van is groter dan t/m"));
@@ -102,12 +133,13 @@ bool Bereikvenster::eventFilter(QObject* o, QEvent* e)
     case QEvent::FocusIn:
         huidig = k;
         eerste.Binnen();
+        Onthoud(k);
         break;
     case QEvent::FocusOut: {
         // The list dialogs and the batch leave a box only for another control of the window.
         const auto reden = static_cast<QFocusEvent*>(e)->reason();
         if (toetsen == Toetsen::Afdruk || (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason))
-            Verlaten(k);
+            Verlaat(k);
         break;
     }
     case QEvent::KeyPress: {

@@ -2,7 +2,9 @@
 // The base of the range dialogs: boxes numbered from 1 (from, to, and what a dialog adds), a
 // cancel button that starts the dialog again when it gets the focus, Enter that goes on to the
 // next box and Escape that starts again, the first key that replaces a box's text, and OK, which
-// completes the boxes as if they were left and checks that from is not greater than to.
+// completes the boxes as if they were left and checks that from is not greater than to. A box
+// left holding what its completion would not read as typed (a letter, a sign) gets back the
+// number it held, however the text came in, typed or pasted.
 //
 // The dialogs keep three ways with their keys, which their users know:
 // - the print dialogs let only typed characters into a box, each as the dialog accepts it; Alt,
@@ -53,6 +55,8 @@ public:
     static bool Typt(Toetsen toetsen, const QKeyEvent* toets);
     // A typed character that is one of the digits 0 to 9.
     static bool IsCijfer(const QString& teken);
+    // Digits only, blanks around them allowed; an empty text too, which completes to a default.
+    static bool IsCijfertekst(const QString& tekst);
 
 protected:
     Bereikvenster(const QString& naam, const QString& titel, QWidget* ouder = nullptr);
@@ -71,6 +75,10 @@ protected:
     virtual bool Aanvaard(int k, const QString& teken);
     // OK's completing of the boxes: by default each box of the round as if it was left.
     virtual void Voltooien();
+    // Whether box k may be completed from this text: one the completion reads as typed, and so
+    // no other number. By default the from and to boxes (1 and 2) take digits
+    // (IsCijfertekst), the others anything.
+    virtual bool IsGetal(int k, const QString& tekst) const;
     // OK's work, once the range holds.
     virtual void Uitvoeren() = 0;
 
@@ -82,8 +90,14 @@ protected:
 
 private:
     int Nummer(const QObject* o) const;
+    // Box k left: what is no number first gives way to the box's last number, then the
+    // dialog completes it.
+    void Verlaat(int k);
+    void Herstel(int k);
+    void Onthoud(int k);
 
     std::vector<QLineEdit*> vakken;
+    std::vector<QString> laatste;  // per box, the last number it held when entered or completed
     QAbstractButton* annuleerknop = nullptr;
     QList<int> rondgang;
     Toetsen toetsen = Toetsen::Lijst;

@@ -74,9 +74,8 @@ double Printbreedte(bool staand)
     return b;
 }
 
-} // namespace
-
-Lijstmaat PasLijst(const QList<int>& breedtes, int grootte, double staandeBreedte, double liggendeBreedte)
+// Every column on the page: turned, and narrowed with the font past landscape.
+Lijstmaat Bladmaat(const QList<int>& breedtes, int grootte, double staandeBreedte, double liggendeBreedte)
 {
     Lijstmaat m;
     m.breedtes = breedtes;
@@ -87,7 +86,7 @@ Lijstmaat PasLijst(const QList<int>& breedtes, int grootte, double staandeBreedt
     m.liggend = true;
     if (totaal <= liggendeBreedte || liggendeBreedte <= 0) return m;
     // Narrowed in proportion, the font with the columns, so that a column still holds about as
-    // many characters; below the smallest readable size the texts lose characters instead.
+    // many characters; below the smallest readable size it holds fewer.
     const double factor = liggendeBreedte / totaal;
     m.grootte = std::max(std::min(grootte, KleinsteLijstgrootte), int(std::floor(grootte * factor)));
     double rand = 0;
@@ -98,6 +97,114 @@ Lijstmaat PasLijst(const QList<int>& breedtes, int grootte, double staandeBreedt
         m.breedtes[k] = nieuw;
         gezet += nieuw;
     }
+    return m;
+}
+
+// A character's printed width per point in the font of the list print, asked outside a job.
+double TekenPerPunt(int grootte)
+{
+    kk::Afdrukvlak& p = modAlgemeen::Printer();
+    const Lettertype was = p.letter;
+    p.letter.naam = QStringLiteral("Courier New");
+    p.letter.grootte = grootte;
+    p.letter.vet = modKnikkaarten::OpmaakZQW;
+    p.letter.cursief = false;
+    const double b = p.TekstBreedte(QStringLiteral("0"));
+    p.letter = was;
+    return grootte > 0 ? b / grootte : 0;
+}
+
+// The narrowest width that holds n characters.
+int BreedteVoor(int n, int grootte, double teken)
+{
+    int b = int(std::ceil(std::max(n * teken, (n - 0.5) * grootte * 12.5)));
+    while (Kolomtekens(b, grootte, teken) < n) ++b;
+    return b;
+}
+
+// A text of more characters than its column holds, printed smaller within the room of those
+// characters: from the column's left edge, or to its right edge as the column's other texts end.
+void PrintKleiner(int x, int y, const QString& tekst, double ruimte, bool rechts)
+{
+    kk::Afdrukvlak& p = modAlgemeen::Printer();
+    const double eigen = p.letter.grootte;
+    const double breedte = p.TekstBreedte(tekst);
+    if (breedte > ruimte && ruimte > 0)
+        // A quarter point at a time, as the schedule print narrows its texts.
+        p.letter.grootte = std::max(1.0, std::floor(eigen * ruimte / breedte * 4) / 4);
+    const double echt = p.TekstBreedte(tekst);
+    modAlgemeen::PrintTekst(rechts ? int(std::lround(x + ruimte - echt)) : x, y, tekst, 0);
+    p.letter.grootte = eigen;
+}
+
+} // namespace
+
+int HeleTekens(const QString& tekst, int uitlijning)
+{
+    if (uitlijning == 1) {
+        qsizetype eind = 0;
+        while (eind < tekst.size() && tekst.at(eind).isSpace()) ++eind;
+        if (eind == tekst.size()) return 0;
+        bool eerste = true;
+        for (;;) {
+            qsizetype begin = eind;
+            while (begin < tekst.size() && tekst.at(begin).isSpace()) ++begin;
+            qsizetype volgend = begin;
+            bool letter = false;
+            for (; volgend < tekst.size() && !tekst.at(volgend).isSpace(); ++volgend)
+                letter = letter || tekst.at(volgend).isLetter();
+            // With a blank after it, as a right-aligned text has, so it never touches the next column.
+            if (volgend == begin || (!eerste && letter)) return int(eind) + 1;
+            eind = volgend;
+            eerste = false;
+        }
+    }
+    qsizetype eind = tekst.size();
+    while (eind > 0 && tekst.at(eind - 1).isSpace()) --eind;
+    if (eind == 0) return 0;
+    qsizetype begin = eind;
+    while (begin > 0 && !tekst.at(begin - 1).isSpace()) --begin;
+    return int(tekst.size() - begin + 1);
+}
+
+int Kolomtekens(int breedte, int grootte, double teken)
+{
+    const int n = Kolomlengte(breedte, grootte);
+    return teken > 0 ? std::min(n, int(std::floor(breedte / teken))) : n;
+}
+
+Lijstmaat PasLijst(const QList<int>& breedtes, int grootte, double staandeBreedte, double liggendeBreedte,
+                   const QList<int>& nodig, double tekenPerPunt)
+{
+    Lijstmaat m = Bladmaat(breedtes, grootte, staandeBreedte, liggendeBreedte);
+    if (nodig.isEmpty() || tekenPerPunt <= 0) return m;
+    // Widens what the page has room for; false when a text would then print below the
+    // smallest size.
+    auto verbreed = [&](Lijstmaat& x, double pagina) {
+        double ruimte = pagina;
+        for (int b : x.breedtes) ruimte -= std::max(0, b);
+        const double teken = tekenPerPunt * x.grootte;
+        bool leesbaar = true;
+        for (int k = 0; k < x.breedtes.size() && k < nodig.size(); ++k) {
+            if (breedtes[k] <= 100) continue;
+            const int n = Kolomtekens(x.breedtes[k], x.grootte, teken);
+            if (nodig[k] <= n) continue;
+            const int nieuw = BreedteVoor(nodig[k], x.grootte, teken);
+            if (nieuw - x.breedtes[k] <= ruimte) {
+                ruimte -= nieuw - x.breedtes[k];
+                x.breedtes[k] = nieuw;
+            } else if (x.grootte * double(n) / nodig[k] < std::min(KleinsteLijstgrootte, x.grootte)) {
+                leesbaar = false;
+            }
+        }
+        return leesbaar;
+    };
+    if (!m.liggend) {
+        Lijstmaat staand = m;
+        if (verbreed(staand, staandeBreedte)) return staand;
+        m.liggend = true;
+    }
+    verbreed(m, liggendeBreedte);
     return m;
 }
 
@@ -132,12 +239,29 @@ void LijstPrinten(QWidget* venster)
     l.grid->setCurrentCell(0, 0);
     const int rijen = l.grid->rowCount();
     const int kolommen = l.grid->columnCount();
-    QList<int> breedtes;
-    for (int k = 0; k < kolommen; ++k) breedtes << l.Kolombreedte(k);
-    const Lijstmaat maat = PasLijst(breedtes, grootte, Printbreedte(true), Printbreedte(false));
+    QList<int> breedtes, uitlijningen, nodig(kolommen, 0);
+    for (int k = 0; k < kolommen; ++k) {
+        breedtes << l.Kolombreedte(k);
+        uitlijningen << l.Uitlijning(k);
+    }
+    for (int r = 1; r < rijen; ++r)
+        for (int k = 0; k < kolommen; ++k) nodig[k] = std::max(nodig[k], HeleTekens(l.Tekst(r, k), uitlijningen[k]));
+    const Lijstmaat maat =
+        PasLijst(breedtes, grootte, Printbreedte(true), Printbreedte(false), nodig, TekenPerPunt(grootte));
 
     QList<int> kolompositie(kolommen + 1, 0);
     QList<int> kolomlengte(kolommen, 0);
+    double teken = 0;
+    // A cell's text in its column; what would lose a character of its number or code prints
+    // smaller instead.
+    auto cel = [&](int k, int y, const QString& tekst) {
+        const int n = kolomlengte[k];
+        const int a = uitlijningen[k];
+        const int heel = HeleTekens(tekst, a);
+        if (heel <= n) return PrintTekst(kolompositie[k], y, LijstUitlijnen(tekst, n, a), 0);
+        const double ruimte = n > 0 && teken > 0 ? n * teken : maat.breedtes[k];
+        PrintKleiner(kolompositie[k], y, LijstUitlijnen(tekst, heel, a), ruimte, a != 1);
+    };
 
     Paginaloop bladen;
     bladen.opdracht = [&] {
@@ -154,15 +278,14 @@ void LijstPrinten(QWidget* venster)
         PrintTekst(8000, positie, blad + " : " + QString::number(pagina), 0);
         positie += 400;
         // A character more than the column holds would stand in the next one.
-        const double teken = Printer().TekstBreedte(QStringLiteral("0"));
+        teken = Printer().TekstBreedte(QStringLiteral("0"));
         for (int k = 0; k < kolommen; ++k) {
             const int breedte = maat.breedtes[k];
             kolompositie[k + 1] = kolompositie[k] + breedte;
             if (breedtes[k] > 100) {
-                kolomlengte[k] = Kolomlengte(breedte, maat.grootte);
-                if (teken > 0) kolomlengte[k] = std::min(kolomlengte[k], int(std::floor(breedte / teken)));
-                PrintTekst(kolompositie[k], positie, LijstUitlijnen(l.Tekst(0, k), kolomlengte[k], l.Uitlijning(k)),
-                           maat.grootte);
+                kolomlengte[k] = Kolomtekens(breedte, maat.grootte, teken);
+                Printer().letter.grootte = maat.grootte;
+                cel(k, positie, l.Tekst(0, k));
             }
         }
         bladen.y = positie + 100;
@@ -178,8 +301,7 @@ void LijstPrinten(QWidget* venster)
         Printer().letter.cursief = kleur == QColor(192, 192, 192);
         Printer().letter.doorgestreept = kleur == QColor(255, 0, 0);
         for (int k = 0; k < kolommen; ++k) {
-            if (breedtes[k] > 100)
-                PrintTekst(kolompositie[k], positie, LijstUitlijnen(l.Tekst(r, k), kolomlengte[k], l.Uitlijning(k)), 0);
+            if (breedtes[k] > 100) cel(k, positie, l.Tekst(r, k));
         }
         Printer().letter.cursief = false;
         Printer().letter.doorgestreept = false;

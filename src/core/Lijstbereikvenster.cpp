@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using kk::Twips::NaarPixels;
 using namespace modKnikkaarten;
@@ -84,6 +85,32 @@ QString Lijstbereikvenster::Beginwaarde(int k) const
 }
 
 QString Lijstbereikvenster::Aanvullen(int, const QString& tekst) const { return NormaliseerNummer(tekst, Parameter::Projectnummerbreedte()); }
+
+bool Lijstbereikvenster::IsNummervorm(const QString& tekst) const
+{
+    // The completion takes a first character above "@" and the one after it as the letters in
+    // front, and a last one from "A" on as the letter behind: blanks before letters, or after
+    // the letter behind, and anything but digits between, would make another number of it.
+    static const QRegularExpression vorm(QStringLiteral("^(?:[A-Za-z]{2}[0-9]+|\\s*[0-9]+)(?:[A-Za-z]|\\s*)$|^\\s*$"));
+    if (!vorm.match(tekst).hasMatch()) return false;
+    // The completion fills up with zeros, and cuts a number of more digits than it holds.
+    auto cijfers = [](const QString& t) {
+        QString c;
+        for (QChar teken : t)
+            if (teken >= u'0' && teken <= u'9' && (!c.isEmpty() || teken != u'0')) c += teken;
+        return c;
+    };
+    return cijfers(Aanvullen(1, tekst)) == cijfers(tekst);
+}
+
+bool Lijstbereikvenster::IsGetal(int k, const QString& tekst) const
+{
+    if (k != 1 && k != 2) return true;
+    if (!IsNummervorm(tekst)) return false;
+    const QString nummer = Aanvullen(k, tekst);
+    const Lijstbereik bereik = Bereik(nummer, nummer);
+    return bereik.van.trimmed() == nummer.trimmed();
+}
 
 void Lijstbereikvenster::Verlaten(int k)
 {

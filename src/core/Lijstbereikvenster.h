@@ -28,6 +28,12 @@ protected:
     // What "Annuleren" puts in field k (1 from, 2 to), and a field's text completed when left.
     virtual QString Beginwaarde(int k) const;
     virtual QString Aanvullen(int k, const QString& tekst) const;
+    // Whether a field's text has the form of a number its completion reads as typed: by default
+    // a project number, digits or two letters and digits, with a letter after them or not, of
+    // no more digits than the completion keeps.
+    virtual bool IsNummervorm(const QString& tekst) const;
+    // A number in its form that the list also gets whole, not cut to the range's width.
+    bool IsGetal(int k, const QString& tekst) const override;
 
     void Geladen() override;
     void Verlaten(int k) override;

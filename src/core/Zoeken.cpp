@@ -24,13 +24,6 @@ QVariant EersteWaarde(const QString& opdracht, const kk::Parameters& p, const QS
     return a.rijen.isEmpty() ? QVariant() : a.rijen.first().value(a.Kolom(kolom));
 }
 
-// For a statement the caller writes whole: its select names the one column it asks for.
-QVariant EersteWaarde(const QString& opdracht)
-{
-    constexpr int GevraagdeKolom = 0;
-    const auto a = Verbinding.Vraag(opdracht);
-    return a.rijen.isEmpty() ? QVariant() : a.rijen.first().value(GevraagdeKolom);
-}
 
 double Getal(const QVariant& v)
 {
@@ -79,6 +72,9 @@ QString ProjectNaam(const QString& numid)
                                          QStringLiteral("OMSCHRY")));
 }
 
-QString EersteVeld(const QString& opdracht) { return kk::VariantTekst(EersteWaarde(opdracht)); }
+QString EersteVeld(const QString& opdracht, const QString& kolom)
+{
+    return kk::VariantTekst(EersteWaarde(opdracht, {}, kolom));
+}
 
 } // namespace modAlgemeen

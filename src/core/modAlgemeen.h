@@ -14,7 +14,8 @@ QString NummerVanID(const QString& tabel, double id);
 QString LeesVeld(const QString& tabel, const QString& kolom, const QString& numid);
 QString KlantNaam(const QString& numid);
 QString ProjectNaam(const QString& numid);
-QString EersteVeld(const QString& opdracht);
+// The column kolom of the first row of a statement the caller writes whole.
+QString EersteVeld(const QString& opdracht, const QString& kolom);
 
 // ---- program ----------------------------------------------------------------------------
 QString ProgrammaVersie();  // "02.01.00"

@@ -81,66 +81,62 @@ int AantalNetkolommen() { return Parameter::Voorraadvelden() ? 10 : 8; }
 QString Netlengtemasker() { return Parameter::Lengteeenheid() == 1 ? QStringLiteral("#####0") : QStringLiteral("####0.0"); }
 
 namespace {
-// The columns of the diameter list's select, in its order.
-enum Diameterkolom { dNUMID, dKNIP, dBEUGEL, dDOORN, dKORR, dOMSCH, dMINVRD, dMINVRDR, dVOORRAAD, dVOORRAADR };
 const char* const Diameterselect =
     "select NUMID,KNIP,BEUGEL,DOORN,KORR,OMSCH,MINVRD,MINVRDR,VOORRAAD,VOORRAADR from DIAMETER order by NUMID";
-// The columns of the mesh list's select, in its order.
-enum Netkolom { nNUMID, nOMSCH, nHOOFD, nVERDEEL, nLENGTE, nBREED, nGEWICHT, nGROEP, nMINVRD, nVOORRAAD };
 const char* const Netselect =
     "select NUMID,OMSCH,HOOFD,VERDEEL,LENGTE,BREED,GEWICHT,GROEP,MINVRD,VOORRAAD from NET order by NUMID";
 } // namespace
 
-QStringList Diametercellen(const QList<QVariant>& rij)
+QList<QStringList> Diametercellen(const DbVerbinding::Antwoord& a)
 {
-    QStringList c{Tekst(rij, dNUMID),
-                  Tekst(rij, dKNIP),
-                  Tekst(rij, dBEUGEL),
-                  Tekst(rij, dDOORN),
-                  Gemaskeerd(rij, dKORR, "##0.00"),
-                  Tekst(rij, dOMSCH),
-                  Tekst(rij, dMINVRD),
-                  Gemaskeerd(rij, dVOORRAAD, "##0.00"),
-                  Gemaskeerd(rij, dMINVRDR, "##0.00"),
-                  Tekst(rij, dVOORRAADR)};
-    return c.mid(0, AantalDiameterkolommen());
-}
-
-QStringList Netcellen(const QList<QVariant>& rij)
-{
-    const int eenheid = Parameter::Lengteeenheid();
-    auto lengte = [&](int k) {
-        return OpmakenHeel(kk::VariantTekst(rij.value(k).toDouble() / eenheid), Netlengtemasker());
-    };
-    QStringList c{Tekst(rij, nNUMID),   Tekst(rij, nOMSCH),  Tekst(rij, nHOOFD),
-                  Tekst(rij, nVERDEEL), lengte(nLENGTE),     lengte(nBREED),
-                  Gemaskeerd(rij, nGEWICHT, "#####0.00"),    Tekst(rij, nGROEP),
-                  Tekst(rij, nMINVRD),  Tekst(rij, nVOORRAAD)};
-    return c.mid(0, AantalNetkolommen());
-}
-
-namespace {
-template <class Cellen> QList<QStringList> Tabelrijen(const QString& opdracht, Cellen cellen)
-{
+    const int numid = a.Kolom("NUMID"), knip = a.Kolom("KNIP"), beugel = a.Kolom("BEUGEL"), doorn = a.Kolom("DOORN"),
+              korr = a.Kolom("KORR"), omsch = a.Kolom("OMSCH"), minvrd = a.Kolom("MINVRD"),
+              voorraad = a.Kolom("VOORRAAD"), minvrdr = a.Kolom("MINVRDR"), voorraadr = a.Kolom("VOORRAADR");
+    const int aantal = AantalDiameterkolommen();
     QList<QStringList> rijen;
-    for (const QList<QVariant>& rij : Verbinding.Vraag(opdracht).rijen) rijen << cellen(rij);
+    for (const QList<QVariant>& rij : a.rijen) {
+        const QStringList c{Tekst(rij, numid),
+                            Tekst(rij, knip),
+                            Tekst(rij, beugel),
+                            Tekst(rij, doorn),
+                            Gemaskeerd(rij, korr, "##0.00"),
+                            Tekst(rij, omsch),
+                            Tekst(rij, minvrd),
+                            Gemaskeerd(rij, voorraad, "##0.00"),
+                            Gemaskeerd(rij, minvrdr, "##0.00"),
+                            Tekst(rij, voorraadr)};
+        rijen << c.mid(0, aantal);
+    }
     return rijen;
 }
-} // namespace
 
-QList<QStringList> Diameterrijen()
+QList<QStringList> Netcellen(const DbVerbinding::Antwoord& a)
 {
-    return Tabelrijen(QString::fromLatin1(Diameterselect), Diametercellen);
+    const int numid = a.Kolom("NUMID"), omsch = a.Kolom("OMSCH"), hoofd = a.Kolom("HOOFD"),
+              verdeel = a.Kolom("VERDEEL"), lengte = a.Kolom("LENGTE"), breed = a.Kolom("BREED"),
+              gewicht = a.Kolom("GEWICHT"), groep = a.Kolom("GROEP"), minvrd = a.Kolom("MINVRD"),
+              voorraad = a.Kolom("VOORRAAD");
+    const int eenheid = Parameter::Lengteeenheid();
+    const int aantal = AantalNetkolommen();
+    QList<QStringList> rijen;
+    for (const QList<QVariant>& rij : a.rijen) {
+        auto maat = [&](int k) {
+            return OpmakenHeel(kk::VariantTekst(rij.value(k).toDouble() / eenheid), Netlengtemasker());
+        };
+        const QStringList c{Tekst(rij, numid),   Tekst(rij, omsch), Tekst(rij, hoofd),
+                            Tekst(rij, verdeel), maat(lengte),      maat(breed),
+                            Gemaskeerd(rij, gewicht, "#####0.00"),  Tekst(rij, groep),
+                            Tekst(rij, minvrd),  Tekst(rij, voorraad)};
+        rijen << c.mid(0, aantal);
+    }
+    return rijen;
 }
 
-QList<QStringList> Netrijen() { return Tabelrijen(QString::fromLatin1(Netselect), Netcellen); }
+QList<QStringList> Diameterrijen() { return Diametercellen(Verbinding.Vraag(QString::fromLatin1(Diameterselect))); }
+
+QList<QStringList> Netrijen() { return Netcellen(Verbinding.Vraag(QString::fromLatin1(Netselect))); }
 
 QStringList Projectkolommen() { return {"11000Project", "14000Omschrijving", "14000Aannemer"}; }
-
-namespace {
-// The columns of the projects list's select, in its order.
-enum Projectkolom { pID, pNUMID, pOMSCHRY, pAANNEME, pKLANT };
-} // namespace
 
 QString Projectenopdracht()
 {
@@ -149,9 +145,11 @@ QString Projectenopdracht()
 
 QList<QStringList> Projectrijen(const QString& van, const QString& tm)
 {
+    const auto a = Verbinding.Vraag(Projectenopdracht(), {van, tm});
+    const int numid = a.Kolom("NUMID"), omschry = a.Kolom("OMSCHRY"), aanneme = a.Kolom("AANNEME");
     QList<QStringList> rijen;
-    for (const QList<QVariant>& rij : Verbinding.Vraag(Projectenopdracht(), {van, tm}).rijen)
-        rijen << QStringList{Tekst(rij, pNUMID), Tekst(rij, pOMSCHRY), Tekst(rij, pAANNEME)};
+    for (const QList<QVariant>& rij : a.rijen)
+        rijen << QStringList{Tekst(rij, numid), Tekst(rij, omschry), Tekst(rij, aanneme)};
     return rijen;
 }
 
@@ -161,24 +159,17 @@ QStringList Knikkaartkolommen()
             "71000Geleverd", "71000Uitvoerdersbon", "12000Vrachtb.nr", "12000Uitv.b.nr"};
 }
 
-namespace {
-// The columns of the schedule list's select, in its order.
-enum Knikkaartkolom {
-    kNUMID, kOMSCHRIJVING, kGEWICHT, kOnderdeel, kOnderdeelnaam, kProject, kProjectnaam,
-    kVRACHT, kNOTA, kBONNR, kVRNR, kBewerking
-};
-} // namespace
-
 QString Knikkaartenopdracht()
 {
     // The state of a schedule's waybill comes along in the same select: the first waybill that
     // carries the number, as a look-up by number would find it; none (or no number) reads 0.
     // Read through the number's index per row, so the plan does not depend on the table's size.
+    // The part's and the project's columns are named apart from the schedule's.
     return QStringLiteral(
-        "select t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID,t2.OMSCHRIJVING,t3.NUMID,t3.OMSCHRY,"
-        "t1.VRACHT,t1.NOTA,t1.BONNR,t1.VRNR,"
+        "select t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID as ONDERDEEL,t2.OMSCHRIJVING as ONDERDEELNAAM,"
+        "t3.NUMID as PROJECT,t3.OMSCHRY,t1.VRACHT,t1.NOTA,t1.BONNR,t1.VRNR,"
         "case when t1.VRNR<>'' then (select v.BEWERKING from VRACHTBRIEF as v where v.NUMID=t1.VRNR "
-        "order by v.ID limit 1) end "
+        "order by v.ID limit 1) end as BEWERKING "
         "from KNIKKAART as t1 join ONDERDEEL as t2 on t1.ONDID=t2.ID join PROJECT as t3 on t2.KOPID=t3.ID "
         "where t3.NUMID>=? and t3.NUMID<=? ");
 }
@@ -215,19 +206,24 @@ void SorteerRegels(QStringList& regels)
 QStringList Knikkaartregels(const QString& van, const QString& tm)
 {
     QStringList regels;
-    for (const QList<QVariant>& rij : Verbinding.Vraag(Knikkaartenopdracht(), {van, tm}).rijen) {
+    const auto a = Verbinding.Vraag(Knikkaartenopdracht(), {van, tm});
+    const int numid = a.Kolom("NUMID"), omschrijving = a.Kolom("OMSCHRIJVING"), gewicht = a.Kolom("GEWICHT"),
+              onderdeel = a.Kolom("ONDERDEEL"), onderdeelnaam = a.Kolom("ONDERDEELNAAM"),
+              project = a.Kolom("PROJECT"), omschry = a.Kolom("OMSCHRY"), nota = a.Kolom("NOTA"),
+              bonnr = a.Kolom("BONNR"), vrnr = a.Kolom("VRNR"), bewerking = a.Kolom("BEWERKING");
+    for (const QList<QVariant>& rij : a.rijen) {
         Knikkaartgegevens k;
-        k.knikkaart = Tekst(rij, kNUMID);
-        k.knikkaartnaam = Tekst(rij, kOMSCHRIJVING);
-        k.gewicht = rij.value(kGEWICHT).toDouble();
-        k.onderdeel = Tekst(rij, kOnderdeel);
-        k.onderdeelnaam = Tekst(rij, kOnderdeelnaam);
-        k.project = Tekst(rij, kProject);
-        k.projectnaam = Tekst(rij, kProjectnaam);
-        k.nota = rij.value(kNOTA).toDouble();
-        k.bon = rij.value(kBONNR).toDouble();
-        k.vrachtbrief = Tekst(rij, kVRNR);
-        k.status = int(modAlgemeen::Val(Tekst(rij, kBewerking)));
+        k.knikkaart = Tekst(rij, numid);
+        k.knikkaartnaam = Tekst(rij, omschrijving);
+        k.gewicht = rij.value(gewicht).toDouble();
+        k.onderdeel = Tekst(rij, onderdeel);
+        k.onderdeelnaam = Tekst(rij, onderdeelnaam);
+        k.project = Tekst(rij, project);
+        k.projectnaam = Tekst(rij, omschry);
+        k.nota = rij.value(nota).toDouble();
+        k.bon = rij.value(bonnr).toDouble();
+        k.vrachtbrief = Tekst(rij, vrnr);
+        k.status = int(modAlgemeen::Val(Tekst(rij, bewerking)));
         regels << Knikkaartregel(k);
     }
     SorteerRegels(regels);

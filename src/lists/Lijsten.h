@@ -2,6 +2,8 @@
 // What the list windows show, apart from any window: their column specs, the cells of a row,
 // their statements, and the schedule line with its grouping.
 
+#include "core/Database.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,11 +20,11 @@ int AantalDiameterkolommen();
 int AantalNetkolommen();
 // The mask of a mesh length in the length unit.
 QString Netlengtemasker();
-// The shown cells of one row of the diameter or mesh list's select: DIAMETER's NUMID, KNIP,
-// BEUGEL, DOORN, KORR, OMSCH, MINVRD, MINVRDR, VOORRAAD, VOORRAADR; NET's NUMID, OMSCH, HOOFD,
-// VERDEEL, LENGTE, BREED, GEWICHT, GROEP, MINVRD, VOORRAAD.
-QStringList Diametercellen(const QList<QVariant>& rij);
-QStringList Netcellen(const QList<QVariant>& rij);
+// The shown cells of every row of an answer holding DIAMETER's or NET's columns, read by name:
+// DIAMETER's NUMID, KNIP, BEUGEL, DOORN, KORR, OMSCH, MINVRD, VOORRAAD, MINVRDR, VOORRAADR; NET's
+// NUMID, OMSCH, HOOFD, VERDEEL, LENGTE, BREED, GEWICHT, GROEP, MINVRD, VOORRAAD.
+QList<QStringList> Diametercellen(const DbVerbinding::Antwoord& a);
+QList<QStringList> Netcellen(const DbVerbinding::Antwoord& a);
 // The shown cells of every row of DIAMETER or NET in NUMID order. Throw kk::DbFout.
 QList<QStringList> Diameterrijen();
 QList<QStringList> Netrijen();

@@ -3,6 +3,8 @@
 #include "core/Klok.h"
 #include "core/Opmaak.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace modKnikkaarten {
@@ -28,3 +30,14 @@ QString NormaliseerVrachtbriefnummer(const QString& tekst, const QDate& vandaag)
 }
 
 } // namespace modKnikkaarten
+
+namespace kk::vrachtbrieven {
+
+bool IsVrachtbriefinvoer(const QString& tekst)
+{
+    static const QRegularExpression vorm(
+        QStringLiteral("^\\s*[0-9]{0,10}\\s*$|^(?:[0-9]{1,2}|[0-9]{6})/[0-9]{0,4}$"));
+    return vorm.match(tekst).hasMatch();
+}
+
+} // namespace kk::vrachtbrieven

@@ -9,3 +9,11 @@ QString NormaliseerVrachtbriefnummer(const QString& tekst);
 // The same on a given day.
 QString NormaliseerVrachtbriefnummer(const QString& tekst, const QDate& vandaag);
 }
+
+namespace kk::vrachtbrieven {
+// Whether a typed text is one the completion above reads as typed: up to ten digits with
+// blanks around them or none, or a month (two digits, or six as yyyymm) and a sequence of up
+// to four digits around one "/". Anything else (a letter, a sign) it would turn into another
+// number.
+bool IsVrachtbriefinvoer(const QString& tekst);
+}

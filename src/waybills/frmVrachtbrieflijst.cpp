@@ -43,6 +43,8 @@ QString frmVrachtbrieflijst::Beginwaarde(int k) const
 
 QString frmVrachtbrieflijst::Aanvullen(int k, const QString& tekst) const { return Vrachtbriefgrens(k, tekst); }
 
+bool frmVrachtbrieflijst::IsNummervorm(const QString& tekst) const { return IsVrachtbriefinvoer(tekst); }
+
 frmLijstVrachtbrieven::frmLijstVrachtbrieven(const kk::Lijstbereik& bereik, QWidget* ouder)
     : kk::Lijstvenster(QStringLiteral("frmLijstVrachtbrieven"), QStringLiteral("Vrachtbrieven lijst"), ouder), bereik(bereik)
 {

@@ -15,6 +15,7 @@ protected:
     QWidget* MaakLijst(const kk::Lijstbereik& bereik) const override;
     QString Beginwaarde(int k) const override;
     QString Aanvullen(int k, const QString& tekst) const override;
+    bool IsNummervorm(const QString& tekst) const override;
 };
 
 class frmLijstVrachtbrieven : public kk::Lijstvenster {

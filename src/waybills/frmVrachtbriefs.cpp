@@ -104,6 +104,12 @@ bool frmVrachtbriefs::Aanvaard(int k, QString* tekst) const
     return klant.match(*tekst).hasMatch();
 }
 
+bool frmVrachtbriefs::IsGetal(int k, const QString& tekst) const
+{
+    if (k == 1 || k == 2) return IsVrachtbriefinvoer(tekst);
+    return k != 3 || (IsCijfertekst(tekst) && tekst.trimmed().size() <= 4);
+}
+
 void frmVrachtbriefs::Verlaten(int k)
 {
     if (k < 1 || k > 3) return;

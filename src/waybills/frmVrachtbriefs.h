@@ -34,6 +34,7 @@ public:
 protected:
     void Geladen() override;
     void Verlaten(int k) override;
+    bool IsGetal(int k, const QString& tekst) const override;
     // The hidden field 0 takes keys without the first one emptying it.
     bool Aanvaard(int k, const QString& teken) override { return k >= 1; }
     // A field that still has the focus (OK by its access key) is completed as if it was left; a

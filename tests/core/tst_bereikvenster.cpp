@@ -8,6 +8,8 @@
 #include "core/Selectierooster.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -228,6 +230,64 @@ private slots:
         QCOMPARE(w->annuleringen, voor + 1);
         QCOMPARE(w->Tekst[1]->text(), QString("0001"));
         QCOMPARE(QApplication::focusWidget(), w->Tekst[1]);
+    }
+
+    // A box left with what is no number, typed or pasted over it, gets back the number it
+    // held; a number is completed. In every way with keys, left by Tab, Enter or OK.
+    void geenGetal_data()
+    {
+        QTest::addColumn<Toetsen>("toetsen");
+        QTest::addColumn<bool>("geplakt");
+        QTest::addColumn<int>("weg");  // 0 Tab, 1 Enter, 2 OK
+        QTest::addColumn<QString>("invoer");
+        QTest::addColumn<QString>("uit");
+        const std::pair<const char*, const char*> gevallen[] = {
+            {"abc", "0005"}, {"12O4", "0005"}, {"+12", "0005"}, {"-5", "0005"}, {"1 2", "0005"}, {"7", "0007"}, {" 8 ", "0008"}};
+        for (auto [t, naam] : {std::pair{Toetsen::Afdruk, "afdruk"}, std::pair{Toetsen::Lijst, "lijst"},
+                               std::pair{Toetsen::Batch, "batch"}})
+            for (bool geplakt : {false, true})
+                for (int weg = 0; weg < 3; ++weg)
+                    for (auto [invoer, uit] : gevallen) {
+                        QString verwacht(uit);
+                        if (!geplakt && t == Toetsen::Afdruk) {
+                            // Typed, the print dialogs let only the digits into the box.
+                            const QString cijfers = QString(invoer).remove(QRegularExpression("[^0-9]"));
+                            verwacht = cijfers.isEmpty() ? QStringLiteral("0005") : cijfers.rightJustified(4, '0');
+                        }
+                        QTest::addRow("%s %s %s '%s'", naam, geplakt ? "geplakt" : "getypt",
+                                      weg == 0 ? "tab" : weg == 1 ? "enter" : "ok", invoer)
+                            << t << geplakt << weg << QString(invoer) << verwacht;
+                    }
+    }
+    void geenGetal()
+    {
+        QFETCH(Toetsen, toetsen);
+        QFETCH(bool, geplakt);
+        QFETCH(int, weg);
+        QFETCH(QString, invoer);
+        QFETCH(QString, uit);
+        auto w = Open(toetsen, false);
+        QVERIFY(w);
+        // The box's last number is the one it was completed to, not the dialog's first.
+        QTest::keyClicks(w->Tekst[1], "5");
+        QTest::keyClick(w->Tekst[1], Qt::Key_Tab);
+        QCOMPARE(w->Tekst[1]->text(), QString("0005"));
+        w->Tekst[1]->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w->Tekst[1]);
+        if (geplakt) {
+            QApplication::clipboard()->setText(invoer);
+            w->Tekst[1]->selectAll();
+            w->Tekst[1]->paste();
+        } else {
+            QTest::keyClicks(w->Tekst[1], invoer);
+        }
+        if (weg == 0) QTest::keyClick(w->Tekst[1], Qt::Key_Tab);
+        else if (weg == 1) QTest::keyClick(w->Tekst[1], Qt::Key_Return);
+        else w->OK();
+        QCOMPARE(w->Tekst[1]->text(), uit);
+        QCOMPARE(w->uitgevoerd, weg == 2 ? 1 : 0);
+        // Box 2 was never touched: OK leaves its number as it was.
+        if (weg == 2) QCOMPARE(w->Tekst[2]->text(), QString("9999"));
     }
 
     void selectierooster_data()

@@ -14,7 +14,7 @@ using namespace modKnikkaarten;
 
 namespace {
 QString Id(double id) { return QString::number(qlonglong(id)); }
-QString EersteWaarde(const QString& opdracht) { return modAlgemeen::EersteVeld(opdracht); }
+QString EersteWaarde(const QString& opdracht, const QString& kolom) { return modAlgemeen::EersteVeld(opdracht, kolom); }
 }
 
 class TstDatabase : public QObject {
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(modAlgemeen::NummerVanID("PROJECT", 5), QString("00010"));
         QCOMPARE(modAlgemeen::LeesVeld("PROJECT", "OMSCHRY", "00011"), QString("Tweede"));
         QCOMPARE(modAlgemeen::ProjectNaam("00010"), QString("Brug"));
-        QCOMPARE(modAlgemeen::EersteVeld("select count(*) from PROJECT"), QString("2"));
+        QCOMPARE(modAlgemeen::EersteVeld("select count(*) as AANTAL from PROJECT", "AANTAL"), QString("2"));
         QVERIFY(NieuwID("PROJECT", true) > 9);
         QCOMPARE(VolgendNummer("PROJECT").size(), 10);
         BewaarWaarde("frmProef", "1");
@@ -235,7 +235,7 @@ private slots:
         // Read whole: the rows may go while the list is walked.
         for (qlonglong id : LeesIDs("select ID from PROJECT order by ID", kk::Parameters{}))
             Uitvoeren("delete from PROJECT where ID=?", {id});
-        QCOMPARE(EersteWaarde("select count(*) from PROJECT"), QString("0"));
+        QCOMPARE(EersteWaarde("select count(*) as AANTAL from PROJECT", "AANTAL"), QString("0"));
     }
 
     void opzoeken()
@@ -251,8 +251,8 @@ private slots:
         QCOMPARE(modAlgemeen::ProjectNaam("00011"), QString("x'y"));
         QCOMPARE(modAlgemeen::ProjectNaam("x' or '1'='1"), QString());
         QCOMPARE(modAlgemeen::LeesVeld("PROJECT", "OMSCHRY", "00010"), QString("Brug"));
-        QCOMPARE(modAlgemeen::EersteVeld("select count(*) from PROJECT"), QString("3"));
-        QCOMPARE(modAlgemeen::EersteVeld("select NUMID from PROJECT where ID=77"), QString());
+        QCOMPARE(modAlgemeen::EersteVeld("select count(*) as AANTAL from PROJECT", "AANTAL"), QString("3"));
+        QCOMPARE(modAlgemeen::EersteVeld("select NUMID from PROJECT where ID=77", "NUMID"), QString());
     }
 
     void foutGeeftServertekst()

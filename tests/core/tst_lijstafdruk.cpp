@@ -197,6 +197,106 @@ private slots:
         QCOMPARE(m.breedtes, nieuweBreedtes);
     }
 
+    void heleTekens_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("uitlijning");
+        QTest::addColumn<int>("heel");
+        QTest::newRow("getal rechts met blank erna") << "28,40" << 7 << 6;
+        QTest::newRow("opgevuld getal") << "    1244,500" << 7 << 9;
+        QTest::newRow("code links") << "Q188A" << 1 << 6;
+        QTest::newRow("blanks voor de code") << " 8" << 1 << 3;
+        QTest::newRow("omschrijving: eerste woord") << "Een heel lange omschrijving" << 1 << 4;
+        QTest::newRow("staven van een net") << "10 - 150 " << 1 << 9;
+        QTest::newRow("nummer en omschrijving") << "2024001234 Nieuwbouw 12" << 1 << 11;
+        QTest::newRow("rechts: laatste woord") << "2024050001   12,50" << 7 << 6;
+        QTest::newRow("leeg") << "" << 7 << 0;
+        QTest::newRow("blanks") << "   " << 1 << 0;
+    }
+    void heleTekens()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(int, uitlijning);
+        QFETCH(int, heel);
+        QCOMPARE(kk::HeleTekens(tekst, uitlijning), heel);
+    }
+
+    // Columns too narrow for their numbers: widened within the page, else the text printed
+    // smaller, and past the smallest size the page turned for the room. 12 twips a point.
+    void verbreden_data()
+    {
+        QTest::addColumn<QList<int>>("breedtes");
+        QTest::addColumn<int>("grootte");
+        QTest::addColumn<QList<int>>("nodig");
+        QTest::addColumn<bool>("liggend");
+        QTest::addColumn<QList<int>>("nieuweBreedtes");
+        // At 14 points 750 twips hold 4 characters and 1000 hold 5.
+        QTest::newRow("binnen het blad") << QList<int>{750, 1000, 1000, 1000} << 14 << QList<int>{5, 6, 4, 0} << false
+                                         << QList<int>{840, 1008, 1000, 1000};
+        QTest::newRow("kolom van 100 niet") << QList<int>{100, 1000} << 14 << QList<int>{5, 0} << false
+                                            << QList<int>{100, 1000};
+        // A full page: 60 characters in the room of 55 print at about 7,3 points, readable.
+        QTest::newRow("kleiner") << QList<int>{5500, 5500} << 8 << QList<int>{60, 0} << false << QList<int>{5500, 5500};
+        // 100 characters in room for 55 would be 4,4 points: landscape, with room for them.
+        QTest::newRow("gedraaid") << QList<int>{5500, 5500} << 8 << QList<int>{100, 0} << true << QList<int>{9950, 5500};
+        QTest::newRow("liggend vol") << QList<int>{8000, 8000} << 8 << QList<int>{0, 100} << true << QList<int>{8000, 8000};
+    }
+    void verbreden()
+    {
+        QFETCH(QList<int>, breedtes);
+        QFETCH(int, grootte);
+        QFETCH(QList<int>, nodig);
+        QFETCH(bool, liggend);
+        QFETCH(QList<int>, nieuweBreedtes);
+        const kk::Lijstmaat m = kk::PasLijst(breedtes, grootte, 11000, 16000, nodig, 12);
+        QCOMPARE(m.liggend, liggend);
+        QCOMPARE(m.grootte, grootte);
+        QCOMPARE(m.breedtes, nieuweBreedtes);
+        for (int k = 0; k < breedtes.size(); ++k)
+            if (breedtes[k] > 100 && m.breedtes[k] != breedtes[k])
+                QVERIFY(kk::Kolomtekens(m.breedtes[k], grootte, 12.0 * grootte) >= nodig[k]);
+    }
+
+    // The mesh list at 14 points: every number and code on paper whole, the captions too, and
+    // no text into the next column, measured in the font itself; a full page prints the long
+    // ones smaller.
+    void netlijstOp14()
+    {
+        const QStringList kolommen{"10750Mattentyp", "12000Omschrijving", "11000Hoofd", "11000Verdeel", "71000Lengte",
+                                   "71000Breed", "71000Gewicht", "10750Groep", "71000Min.Vrd", "71000Voorraad"};
+        Proeflijst w(kolommen, 11900);
+        const QList<QStringList> rijen{
+            {"Q188A", "Vloermat", "8 - 150", "8 - 150", "  500,0", "  215,0", "    28,40", "A", "10", "1234"},
+            {"K131", "Wandmat met een lange omschrijving", "7 - 100", "6 - 150", "  600,0", "  240,0", "   123,45", "B",
+             "5", "12345"}};
+        for (const QStringList& r : rijen) w.VoegRijToe(r);
+        kk::ZetLettergrootte(&w, 14);
+        kk::Afdrukrecorder rec;
+        rec.echteMaat = true;
+        kk::LijstPrinten(&w);
+        QVERIFY(dialogen.berichten.isEmpty());
+        QStringList gedrukt;
+        for (const auto& e : rec.Teksten()) gedrukt << e.tekst.trimmed();
+        for (const QStringList& r : rijen)
+            for (int k : {0, 2, 3, 4, 5, 6, 8, 9}) QVERIFY2(gedrukt.contains(r[k].trimmed()), qPrintable(r[k]));
+        for (const QString& kop : {"Mattentyp", "Omschrijving", "Verdeel", "Gewicht", "Voorraad"})
+            QVERIFY2(gedrukt.contains(kop), qPrintable(kop));
+        // A description may lose its end, never its first word.
+        QVERIFY(gedrukt.contains("Wandmat met"));
+        // At 14 points a line is higher than the rows are apart; along a line no text reaches
+        // into the next one, nor past the page.
+        QMap<double, QList<QRectF>> regels;
+        for (const auto& e : rec.Teksten())
+            if (!e.tekst.trimmed().isEmpty()) regels[e.y] << kk::Afdrukrecorder::Kader(e);
+        for (auto& kaders : regels) {
+            std::sort(kaders.begin(), kaders.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+            for (int i = 0; i < kaders.size(); ++i) {
+                QVERIFY(kaders[i].right() <= 11000);
+                if (i > 0) QVERIFY2(kaders[i - 1].right() <= kaders[i].left(), qPrintable(QString::number(kaders[i].left())));
+            }
+        }
+    }
+
     // The waybill list: its weights beyond the portrait page come out in landscape, and a list
     // wider than that is narrowed with its font; no question is asked.
     void geenKolomVerloren()
@@ -271,6 +371,33 @@ private slots:
         kk::LijstPrinten(nullptr);
         QVERIFY(rec.elementen.isEmpty());
         QVERIFY(dialogen.berichten.isEmpty());
+    }
+
+    // The mesh list at 14 points on paper, read back from the PDF: every number and code whole.
+    void netlijstOp14NaarPdf()
+    {
+        QTemporaryDir map;
+        qputenv("KNIKKAARTEN_AFDRUKMAP", map.path().toUtf8());
+        kk::Afdrukken::ZetPrinterlijst({}, QString());
+        Proeflijst w({"10750Nettype", "12000Omschrijving", "11000Hoofd", "11000Verdeel", "71000Lengte", "71000Breed",
+                      "71000Gewicht", "10750Groep", "71000Min.Vrd", "71000Voorraad"},
+                     11900, "frmLijstNetten");
+        w.VoegRijToe({"Q188A", "Vloermat", "8 - 150", "8 - 150", "  500,0", "  215,0", "    28,40", "A", "10", "1234"});
+        w.VoegRijToe({"Q524A", "Wandmat", "10 - 150", "10 - 150", "  600,0", "  240,0", "   123,45", "B", "5", "12345"});
+        kk::ZetLettergrootte(&w, 14);
+        kk::LijstPrinten(&w);
+        const QStringList bestanden = QDir(map.path()).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(bestanden.size(), 1);
+        const auto gelezen = kk::LeesPdf(QDir(map.path()).filePath(bestanden[0]));
+        qunsetenv("KNIKKAARTEN_AFDRUKMAP");
+        kk::Afdrukken::ZetPrinterlijst({"Kantoor", "Lijstprinter"}, "Kantoor");
+        QVERIFY(gelezen);
+        QStringList regels;
+        for (const QString& r : gelezen->split('\n'))
+            if (!r.simplified().isEmpty()) regels << r.simplified();
+        QVERIFY2(regels.size() == 5, qPrintable(regels.join('|')));
+        QCOMPARE(regels[3], QString("Q188A Vloermat 8 - 150 8 - 150 500,0 215,0 28,40 A 10 1234"));
+        QCOMPARE(regels[4], QString("Q524A Wandmat 10 - 150 10 - 150 600,0 240,0 123,45 B 5 12345"));
     }
 
     // The real printer surface with no printer installed writes a PDF file.

@@ -13,6 +13,7 @@
 #include "lists/Registratie.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -131,9 +132,18 @@ private slots:
         QFETCH(int, eenheid);
         QFETCH(QString, lengte);
         ParameterW1[9] = qint16(eenheid);
-        QList<QVariant> rij{"Q188A", "vloer", "8 - 150", "8 - 150", 6000.0, 2150.0, 12.5, "A", 10.0, 3.0};
-        QStringList c = Netcellen(rij);
+        // The columns come by name, in whatever order the select gives them.
+        kk::DbVerbinding::Antwoord a;
+        a.namen = QStringList{"VOORRAAD", "GROEP", "NUMID", "OMSCH", "HOOFD", "VERDEEL", "LENGTE", "BREED", "GEWICHT",
+                              "MINVRD"};
+        a.rijen = {{3.0, "A", "Q188A", "vloer", "8 - 150", "8 - 150", 6000.0, 2150.0, 12.5, 10.0}};
+        const QList<QStringList> rijen = Netcellen(a);
+        QCOMPARE(rijen.size(), 1);
+        const QStringList& c = rijen[0];
         QCOMPARE(c.size(), 10);
+        QCOMPARE(c[0], QString("Q188A"));
+        QCOMPARE(c[7], QString("A"));
+        QCOMPARE(c[9], QString("3"));
         QCOMPARE(c[4], lengte);
         QCOMPARE(c[6], QString("    12,50"));
         QCOMPARE(c[8], QString("10"));
@@ -361,6 +371,54 @@ private slots:
         QVERIFY(kaarten);
         QCOMPARE(kaarten->Bereik(), (kk::Lijstbereik{"0020 ", "9999 "}));
         delete kaarten;
+    }
+
+    // A project number in a form its completion reads as typed is taken; what would become
+    // another number (a sign, a letter between digits, more than the list takes) gets the
+    // field's last number back, typed or pasted.
+    void bereikvensterGeenGetal_data()
+    {
+        QTest::addColumn<bool>("knikkaarten");
+        QTest::addColumn<bool>("geplakt");
+        QTest::addColumn<QString>("invoer");
+        QTest::addColumn<QString>("uit");
+        for (bool geplakt : {false, true}) {
+            const char* hoe = geplakt ? "geplakt" : "getypt";
+            QTest::addRow("%s letters ervoor", hoe) << false << geplakt << "ab3" << "AB03";
+            QTest::addRow("%s letter erachter", hoe) << false << geplakt << "12c" << "0012C";
+            QTest::addRow("%s plus", hoe) << false << geplakt << "+12" << "9999";
+            QTest::addRow("%s letter tussen cijfers", hoe) << false << geplakt << "1O2" << "9999";
+            QTest::addRow("%s een letter", hoe) << false << geplakt << "a1" << "9999";
+            QTest::addRow("%s streep", hoe) << false << geplakt << "1-2" << "9999";
+            QTest::addRow("%s elf cijfers", hoe) << false << geplakt << "12345678901" << "9999";
+            QTest::addRow("%s breder dan de knikkaartenlijst", hoe) << true << geplakt << "123456" << "9999";
+            QTest::addRow("%s knikkaartenlijst", hoe) << true << geplakt << "12" << "0012";
+        }
+    }
+    void bereikvensterGeenGetal()
+    {
+        QFETCH(bool, knikkaarten);
+        QFETCH(bool, geplakt);
+        QFETCH(QString, invoer);
+        QFETCH(QString, uit);
+        std::unique_ptr<kk::Lijstbereikvenster> w;
+        if (knikkaarten) w = std::make_unique<frmKnikkaartenlijst>();
+        else w = std::make_unique<frmProjectenlijst>();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QLineEdit* tm = w->Veld(2);
+        tm->setFocus();
+        QTRY_VERIFY(tm->hasFocus());
+        if (geplakt) {
+            QApplication::clipboard()->setText(invoer);
+            tm->selectAll();
+            tm->paste();
+        } else {
+            QTest::keyClicks(tm, invoer);
+        }
+        QTest::keyClick(tm, Qt::Key_Return);
+        QCOMPARE(tm->text(), uit);
     }
 
     // A letter held with Alt or Ctrl is no typing: the field keeps its value.

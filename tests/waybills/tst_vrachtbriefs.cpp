@@ -23,6 +23,7 @@
 #include "waybills/frmVrachtbriefs.h"
 #include "waybills/Vrachtbriefnummer.h"
 
+#include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -175,6 +176,8 @@ private slots:
     void tekensNietGehalveerd();
     void kapotWerkboekVervangtNiets();
     void bereikAlleenVrachtbriefnummers();
+    void bereikGeenGetal_data();
+    void bereikGeenGetal();
     void statementsVastPerRun();
 };
 
@@ -871,6 +874,64 @@ void TstVrachtbriefs::bereikAlleenVrachtbriefnummers()
     rec->Wis();
     QVERIFY(PrintVrachtbrieven(Db(), Batchbereik{"-000000005", "2024039999", 0}, Papier()).gedaan.isEmpty());
     QVERIFY(rec->elementen.isEmpty());
+}
+
+// Letters and signs, typed or pasted, make no other number: the box gets its last number back;
+// a number in any of its forms is completed.
+void TstVrachtbriefs::bereikGeenGetal_data()
+{
+    QTest::addColumn<int>("vak");
+    QTest::addColumn<bool>("geplakt");
+    QTest::addColumn<QString>("invoer");
+    QTest::addColumn<QString>("uit");
+    for (bool geplakt : {false, true}) {
+        const char* hoe = geplakt ? "geplakt" : "getypt";
+        QTest::addRow("%s letters", hoe) << 2 << geplakt << "abc" << "2024039999";
+        QTest::addRow("%s letter O", hoe) << 2 << geplakt << "2024O30001" << "2024039999";
+        QTest::addRow("%s plus", hoe) << 2 << geplakt << "+2024030001" << "2024039999";
+        QTest::addRow("%s blank midden", hoe) << 1 << geplakt << "2024 030001" << "2024030000";
+        QTest::addRow("%s maand zonder cijfers", hoe) << 1 << geplakt << "x/5" << "2024030000";
+        QTest::addRow("%s volgnummer te lang", hoe) << 1 << geplakt << "2/12345" << "2024030000";
+        QTest::addRow("%s klant met letter", hoe) << 3 << geplakt << "12a" << "0000";
+        QTest::addRow("%s nummer", hoe) << 2 << geplakt << "2024030001" << "2024030001";
+        QTest::addRow("%s maand", hoe) << 1 << geplakt << "2/15" << "2024020015";
+        QTest::addRow("%s klant", hoe) << 3 << geplakt << "12" << "0012";
+    }
+}
+
+void TstVrachtbriefs::bereikGeenGetal()
+{
+    QFETCH(int, vak);
+    QFETCH(bool, geplakt);
+    QFETCH(QString, invoer);
+    QFETCH(QString, uit);
+    QPointer<frmVrachtbriefs> venster = new frmVrachtbriefs;
+    frmVrachtbriefs& f = *venster;
+    f.opties = Batchopties{};
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.Tekst[vak]->setFocus();
+    QTRY_VERIFY(f.Tekst[vak]->hasFocus());
+    if (geplakt) {
+        QApplication::clipboard()->setText(invoer);
+        f.Tekst[vak]->selectAll();
+        f.Tekst[vak]->paste();
+    } else {
+        QTest::keyClicks(f.Tekst[vak], invoer);
+    }
+    // Enter: a Tab from the customer box would reach "Annuleren", which starts again.
+    QTest::keyClick(f.Tekst[vak], Qt::Key_Return);
+    QCOMPARE(f.Tekst[vak]->text(), uit);
+    // And at OK, with the text still in its box: the run gets the box's last number.
+    f.Tekst[vak]->setFocus();
+    QTRY_VERIFY(f.Tekst[vak]->hasFocus());
+    QTest::keyClicks(f.Tekst[vak], invoer);
+    f.cmdOK->click();
+    QVERIFY(f.Printbereik);
+    const QString gekregen = vak == 1 ? f.Printbereik->van : vak == 2 ? f.Printbereik->tm
+                                                                      : QString::number(f.Printbereik->klant).rightJustified(4, '0');
+    QCOMPARE(gekregen, uit);
+    QTRY_VERIFY(venster.isNull());
 }
 
 void TstVrachtbriefs::statementsVastPerRun()
