@@ -506,14 +506,18 @@ void BoekVoorraadsommen(kk::DbVerbinding& verbinding, const QString& tabel, cons
         // Only a column of this update is named back to the server.
         if (!BuitenBereik(f) || !kolommen.contains(kolom)) throw;
         QStringList artikelen;
-        const QString grens = Voorraadgrens(verbinding, tabel, kolom);
-        if (!grens.isEmpty()) {
-            const auto a = verbinding.Vraag("select t.NUMID from " + tabel + " t join (" + sommen +
-                                                ") s on t.ID=s.ARTIKELID where abs(t." + kolom + "+s." + kolom +
-                                                ")>? order by t.NUMID",
-                                            {QString(grens).replace(QLatin1Char(','), QLatin1Char('.'))});
-            const int numid = a.Kolom(QStringLiteral("NUMID"));
-            for (const auto& r : a.rijen) artikelen << kk::VariantTekst(r.value(numid)).trimmed();
+        try {
+            const QString grens = Voorraadgrens(verbinding, tabel, kolom);
+            if (!grens.isEmpty()) {
+                const auto a = verbinding.Vraag("select t.NUMID from " + tabel + " t join (" + sommen +
+                                                    ") s on t.ID=s.ARTIKELID where abs(t." + kolom + "+s." + kolom +
+                                                    ")>? order by t.NUMID",
+                                                {QString(grens).replace(QLatin1Char(','), QLatin1Char('.'))});
+                const int numid = a.Kolom(QStringLiteral("NUMID"));
+                for (const auto& r : a.rijen) artikelen << kk::VariantTekst(r.value(numid)).trimmed();
+            }
+        } catch (const kk::DbFout&) {
+            // The refusal stands without the items named.
         }
         throw kk::DbFout(Overloopmelding(verbinding, tabel, kolom, artikelen) +
                              QStringLiteral(" en de status is niet gewijzigd"),
