@@ -462,7 +462,7 @@ void Werkboek::ZetTekst(int rij, int kolom, const QString& tekst)
     d->cellen[{rij, kolom}] = w;
 }
 
-void Werkboek::ZetGetal(int rij, int kolom, double getal)
+void Werkboek::ZetGetal(int rij, int kolom, double getal, int decimalen)
 {
     if (rij < 1 || kolom < 1)
         return;
@@ -470,6 +470,14 @@ void Werkboek::ZetGetal(int rij, int kolom, double getal)
     w.isGetal = true;
     // A sheet cannot hold infinity or "not a number".
     w.getal = std::isfinite(getal) ? getal : 0.0;
+    // A sum of weights of two decimals carries the noise of binary fractions (217.28000000000003),
+    // which the sheet would keep and show in any wider format: the value goes in as the decimal
+    // it stands for. Beyond 15 digits a double holds no decimals to round.
+    if (decimalen >= 0 && decimalen <= 15 && std::abs(w.getal) < 1e15)
+        w.getal = QString::number(w.getal, 'f', decimalen).toDouble();
+    // A small negative amount rounds to zero, not to "-0".
+    if (w.getal == 0)
+        w.getal = 0.0;
     d->cellen[{rij, kolom}] = w;
 }
 

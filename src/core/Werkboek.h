@@ -18,9 +18,10 @@ public:
     // Reads the template; false with the reason in fout when it cannot be read.
     bool Open(const QString& pad, QString* fout = nullptr);
 
-    // Rows and columns count from 1 (A1 is 1,1), on the workbook's active sheet.
+    // Rows and columns count from 1 (A1 is 1,1), on the workbook's active sheet. A number is
+    // written rounded to the decimals it is shown with (0 to 15).
     void ZetTekst(int rij, int kolom, const QString& tekst);
-    void ZetGetal(int rij, int kolom, double getal);
+    void ZetGetal(int rij, int kolom, double getal, int decimalen);
 
     // Writes the whole workbook to pad; an existing file is replaced only by a complete new one.
     bool BewaarAls(const QString& pad, QString* fout = nullptr);

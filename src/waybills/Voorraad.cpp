@@ -6,6 +6,7 @@
 #include "core/Klok.h"
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Kolommen.h"
 
 #include <QDate>
 #include <QMap>
@@ -22,8 +23,67 @@ namespace {
 const QString Journaal = QStringLiteral("VOORRAADMUTATIE");
 const QString Foutentabel = QStringLiteral("VOORRAADFOUTEN");
 
-// The columns the journal gives its texts; longer texts are cut before they are written.
-constexpr int Tekstbreedte = 60;
+// The journal's description and remark, as wide as the journal and the error rows keep them;
+// longer texts are cut before they are written.
+int Omschrijvingbreedte() { return kk::schema::Tekstbreedte("VOORRAADMUTATIE", "OMSCHRIJVING"); }
+int Opmerkingbreedte() { return kk::schema::Tekstbreedte("VOORRAADMUTATIE", "OPMERKING"); }
+
+// The server's "Out of range value for column ...": a value its column cannot hold.
+bool BuitenBereik(const kk::DbFout& f) { return f.foutnummer == 1264 || f.sqlstate == QLatin1String("22003"); }
+
+// The column the server names in that message, upper case; empty when it names none.
+QString BuitenBereikKolom(const kk::DbFout& f)
+{
+    static const QRegularExpression kolom(QStringLiteral("column '([^']+)'"), QRegularExpression::CaseInsensitiveOption);
+    return kolom.match(f.melding).captured(1).toUpper();
+}
+
+// Any other number a column of the bookings cannot hold (a journal's count, say).
+QString Getalmelding(const kk::DbFout& f)
+{
+    const QString kolom = BuitenBereikKolom(f);
+    return (kolom.isEmpty() ? QStringLiteral("Een getal past niet in zijn kolom")
+                            : QStringLiteral("Een getal past niet in kolom ") + kolom)
+           + QStringLiteral("; er is niets geboekt");
+}
+
+// What a stock column holds at most, as the live table defines it ("99999999,99"); empty when the
+// server does not say.
+QString Voorraadgrens(kk::DbVerbinding& verbinding, const QString& tabel, const QString& kolom)
+{
+    const auto a = verbinding.Vraag(QStringLiteral("select NUMERIC_PRECISION as P,NUMERIC_SCALE as S from "
+                                                   "information_schema.COLUMNS where TABLE_SCHEMA=database() and "
+                                                   "upper(TABLE_NAME)=? and upper(COLUMN_NAME)=?"),
+                                    {tabel.toUpper(), kolom.toUpper()});
+    if (a.rijen.isEmpty()) return QString();
+    const int cijfers = a.rijen.first().value(a.Kolom(QStringLiteral("P"))).toInt();
+    const int decimalen = a.rijen.first().value(a.Kolom(QStringLiteral("S"))).toInt();
+    if (cijfers <= 0 || decimalen < 0 || decimalen > cijfers) return QString();
+    QString grens(cijfers - decimalen, QLatin1Char('9'));
+    if (grens.isEmpty()) grens = QStringLiteral("0");
+    if (decimalen > 0) grens += QLatin1Char(',') + QString(decimalen, QLatin1Char('9'));
+    return grens;
+}
+
+// The refusal of a booking a stock column cannot hold, in the words of the waybill screens: the
+// column, the items whose stock it concerns and what the column can hold.
+QString Overloopmelding(kk::DbVerbinding& verbinding, const QString& tabel, const QString& kolom,
+                        const QStringList& artikelen)
+{
+    const QString soort = tabel.toLower();
+    QString melding = QStringLiteral("De voorraad in kolom ") + kolom + QStringLiteral(" van ") + soort;
+    if (!artikelen.isEmpty()) melding += QLatin1Char(' ') + artikelen.join(QStringLiteral(", "));
+    QString grens;
+    try {
+        grens = Voorraadgrens(verbinding, tabel, kolom);
+    } catch (const kk::DbFout&) {
+        // The refusal stands without its range.
+    }
+    melding += grens.isEmpty() ? QStringLiteral(" zou buiten het bereik van de kolom komen")
+                               : QStringLiteral(" zou buiten het bereik van -") + grens + QStringLiteral(" tot ") + grens
+                                     + QStringLiteral(" komen");
+    return melding + QStringLiteral("; er is niets geboekt");
+}
 
 } // namespace
 
@@ -115,7 +175,7 @@ bool BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QStr
     const QString aantalPunt = QString::number(Getoond(aantal), 'f', 2);
     const QString gewichtPunt = QString::number(Getoond(gewicht), 'f', 2);
     const QString datumTekst = datum.trimmed();
-    const QString omschr = omschrijving.left(Tekstbreedte), opm = opmerking.left(Tekstbreedte);
+    const QString omschr = omschrijving.left(Omschrijvingbreedte()), opm = opmerking.left(Opmerkingbreedte());
     verbinding.Uitvoeren("insert into " + Journaal +
                              " (ID,DATUM,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,OPMERKING,MUTATIE,SOORT) "
                              "values (0,?,?,?,?,?,?,?,?)",
@@ -124,9 +184,14 @@ bool BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QStr
         const QString kolom = VoorraadKolom(soort, modus);
         // One statement that adds to the stored value: another workstation's booking of the
         // same item is never overwritten.
-        verbinding.Uitvoeren("update " + tabel + " set " + kolom + "=" + kolom + (erbij ? "+" : "-") +
-                                 "(?) where ID=?",
-                             {QString::number(hoeveel, 'f', 2), artikel});
+        try {
+            verbinding.Uitvoeren("update " + tabel + " set " + kolom + "=" + kolom + (erbij ? "+" : "-") +
+                                     "(?) where ID=?",
+                                 {QString::number(hoeveel, 'f', 2), artikel});
+        } catch (const kk::DbFout& f) {
+            if (!BuitenBereik(f)) throw;
+            throw kk::DbFout(Overloopmelding(verbinding, tabel, kolom, {code.trimmed()}), f.opdracht);
+        }
         return false;
     }
     const auto nieuw = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
@@ -374,7 +439,7 @@ Boekkolommen Kolommen(const Voorraadboeking& b)
                             : (Getoond(b.gewicht) < 0 ? QStringLiteral("-") : QString()) + QStringLiteral("q.W");
     k.mutatie = QString::number(b.modus);
     k.voorwaarde = b.korrektie ? QStringLiteral("q.SOORT in ('N','S')") : QStringLiteral("1");
-    k.omschrijving.Waarde(b.omschrijving.left(Tekstbreedte));
+    k.omschrijving.Waarde(b.omschrijving.left(Omschrijvingbreedte()));
     return k;
 }
 
@@ -400,9 +465,10 @@ Opdracht Keuze(const Boekplaats& p, const std::function<Opdracht(const Boekkolom
     return o;
 }
 
-// The sum a stock column changes by over the booking set, for the kinds of one master table and
-// the modes a button books: plus for modes 0 and 2, minus for 1 and 3.
-QString Voorraadupdate(const QString& tabel, const QStringList& soorten, const QSet<int>& modi)
+// The sums each stock column of one master table changes by over the booking set, per master
+// row (ARTIKELID), for the kinds of that table and the modes a button books: plus for modes 0 and
+// 2, minus for 1 and 3. kolommen gets the columns it changes.
+QString Voorraadsommen(const QString& tabel, const QStringList& soorten, const QSet<int>& modi, QStringList& kolommen)
 {
     const QString hoeveel = tabel == QLatin1String("DIAMETER") ? QStringLiteral("GEWICHT") : QStringLiteral("AANTAL");
     QMap<QString, QStringList> takken;  // column -> its cases
@@ -413,14 +479,50 @@ QString Voorraadupdate(const QString& tabel, const QStringList& soorten, const Q
                 << "when SOORT='" + soort + "' and MUTATIE=" + QString::number(modus) + " then " +
                        (modus % 2 ? "-" : "") + hoeveel;
         }
-    QStringList sommen, zetten;
+    QStringList sommen;
+    kolommen.clear();
     for (auto it = takken.cbegin(); it != takken.cend(); ++it) {
         sommen << "sum(case " + it.value().join(' ') + " else 0 end) " + it.key();
-        zetten << "t." + it.key() + "=t." + it.key() + "+s." + it.key();
+        kolommen << it.key();
     }
-    return "update " + tabel + " t join (select ARTIKELID," + sommen.join(',') +
-           " from VOORRAADBOEKING where ARTIKELID<>0 and SOORT in ('" + soorten.join("','") +
-           "') group by ARTIKELID) s on t.ID=s.ARTIKELID set " + zetten.join(',');
+    return "select ARTIKELID," + sommen.join(',') + " from VOORRAADBOEKING where ARTIKELID<>0 and SOORT in ('" +
+           soorten.join("','") + "') group by ARTIKELID";
+}
+
+// Books the sums on the stock of one master table. A column that cannot hold its new value stops
+// the whole change, with the items whose stock it concerns named.
+void BoekVoorraadsommen(kk::DbVerbinding& verbinding, const QString& tabel, const QStringList& soorten,
+                        const QSet<int>& modi)
+{
+    QStringList kolommen;
+    const QString sommen = Voorraadsommen(tabel, soorten, modi, kolommen);
+    QStringList zetten;
+    for (const QString& k : kolommen) zetten << "t." + k + "=t." + k + "+s." + k;
+    try {
+        verbinding.Uitvoeren("update " + tabel + " t join (" + sommen + ") s on t.ID=s.ARTIKELID set " +
+                             zetten.join(','));
+    } catch (const kk::DbFout& f) {
+        const QString kolom = BuitenBereikKolom(f);
+        // Only a column of this update is named back to the server.
+        if (!BuitenBereik(f) || !kolommen.contains(kolom)) throw;
+        QStringList artikelen;
+        try {
+            const QString grens = Voorraadgrens(verbinding, tabel, kolom);
+            if (!grens.isEmpty()) {
+                const auto a = verbinding.Vraag("select t.NUMID from " + tabel + " t join (" + sommen +
+                                                    ") s on t.ID=s.ARTIKELID where abs(t." + kolom + "+s." + kolom +
+                                                    ")>? order by t.NUMID",
+                                                {QString(grens).replace(QLatin1Char(','), QLatin1Char('.'))});
+                const int numid = a.Kolom(QStringLiteral("NUMID"));
+                for (const auto& r : a.rijen) artikelen << kk::VariantTekst(r.value(numid)).trimmed();
+            }
+        } catch (const kk::DbFout&) {
+            // The refusal stands without the items named.
+        }
+        throw kk::DbFout(Overloopmelding(verbinding, tabel, kolom, artikelen) +
+                             QStringLiteral(" en de status is niet gewijzigd"),
+                         f.opdracht);
+    }
 }
 
 } // namespace
@@ -546,7 +648,7 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
             verbinding.Uitvoeren(QStringLiteral(
                 "create or replace temporary table VOORRAADBOEKING (VOLGNR int not null auto_increment primary key,"
                 "ARTIKELID int not null,AANTAL Decimal(12,2),GEWICHT Decimal(12,2),MUTATIE int,SOORT Char(1),"
-                "OMSCHRIJVING Char(60))"));
+                "OMSCHRIJVING Char(") + QString::number(Omschrijvingbreedte()) + QStringLiteral("))"));
             verbinding.Uitvoeren(boekingen.tekst, boekingen.waarden);
             const long long geboekt = verbinding.Uitvoeren(
                 QStringLiteral("insert into VOORRAADMUTATIE (DATUM,OMSCHRIJVING,ARTIKELID,AANTAL,GEWICHT,OPMERKING,MUTATIE,SOORT) "
@@ -566,7 +668,7 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
                     QStringList s;
                     for (const QString& k : soorten)
                         if (VoorraadTabel(k) == tabel) s << k;
-                    if (!s.isEmpty()) verbinding.Uitvoeren(Voorraadupdate(tabel, s, modi));
+                    if (!s.isEmpty()) BoekVoorraadsommen(verbinding, tabel, s, modi);
                 }
                 if (!foutrijen.rijen.isEmpty()) {
                     QStringList ids;
@@ -585,7 +687,7 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
         transactie.Commit();
     } catch (const kk::DbFout& f) {
         // Rolled back: nothing was booked and the waybill keeps its state.
-        u.melding = f.melding;
+        u.melding = BuitenBereik(f) ? Getalmelding(f) + QStringLiteral(" en de status is niet gewijzigd") : f.melding;
         return u;
     }
     u.gelukt = true;
@@ -674,7 +776,7 @@ Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefI
         }
         transactie.Commit();
     } catch (const kk::DbFout& f) {
-        u.melding = f.melding;
+        u.melding = BuitenBereik(f) ? Getalmelding(f) : f.melding;
         return u;
     }
     u.gelukt = true;

@@ -621,8 +621,9 @@ QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& ber
         if (soortgewichten && b.fout.isEmpty()) b.fout = reden;
     };
     QHash<qlonglong, QList<QList<QVariant>>> posten;  // by schedule, in kind and item order
-    // The columns of the posts' select, in its order; a batch reads every post of its waybills.
-    enum { KKID, SOORT, DIAMETER, AANTAL, BGEWICHT, NGEWICHT };
+    // The columns of the posts' select, found by name once it has answered; a batch reads every
+    // post of its waybills.
+    int soortKolom = -1, diameterKolom = -1, aantalKolom = -1, brutoKolom = -1, nettoKolom = -1;
     try {
         QStringList tabellen;
         for (const auto& [t, kaarten] : perTabel) tabellen << t;
@@ -637,7 +638,13 @@ QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& ber
                 fout(b, QStringLiteral("Tabel ") + tabelVan.value(b.rij.kopid) + QStringLiteral(" bestaat niet"));
         if (!delen.isEmpty()) {
             const auto a = verbinding.Vraag(delen.join(QStringLiteral(" union all ")) + QStringLiteral(" order by SOORT,DIAMETER"));
-            for (const auto& r : a.rijen) posten[r.value(KKID).toLongLong()].append(r);
+            const int kkid = a.Kolom(QStringLiteral("KKID"));
+            soortKolom = a.Kolom(QStringLiteral("SOORT"));
+            diameterKolom = a.Kolom(QStringLiteral("DIAMETER"));
+            aantalKolom = a.Kolom(QStringLiteral("AANTAL"));
+            brutoKolom = a.Kolom(QStringLiteral("BGEWICHT"));
+            nettoKolom = a.Kolom(QStringLiteral("NGEWICHT"));
+            for (const auto& r : a.rijen) posten[r.value(kkid).toLongLong()].append(r);
         }
     } catch (const kk::DbFout& f) {
         for (Batchbrief& b : brieven)
@@ -651,10 +658,11 @@ QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& ber
         for (qsizetype i = 0; i < b.kaarten.size(); ++i) {
             for (const auto& r : posten.value(b.kaarten[i].id)) {
                 if (soortgewichten)
-                    b.gewichten[i].kind[Gewichtsoort(Tekst(r.value(SOORT)))] += r.value(gros ? BGEWICHT : NGEWICHT).toDouble();
+                    b.gewichten[i].kind[Gewichtsoort(Tekst(r.value(soortKolom)))] +=
+                        r.value(gros ? brutoKolom : nettoKolom).toDouble();
                 if (overzicht)
-                    b.overzicht.Post(Tekst(r.value(SOORT)), Tekst(r.value(DIAMETER)), Tekst(r.value(AANTAL)),
-                                     r.value(BGEWICHT).toDouble());
+                    b.overzicht.Post(Tekst(r.value(soortKolom)), Tekst(r.value(diameterKolom)), Tekst(r.value(aantalKolom)),
+                                     r.value(brutoKolom).toDouble());
             }
         }
     }
@@ -681,6 +689,9 @@ Batchuitslag PrintVrachtbrieven(kk::DbVerbinding& verbinding, const Batchbereik&
         modAlgemeen::PrintOpdracht(true, modAlgemeen::rolVrachtbrieven, 1);
         ZetLetter();
     }
+    // The weights as the boxed waybill shows them; a workbook holds them to the same decimals.
+    const QString gewichtmasker = QStringLiteral("###,##0.000");
+    const int gewichtdecimalen = int(gewichtmasker.size() - gewichtmasker.lastIndexOf(QLatin1Char('.')) - 1);
     // A new page only in front of a waybill that prints: no page stays blank.
     kk::Paginaloop bladen;
     bladen.kop = NaarBoven;
@@ -701,7 +712,7 @@ Batchuitslag PrintVrachtbrieven(kk::DbVerbinding& verbinding, const Batchbereik&
                 o.verschuiving = 2000;
                 o.opmerkingen = false;
                 o.regelsPerPagina = 24;
-                o.masker = QStringLiteral("###,##0.000");
+                o.masker = gewichtmasker;
                 o.batchvoet = true;
                 Doosdruk(o).Vrachtbrief(projectkop, kaarten, true);
             } else {
@@ -727,7 +738,8 @@ Batchuitslag PrintVrachtbrieven(kk::DbVerbinding& verbinding, const Batchbereik&
             continue;
         }
         for (const Cel& c : Werkbladcellen(projectkop, modKnikkaarten::Firmanaam, kaarten, gewichten)) {
-            if (c.waarde.typeId() == QMetaType::Double) blad->ZetGetal(c.rij, c.kolom, c.waarde.toDouble());
+            if (c.waarde.typeId() == QMetaType::Double)
+                blad->ZetGetal(c.rij, c.kolom, c.waarde.toDouble(), gewichtdecimalen);
             else blad->ZetTekst(c.rij, c.kolom, c.waarde.toString());
         }
         const QString uit = QDir(opties.excelmap).filePath(QStringLiteral("Vr") + v.numid.trimmed() + QStringLiteral(".xlsx"));

@@ -69,7 +69,8 @@ public:
     virtual ~Werkbladdoel() = default;
     virtual bool Open(const QString& sjabloon, QString* fout) = 0;
     virtual void ZetTekst(int rij, int kolom, const QString& tekst) = 0;
-    virtual void ZetGetal(int rij, int kolom, double getal) = 0;
+    // The number rounded to the decimals it is shown with.
+    virtual void ZetGetal(int rij, int kolom, double getal, int decimalen) = 0;
     virtual bool BewaarAls(const QString& pad, QString* fout) = 0;
 };
 

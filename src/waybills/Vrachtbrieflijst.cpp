@@ -27,36 +27,44 @@ QString Vrachtbriefgrens(int veld, const QString& tekst, const QDate& vandaag)
     return nummer;
 }
 
-namespace {
-// The columns of the waybill list's select, in its order.
-enum Vrachtbriefkolom { vNUMID, vDATUM, vAFLADR, vAFLPL, vProject, vProjectnaam, vProjectID, vGEWICHT };
-} // namespace
-
 QString Vrachtbrievenopdracht()
 {
-    // The schedules are summed per waybill number once, for the numbers of the range only.
+    // The weight of a subsequent delivery is that of the schedules registered for it (their ID
+    // as text with a leading blank), as its print, the batch and the weight statement count it;
+    // every other waybill's that of the schedules carrying its number. Both are summed once, for
+    // the waybills of the range only.
     return QStringLiteral(
-        "select t1.NUMID,t1.DATUM,t1.AFLADR,t1.AFLPL,t2.NUMID,t2.OMSCHRY,t2.ID,k.GEWICHT "
+        "select t1.NUMID,t1.DATUM,t1.AFLADR,t1.AFLPL,t2.NUMID as PROJECTNUMMER,t2.OMSCHRY,"
+        "if(t1.BEWERKING=9,n.GEWICHT,k.GEWICHT) as GEWICHT "
         "from VRACHTBRIEF as t1 join PROJECT as t2 on t1.KOPID=t2.ID "
         "left join (select VRNR,sum(GEWICHT) as GEWICHT from KNIKKAART "
         "where VRNR>=? and VRNR<=? group by VRNR) as k on k.VRNR=t1.NUMID "
+        "left join (select r.ID,sum(c.GEWICHT) as GEWICHT from (select distinct v.ID,"
+        "CAST(TRIM(g.NUMID) AS UNSIGNED) as KKID from VRACHTBRIEF as v join VRACHTBRIEFREGEL as g on g.ID=v.ID "
+        "where v.BEWERKING=9 and v.NUMID>=? and v.NUMID<=?) as r join KNIKKAART as c on c.ID=r.KKID "
+        "group by r.ID) as n on n.ID=t1.ID "
         "where t1.NUMID>=? and t1.NUMID<=? order by t1.NUMID");
 }
 
 QList<QStringList> Vrachtbriefrijen(const QString& van, const QString& tm)
 {
     QList<QStringList> rijen;
-    const auto antwoord = modKnikkaarten::Verbinding.Vraag(Vrachtbrievenopdracht(), {van, tm, van, tm});
+    const auto antwoord = modKnikkaarten::Verbinding.Vraag(Vrachtbrievenopdracht(), {van, tm, van, tm, van, tm});
+    const int numid = antwoord.Kolom(QStringLiteral("NUMID")), datumKolom = antwoord.Kolom(QStringLiteral("DATUM")),
+              afladr = antwoord.Kolom(QStringLiteral("AFLADR")), aflpl = antwoord.Kolom(QStringLiteral("AFLPL")),
+              project = antwoord.Kolom(QStringLiteral("PROJECTNUMMER")),
+              projectnaam = antwoord.Kolom(QStringLiteral("OMSCHRY")),
+              gewichtKolom = antwoord.Kolom(QStringLiteral("GEWICHT"));
     for (const QList<QVariant>& r : antwoord.rijen) {
-        const QVariant datum = r.value(vDATUM);
-        const QVariant gewicht = r.value(vGEWICHT);
+        const QVariant datum = r.value(datumKolom);
+        const QVariant gewicht = r.value(gewichtKolom);
         rijen << QStringList{
-            kk::VariantTekst(r.value(vNUMID)),
+            kk::VariantTekst(r.value(numid)),
             datum.canConvert<QDate>() && datum.toDate().isValid() ? datum.toDate().toString(QStringLiteral("dd-MM-yyyy"))
                                                                   : QString(),
-            kk::VariantTekst(r.value(vProject)) + ' ' + kk::VariantTekst(r.value(vProjectnaam)),
-            kk::VariantTekst(r.value(vAFLADR)),
-            kk::VariantTekst(r.value(vAFLPL)),
+            kk::VariantTekst(r.value(project)) + ' ' + kk::VariantTekst(r.value(projectnaam)),
+            kk::VariantTekst(r.value(afladr)),
+            kk::VariantTekst(r.value(aflpl)),
             // A waybill without schedules has no sum.
             gewicht.isNull() ? QStringLiteral("0,000")
                              : modAlgemeen::Opmaken(kk::VariantTekst(gewicht), QStringLiteral("########0.000")),

@@ -17,8 +17,9 @@ QStringList Vrachtbriefkolommen();
 QString Vrachtbriefgrens(int veld, const QString& tekst);
 QString Vrachtbriefgrens(int veld, const QString& tekst, const QDate& vandaag);
 
-// The list statement; its parameters are the from- and to-number, twice. The weight of each
-// waybill, the sum of its schedules, comes along in the same select.
+// The list statement; its parameters are the from- and to-number, three times. The weight of
+// each waybill, the sum of its schedules (a subsequent delivery's: those registered for it),
+// comes along in the same select.
 QString Vrachtbrievenopdracht();
 // The shown cells of the waybills from van to tm whose project exists, in number order.
 // Throws kk::DbFout.

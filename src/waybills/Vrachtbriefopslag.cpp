@@ -133,11 +133,21 @@ std::optional<Vrachtbriefproject> ZoekProject(kk::DbVerbinding& verbinding, cons
     return p;
 }
 
+namespace {
+
+// What the editor reads of a waybill: the columns of its fields, its ID and its state.
+QString Schermkolommen()
+{
+    return QStringLiteral("ID,") + Veldkolommen().join(QLatin1Char(',')) + QStringLiteral(",BEWERKING");
+}
+
+} // namespace
+
 std::optional<kk::Rij> ZoekVrachtbrief(kk::DbVerbinding& verbinding, kk::Richting richting, const QString& huidigNummer)
 {
     kk::Bladervraag vraag;
     vraag.tabel = QStringLiteral("VRACHTBRIEF");
-    vraag.kolommen = QStringLiteral("ID,NUMID,KOPID,DATUM,AFLADR,AFLPST,AFLPL,KOSTEN,OPM1,OPM2,OPM3,OPM4,BEWERKING");
+    vraag.kolommen = Schermkolommen();
     if (huidigNummer.isEmpty()) richting = kk::Richting::Laatste;
     return kk::Bladeren(verbinding, vraag, richting, huidigNummer);
 }
@@ -169,7 +179,7 @@ bool Tweemaal(Werk werk)
 bool Zoals(const Vrachtbriefstand& nu, const Vrachtbriefstand& geladen)
 {
     return nu.id == geladen.id && nu.nummer.trimmed() == geladen.nummer.trimmed() && nu.status == geladen.status
-           && nu.kaarten == geladen.kaarten;
+           && nu.kaarten == geladen.kaarten && nu.kop == geladen.kop;
 }
 
 QList<qlonglong> Zonder(const QList<qlonglong>& lijst, const QList<qlonglong>& weg)
@@ -329,18 +339,29 @@ QList<qlonglong> Eigenkaarten(kk::DbVerbinding& verbinding, double id, const QSt
     return uit;
 }
 
+Vrachtbriefstand StandVan(const kk::Rij& rij, const QList<qlonglong>& kaarten)
+{
+    Vrachtbriefstand s;
+    s.id = rij.Getal(QStringLiteral("ID"));
+    s.nummer = rij.Tekst(QStringLiteral("NUMID")).trimmed();
+    s.status = int(rij.Getal(QStringLiteral("BEWERKING")));
+    s.kaarten = kaarten;
+    for (const QString& kolom : Veldkolommen())
+        if (kolom != QLatin1String("NUMID")) s.kop << rij.Tekst(kolom);
+    return s;
+}
+
 std::optional<Vrachtbriefstand> LeesStand(kk::DbVerbinding& verbinding, double id, bool vergrendel)
 {
-    const auto a = verbinding.Vraag(QStringLiteral("select NUMID, BEWERKING from VRACHTBRIEF where ID=?")
+    const auto a = verbinding.Vraag(QStringLiteral("select ") + Schermkolommen()
+                                        + QStringLiteral(" from VRACHTBRIEF where ID=?")
                                         + (vergrendel ? QStringLiteral(" for update") : QString()),
                                     {qlonglong(id)});
     if (a.rijen.isEmpty()) return std::nullopt;
-    Vrachtbriefstand s;
-    s.id = id;
-    s.nummer = kk::VariantTekst(a.rijen.first().value(a.Kolom(QStringLiteral("NUMID")))).trimmed();
-    s.status = int(a.rijen.first().value(a.Kolom(QStringLiteral("BEWERKING"))).toDouble());
-    s.kaarten = Eigenkaarten(verbinding, id, s.nummer, s.status, vergrendel);
-    return s;
+    const kk::Rij rij(a.namen, a.rijen.first());
+    const QString nummer = rij.Tekst(QStringLiteral("NUMID")).trimmed();
+    const int status = int(rij.Getal(QStringLiteral("BEWERKING")));
+    return StandVan(rij, Eigenkaarten(verbinding, id, nummer, status, vergrendel));
 }
 
 Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o)

@@ -61,14 +61,20 @@ std::optional<Vrachtbriefproject> ZoekProject(kk::DbVerbinding& verbinding, cons
 std::optional<kk::Rij> ZoekVrachtbrief(kk::DbVerbinding& verbinding, kk::Richting richting, const QString& huidigNummer);
 
 // What a workstation saw of a stored waybill when it loaded it. A save or a delete goes ahead
-// only while the waybill still stands so: the same number, the same state, the same schedules.
+// only while the waybill still stands so: the same number, the same state, the same schedules
+// and the same values in every other column the screen shows and a save writes.
 struct Vrachtbriefstand {
     double id = 0;
     QString nummer;
     int status = 0;
     QList<qlonglong> kaarten;  // its schedules by ID, ascending: VRNR, or its subsequent-delivery rows
+    QStringList kop;           // KOPID, DATUM, the address, KOSTEN and the remarks, as read
     bool operator==(const Vrachtbriefstand&) const = default;
 };
+
+// The stand of a waybill row read with its columns by name (as ZoekVrachtbrief reads it), with
+// the schedules it carries.
+Vrachtbriefstand StandVan(const kk::Rij& rij, const QList<qlonglong>& kaarten);
 
 // The schedules of the stored waybill as they stand now, by ID ascending: those whose VRNR holds
 // its number, or for a subsequent delivery (state 9) those on its rows. With vergrendel they stay

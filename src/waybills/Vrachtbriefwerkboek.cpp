@@ -9,7 +9,7 @@ class Werkboekdoel : public Werkbladdoel {
 public:
     bool Open(const QString& sjabloon, QString* fout) override { return boek.Open(sjabloon, fout); }
     void ZetTekst(int rij, int kolom, const QString& tekst) override { boek.ZetTekst(rij, kolom, tekst); }
-    void ZetGetal(int rij, int kolom, double getal) override { boek.ZetGetal(rij, kolom, getal); }
+    void ZetGetal(int rij, int kolom, double getal, int decimalen) override { boek.ZetGetal(rij, kolom, getal, decimalen); }
     bool BewaarAls(const QString& pad, QString* fout) override { return boek.BewaarAls(pad, fout); }
 private:
     kk::Werkboek boek;

@@ -406,7 +406,7 @@ void frmVrachtbrief::Laden(const kk::Rij& rij)
     }
     bezig = false;
     eerste.Binnen();
-    stand = {huidigID, huidigNummer, vrachtStatus, Eigenkaarten(Verbinding, huidigID, huidigNummer, vrachtStatus)};
+    stand = StandVan(rij, Eigenkaarten(Verbinding, huidigID, huidigNummer, vrachtStatus));
     VulGrid();
     Zoeken->hide();
     Koers->show();

@@ -87,11 +87,11 @@ void Vul(kk::Werkboek& wb, const Vrachtbrief& v)
     wb.ZetTekst(7, 2, v.nummer);
     wb.ZetTekst(8, 2, v.project + ' ' + v.omschrijving);
     wb.ZetTekst(12, 2, QStringLiteral("  twee blanks ervoor\x01"));
-    wb.ZetGetal(16, 3, v.staal);
-    wb.ZetGetal(16, 7, v.staal + v.netten);
-    wb.ZetGetal(16, 4, v.netten);
+    wb.ZetGetal(16, 3, v.staal, 2);
+    wb.ZetGetal(16, 7, v.staal + v.netten, 2);
+    wb.ZetGetal(16, 4, v.netten, 2);
     wb.ZetTekst(17, 1, QStringLiteral("Totaal levering"));
-    wb.ZetGetal(17, 3, v.staal);
+    wb.ZetGetal(17, 3, v.staal, 2);
 }
 
 } // namespace
@@ -226,6 +226,39 @@ private slots:
                 if (naam != bladpad)
                     QVERIFY2(geschreven.at(naam) == inhoud, qPrintable(naam));
         }
+    }
+
+    // A number goes into its cell as the decimal it is shown as: no binary noise of a sum, no
+    // "-0", more decimals rounded off.
+    void getallen_op_hun_decimalen_data()
+    {
+        QTest::addColumn<double>("getal");
+        QTest::addColumn<int>("decimalen");
+        QTest::addColumn<QString>("cel");  // the value as the reader gets it, shortest form
+        QTest::newRow("som van drie gewichten") << 10.0 + 15.92 + 191.36 << 3 << "217.28";
+        QTest::newRow("som van twee") << 0.1 + 0.2 << 2 << "0.3";
+        QTest::newRow("afgerond") << 12.3456 << 2 << "12.35";
+        QTest::newRow("geen decimalen") << 1234.6 << 0 << "1235";
+        QTest::newRow("klein negatief") << -0.0004 << 3 << "0";
+        QTest::newRow("negatief") << -(10.0 + 15.92 + 191.36) << 3 << "-217.28";
+        QTest::newRow("te groot om te ronden") << 1e300 << 2 << "1e+300";
+    }
+    void getallen_op_hun_decimalen()
+    {
+        QFETCH(double, getal);
+        QFETCH(int, decimalen);
+        QFETCH(QString, cel);
+        const QString sjabloon = map.filePath("decimalen.xlsx");
+        QVERIFY(SchrijfZip(sjabloon, Sjabloon({})));
+        kk::Werkboek wb;
+        QVERIFY(wb.Open(sjabloon));
+        wb.ZetGetal(16, 7, getal, decimalen);
+        const QString uit = map.filePath("Vr-decimalen.xlsx");
+        QString fout;
+        QVERIFY2(wb.BewaarAls(uit, &fout), qPrintable(fout));
+        const QJsonArray waarde = CelWerkboek(LeesMetOpenpyxl(uit).value("Vrachtbrief").toObject(), "G16");
+        QCOMPARE(waarde[0].toString(), QString("n"));
+        QCOMPARE(QString::number(waarde[1].toDouble(), 'g', QLocale::FloatingPointShortest), cel);
     }
 
     void open_meldt_wat_geen_werkboek_is()

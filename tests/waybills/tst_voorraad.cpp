@@ -429,15 +429,33 @@ private slots:
         tweede.Close();
     }
 
-    // A statement that fails part-way (a mesh count the stock column cannot hold) books nothing:
-    // no journal row, no stock, no error row, and the waybill keeps its state.
+    // A statement that fails part-way (a stock column that cannot hold its new value) books
+    // nothing: no journal row, no stock, no error row, and the waybill keeps its state. The user
+    // is told which stock of which item, and what the column holds.
+    void foutHalverwege_data()
+    {
+        QTest::addColumn<QString>("vooraf");
+        QTest::addColumn<QString>("melding");
+        const QString niets = "; er is niets geboekt en de status is niet gewijzigd";
+        QTest::newRow("netten") << "update P00000001 set AANTAL='200000' where ID=4"
+                                << "De voorraad in kolom GVOORRAAD van net Q188A zou buiten het bereik van -99999 "
+                                   "tot 99999 komen" + niets;
+        QTest::newRow("staaf") << "update DIAMETER set GVOORRAAD=99999999 where NUMID=' 8'"
+                               << "De voorraad in kolom GVOORRAAD van diameter 8 zou buiten het bereik van "
+                                  "-99999999,99 tot 99999999,99 komen" + niets;
+        QTest::newRow("rol") << "update DIAMETER set GVOORRAADR=99999999 where NUMID='10'"
+                             << "De voorraad in kolom GVOORRAADR van diameter 10 zou buiten het bereik van "
+                                "-99999999,99 tot 99999999,99 komen" + niets;
+    }
     void foutHalverwege()
     {
-        Uitvoeren("update P00000001 set AANTAL='200000' where ID=4");
+        QFETCH(QString, vooraf);
+        QFETCH(QString, melding);
+        Uitvoeren(vooraf);
         const QStringList voor = Voorraad();
         Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0);
         QVERIFY(!u.gelukt);
-        QVERIFY(!u.melding.isEmpty());
+        QCOMPARE(u.melding, melding);
         QVERIFY(!u.voorraadFout);
         QCOMPARE(Status(1), QStringLiteral("0"));
         QCOMPARE(Voorraad(), voor);
@@ -550,7 +568,8 @@ private slots:
         const QStringList voor = Voorraad();
         Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {eerst, mesh});
         QVERIFY(!u.gelukt);
-        QVERIFY(!u.melding.isEmpty());
+        QCOMPARE(u.melding, QStringLiteral("De voorraad in kolom VOORRAAD van net Q335A zou buiten het bereik van "
+                                           "-99999 tot 99999 komen; er is niets geboekt"));
         QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID in (13,14) order by ID"), (QStringList{"", ""}));
         QCOMPARE(Voorraad(), voor);
         QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), 0.0);

@@ -10,6 +10,7 @@
 #include "core/Klok.h"
 #include "core/Lijstafdruk.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
 #include "waybills/Registratie.h"
 #include "core/Bereikvenster.h"
 #include "waybills/Vrachtbrieflijst.h"
@@ -73,6 +74,17 @@ private slots:
             "('2021040001',7,'2021-04-01','Kade 1','Rotterdam',0)");
         Verbinding.Uitvoeren("insert into KNIKKAART (NUMID,GEWICHT,VRNR) values ('00001',1234.50,'2021030002'),"
                              "('00002',10.00,'2021030002'),('00003',99,'2021040001'),('00004',5,'')");
+        // The subsequent delivery 2021030004 carries 00001 (also on 2021030002 by its number) and
+        // 00004, the latter registered twice, and a schedule that no longer exists; a row that
+        // registers 00003 for the normal waybill 2021030001 adds nothing to it.
+        kk::schema::AanvullendeTabellenMaken(Verbinding);
+        Verbinding.Uitvoeren("insert into VRACHTBRIEFREGEL (ID,NUMID) select v.ID,concat(' ',k.ID) from VRACHTBRIEF as v "
+                             "join KNIKKAART as k on k.NUMID in ('00001','00004') where v.NUMID='2021030004'");
+        Verbinding.Uitvoeren("insert into VRACHTBRIEFREGEL (ID,NUMID) select ID,' 9999' from VRACHTBRIEF "
+                             "where NUMID='2021030004' union all select v.ID,concat(' ',k.ID) from VRACHTBRIEF as v "
+                             "join KNIKKAART as k on k.NUMID='00004' where v.NUMID='2021030004' union all "
+                             "select v.ID,concat(' ',k.ID) from VRACHTBRIEF as v join KNIKKAART as k on k.NUMID='00003' "
+                             "where v.NUMID='2021030001'");
     }
     void cleanupTestCase()
     {
@@ -150,14 +162,14 @@ private slots:
         QVERIFY(w->Grid->viewport()->width() >= kolommen || w->VensterBreedte() >= kk::Twips::VanPixels(w->screen()->availableGeometry().width()) - 15);
         QCOMPARE(RijVrachtbrieflijst(*w, 0), (QStringList{"Vrachtbrief", "Datum", "Project", "Afleveradres", "Afleverplaats", "Gewicht"}));
         // Number order; the waybill of a deleted project is missing; a waybill without schedules
-        // and a subsequent delivery weigh nothing.
+        // weighs nothing, a subsequent delivery what is registered for it.
         QCOMPARE(w->AantalRijen(), 1 + 3);
         QCOMPARE(RijVrachtbrieflijst(*w, 1), (QStringList{"2021030001", "02-03-2021", "0000000456 Brug", "Dijk 9", "Zwolle",
                                           "0,000"}));
         QCOMPARE(RijVrachtbrieflijst(*w, 2), (QStringList{"2021030002", "12-03-2021", "0000000123 Kantoor Ø12", "Kade 1", "Rotterdam",
                                           "     1244,500"}));
         QCOMPARE(w->Tekst(3, 0), QString("2021030004"));
-        QCOMPARE(w->Tekst(3, 5), QString("0,000"));
+        QCOMPARE(w->Tekst(3, 5), QString("     1239,500"));
         QCOMPARE(w->Kolomuitlijning(5), 7);
 
         // A caption click keeps the order.

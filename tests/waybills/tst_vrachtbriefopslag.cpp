@@ -332,8 +332,9 @@ private slots:
         QCOMPARE(int(v.uitkomst), int(Opslaguitkomst::Verdwenen));
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "", ""}));
     }
-    // A save never writes the state; a screen loaded before the state, the number or the
-    // schedules changed elsewhere is refused with nothing written.
+    // A save never writes the state; a screen loaded before the state, the number, the
+    // schedules or any other column it shows and writes changed elsewhere is refused with
+    // nothing written.
     void bewarenVanVerouderdScherm_data()
     {
         QTest::addColumn<QString>("elders");
@@ -341,6 +342,16 @@ private slots:
         QTest::newRow("nummer") << "update VRACHTBRIEF set NUMID='2021030007'";
         QTest::newRow("knikkaart erbij") << "update KNIKKAART set VRNR='2021030001' where GEWICHT=10.25";
         QTest::newRow("knikkaart eraf") << "update KNIKKAART set VRNR='' where GEWICHT<10";
+        QTest::newRow("project") << "update VRACHTBRIEF set KOPID=KOPID+1";
+        QTest::newRow("leverdatum") << "update VRACHTBRIEF set DATUM='2021-03-18'";
+        QTest::newRow("afleveradres") << "update VRACHTBRIEF set AFLADR='Kerkstraat 2'";
+        QTest::newRow("postkode") << "update VRACHTBRIEF set AFLPST='4321 BA'";
+        QTest::newRow("plaats") << "update VRACHTBRIEF set AFLPL='Elders'";
+        QTest::newRow("transportkosten") << "update VRACHTBRIEF set KOSTEN=75";
+        QTest::newRow("opmerking 1") << "update VRACHTBRIEF set OPM1='Eerst bellen'";
+        QTest::newRow("opmerking 2") << "update VRACHTBRIEF set OPM2='Kraan mee'";
+        QTest::newRow("extra opmerking 1") << "update VRACHTBRIEF set OPM3='Hek dicht'";
+        QTest::newRow("extra opmerking 2") << "update VRACHTBRIEF set OPM4='Na 14 uur'";
     }
     void bewarenVanVerouderdScherm()
     {
@@ -351,12 +362,26 @@ private slots:
         auto b = Werkplek();
         b->Uitvoeren(elders);
         const QStringList kaarten = Kolom("select VRNR from KNIKKAART order by ID");
-        const QString rij = Waarde("select concat_ws('|',NUMID,OPM1,BEWERKING) from VRACHTBRIEF");
+        const QString alles = "select concat_ws('|',NUMID,KOPID,DATUM,AFLADR,AFLPST,AFLPL,KOSTEN,OPM1,OPM2,OPM3,OPM4,"
+                              "GEWICHT,BEWERKING) from VRACHTBRIEF";
+        const QString rij = Waarde(alles);
         QCOMPARE(int(BewaarVrachtbrief(Verbinding, o).uitkomst), int(Opslaguitkomst::Gewijzigd));
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), kaarten);
-        QCOMPARE(Waarde("select concat_ws('|',NUMID,OPM1,BEWERKING) from VRACHTBRIEF"), rij);
+        QCOMPARE(Waarde(alles), rij);
         QCOMPARE(int(VerwijderVrachtbrief(Verbinding, o.geladen)), int(Verwijderuitkomst::Gewijzigd));
         QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("1"));
+    }
+
+    // A column the screen neither shows nor writes may change elsewhere: the save goes ahead and
+    // keeps that change.
+    void bewarenNaAndereKolom()
+    {
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75));
+        auto o = Opdracht(u.id, 0, {k1, k2}, {k3}, 19.75, u.nummer);
+        o.velden[8] = "nieuw";
+        Werkplek()->Uitvoeren("update VRACHTBRIEF set NOTANR='F123'");
+        QCOMPARE(int(BewaarVrachtbrief(Verbinding, o).uitkomst), int(Opslaguitkomst::Bewaard));
+        QCOMPARE(Waarde("select concat_ws('|',OPM1,NOTANR) from VRACHTBRIEF"), QStringLiteral("nieuw|F123"));
     }
 
     // A remark saved from a screen loaded in state 0 while another workstation reports the

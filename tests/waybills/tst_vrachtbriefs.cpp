@@ -66,7 +66,7 @@ struct Nepwerkblad : Werkbladdoel {
         return false;
     }
     void ZetTekst(int r, int k, const QString& t) override { boek.cellen.append({r, k, t}); }
-    void ZetGetal(int r, int k, double g) override { boek.cellen.append({r, k, g}); }
+    void ZetGetal(int r, int k, double g, int) override { boek.cellen.append({r, k, g}); }
     bool BewaarAls(const QString& pad, QString* fout) override
     {
         if (pad == weigerPad) {
@@ -168,6 +168,7 @@ private slots:
     void werkbladcellen();
     void werkboekenEnFouten();
     void werkboekenVanSjabloon();
+    void werkboekGewichtenZonderRuis();
     void excelmap();
     void dialoog();
     void dialoogPrint();
@@ -553,6 +554,44 @@ void TstVrachtbriefs::werkboekenVanSjabloon()
     QCOMPARE(blad2["F16"].toArray().at(1).toDouble(), 1.25);
     QCOMPARE(blad2["A17"].toArray().at(1).toString(), QString("Totaal levering"));
     QVERIFY(!blad2.contains("A18"));
+}
+
+void TstVrachtbriefs::werkboekGewichtenZonderRuis()
+{
+    // Weights of two decimals whose sums a double holds only nearly: the workbook has the sums
+    // the waybill shows.
+    QTemporaryDir programma;
+    QVERIFY(QDir(programma.path()).mkdir("Excel"));
+    const QString excel = QDir(programma.path()).filePath("Excel");
+    QVERIFY(Python(MaakSjabloon, {QDir(excel).filePath("Vrachtbrief.xlsx")}));
+    Waybill(1, "2024030001", 1);
+    Kaart(1, "00001", "Poeren", 10, "2024030001", 1);
+    Kaart(2, "00002", "Balken", 15.92, "2024030001", 1);
+    Kaart(3, "00003", "Vloer", 191.36, "2024030001", 2);
+    Post("P00000001", 1, "0001", "9", "8", "4", 8.88, 8.80);
+    Post("P00000001", 1, "0002", "9", "10", "2", 24.60, 24.00);
+    Post("P00000001", 1, "0003", "9", "12", "3", 7.50, 7.40);
+    kk::Werkboektoner eerder = kk::ZetWerkboektoner([](const QString&) { return true; });
+    Batchopties opties;
+    opties.excelmap = excel;
+    opties.nieuwWerkblad = NieuwWerkboek;
+    const Batchuitslag u = PrintVrachtbrieven(Db(), Maart, opties);
+    kk::ZetWerkboektoner(eerder);
+    QCOMPARE(u.gedaan, QStringList{"2024030001"});
+    const QJsonObject blad = QJsonDocument::fromJson(Python(LeesBoek, {QDir(excel).filePath("Vr2024030001.xlsx")})
+                                                         .value_or(QByteArray()))
+                                 .object()["Vrachtbrief"]
+                                 .toObject();
+    auto getal = [&](const char* cel) {
+        const QJsonArray c = blad[cel].toArray();
+        return c.at(0).toString() == "float" || c.at(0).toString() == "int"
+            ? QString::number(c.at(1).toDouble(), 'g', QLocale::FloatingPointShortest) : QString("<geen getal>");
+    };
+    QCOMPARE(getal("C16"), QString("40.98"));   // gross, the project's NETTOJN is "N"
+    QCOMPARE(getal("G18"), QString("191.36"));
+    QCOMPARE(blad["A19"].toArray().at(1).toString(), QString("Totaal levering"));
+    QCOMPARE(getal("C19"), QString("40.98"));
+    QCOMPARE(getal("G19"), QString("217.28"));
 }
 
 void TstVrachtbriefs::excelmap()

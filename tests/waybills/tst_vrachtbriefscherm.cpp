@@ -615,6 +615,33 @@ private slots:
         QCOMPARE(WaardeVrachtbriefscherm("select concat(BEWERKING,'|',DATUM) from VRACHTBRIEF"), QStringLiteral("1|2021-03-18"));
     }
 
+    // Another workstation changes the delivery address while this screen shows the waybill: a
+    // remark saved here is refused, so that the other's address is not overwritten, and the
+    // screen shows it; loaded afresh, the remark is saved beside it.
+    void bewarenNaAdresElders()
+    {
+        Vrachtbrief("2021030001", 0, {k1});
+        Open();
+        kk::DbVerbinding tweede;
+        tweede.Open(db->Verbindingstekst(), {Sessiemodus()});
+        tweede.Uitvoeren("update VRACHTBRIEF set AFLADR='Kerkstraat 2'");
+        Vak(8)->setFocus();
+        Typ("later");
+        Knop("cmdOK")->click();
+        QCOMPARE(dialogen.berichten,
+                 QStringList{"Deze vrachtbrief is intussen op een andere werkplek gewijzigd; er is niets bewaard"});
+        QCOMPARE(WaardeVrachtbriefscherm("select concat(AFLADR,'|',OPM1) from VRACHTBRIEF"), QStringLiteral("Kerkstraat 2|"));
+        QCOMPARE(Vaktekst(4), QString("Kerkstraat 2"));
+
+        dialogen.berichten.clear();
+        Vak(8)->setFocus();
+        Typ("later");
+        Knop("cmdOK")->click();
+        QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QCOMPARE(WaardeVrachtbriefscherm("select concat(AFLADR,'|',OPM1) from VRACHTBRIEF"),
+                 QStringLiteral("Kerkstraat 2|later"));
+    }
+
     // The number on screen was deleted elsewhere and given to a new waybill: Delete here touches
     // neither that waybill nor its schedules, says so and shows what now has the number.
     void verwijderenNaHergebruiktNummer()
