@@ -362,6 +362,9 @@ static_assert(Tekstbreedte("STAAF", "DEEL1") == Figuurkolombreedte[0]
                   && Tekstbreedte("STAAF", "DEEL3") == Figuurkolombreedte[2]
                   && Tekstbreedte("STAAF", "DEEL4") == Figuurkolombreedte[3],
               "the catalogue and the posts store a shape alike");
+// The whole shape text, the four columns back to back.
+inline constexpr int Figuurtekstlengte =
+    Figuurkolombreedte[0] + Figuurkolombreedte[1] + Figuurkolombreedte[2] + Figuurkolombreedte[3];
 
 // The decimals of a number column; 0 for any other.
 constexpr int Decimalen(std::string_view tabel, std::string_view kolom)

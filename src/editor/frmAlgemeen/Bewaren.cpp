@@ -13,6 +13,7 @@
 #include "editor/Getallen.h"
 #include "editor/Recordopslag.h"
 #include "editor/Weekgewicht.h"
+#include "schema/Kolommen.h"
 #include "schema/Tabeldefinitie.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ bool frmAlgemeen::OpslaanNiveau()
         BepalenWaardes();
     }
     MaakBewaarklaar(n);
-    if (n == 4) Vormfiguur = Vormfiguur.leftJustified(700, ' ', true);
+    if (n == 4) Vormfiguur = Vormfiguur.leftJustified(kk::schema::Figuurtekstlengte, ' ', true);
 
     // The statement of the level for the record's ID; a new record names its parent.
     const auto tekst = [this](int i) { return T(i); };
