@@ -422,8 +422,6 @@ bool frmAlgemeen::eventFilter(QObject* o, QEvent* e)
             Soorten->setVisible(true);
             Soorten->raise();
         }
-        // The turns stand selected, so that what is typed takes the place of the number shown.
-        if (index == Postvak::Windingen) veld->selectAll();
         break;
     }
     case QEvent::FocusOut: {
