@@ -11,6 +11,7 @@
 #include "core/modKnikkaarten.h"
 #include "editor/Editorgegevens.h"
 #include "editor/Getallen.h"
+#include "editor/Postberekening.h"
 #include "editor/Recordopslag.h"
 #include "editor/Weekgewicht.h"
 #include "schema/Kolommen.h"
@@ -63,6 +64,10 @@ bool frmAlgemeen::OpslaanNiveau()
     // The level's boxes are normalised as the statement will write them; a post's values are
     // computed first.
     if (n == 4) {
+        // A type that was typed, and the type of a new post, is stored only as its table has it,
+        // also when the post is saved without Enter in the type box.
+        const QString typetabel = kk::editor::Typetabel(PostSoort);
+        if (!typetabel.isEmpty() && (NieuwRecord || typeOngecontroleerd) && !TypeGevonden(typetabel)) return false;
         if (PostSoort == QLatin1String("P")) Nettenp();
         BepalenWaardes();
     }

@@ -143,6 +143,7 @@ bool frmAlgemeen::Laad(int index)
         cmdRegels[kind]->setEnabled(Tekst(eerste)->isEnabled());
     }
     Laden = false;
+    if (niveau == 4) typeOngecontroleerd = false;
     Koers[niveau]->setVisible(true);
     cmdOK->setEnabled(false);
     cmdCancel->setEnabled(false);
