@@ -362,7 +362,7 @@ static_assert(Tekstbreedte("STAAF", "DEEL1") == Figuurkolombreedte[0]
                   && Tekstbreedte("STAAF", "DEEL3") == Figuurkolombreedte[2]
                   && Tekstbreedte("STAAF", "DEEL4") == Figuurkolombreedte[3],
               "the catalogue and the posts store a shape alike");
-// The whole shape text, the four columns back to back.
+// The whole shape text, the four columns together.
 inline constexpr int Figuurtekstlengte =
     Figuurkolombreedte[0] + Figuurkolombreedte[1] + Figuurkolombreedte[2] + Figuurkolombreedte[3];
 
