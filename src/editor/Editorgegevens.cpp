@@ -133,8 +133,8 @@ Opzoeking ZoekOp(const QString& tabel, const QString& sleutel, int eenheid)
                net = tabel == QLatin1String("NET"),
                ligger = tabel == QLatin1String("SUPPORT") || tabel == QLatin1String("CONSTRUCTIE");
     QString kolommen = QStringLiteral("NUMID");
-    if (staaf) kolommen = QStringLiteral("DEEL1,DEEL2,DEEL3,DEEL4");
-    else if (diameter) kolommen = QStringLiteral("BEUGEL,DOORN,KORR,OMSCH");
+    if (staaf) kolommen = QStringLiteral("NUMID,DEEL1,DEEL2,DEEL3,DEEL4");
+    else if (diameter) kolommen = QStringLiteral("NUMID,BEUGEL,DOORN,KORR,OMSCH");
     else if (net) kolommen = QStringLiteral("NUMID,HOOFD,VERDEEL,LENGTE,BREED,GEWICHT");
     else if (ligger) kolommen = QStringLiteral("NUMID,LENGTE,GEWICHT");
     const auto rs = Eerste(QStringLiteral("select ") + kolommen + QStringLiteral(" from `") + tabel
@@ -144,6 +144,7 @@ Opzoeking ZoekOp(const QString& tabel, const QString& sleutel, int eenheid)
     uit.uitkomst = Opzoekuitkomst::Gevonden;
     auto tekst = [&rs](const char* kolom) { return rs->Tekst(QString::fromLatin1(kolom)); };
     auto getal = [&rs](const char* kolom) { return rs->Getal(QString::fromLatin1(kolom)); };
+    uit.rij.numid = tekst("NUMID");
     if (staaf) {
         uit.rij.vormfiguur = (tekst("DEEL1") + tekst("DEEL2") + tekst("DEEL3") + tekst("DEEL4")).trimmed();
     } else if (diameter) {

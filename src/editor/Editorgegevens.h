@@ -50,6 +50,7 @@ void SchrijfVervolgstaat(const Veldtekst& tekst, int fase, double id, double ond
 
 // What a look-up of a key found for the post being typed.
 struct Opzoekrij {
+    QString numid;                          // the key as the table holds it
     std::optional<QString> vormfiguur;      // STAAF, NET, SUPPORT, CONSTRUCTIE: the post's record
     std::optional<QString> bewerkingscode;  // DIAMETER: "J", bend, mandrel and description
     double diametercorrectie = 0;           // DIAMETER

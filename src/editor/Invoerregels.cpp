@@ -23,15 +23,21 @@ bool In(int index, std::initializer_list<int> lijst)
 
 QChar Hoofdletter(QChar c) { return c >= 'a' && c <= 'z' ? QChar(c.unicode() - 32) : c; }
 
-// Boxes whose first key replaces what they hold.
+// Boxes whose first key replaces what they hold: every box that shows one value, a number, a
+// date or a code. A key added to a shown number makes another number ("60" typed before the
+// "0" of a half circle read as 600); only the free texts take keys where the cursor stands.
 bool Vervangt(int index)
 {
     if (index >= Postvak::EersteCel && index <= Postvak::LaatsteCel) return true;
     if (index >= Onderdeelvak::AANVANG && index <= Onderdeelvak::GESCHAT) return true;
     if (index >= Knikkaartvak::MAKER && index <= Knikkaartvak::LDATUM) return true;
-    if (index >= Postvak::Spiraaldiameter && index <= Postvak::Spiraalspoed) return true;
-    return In(index, {Projectvak::NUMID, Onderdeelvak::NUMID, Projectvak::GESCHGW, Projectvak::SOORTGW,
-                      Projectvak::GELEV_GW, Knikkaartvak::NUMID, Postvak::NUMID, Postvak::EGEWICHT});
+    if (index >= Postvak::BUIGD && index <= Postvak::NGEWICHT) return true;
+    if (index >= Postvak::Netlengte && index <= Postvak::Netbreedte) return true;
+    if (index >= Postvak::Spiraaldiameter && index <= Postvak::Windingen) return true;
+    return In(index, {Projectvak::NUMID, Projectvak::STARTPR, Projectvak::EINDEPR, Projectvak::GESCHGW,
+                      Projectvak::SOORTGW, Projectvak::GELEV_GW, Onderdeelvak::NUMID, Knikkaartvak::NUMID,
+                      Postvak::NUMID, Postvak::EGEWICHT, Postvak::KNIPBEW, Postvak::Halvecirkel,
+                      Postvak::Kwartlengte, Postvak::Kwartradius});
 }
 
 double Schermgetal(const QString& tekst) { return modAlgemeen::Val(modKnikkaarten::WisselDecimaalteken(tekst)); }

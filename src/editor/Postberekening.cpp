@@ -37,9 +37,20 @@ int Verlopen(const QString& aantal)
 
 int Diameterwaarde(const QString& diameterveld) { return int(std::nearbyint(modAlgemeen::Val(diameterveld))); }
 
-QString DiameterSleutel(const QString& diameterveld)
+QString DiameterSleutel(const QString& diameterveld) { return diameterveld.trimmed().rightJustified(2, ' '); }
+
+QString Typetabel(const QString& soort)
 {
-    return (QStringLiteral("  ") + QString::number(Diameterwaarde(diameterveld))).right(2);
+    if (soort == QLatin1String("9")) return QStringLiteral("DIAMETER");
+    if (soort == QLatin1String("N")) return QStringLiteral("NET");
+    if (soort == QLatin1String("S")) return QStringLiteral("SUPPORT");
+    if (soort == QLatin1String("C")) return QStringLiteral("CONSTRUCTIE");
+    return QString();
+}
+
+QString Typesleutel(const QString& tabel, const QString& tekst)
+{
+    return tabel == QLatin1String("DIAMETER") ? DiameterSleutel(tekst) : tekst.trimmed();
 }
 
 QString Lengtemasker(int eenheid) { return eenheid == 1 ? QStringLiteral("####0") : QStringLiteral("#####0"); }

@@ -24,8 +24,14 @@ inline constexpr double Spiraalfactor = 1.045;
 
 // Number of taper steps of a count text: the factor after "*" (or the whole count), less 1.
 int Verlopen(const QString& aantal);
-// The DIAMETER key of a diameter field: its whole number right-aligned in 2 characters.
+// The DIAMETER key of a diameter field: its whole text without blanks, right-aligned in 2
+// characters. Never a piece of the text: "1412" is looked up as "1412", not as "12".
 QString DiameterSleutel(const QString& diameterveld);
+// The table the type box of a post kind is looked up in: "DIAMETER" for a shaped bar, "NET",
+// "SUPPORT" or "CONSTRUCTIE"; empty for the kinds whose type is not looked up.
+QString Typetabel(const QString& soort);
+// The key of the type box's look-up in that table: the whole text the post will store.
+QString Typesleutel(const QString& tabel, const QString& tekst);
 // The diameter of a diameter field as a whole number.
 int Diameterwaarde(const QString& diameterveld);
 

@@ -131,7 +131,7 @@ QString Postopdracht(const Veldtekst& t, const QString& vormfiguur, const QStrin
 {
     Toewijzingen z;
     ZetVelden(z, 4, t, eenheid, q);
-    const QString figuur = vormfiguur.leftJustified(700, ' ', true);
+    const QString figuur = vormfiguur.leftJustified(kk::schema::Figuurtekstlengte, ' ', true);
     const auto kolommen = kk::schema::Figuurkolommen(figuur);
     for (std::size_t i = 0; i < kolommen.size(); ++i)
         z.ZetDeel(QStringLiteral("DEEL%1").arg(i + 1), TekstWaarde(kolommen[i], kk::schema::Figuurkolombreedte[i], q));

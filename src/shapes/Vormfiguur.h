@@ -6,6 +6,7 @@
 // and two bytes in the database.
 
 #include "core/Opmaak.h"
+#include "schema/Kolommen.h"
 
 #include <QList>
 #include <QString>
@@ -117,7 +118,7 @@ Figuurdeel SchrijfCatalogusdeel(const Segmentgegevens& s);
 // The shape string: the records back to back.
 class Vormfiguur {
 public:
-    static constexpr int Opslaglengte = 700;
+    static constexpr int Opslaglengte = schema::Figuurtekstlengte;
     static constexpr int MaxDelen = 10;
 
     Vormfiguur() = default;
@@ -140,7 +141,7 @@ public:
     // Replaces record k (1 to 10); a record beyond the end is added after blank records.
     void ZetDeel(int k, const Figuurdeel& deel);
 
-    // Exactly 700 characters: the text filled with blanks, or cut.
+    // Exactly Opslaglengte characters: the text filled with blanks, or cut.
     QString Opslagtekst() const;
     // Characters 1-210, 211-420, 421-630 and 631-700 of the stored text, for DEEL1 to DEEL4.
     std::array<QString, 4> Kolommen() const;

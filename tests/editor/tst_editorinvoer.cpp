@@ -373,6 +373,114 @@ private slots:
         QTest::keyClick(Focus(), Qt::Key_Escape);
     }
 
+    // The type box is looked up whole; after a refusal the focus stays and the next key starts
+    // a new value, and a value found is kept as its table holds it.
+    void typeNaWeigering_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("invoer");
+        QTest::addColumn<QStringList>("berichten");
+        QTest::addColumn<int>("veld");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("diameter after a refused one") << "5\n" << "14\n12\n" << QStringList{"14 is niet aanwezig!"} << 405
+                                                      << "12";
+        QTest::newRow("diameter ending in a known one") << "5\n" << "1412\n" << QStringList{"1412 is niet aanwezig!"}
+                                                        << 403 << "1412";
+        QTest::newRow("diameter and a letter") << "5\n" << "12x\n" << QStringList{"12X is niet aanwezig!"} << 403 << "12X";
+        QTest::newRow("diameter between blanks") << "5\n" << " 12 \n" << QStringList{} << 405 << "12";
+        QTest::newRow("mesh after a refused one") << "n\n" << "q188b\nq188a\n" << QStringList{"Q188B is niet aanwezig!"}
+                                                  << 405 << "Q188A";
+        QTest::newRow("mesh as its table spells it") << "n\n" << QString::fromUtf8("q188á\n") << QStringList{} << 405
+                                                     << "Q188A";
+        QTest::newRow("support after a refused one") << "s\n" << "h234\nh23\n" << QStringList{"H234 is niet aanwezig!"}
+                                                     << 405 << "H23";
+    }
+    void typeNaWeigering()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, invoer);
+        QFETCH(QStringList, berichten);
+        QFETCH(int, veld);
+        QFETCH(QString, type);
+        NaarPosten();
+        kk::Deel<QToolButton>(scherm, "cmdNew", 4)->click();
+        Invoer(code);
+        QCOMPARE(Veld(), 403);
+        Invoer(invoer);
+        QCOMPARE(dialogen.berichten, berichten);
+        QCOMPARE(Veld(), veld);
+        QCOMPARE(T(403), type);
+        if (veld == 403) {
+            Invoer("1");
+            QCOMPARE(T(403), QString("1"));
+        }
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }
+
+    // A diameter typed and saved without Enter is looked up by the save: one that is not in the
+    // table is refused and nothing is written.
+    void diameterBijHetBewaren()
+    {
+        NaarPosten();
+        ZoekPost("0001");
+        QCOMPARE(T(401), QString("0001"));
+        QCOMPARE(T(403), QString("12"));
+        auto* ok = kk::Deel<QPushButton>(scherm, "cmdOK");
+        QTest::mouseClick(kk::Tekstbox(scherm, 403), Qt::LeftButton);
+        Invoer("14");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(dialogen.berichten, QStringList{"14 is niet aanwezig!"});
+        QCOMPARE(Post("DIAMETER", "0001"), QString("12"));
+        QVERIFY(scherm->IsBewerken());
+        QCOMPARE(Veld(), 403);
+        Invoer("10");
+        QCOMPARE(T(403), QString("10"));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+        QCOMPARE(T(403), QString("12"));
+
+        // A new post's diameter, never confirmed with Enter.
+        dialogen.berichten.clear();
+        const double posten = GetalEditorinvoer("select count(*) from " + posttabel);
+        kk::Deel<QToolButton>(scherm, "cmdNew", 4)->click();
+        Invoer("5\n1412");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(dialogen.berichten, QStringList{"1412 is niet aanwezig!"});
+        QCOMPARE(GetalEditorinvoer("select count(*) from " + posttabel), posten);
+        QCOMPARE(Veld(), 403);
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }
+
+    // A box of a sub-frame that shows "0" takes the typed number in its place: 60 stays 60.
+    void nulInEenDeelraam_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("veld");
+        QTest::addColumn<QString>("maten");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("lengte");
+        QTest::newRow("half circle") << "999" << 710 << "60\n" << "H  600" << "    94";
+        QTest::newRow("quarter circle") << "998" << 720 << "60\n60\n" << "K  600  600" << "    60";
+        QTest::newRow("spiral") << "0" << 701 << "60\n60\n" << "S  600   60    0    0" << " 11310";
+    }
+    void nulInEenDeelraam()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, veld);
+        QFETCH(QString, maten);
+        QFETCH(QString, record);
+        QFETCH(QString, lengte);
+        NaarPosten();
+        kk::Deel<QToolButton>(scherm, "cmdNew", 4)->click();
+        Invoer(code + "\n12\n3\n");
+        QCOMPARE(Veld(), veld);
+        QCOMPARE(T(veld).trimmed(), QString("0"));
+        Invoer(maten);
+        QCOMPARE(Veld(), 406);
+        QCOMPARE(scherm->Stand().Vormfiguur, record);
+        QCOMPARE(T(409), lengte);
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }
+
     // The schedule level's print button hands its context to a print dialog of its own, which
     // prints the part's schedules as they were entered.
     void afdrukkenVanDeKnikkaart()

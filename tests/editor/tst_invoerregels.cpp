@@ -3,6 +3,7 @@
 #include "Testprogramma.h"
 
 #include "core/Globalen.h"
+#include "editor/Editorvelden.h"
 #include "editor/Invoerregels.h"
 #include "editor/Recordopslag.h"
 #include "editor/Weekgewicht.h"
@@ -32,6 +33,42 @@ QString Typ(int index, const QString& begin, const QString& toetsen, const Toets
 }
 
 QString Segmenten(int n) { return QString(70 * n, ' '); }
+
+// What "60" typed into a box gives, for every box of the screen that takes keys, by the value it
+// shows. A box that shows a number, a date or a code gets the new value; only the free texts
+// take the keys after what they hold.
+struct Zestig {
+    int box;
+    QString getoond, uitkomst;
+};
+std::vector<Zestig> ZestigInElkVak()
+{
+    std::vector<Zestig> t;
+    const auto rij = [&t](std::initializer_list<int> vakken, const char* getoond, const char* uitkomst) {
+        for (int b : vakken) t.push_back({b, QString::fromUtf8(getoond), QString::fromUtf8(uitkomst)});
+    };
+    // Numbers, shown formatted; the half and quarter circle and the mesh sizes show "0" on a new post.
+    rij({1, 16, 17, 30, 101, 104, 105, 301, 308, 401, 404, 405, 408, 409, 410, 411, 412, 413, 423, 424, 701, 702,
+         703, 704, 710, 720, 721},
+        "    0", "60");
+    for (int b = Postvak::EersteCel; b <= Postvak::LaatsteMaatcel; ++b) rij({b}, "  100", "60");
+    for (int b = Postvak::EersteHoek; b <= Postvak::LaatsteCel; ++b) rij({b}, "+90° ", "60");
+    rij({11, 12, 103}, "05-03-2024", "60");
+    rij({305, 306}, "05-03-24", "60");
+    // Codes: a shape number, a diameter, a maker, a postcode, the cut code.
+    rij({402}, "005", "60");
+    rij({403}, "12", "60");
+    rij({19, 304}, "AB", "60");
+    rij({14}, "1234AB", "60");
+    rij({406}, "J", "60");
+    // The bend code keeps the last key; the J/N boxes refuse digits.
+    rij({407}, "A", "0");
+    rij({18, 307, 415, 418}, "J", "J");
+    // Free texts: names, descriptions, telephone numbers, references, the mesh's own texts.
+    rij({2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 15, 20, 21, 22, 102, 302, 303, 414, 416, 417, 420, 421, 422}, "Bouw",
+        "Bouw60");
+    return t;
+}
 
 } // namespace
 
@@ -68,7 +105,7 @@ private slots:
         QTest::newRow("project number replaced") << 1 << "0001" << "7" << "7";
         QTest::newRow("grid cell replaced") << 501 << "  100" << "12,5" << "12,5";
         QTest::newRow("angle replaced") << 541 << "+90° " << "45" << "45";
-        QTest::newRow("turns append") << 704 << "12" << "3" << "123";
+        QTest::newRow("turns replaced by the first key") << 704 << "12" << "3" << "3";
         QTest::newRow("Ø in a remark") << 417 << "" << "Ø12" << "Ø12";
     }
     void toetsfilter()
@@ -78,6 +115,42 @@ private slots:
         QFETCH(QString, toetsen);
         QFETCH(QString, uitkomst);
         QCOMPARE(Typ(box, begin, toetsen), uitkomst);
+    }
+
+    void zestigGetypt_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("getoond");
+        QTest::addColumn<QString>("uitkomst");
+        for (const Zestig& z : ZestigInElkVak())
+            QTest::addRow("%d shows %s", z.box, qPrintable(z.getoond)) << z.box << z.getoond << z.uitkomst;
+    }
+    void zestigGetypt()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, getoond);
+        QFETCH(QString, uitkomst);
+        QCOMPARE(Typ(box, getoond, "60"), uitkomst);
+    }
+    // Every box the screen builds and shows has its row above, once: a new box needs a decision.
+    void zestigInElkVak()
+    {
+        Veldinstellingen s;
+        s.lassen = true;
+        std::vector<Veldbeschrijving> velden;
+        for (int niveau : {0, 1, 3, 4})  // the drawing level is never reached
+            for (const Veldbeschrijving& v : Niveauvelden(niveau, s)) velden.push_back(v);
+        for (Deelraam r : {Deelraam::Net, Deelraam::Halvecirkel, Deelraam::Spiraal, Deelraam::Kwartcirkel})
+            for (const Veldbeschrijving& v : Deelraamvelden(r, s)) velden.push_back(v);
+        QList<int> vakken;
+        for (const Veldbeschrijving& v : velden)
+            if (!v.verborgen) vakken << v.box;
+        for (int b = Postvak::EersteCel; b <= Postvak::LaatsteCel; ++b) vakken << b;
+        QList<int> inTabel;
+        for (const Zestig& z : ZestigInElkVak()) inTabel << z.box;
+        std::sort(vakken.begin(), vakken.end());
+        std::sort(inTabel.begin(), inTabel.end());
+        QCOMPARE(inTabel, vakken);
     }
 
     void toetsenGeweigerd_data()

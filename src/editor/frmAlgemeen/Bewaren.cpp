@@ -11,8 +11,10 @@
 #include "core/modKnikkaarten.h"
 #include "editor/Editorgegevens.h"
 #include "editor/Getallen.h"
+#include "editor/Postberekening.h"
 #include "editor/Recordopslag.h"
 #include "editor/Weekgewicht.h"
+#include "schema/Kolommen.h"
 #include "schema/Tabeldefinitie.h"
 
 #include <QApplication>
@@ -62,11 +64,15 @@ bool frmAlgemeen::OpslaanNiveau()
     // The level's boxes are normalised as the statement will write them; a post's values are
     // computed first.
     if (n == 4) {
+        // A type that was typed, and the type of a new post, is stored only as its table has it,
+        // also when the post is saved without Enter in the type box.
+        const QString typetabel = kk::editor::Typetabel(PostSoort);
+        if (!typetabel.isEmpty() && (NieuwRecord || typeOngecontroleerd) && !TypeGevonden(typetabel)) return false;
         if (PostSoort == QLatin1String("P")) Nettenp();
         BepalenWaardes();
     }
     MaakBewaarklaar(n);
-    if (n == 4) Vormfiguur = Vormfiguur.leftJustified(700, ' ', true);
+    if (n == 4) Vormfiguur = Vormfiguur.leftJustified(kk::schema::Figuurtekstlengte, ' ', true);
 
     // The statement of the level for the record's ID; a new record names its parent.
     const auto tekst = [this](int i) { return T(i); };

@@ -143,6 +143,7 @@ bool frmAlgemeen::Laad(int index)
         cmdRegels[kind]->setEnabled(Tekst(eerste)->isEnabled());
     }
     Laden = false;
+    if (niveau == 4) typeOngecontroleerd = false;
     Koers[niveau]->setVisible(true);
     cmdOK->setEnabled(false);
     cmdCancel->setEnabled(false);
@@ -422,8 +423,6 @@ bool frmAlgemeen::eventFilter(QObject* o, QEvent* e)
             Soorten->setVisible(true);
             Soorten->raise();
         }
-        // The turns stand selected, so that what is typed takes the place of the number shown.
-        if (index == Postvak::Windingen) veld->selectAll();
         break;
     }
     case QEvent::FocusOut: {

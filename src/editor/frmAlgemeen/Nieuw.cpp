@@ -104,6 +104,7 @@ void frmAlgemeen::cmdNew_Click(int)
         Vormfiguur.clear();
         ZetTekst(Postvak::KLEUR, kleur);
         ZetTekst(Postvak::BESTEMMING, bestemming);
+        typeOngecontroleerd = false;
     }
     HuidigID = 0;
     Koers[n]->setEnabled(false);

@@ -130,7 +130,7 @@ void frmAlgemeen::Nettenp()
                                           T(Postvak::Netlengte), T(Postvak::Netbreedte), Parameter::Lengteeenheid());
 }
 
-bool frmAlgemeen::IfAanwezig(const QString& tabel, const QString& sleutel)
+bool frmAlgemeen::IfAanwezig(const QString& tabel, const QString& sleutel, QString* gevonden)
 {
     Opzoeking opzoeking;
     try {
@@ -146,6 +146,7 @@ bool frmAlgemeen::IfAanwezig(const QString& tabel, const QString& sleutel)
         return false;
     }
     const Opzoekrij& rij = opzoeking.rij;
+    if (gevonden) *gevonden = rij.numid;
     if (rij.vormfiguur) Vormfiguur = *rij.vormfiguur;
     if (rij.bewerkingscode) {
         Bewerkingscode = *rij.bewerkingscode;

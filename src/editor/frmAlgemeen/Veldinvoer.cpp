@@ -8,6 +8,7 @@
 #include "core/Tekens.h"
 #include "editor/Getallen.h"
 #include "editor/Invoerregels.h"
+#include "editor/Postberekening.h"
 #include "editor/Postrecords.h"
 #include "shapes/Vormfiguur.h"
 
@@ -246,20 +247,34 @@ int frmAlgemeen::CodeStap()
     return doel;
 }
 
+bool frmAlgemeen::TypeGevonden(const QString& tabel)
+{
+    QString gevonden;
+    if (!IfAanwezig(tabel, kk::editor::Typesleutel(tabel, T(Postvak::DIAMETER)), &gevonden)) {
+        Getypt = false;
+        Tekst(Postvak::DIAMETER)->setEnabled(true);
+        Tekst(Postvak::DIAMETER)->setFocus();
+        return false;
+    }
+    // The server finds a key whatever its case or trailing blanks: the post stores the table's.
+    ZetTekst(Postvak::DIAMETER, gevonden.trimmed());
+    typeOngecontroleerd = false;
+    return true;
+}
+
 int frmAlgemeen::TypeStap()
 {
     if (PostSoort == QLatin1String("9")) {
-        if (NieuwRecord || Getypt) {
-            if (!IfAanwezig(QStringLiteral("DIAMETER"), (QStringLiteral("  ") + T(Postvak::DIAMETER)).right(2)))
-                return Postvak::DIAMETER;
-        }
+        // An existing post whose diameter was not changed is not looked up again.
+        if ((NieuwRecord || Getypt || typeOngecontroleerd) && !TypeGevonden(QStringLiteral("DIAMETER")))
+            return Postvak::DIAMETER;
     } else if (PostSoort == QLatin1String("S") || PostSoort == QLatin1String("C")) {
-        if (!IfAanwezig(CodeTabel, T(Postvak::DIAMETER).trimmed())) return Postvak::DIAMETER;
+        if (!TypeGevonden(CodeTabel)) return Postvak::DIAMETER;
         BepalenWaardes();
         Weergave();
         lblLigger->setText(kk::editor::Liggerlabel(PostSoort, T(Postvak::DIAMETER).trimmed()));
     } else if (PostSoort == QLatin1String("N")) {
-        if (!IfAanwezig(QStringLiteral("NET"), T(Postvak::DIAMETER).trimmed())) return Postvak::DIAMETER;
+        if (!TypeGevonden(QStringLiteral("NET"))) return Postvak::DIAMETER;
         Weergave();
         Netten();
     }

@@ -157,6 +157,7 @@ QLineEdit* frmAlgemeen::MaakTekst(int index, QWidget* ouder, int links, int bove
     t->installEventFilter(this);
     connect(t, &QLineEdit::textChanged, this, [this, index] {
         if (index == HuidigVeld) veldVeranderd = true;
+        if (index == Postvak::DIAMETER && index == HuidigVeld && !Laden) typeOngecontroleerd = true;
         Gewijzigd();
     });
     // Text arrives only through the key filter: pasting takes it key by key, dropping not at all.

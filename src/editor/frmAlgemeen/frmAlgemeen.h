@@ -87,6 +87,7 @@ struct Editorstand {
     qint16 DuitseUitvoer = 0;
     QString Aanhaling;           // the quote of the save's texts
     bool veldVeranderd = false;  // the focused box's text changed since it got the focus
+    bool typeOngecontroleerd = false;  // the type box was changed since its value was last found
     bool stilTonen = false;      // leaving an unchanged box only lays out its value
     bool eersteActivering = true;
     bool opgebouwd = false;
@@ -108,7 +109,8 @@ public:
     bool IsBewerken() const;
 
     // The look-up of a key in a table for the post being typed: a master table loads its values.
-    bool IfAanwezig(const QString& tabel, const QString& sleutel);
+    // gevonden, when given, receives the key as the table holds it.
+    bool IfAanwezig(const QString& tabel, const QString& sleutel, QString* gevonden = nullptr);
     // The computation of the post on screen from its boxes.
     void BepalenWaardes();
     // Kept for the shape of the screen's interface: it does nothing, and nothing calls it.
@@ -189,6 +191,9 @@ private:
     void Verlaten(int index);
     int CodeStap();
     int TypeStap();
+    // The type box's whole value looked up in its table: found, the box holds the table's own
+    // key; refused, the focus stays in the box and the next key replaces what it holds.
+    bool TypeGevonden(const QString& tabel);
     void EindeStaafraster();
     // Text arriving by paste, taken key by key through the box's key filter.
     void Plakken(int index, const QString& tekst);
