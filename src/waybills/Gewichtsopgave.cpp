@@ -18,6 +18,14 @@ namespace kk::vrachtbrieven {
 namespace {
 const QString Masker = QStringLiteral("###,##0.00");
 constexpr int Laatstelijn = 10000;  // a line below this starts a new page
+// Class k's column begins at Klassenbegin + k * 900, its amount from 75 to 750 in it. Class 0
+// has no heading and shares the first column with the waybill number (ten characters of 96
+// twips from x 200): beginning at 1300 its widest amount stays two blanks clear of the number,
+// and the last column ends at 15700, inside a landscape sheet's printable width.
+constexpr int Klassenbegin = 1300;
+constexpr int Klassebreedte = 900;
+constexpr int Kaderrechts = Klassenbegin + 16 * Klassebreedte;
+int Klassekolom(int k) { return Klassenbegin + k * Klassebreedte; }
 }
 
 QString Opgavesleutel(const QString& nummer, double id, double kopid, const QVariant& nettojn)
@@ -174,16 +182,16 @@ struct Pagina {
         modAlgemeen::PrintTekst(8200, 500, QStringLiteral("Blad :") + QString::number(nummer));
         modAlgemeen::PrintTekst(200, 1000, QStringLiteral("Vrachtbrief"), 8);
         const QString koppen = Klassekoppen();
-        for (int i = 1; i <= 15; ++i) modAlgemeen::PrintTekst(i * 900 + 1200, 1000, koppen.mid((i - 1) * 3, 3));
+        for (int i = 1; i <= 15; ++i) modAlgemeen::PrintTekst(Klassekolom(i) + 400, 1000, koppen.mid((i - 1) * 3, 3));
         bladen.y = 1250;
     }
 
     void Voetje() const
     {
         const int regel = int(bladen.y);
-        modAlgemeen::PrintLijn(200, 975, 15200, regel + 225, 5, 1);
-        modAlgemeen::PrintLijn(200, 1225, 15200, 0, 5, 0);
-        for (int i = 1; i <= 16; ++i) modAlgemeen::PrintLijn(i * 900 + 800, 975, 0, regel + 225, 5, 0);
+        modAlgemeen::PrintLijn(200, 975, Kaderrechts, regel + 225, 5, 1);
+        modAlgemeen::PrintLijn(200, 1225, Kaderrechts, 0, 5, 0);
+        for (int i = 1; i <= 16; ++i) modAlgemeen::PrintLijn(Klassekolom(i), 975, 0, regel + 225, 5, 0);
     }
 };
 
@@ -209,13 +217,13 @@ void PrintGewichtsopgave(const QString& titel, const QStringList& sleutels, cons
         const Gewichtsklassen k = gevonden == klassen.end() ? Gewichtsklassen{} : gevonden->second;
         for (int i = 0; i <= 15; ++i) {
             totalen[i] += k[i];
-            if (k[i] != 0) PrintBedrag(i * 900 + 800, regel, k[i]);
+            if (k[i] != 0) PrintBedrag(Klassekolom(i), regel, k[i]);
         }
         p.bladen.y += 250;
     }
     const int regel = int(p.bladen.y);
     modAlgemeen::PrintTekst(200, regel, QStringLiteral("Totaal"));
-    for (int i = 1; i <= 15; ++i) PrintBedrag(i * 900 + 800, regel, totalen[i]);
+    for (int i = 1; i <= 15; ++i) PrintBedrag(Klassekolom(i), regel, totalen[i]);
     p.Voetje();
     modAlgemeen::PrintOpdracht(false, 0, 0);
 }

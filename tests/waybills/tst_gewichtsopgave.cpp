@@ -195,12 +195,13 @@ private slots:
         QCOMPARE(titel->letter.grootte, 12.0);
         QVERIFY(rec->ZoekTekst("Datum : 15-03-2021"));
         QVERIFY(rec->ZoekTekst("Blad :1"));
-        QCOMPARE(rec->ZoekTekst(" Ø8")->x, 2100.0);
-        QCOMPARE(rec->ZoekTekst("Ø40")->x, 12000.0);
-        QCOMPARE(rec->ZoekTekst("Tot")->x, 14700.0);
+        QCOMPARE(rec->ZoekTekst(" Ø8")->x, 2600.0);
+        QCOMPARE(rec->ZoekTekst("Ø40")->x, 12500.0);
+        QCOMPARE(rec->ZoekTekst("Tot")->x, 15200.0);
 
-        // One line per waybill: its number at x 200, each class at k * 900 + 800.
-        auto kolom = [](int k) { return k * 900 + 800; };
+        // One line per waybill: its number at x 200, each class at k * 900 + 1300, so that class
+        // 0, which has no heading, stands clear of the number.
+        auto kolom = [](int k) { return k * 900 + 1300; };
         const Element* eerste = rec->ZoekTekst("2021030001");
         QVERIFY(eerste);
         QCOMPARE(QPointF(eerste->x, eerste->y), QPointF(200, 1250));
@@ -235,7 +236,7 @@ private slots:
         const auto vakken = rec->Vakken();
         QCOMPARE(vakken.size(), 1);
         QCOMPARE(QRectF(QPointF(vakken[0].x, vakken[0].y), QPointF(vakken[0].x2, vakken[0].y2)),
-                 QRectF(QPointF(200, 975), QPointF(15200, 2225)));
+                 QRectF(QPointF(200, 975), QPointF(15700, 2225)));
         QCOMPARE(rec->Lijnen().size(), 1 + 16);
         QVERIFY(f.IsGeselecteerd(Rij(f, "2021030001")));  // printing keeps the selection
     }
