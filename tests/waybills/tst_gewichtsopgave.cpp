@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
@@ -257,6 +258,14 @@ private slots:
         Verbinding.Uitvoeren("insert into P00000004 (SOORT,DIAMETER,BGEWICHT,NGEWICHT,KKID) values ('9','16',4,3,25)");
         Verbinding.Uitvoeren("insert into P00000005 (SOORT,DIAMETER,BGEWICHT,NGEWICHT,KKID) values "
                              "('N','Q188A',30,27,26),('S','SUP20',2,1.5,27)");
+        const auto opruimen = qScopeGuard([] {
+            Verbinding.Uitvoeren("delete from VRACHTBRIEFREGEL where ID=17");
+            Verbinding.Uitvoeren("delete from KNIKKAART where ID in (25,26,27)");
+            Verbinding.Uitvoeren("delete from VRACHTBRIEF where ID in (15,16,17)");
+            Verbinding.Uitvoeren("delete from PROJECT where ID in (4,5)");
+            Verbinding.Uitvoeren("delete from P00000004");
+            Verbinding.Uitvoeren("delete from P00000005");
+        });
         auto vragen = [] {
             return Verbinding.Vraag("show session status like 'Questions'").rijen.value(0).value(1).toLongLong();
         };
@@ -266,18 +275,14 @@ private slots:
                                                       Opgavesleutel("2021030005", 15, 4, "N"),
                                                       Opgavesleutel("2021030006", 16, 5, "J"),
                                                       Opgavesleutel("2021030007", 17, 5, "J")};
+        std::map<QString, Gewichtsklassen> k1, k2;
         qint64 voor = vragen();
-        const auto k1 = TelGewichten(klein);
+        QVERIFY_THROWS_NO_EXCEPTION(k1 = TelGewichten(klein));
         const qint64 perKlein = vragen() - voor;
         voor = vragen();
-        const auto k2 = TelGewichten(groot);
+        // A project without a post table whose waybill has no schedules reads nothing from it.
+        QVERIFY_THROWS_NO_EXCEPTION(k2 = TelGewichten(groot));
         const qint64 perGroot = vragen() - voor;
-        Verbinding.Uitvoeren("delete from VRACHTBRIEFREGEL where ID=17");
-        Verbinding.Uitvoeren("delete from KNIKKAART where ID in (25,26,27)");
-        Verbinding.Uitvoeren("delete from VRACHTBRIEF where ID in (15,16,17)");
-        Verbinding.Uitvoeren("delete from PROJECT where ID in (4,5)");
-        Verbinding.Uitvoeren("delete from P00000004");
-        Verbinding.Uitvoeren("delete from P00000005");
         // Four tables read in the same statements as two.
         QCOMPARE(perGroot, perKlein);
         // Each waybill from its own project's table, gross or net as the project weighs.
