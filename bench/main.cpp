@@ -56,6 +56,7 @@ namespace bank {
 QList<Regel> Vrachtbriefdrukbench(Teller& teller, const QString& programmamap, const QString& afdrukmap);
 QList<Regel> Vrachtbriefbewaren(Teller& teller);  // Vrachtbriefbewaarbench.cpp
 QList<Regel> Voorraadregels(Teller& teller);      // Voorraadbench.cpp
+QList<Regel> Gewichtsopgavebench(Teller& teller, const QString& programmamap, const QString& afdrukmap);
 }
 
 namespace {
@@ -228,7 +229,7 @@ int main(int argc, char** argv)
     const bool houden = args.contains(QStringLiteral("--houd"));
     // --alleen with a comma-separated list of steps runs only those: opstart, lijst, editor,
     // herberekenen, kopieren (copy and delete), print, staten, voorraad, vrachtbriefdruk,
-    // vrachtbriefbewaren. The program starts in the bench
+    // vrachtbriefbewaren, gewichtsopgave. The program starts in the bench
     // in any case, since the other steps work in it.
     QStringList alleen;
     for (int i = 1; i + 1 < args.size(); ++i)
@@ -566,6 +567,8 @@ int main(int argc, char** argv)
     waybillstap("vrachtbriefdruk", QStringLiteral("Batch print and workbooks of waybills"),
                 [&] { return bank::Vrachtbriefdrukbench(teller, map.path(), afdrukmap); });
     waybillstap("vrachtbriefbewaren", QStringLiteral("Waybill editor's grid and save"), [&] { return bank::Vrachtbriefbewaren(teller); });
+    waybillstap("gewichtsopgave", QStringLiteral("Weight statement per waybill"),
+                [&] { return bank::Gewichtsopgavebench(teller, map.path(), afdrukmap); });
     SluitProgramma();
     if (houden) {
         map.setAutoRemove(false);

@@ -10,7 +10,9 @@
 #include "core/modKnikkaarten.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace kk::vrachtbrieven {
@@ -18,6 +20,14 @@ namespace kk::vrachtbrieven {
 namespace {
 const QString Masker = QStringLiteral("###,##0.00");
 constexpr int Laatstelijn = 10000;  // a line below this starts a new page
+// Class k's column begins at Klassenbegin + k * 900, its amount from 75 to 750 in it. Class 0
+// has no heading and shares the first column with the waybill number (ten characters of 96
+// twips from x 200): beginning at 1300 its widest amount stays two blanks clear of the number,
+// and the last column ends at 15700, inside a landscape sheet's printable width.
+constexpr int Klassenbegin = 1300;
+constexpr int Klassebreedte = 900;
+constexpr int Kaderrechts = Klassenbegin + 16 * Klassebreedte;
+int Klassekolom(int k) { return Klassenbegin + k * Klassebreedte; }
 }
 
 QString Opgavesleutel(const QString& nummer, double id, double kopid, const QVariant& nettojn)
@@ -88,50 +98,87 @@ QString Klassekoppen() { return QStringLiteral(" Ø8Ø10Ø12Ø14Ø16Ø18Ø20Ø22
 
 std::map<QString, Gewichtsklassen> TelGewichten(const QStringList& sleutels)
 {
-    // The waybills by post table and weight column, so that each table is read once.
-    std::map<std::pair<QString, QString>, QList<qlonglong>> perTabel;
+    struct Brief {
+        QString nummer;
+        int tabel = -1;  // index in tabellen; -1: the project has no table to read
+        bool bruto = false;
+    };
     std::map<QString, Gewichtsklassen> klassen;
+    QHash<qlonglong, Brief> brieven;  // by waybill ID
+    QStringList tabellen;
     for (const QString& sleutel : sleutels) {
         const QString nummer = sleutel.left(50).trimmed();
         klassen[nummer].fill(0);
         const kk::Posttabel tabel(QStringLiteral("P") + modAlgemeen::MaskerTekst(sleutel.mid(60, 10).toDouble(), QStringLiteral("00000000")));
-        const QString kolom = modKnikkaarten::Brutogewichten(sleutel.mid(70, 1)) ? QStringLiteral("BGEWICHT") : QStringLiteral("NGEWICHT");
+        Brief b{nummer, -1, modKnikkaarten::Brutogewichten(sleutel.mid(70, 1))};
         // A project ID too large for the table names has no table of its own to read.
-        if (!tabel.Geldig()) continue;
-        auto& ids = perTabel[{tabel.Naam(), kolom}];
-        const qlonglong id = sleutel.mid(50, 10).toLongLong();
-        if (!ids.contains(id)) ids << id;
-    }
-    for (const auto& [tabelkolom, ids] : perTabel) {
-        const auto& [tabel, kolom] = tabelkolom;
-        kk::Parameters params;
-        QStringList vraagtekens;
-        for (qlonglong id : ids) {
-            params << id;
-            vraagtekens << QStringLiteral("?");
+        if (tabel.Geldig()) {
+            b.tabel = int(tabellen.indexOf(tabel.Naam()));
+            if (b.tabel < 0) {
+                b.tabel = int(tabellen.size());
+                tabellen << tabel.Naam();
+            }
         }
-        params += params;
-        // A subsequent delivery's schedules are those registered for it (their ID as text with a
-        // leading blank), as its print and its weight on the screen have them; every other
-        // waybill's those that carry its number.
-        const QString opdracht =
-            QStringLiteral("select v.NUMID,p.SOORT,p.DIAMETER,p.%1 as GEWICHT from VRACHTBRIEF as v "
-                           "join KNIKKAART as k on k.VRNR=v.NUMID join %2 as p on p.KKID=k.ID "
-                           "where coalesce(v.BEWERKING,0)<>9 and v.ID in (%3) union all "
-                           "select v.NUMID,p.SOORT,p.DIAMETER,p.%1 from VRACHTBRIEF as v "
-                           "join (select distinct ID,CAST(TRIM(NUMID) AS UNSIGNED) as KKID from VRACHTBRIEFREGEL) as r "
-                           "on r.ID=v.ID join %2 as p on p.KKID=r.KKID where v.BEWERKING=9 and v.ID in (%3)")
-                .arg(kolom, tabel, vraagtekens.join(','));
-        const auto a = modKnikkaarten::Verbinding.Vraag(opdracht, params);
-        const int numid = a.Kolom(QStringLiteral("NUMID")), soort = a.Kolom(QStringLiteral("SOORT")),
-                  diameter = a.Kolom(QStringLiteral("DIAMETER")), gewicht = a.Kolom(QStringLiteral("GEWICHT"));
-        for (const QList<QVariant>& r : a.rijen) {
-            auto gevonden = klassen.find(kk::VariantTekst(r.value(numid)).trimmed());
-            if (gevonden == klassen.end()) continue;
-            const double w = r.value(gewicht).toDouble();
-            Gewichtsklassen& k = gevonden->second;
+        brieven.insert(sleutel.mid(50, 10).toLongLong(), b);
+    }
+    auto getallen = [](const auto& lijst) {
+        QStringList s;
+        for (qlonglong g : lijst) s << QString::number(g);
+        return s.join(QLatin1Char(','));
+    };
+    QList<qlonglong> ids;
+    for (auto i = brieven.cbegin(); i != brieven.cend(); ++i)
+        if (i->tabel >= 0) ids << i.key();
+    if (ids.isEmpty()) return klassen;
+    std::sort(ids.begin(), ids.end());
+    const QString idlijst = getallen(ids);
+
+    // The schedules of every waybill in one select. A subsequent delivery's are those registered
+    // for it (their ID as text with a leading blank), as its print and its weight on the screen
+    // have them; every other waybill's those that carry its number.
+    const auto kaarten = modKnikkaarten::Verbinding.Vraag(
+        QStringLiteral("select v.ID as VID,k.ID as KKID from VRACHTBRIEF as v join KNIKKAART as k on k.VRNR=v.NUMID "
+                       "where coalesce(v.BEWERKING,0)<>9 and v.ID in (%1) union all "
+                       "select v.ID,r.KKID from VRACHTBRIEF as v "
+                       "join (select distinct ID,CAST(TRIM(NUMID) AS UNSIGNED) as KKID from VRACHTBRIEFREGEL) as r "
+                       "on r.ID=v.ID where v.BEWERKING=9 and v.ID in (%1)")
+            .arg(idlijst));
+    // The posts of a schedule are read from the table of the waybill's project: the waybills
+    // by table and schedule, and the schedules each table is asked for.
+    QHash<QPair<int, qlonglong>, QList<qlonglong>> briefVan;
+    std::map<int, QSet<qlonglong>> perTabel;
+    {
+        const int vid = kaarten.Kolom(QStringLiteral("VID")), kkid = kaarten.Kolom(QStringLiteral("KKID"));
+        for (const QList<QVariant>& r : kaarten.rijen) {
+            const qlonglong v = r.value(vid).toLongLong(), k = r.value(kkid).toLongLong();
+            const int t = brieven.value(v).tabel;
+            if (t < 0) continue;
+            briefVan[{t, k}] << v;
+            perTabel[t].insert(k);
+        }
+    }
+    if (perTabel.empty()) return klassen;
+    // Every table in one select; a table whose waybills have no schedules is not asked for, so
+    // only a missing table that should hold posts is a failure.
+    QStringList delen;
+    for (const auto& [t, kaartids] : perTabel) {
+        QList<qlonglong> gesorteerd(kaartids.cbegin(), kaartids.cend());
+        std::sort(gesorteerd.begin(), gesorteerd.end());
+        delen << QStringLiteral("select %1 as TABEL,KKID,SOORT,DIAMETER,BGEWICHT,NGEWICHT from %2 where KKID in (%3)")
+                     .arg(t)
+                     .arg(tabellen[t], getallen(gesorteerd));
+    }
+    const auto a = modKnikkaarten::Verbinding.Vraag(delen.join(QStringLiteral(" union all ")));
+    const int tabel = a.Kolom(QStringLiteral("TABEL")), kkid = a.Kolom(QStringLiteral("KKID")),
+              soort = a.Kolom(QStringLiteral("SOORT")), diameter = a.Kolom(QStringLiteral("DIAMETER")),
+              bgewicht = a.Kolom(QStringLiteral("BGEWICHT")), ngewicht = a.Kolom(QStringLiteral("NGEWICHT"));
+    for (const QList<QVariant>& r : a.rijen) {
+        const int klasse = Gewichtsklasse(kk::VariantTekst(r.value(soort)), kk::VariantTekst(r.value(diameter)));
+        for (qlonglong v : briefVan.value({r.value(tabel).toInt(), r.value(kkid).toLongLong()})) {
+            const Brief b = brieven.value(v);
+            const double w = r.value(b.bruto ? bgewicht : ngewicht).toDouble();
+            Gewichtsklassen& k = klassen[b.nummer];
             k[15] += w;
-            const int klasse = Gewichtsklasse(kk::VariantTekst(r.value(soort)), kk::VariantTekst(r.value(diameter)));
             if (klasse >= 0) k[klasse] += w;
         }
     }
@@ -174,16 +221,16 @@ struct Pagina {
         modAlgemeen::PrintTekst(8200, 500, QStringLiteral("Blad :") + QString::number(nummer));
         modAlgemeen::PrintTekst(200, 1000, QStringLiteral("Vrachtbrief"), 8);
         const QString koppen = Klassekoppen();
-        for (int i = 1; i <= 15; ++i) modAlgemeen::PrintTekst(i * 900 + 1200, 1000, koppen.mid((i - 1) * 3, 3));
+        for (int i = 1; i <= 15; ++i) modAlgemeen::PrintTekst(Klassekolom(i) + 400, 1000, koppen.mid((i - 1) * 3, 3));
         bladen.y = 1250;
     }
 
     void Voetje() const
     {
         const int regel = int(bladen.y);
-        modAlgemeen::PrintLijn(200, 975, 15200, regel + 225, 5, 1);
-        modAlgemeen::PrintLijn(200, 1225, 15200, 0, 5, 0);
-        for (int i = 1; i <= 16; ++i) modAlgemeen::PrintLijn(i * 900 + 800, 975, 0, regel + 225, 5, 0);
+        modAlgemeen::PrintLijn(200, 975, Kaderrechts, regel + 225, 5, 1);
+        modAlgemeen::PrintLijn(200, 1225, Kaderrechts, 0, 5, 0);
+        for (int i = 1; i <= 16; ++i) modAlgemeen::PrintLijn(Klassekolom(i), 975, 0, regel + 225, 5, 0);
     }
 };
 
@@ -209,13 +256,13 @@ void PrintGewichtsopgave(const QString& titel, const QStringList& sleutels, cons
         const Gewichtsklassen k = gevonden == klassen.end() ? Gewichtsklassen{} : gevonden->second;
         for (int i = 0; i <= 15; ++i) {
             totalen[i] += k[i];
-            if (k[i] != 0) PrintBedrag(i * 900 + 800, regel, k[i]);
+            if (k[i] != 0) PrintBedrag(Klassekolom(i), regel, k[i]);
         }
         p.bladen.y += 250;
     }
     const int regel = int(p.bladen.y);
     modAlgemeen::PrintTekst(200, regel, QStringLiteral("Totaal"));
-    for (int i = 1; i <= 15; ++i) PrintBedrag(i * 900 + 800, regel, totalen[i]);
+    for (int i = 1; i <= 15; ++i) PrintBedrag(Klassekolom(i), regel, totalen[i]);
     p.Voetje();
     modAlgemeen::PrintOpdracht(false, 0, 0);
 }

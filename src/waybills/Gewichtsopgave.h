@@ -38,8 +38,9 @@ QString Klassekoppen();
 // The classes of each of these waybills (keys as Opgavesleutel), by waybill number: the
 // posts of the schedules that carry the number (of a subsequent delivery, the schedules
 // registered for it), read from the table of the waybill's project,
-// with gross weights for a project whose flag is "N" and net weights otherwise. One select per
-// post table. Throws kk::DbFout.
+// with gross weights for a project whose flag is "N" and net weights otherwise. Two selects
+// however many waybills and projects: the schedules, then the posts of every table in one.
+// Throws kk::DbFout.
 std::map<QString, Gewichtsklassen> TelGewichten(const QStringList& sleutels);
 
 // An amount as it prints: the mask's layout right-aligned to the mask's length, a negative

@@ -198,8 +198,15 @@ class TstAfdruklijnen : public QObject {
         using namespace kk::vrachtbrieven;
         Vrachtbrieven();
         Sql("update VRACHTBRIEF set GEWICHT = 7407");
-        Sql("insert into VRACHTBRIEF (ID,NUMID,KOPID,DATUM,GEWICHT,BEWERKING) values (2,'2024030002',1,'2024-03-06',0.5,0)");
-        const QStringList sleutels{Opgavesleutel(Vrachtnummer, 1, 1, "J"), Opgavesleutel("2024030002", 2, 1, "J")};
+        Sql("insert into VRACHTBRIEF (ID,NUMID,KOPID,DATUM,GEWICHT,BEWERKING) values (2,'2024030002',1,'2024-03-06',0.5,0),"
+            "(3,'2024030003',1,'2024-03-07',12.92,0)");
+        // Class 0, which shares the first column with the number: a half circle of 12,92 on
+        // one waybill, and a spiral as wide as an amount prints on another.
+        Zet(KaartAfdruklijnen("00007", "Sparingen", 2, 12.92, "2024030003"), {"0001", "H", "10", "1", 3142, 12.92, 12.92, "H 2000"});
+        Zet(KaartAfdruklijnen("00008", "Kolommen", 2, 123456.78, "2024030002"),
+            {"0001", "0", "10", "1", 9000, 123456.78, 123456.78, "S  300   12  100 9000"});
+        const QStringList sleutels{Opgavesleutel(Vrachtnummer, 1, 1, "J"), Opgavesleutel("2024030002", 2, 1, "J"),
+                                   Opgavesleutel("2024030003", 3, 1, "J")};
         PrintGewichtsopgave(QStringLiteral("Gewichtsopgave per vrachtbrief"), sleutels, TelGewichten(sleutels));
     }
     void Lijst()
@@ -361,6 +368,61 @@ private slots:
         QVERIFY(rec->Kruisingen().isEmpty());
     }
 
+    // Texts of two columns that touch on one line read as one: less than a blank of the left
+    // one's font apart counts, one text printed in pieces does not.
+    void aanraken_data()
+    {
+        QTest::addColumn<QString>("eerste");      // at 8 points from x 200; drawn first unless empty
+        QTest::addColumn<QString>("tweede");
+        QTest::addColumn<double>("grootte");     // of the second text, points
+        QTest::addColumn<double>("spaties");     // from the first's advance to the second, in its blanks
+        QTest::addColumn<double>("lager");       // the second's line below the first's, twips
+        QTest::addColumn<bool>("raakt");
+        QTest::newRow("half a blank apart") << "2024030001" << "12,92" << 8.0 << 0.5 << 0.0 << true;
+        QTest::newRow("one blank apart") << "2024030001" << "12,92" << 8.0 << 1.0 << 0.0 << false;
+        QTest::newRow("printed in pieces") << "2024030001" << "12,92" << 8.0 << 0.0 << 0.0 << false;
+        QTest::newRow("smaller, straight after") << "2024030001" << "12,92" << 6.0 << 0.0 << 0.0 << true;
+        QTest::newRow("smaller, its own blank apart") << "2024030001" << "12,92" << 6.0 << 0.75 << 0.0 << true;
+        QTest::newRow("on the next line") << "2024030001" << "12,92" << 8.0 << 0.1 << 250.0 << false;
+        QTest::newRow("a little lower") << "2024030001" << "12,92" << 8.0 << 0.1 << 40.0 << true;
+        QTest::newRow("a trailing blank is room") << "202403000 " << "12,92" << 6.0 << 0.0 << 0.0 << false;
+        QTest::newRow("drawn before, on the right") << "" << "12,92" << 8.0 << 0.5 << 0.0 << true;
+        QTest::newRow("characters at a pitch") << "1" << "2" << 8.0 << 0.2 << 0.0 << false;
+        QTest::newRow("characters of two sizes") << "1" << "2" << 6.0 << 0.2 << 0.0 << true;
+    }
+    void aanraken()
+    {
+        QFETCH(QString, eerste);
+        QFETCH(QString, tweede);
+        QFETCH(double, grootte);
+        QFETCH(double, spaties);
+        QFETCH(double, lager);
+        QFETCH(bool, raakt);
+        const QString links = eerste.isEmpty() ? QStringLiteral("2024030001") : eerste;
+        rec->letter.grootte = 8;
+        const double rechts = 200 + rec->TekstBreedte(links) + spaties * rec->TekstBreedte(QStringLiteral(" "));
+        auto eersteTekst = [&] {
+            rec->letter.grootte = 8;
+            rec->huidigeX = 200, rec->huidigeY = 1250;
+            rec->Tekst(links);
+        };
+        auto tweedeTekst = [&] {
+            rec->letter.grootte = grootte;
+            rec->huidigeX = rechts, rec->huidigeY = 1250 + lager;
+            rec->Tekst(tweede);
+        };
+        if (eerste.isEmpty()) {
+            tweedeTekst();
+            eersteTekst();
+        } else {
+            eersteTekst();
+            tweedeTekst();
+        }
+        const QStringList k = rec->Kruisingen();
+        QVERIFY2(k.isEmpty() != raakt, qPrintable(k.join('\n')));
+        if (raakt) QVERIFY2(k.first().contains("touches"), qPrintable(k.first()));
+    }
+
     void afdruk_data()
     {
         QTest::addColumn<QString>("afdruk");
@@ -373,7 +435,19 @@ private slots:
         QVERIFY2(!rec->Teksten().isEmpty(), qPrintable(dialogen.berichten.join('|')));
         const QStringList k = rec->Kruisingen();
         for (const QString& regel : k) qInfo().noquote() << regel;
-        QVERIFY2(k.isEmpty(), qPrintable(QString::number(k.size()) + " crossings:\n" + k.join('\n')));
+        QStringList raakt = k.filter(QStringLiteral(" touches "));
+        QStringList kruist = k;
+        for (const QString& r : raakt) kruist.removeOne(r);
+        QVERIFY2(kruist.isEmpty(), qPrintable(QString::number(kruist.size()) + " crossings:\n" + kruist.join('\n')));
+        // Known texts that stand less than a blank from the next column's, left to the prints'
+        // own layouts: a label and its ": value" at 950 twips from it (schedule and part headers
+        // of the totals lists, the draft, the machine-file totals), the captions "Diam." and
+        // "Lgt" (schedule print, draft), "Constr.wap" and "Hulpwap." (totals list), and the
+        // seven-character figures of the machine-file totals in columns 650 twips apart.
+        static const QStringList bekend{"totals list", "diameter list", "mesh list", "older list", "draft", "schedule",
+                                        "machine-file totals"};
+        if (bekend.contains(afdruk)) QEXPECT_FAIL("", "texts of two columns less than a blank apart", Continue);
+        QVERIFY2(raakt.isEmpty(), qPrintable(QString::number(raakt.size()) + " touches:\n" + raakt.join('\n')));
         // To look at the prints themselves: the same print once more on the real surface, which
         // without a printer becomes a PDF file in the folder named.
         const QString pdfmap = qEnvironmentVariable("KK_AFDRUK_PDF");

@@ -227,6 +227,23 @@ bool CirkelDoor(double cx, double cy, double straal, const QRectF& r)
     return dichtst < straal && verst > straal;
 }
 
+// The room of one blank typed after a text, in its font.
+double Spatie(const Afdrukrecorder::Element& links)
+{
+    return Maat(links.letter).horizontalAdvance(QStringLiteral(" "));
+}
+
+// Does b go on where a ends, in a's font on a's line: one text printed in pieces? Either b
+// starts where a's advance ends, or both are single characters at a pitch that leaves less
+// than a blank between them, as an amount or a label printed a character at a time.
+bool Vervolg(const Afdrukrecorder::Element& a, const Afdrukrecorder::Element& b)
+{
+    if (a.letter != b.letter || std::fabs(a.y - b.y) >= 0.5) return false;
+    const double eind = a.x + Maat(a.letter).horizontalAdvance(a.tekst);
+    if (std::fabs(eind - b.x) < 0.5) return true;
+    return a.tekst.size() == 1 && b.tekst.size() == 1 && b.x > a.x && b.x < eind + Spatie(a);
+}
+
 QString Noem(const Afdrukrecorder::Element& e)
 {
     using Soort = Afdrukrecorder::Soort;
@@ -291,11 +308,25 @@ QStringList Afdrukrecorder::Kruisingen() const
         for (int j = i + 1; j < teksten.size(); ++j) {
             if (!zelfdeBlad(teksten[i], teksten[j])) continue;
             const QRectF ander = Kader(*teksten[j].e);
+            if (ander.isEmpty()) continue;
             const QRectF samen = k.intersected(ander);
-            if (!ander.isEmpty() && samen.width() > 0 && samen.height() > 0)
+            if (samen.width() > 0 && samen.height() > 0) {
                 r << QStringLiteral("page %1: %2 overlaps %3")
                          .arg(teksten[i].e->pagina)
                          .arg(Noem(*teksten[i].e), Noem(*teksten[j].e));
+                continue;
+            }
+            // Two texts on one line with less than a blank between them read as one word.
+            const bool iLinks = k.left() <= ander.left();
+            const Element& links = *(iLinks ? teksten[i] : teksten[j]).e;
+            const Element& rechts = *(iLinks ? teksten[j] : teksten[i]).e;
+            const QRectF& l = iLinks ? k : ander;
+            const QRectF& rr = iLinks ? ander : k;
+            const double gelijk = std::min(l.bottom(), rr.bottom()) - std::max(l.top(), rr.top());
+            const double tussen = rr.left() - l.right();
+            if (gelijk >= std::min(l.height(), rr.height()) / 2 && tussen >= 0 && tussen < Spatie(links)
+                && !Vervolg(links, rechts))
+                r << QStringLiteral("page %1: %2 touches %3").arg(links.pagina).arg(Noem(links), Noem(rechts));
         }
     }
     return r;

@@ -66,7 +66,11 @@ public:
     static QRectF Kader(const Element& tekst);
     // Every place where a text's room is crossed by a line, a box's side, a circle or another
     // text's room, in the same job and on the same page, one description each. Touching at an
-    // edge is no crossing.
+    // edge is no crossing. Two texts on one line (their rooms sharing half the lower one's
+    // height) with less than a blank of the left one's font between their rooms are named as
+    // touching too, unless they are one text printed in pieces: the second starts exactly where
+    // the first one's advance ends, or both are single characters of one font at a pitch of
+    // less than a character and a blank.
     QStringList Kruisingen() const;
 
     QList<Element> Van(Soort soort) const;

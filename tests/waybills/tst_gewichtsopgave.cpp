@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
@@ -64,7 +65,8 @@ private slots:
     {
         db = std::make_unique<kk::Testdatabase>(
             "vrachtbrieven_gewichtsopgave",
-            QStringList{"PROJECT", "KNIKKAART", "VRACHTBRIEF", "P00000001", "P00000002", "TALEN", "WAARDES"});
+            QStringList{"PROJECT", "KNIKKAART", "VRACHTBRIEF", "P00000001", "P00000002", "P00000004", "P00000005",
+                        "TALEN", "WAARDES"});
         QVERIFY(db->ok());
         kk::schema::AanvullendeTabellenMaken(Verbinding);
         kk::Klok::Zet(QDateTime(QDate(2021, 3, 15), QTime(9, 0)));
@@ -195,12 +197,13 @@ private slots:
         QCOMPARE(titel->letter.grootte, 12.0);
         QVERIFY(rec->ZoekTekst("Datum : 15-03-2021"));
         QVERIFY(rec->ZoekTekst("Blad :1"));
-        QCOMPARE(rec->ZoekTekst(" Ø8")->x, 2100.0);
-        QCOMPARE(rec->ZoekTekst("Ø40")->x, 12000.0);
-        QCOMPARE(rec->ZoekTekst("Tot")->x, 14700.0);
+        QCOMPARE(rec->ZoekTekst(" Ø8")->x, 2600.0);
+        QCOMPARE(rec->ZoekTekst("Ø40")->x, 12500.0);
+        QCOMPARE(rec->ZoekTekst("Tot")->x, 15200.0);
 
-        // One line per waybill: its number at x 200, each class at k * 900 + 800.
-        auto kolom = [](int k) { return k * 900 + 800; };
+        // One line per waybill: its number at x 200, each class at k * 900 + 1300, so that class
+        // 0, which has no heading, stands clear of the number.
+        auto kolom = [](int k) { return k * 900 + 1300; };
         const Element* eerste = rec->ZoekTekst("2021030001");
         QVERIFY(eerste);
         QCOMPARE(QPointF(eerste->x, eerste->y), QPointF(200, 1250));
@@ -235,9 +238,63 @@ private slots:
         const auto vakken = rec->Vakken();
         QCOMPARE(vakken.size(), 1);
         QCOMPARE(QRectF(QPointF(vakken[0].x, vakken[0].y), QPointF(vakken[0].x2, vakken[0].y2)),
-                 QRectF(QPointF(200, 975), QPointF(15200, 2225)));
+                 QRectF(QPointF(200, 975), QPointF(15700, 2225)));
         QCOMPARE(rec->Lijnen().size(), 1 + 16);
         QVERIFY(f.IsGeselecteerd(Rij(f, "2021030001")));  // printing keeps the selection
+    }
+
+    void statementsVast()
+    {
+        // Waybills on two more projects, each with a post table of its own, one of them a
+        // subsequent delivery; the waybill of the project without a table has no schedules.
+        Verbinding.Uitvoeren("insert into PROJECT (ID,NUMID,OMSCHRY,NETTOJN) values "
+                             "(4,'0000000789','School','N'),(5,'0000000790','Hal','J')");
+        Verbinding.Uitvoeren("insert into VRACHTBRIEF (ID,NUMID,KOPID,DATUM,GEWICHT,BEWERKING) values "
+                             "(15,'2021030005',4,'2021-03-15',4,0),(16,'2021030006',5,'2021-03-15',27,0),"
+                             "(17,'2021030007',5,'2021-03-15',1.5,9)");
+        Verbinding.Uitvoeren("insert into KNIKKAART (ID,NUMID,GEWICHT,VRNR) values "
+                             "(25,'00005',4,'2021030005'),(26,'00006',27,'2021030006'),(27,'00007',1.5,'')");
+        Verbinding.Uitvoeren("insert into VRACHTBRIEFREGEL (ID,NUMID) values (17,' 27')");
+        Verbinding.Uitvoeren("insert into P00000004 (SOORT,DIAMETER,BGEWICHT,NGEWICHT,KKID) values ('9','16',4,3,25)");
+        Verbinding.Uitvoeren("insert into P00000005 (SOORT,DIAMETER,BGEWICHT,NGEWICHT,KKID) values "
+                             "('N','Q188A',30,27,26),('S','SUP20',2,1.5,27)");
+        const auto opruimen = qScopeGuard([] {
+            Verbinding.Uitvoeren("delete from VRACHTBRIEFREGEL where ID=17");
+            Verbinding.Uitvoeren("delete from KNIKKAART where ID in (25,26,27)");
+            Verbinding.Uitvoeren("delete from VRACHTBRIEF where ID in (15,16,17)");
+            Verbinding.Uitvoeren("delete from PROJECT where ID in (4,5)");
+            Verbinding.Uitvoeren("delete from P00000004");
+            Verbinding.Uitvoeren("delete from P00000005");
+        });
+        auto vragen = [] {
+            return Verbinding.Vraag("show session status like 'Questions'").rijen.value(0).value(1).toLongLong();
+        };
+        const QStringList klein{Opgavesleutel("2021030001", 10, 1, "N"), Opgavesleutel("2021030002", 11, 2, "J")};
+        const QStringList groot = klein + QStringList{Opgavesleutel("2021030003", 12, 1, "N"),
+                                                      Opgavesleutel("2021030004", 14, 3, QVariant()),
+                                                      Opgavesleutel("2021030005", 15, 4, "N"),
+                                                      Opgavesleutel("2021030006", 16, 5, "J"),
+                                                      Opgavesleutel("2021030007", 17, 5, "J")};
+        std::map<QString, Gewichtsklassen> k1, k2;
+        qint64 voor = vragen();
+        QVERIFY_THROWS_NO_EXCEPTION(k1 = TelGewichten(klein));
+        const qint64 perKlein = vragen() - voor;
+        voor = vragen();
+        // A project without a post table whose waybill has no schedules reads nothing from it.
+        QVERIFY_THROWS_NO_EXCEPTION(k2 = TelGewichten(groot));
+        const qint64 perGroot = vragen() - voor;
+        // Four tables read in the same statements as two.
+        QCOMPARE(perGroot, perKlein);
+        // Each waybill from its own project's table, gross or net as the project weighs.
+        QCOMPARE(k1.at("2021030001")[15], k2.at("2021030001")[15]);
+        QCOMPARE(k2.at("2021030002")[9], 1234.5);
+        QCOMPARE(k2.at("2021030003")[9], 1000.0);
+        QCOMPARE(k2.at("2021030004"), Gewichtsklassen{});
+        QCOMPARE(k2.at("2021030005")[5], 4.0);
+        QCOMPARE(k2.at("2021030006")[13], 27.0);
+        QCOMPARE(k2.at("2021030006")[15], 27.0);
+        QCOMPARE(k2.at("2021030007")[14], 1.5);
+        QCOMPARE(k2.at("2021030007")[15], 1.5);
     }
 
     void paginas()
