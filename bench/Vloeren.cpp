@@ -4,6 +4,7 @@
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Opmaak.h"
+#include "core/Paginaloop.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/modKnikkaarten.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
@@ -377,7 +378,7 @@ void VloerPrint(double onderdeel, const QString& bestand, const Printkop& kop)
             const kn::Post p = kn::LeesPost(posten, postkolommen);
             const int h = kn::Rijhoogte(p);
             totalen.Voeg(p, true, eenheid, Nettypes);
-            if (kn::PastNiet(y, h)) {
+            if (kk::Paginaloop::Vol(y, h, kn::PaginaOnder)) {
                 vak(500, kn::TabelBoven, 11000, y);
                 y = 0;
             }

@@ -20,7 +20,7 @@ QString Server() { return QStringLiteral("127.0.0.1"); }
 
 // One segment of a shape string: from (x1,y1) to (x2,y2) on the drawing canvas, its length
 // label at (lx,ly), the length in millimetres and the bend at its end.
-QString Segment(int x1, int y1, int x2, int y2, int lx, int ly, int lengte, const QString& hoek = QString(),
+QString Vormsegment(int x1, int y1, int x2, int y2, int lx, int ly, int lengte, const QString& hoek = QString(),
                 bool cirkel = false)
 {
     auto drie = [](int v) { return QStringLiteral("%1").arg(v, 3, 10, QChar('0')); };
@@ -28,19 +28,19 @@ QString Segment(int x1, int y1, int x2, int y2, int lx, int ly, int lengte, cons
            + QStringLiteral("%1").arg(lengte, 5) + hoek.rightJustified(20) + (cirkel ? "NJN" : "NNN");
 }
 
-QString Recht(int lengte) { return Segment(20, 100, 580, 100, 290, 80, lengte); }
+QString Recht(int lengte) { return Vormsegment(20, 100, 580, 100, 290, 80, lengte); }
 
 QString Haak()
 {
-    return Segment(200, 200, 400, 200, 200, 180, 4000, QStringLiteral("+135°"))
-           + Segment(400, 150, 30, 30, 400, 120, 942, QString(), true);
+    return Vormsegment(200, 200, 400, 200, 200, 180, 4000, QStringLiteral("+135°"))
+           + Vormsegment(400, 150, 30, 30, 400, 120, 942, QString(), true);
 }
 
 QString Beugel(int zijde, int midden)
 {
-    return Segment(100, 50, 100, 150, 80, 100, zijde, QStringLiteral("+90°"))
-           + Segment(100, 150, 500, 150, 300, 170, midden, QStringLiteral("+90°"))
-           + Segment(500, 150, 500, 50, 520, 100, zijde);
+    return Vormsegment(100, 50, 100, 150, 80, 100, zijde, QStringLiteral("+90°"))
+           + Vormsegment(100, 150, 500, 150, 300, 170, midden, QStringLiteral("+90°"))
+           + Vormsegment(500, 150, 500, 50, 520, 100, zijde);
 }
 
 void NieuweTabel(const QString& naam)

@@ -15,19 +15,19 @@ using V = Waardevorm;
 
 // A box of a text column keeps, and its save cuts to, what the column holds; a box that shows a
 // number, a date or a number column has no limit of its own.
-int Kolomlengte(std::string_view tabel, const char* kolom, V vorm)
+int Veldkolomlengte(std::string_view tabel, const char* kolom, V vorm)
 {
     return vorm == V::Getal ? 0 : kk::schema::Tekstbreedte(tabel, kolom);
 }
 
-Veldbeschrijving Veld(std::string_view tabel, int box, const char* kolom, V vorm, int links, int boven, int breedte,
+Veldbeschrijving Beschrijf(std::string_view tabel, int box, const char* kolom, V vorm, int links, int boven, int breedte,
                       const char* label, const char* masker)
 {
     Veldbeschrijving v;
     v.box = box;
     v.kolom = kolom;
     v.vorm = vorm;
-    v.kolomlengte = Kolomlengte(tabel, kolom, vorm);
+    v.kolomlengte = Veldkolomlengte(tabel, kolom, vorm);
     v.lengte = v.kolomlengte;
     v.masker = QString::fromLatin1(masker);
     v.links = links;
@@ -44,14 +44,14 @@ Veldbeschrijving Veld(std::string_view tabel, int box, const char* kolom, V vorm
 Veldbeschrijving P(int box, const char* kolom, V vorm, int links, int boven, int breedte, const char* label,
                    const char* masker = "")
 {
-    return Veld("PROJECT", box, kolom, vorm, links, boven, breedte, label, masker);
+    return Beschrijf("PROJECT", box, kolom, vorm, links, boven, breedte, label, masker);
 }
 
 // A field of a level frame: its label at the frame's left edge.
 Veldbeschrijving F(std::string_view tabel, int box, const char* kolom, V vorm, int boven, int breedte, const char* label,
                    const char* masker = "")
 {
-    Veldbeschrijving v = Veld(tabel, box, kolom, vorm, 1920, boven, breedte, label, masker);
+    Veldbeschrijving v = Beschrijf(tabel, box, kolom, vorm, 1920, boven, breedte, label, masker);
     v.labelLinks = 0;
     v.rechts = false;
     return v;
@@ -65,7 +65,7 @@ Veldbeschrijving Post(int box, const char* kolom, V vorm, int links, int boven, 
     v.box = box;
     v.kolom = kolom;
     v.vorm = vorm;
-    v.kolomlengte = Kolomlengte("P0", kolom, vorm);
+    v.kolomlengte = Veldkolomlengte("P0", kolom, vorm);
     v.lengte = v.kolomlengte;
     v.masker = masker;
     v.links = links;

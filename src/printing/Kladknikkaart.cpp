@@ -41,7 +41,7 @@ QString Rechts(const QString& tekst, int n)
     return tekst.rightJustified(n, u' ').right(n);
 }
 
-int Diametersleutel(const QString& diameter)
+int Diametervolgorde(const QString& diameter)
 {
     const QString d = diameter.trimmed();
     bool ok = false;
@@ -59,11 +59,11 @@ Kladrij KladrijVan(const kn::Post& post, const QString& hulpwap)
     r.groep = hulpwap == QLatin1String("J") ? 2 : 1;
     const QString& s = r.soort;
     if (s == QLatin1String("9")) {
-        r.sleutel = Diametersleutel(post.diameter);
+        r.sleutel = Diametervolgorde(post.diameter);
         r.hoogte = kn::MaatVanVorm(post.figuur).hoogte;
     } else if (s == QLatin1String("0") || s == QLatin1String("H") || s == QLatin1String("K")) {
         // Half and quarter circles take the row and key the schedule print gives them.
-        r.sleutel = Diametersleutel(post.diameter);
+        r.sleutel = Diametervolgorde(post.diameter);
         r.hoogte = 1000;
     } else if (s == QLatin1String("D")) {
         r.sleutel = 100;

@@ -4,8 +4,6 @@
 // row, the totals per key and the entries of the totals block. Nothing here draws, opens a
 // window or touches the database, so every rule can be checked directly.
 
-#include "core/Paginaloop.h"
-
 #include <QList>
 #include <QString>
 #include <array>
@@ -108,8 +106,6 @@ constexpr double Plaatjesschaal = 0.125;
 
 // The height of the post's row: by kind, and for a shaped bar from its shape.
 int Rijhoogte(const Post& post);
-// Would a row of height h starting at y leave the page? (y 0: the page is not open yet.)
-inline bool PastNiet(int y, int h) { return kk::Paginaloop::Vol(y, h, PaginaOnder); }
 
 // The x of the column rules of the table.
 QList<int> Kolomlijnen(bool metLassen);

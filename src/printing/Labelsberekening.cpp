@@ -9,8 +9,6 @@
 
 namespace kk::labels {
 
-using kk::knikkaart::RondEven;
-
 namespace {
 
 using afdruk::HeelInEenheid;
@@ -57,6 +55,7 @@ QPoint Poortverschuiving(const QString& poort)
 
 QPoint Labelplaats(int n, Formaat f, double breedte, double hoogte, QPoint v)
 {
+    using kk::knikkaart::RondEven;
     if (f == Formaat::EenXDrie)
         return {RondEven(breedte / 4 + 250 + v.x()), RondEven((n - 1) * (hoogte / 3 + 200) + 200 + v.y())};
     const double x = n % 2 == 1 ? v.x() : breedte / 2 + v.x();

@@ -27,7 +27,7 @@ constexpr int Rijhoogte = 200;
 constexpr int Speling = 20;
 constexpr int Firmaboven = 770;  // the company line at size 10 within the head's top band  // room left between a text and the rule after it
 
-int Rij(int teller) { return Tabelboven + Rijhoogte * teller; }
+int Rijtop(int teller) { return Tabelboven + Rijhoogte * teller; }
 
 } // namespace
 
@@ -211,7 +211,7 @@ void Staatdruk::Bladen(kk::Paginaloop& bladen, const Staatregel* const& regel)
 void Staatdruk::Schemarij(const Staatregel& r, kk::Paginaloop& bladen)
 {
     gewichten.Tel(soort, posten.value(r.kaartID), modKnikkaarten::Nettypes);
-    const int y = Rij(int(bladen.y));
+    const int y = Rijtop(int(bladen.y));
     PrintTekst(150, y, r.kaartnaam, 0);
     Printgewichten(y, 0);
     bladen.y += 1;
@@ -269,7 +269,7 @@ void Staatdruk::Printgewichten(int y, int niveau)
 
 void Staatdruk::Printtotaal(bool metTotaal, int regels)
 {
-    const int yb = Rij(regels);
+    const int yb = Rijtop(regels);
     PrintLijn(100, yb, kolommen.rechts, yb, Pen);
     PrintTekst(150, yb + 50, duits ? QStringLiteral("Zwischensumme") : QStringLiteral("Subtotaal"), 0);
     Printgewichten(yb + 50, metTotaal ? 1 : -1);

@@ -7,6 +7,7 @@
 // The order of each table is the order of the shops' existing databases; the table check
 // compares a live table with its definition column by column.
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -346,11 +347,26 @@ constexpr const Kolom* ZoekKolom(std::string_view tabel, std::string_view kolom)
     return nullptr;
 }
 
+// A column by value, for the widths below that constant expressions take: a sanitizer build
+// instruments every test of a pointer against null, and such a test is then no constant
+// expression. An unnamed text column of no width when either name is unknown.
+constexpr Kolom KolomWaarde(std::string_view tabel, std::string_view kolom)
+{
+    for (std::span<const Tabel> lijst : {std::span<const Tabel>(Standaardtabellen), std::span<const Tabel>(Aanvullendetabellen)})
+        for (const Tabel& t : lijst)
+            if (ZelfdeNaam(t.naam, tabel)) {
+                for (const Kolom& k : t.kolommen)
+                    if (ZelfdeNaam(k.naam, kolom)) return k;
+                return {};
+            }
+    return {};
+}
+
 // The characters a text column holds; 0 for a column of another type or one that is unknown.
 constexpr int Tekstbreedte(std::string_view tabel, std::string_view kolom)
 {
-    const Kolom* k = ZoekKolom(tabel, kolom);
-    return k && k->soort == Kolomsoort::Tekst ? k->breedte : 0;
+    const Kolom k = KolomWaarde(tabel, kolom);
+    return k.soort == Kolomsoort::Tekst ? k.breedte : 0;
 }
 
 // The shape text stands over DEEL1 to DEEL4, alike in STAAF and in every post table: each column
@@ -369,8 +385,8 @@ inline constexpr int Figuurtekstlengte =
 // The decimals of a number column; 0 for any other.
 constexpr int Decimalen(std::string_view tabel, std::string_view kolom)
 {
-    const Kolom* k = ZoekKolom(tabel, kolom);
-    return k && k->soort == Kolomsoort::Getal ? k->decimalen : 0;
+    const Kolom k = KolomWaarde(tabel, kolom);
+    return k.soort == Kolomsoort::Getal ? k.decimalen : 0;
 }
 
 } // namespace kk::schema

@@ -3,6 +3,7 @@
 #include "Testprogramma.h"
 
 #include "core/Globalen.h"
+#include "core/Paginaloop.h"
 #include "printing/Knikkaartberekening.h"
 
 #include <QtTest>
@@ -385,9 +386,9 @@ void TstKnikkaartberekening::rijhoogte()
     QFETCH(QString, soort);
     QFETCH(int, hoogte);
     QCOMPARE(Rijhoogte(MaakPost(soort, "10", "1", 0, 0, 0, Voorbeeldstaaf().tekst())), hoogte);
-    QVERIFY(!PastNiet(14000 - hoogte, hoogte));
-    QVERIFY(PastNiet(14001 - hoogte, hoogte));
-    QVERIFY(!PastNiet(0, 20000));
+    QVERIFY(!kk::Paginaloop::Vol(14000 - hoogte, hoogte, PaginaOnder));
+    QVERIFY(kk::Paginaloop::Vol(14001 - hoogte, hoogte, PaginaOnder));
+    QVERIFY(!kk::Paginaloop::Vol(0, 20000, PaginaOnder));
 }
 
 void TstKnikkaartberekening::rijteksten()

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""scripts/eigennamen on small trees of its own: the clashes a bundle hides are refused, the
+names that stay apart pass.
+
+Each case writes a scratch tree (src/<folder>/..., as the program's) and runs the check on it."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'scripts', 'eigennamen')
+
+KNIPTEKENS_H = 'namespace kk { QString KnipTekens(const QString& t, int n); }\n'
+STAMTABEL_H = 'namespace kk::stamtabellen { QString OpmakenHeel(double w); }\n'
+TWIPS_H = 'namespace kk::Twips { int NaarPixels(int twips); }\n'
+GLOBALEN_H = 'namespace modKnikkaarten { extern int Verbinding; }\n'
+
+# (case, files, names the check must report; none: it must pass)
+GEVALLEN = [
+    ('a file-local overload in an inner namespace takes a later file\'s call to the outer one', {
+        'src/core/Tekst.h': KNIPTEKENS_H,
+        'src/lists/Eerste.cpp': 'namespace kk::lijsten {\nnamespace {\n'
+                                'long KnipTekens(const QString& t, long n) { return n; }\n}\n'
+                                'long Lengte() { return KnipTekens(QString(), 2); }\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk::lijsten {\nQString Kort() { return KnipTekens("abcdef", 3); }\n}\n',
+    }, ['KnipTekens']),
+    ('a static name in a namespace takes another file\'s calls from that namespace to its global one', {
+        'src/lists/Eerste.cpp': 'namespace {\nint Teller() { return 1; }\n}\n'
+                                'namespace kk::lijsten {\nint Een() { return Teller(); }\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk {\nstatic int Teller() { return 2; }\nint Twee() { return Teller(); }\n}\n',
+    }, ['Teller']),
+    ('a using-declaration takes the calls of a later file\'s own function of that name', {
+        'src/masterdata/Stamtabel.h': STAMTABEL_H,
+        'src/lists/Eerste.cpp': 'namespace kk::lijsten {\nusing stamtabellen::OpmakenHeel;\n'
+                                'QString Toon() { return OpmakenHeel(2.0); }\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk::lijsten {\nnamespace {\nQString OpmakenHeel(int w) { return {}; }\n}\n'
+                                'QString Heel() { return OpmakenHeel(3); }\n}\n',
+    }, ['OpmakenHeel']),
+    ('a using-declaration in an inner namespace hides a header\'s name of an outer one', {
+        'src/core/Tekst.h': KNIPTEKENS_H,
+        'src/core/Ander.h': 'namespace kk::ander { long KnipTekens(long n); }\n',
+        'src/lists/Eerste.cpp': 'namespace kk::lijsten {\nusing ander::KnipTekens;\n}\n',
+    }, ['KnipTekens']),
+    ('two file-local names in one namespace, and one a header declares there', {
+        'src/core/Tekst.h': KNIPTEKENS_H,
+        'src/lists/Eerste.cpp': 'namespace kk::lijsten {\nnamespace {\nint Breedte() { return 1; }\n}\n}\n'
+                                'namespace kk {\nstatic QString KnipTekens(const QString& t, int n) { return t; }\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk::lijsten {\nstatic int Breedte() { return 2; }\n}\n',
+    }, ['Breedte', 'KnipTekens']),
+    ('one using-declaration in two files, one of a header\'s name where its namespace is used', {
+        'src/core/Twips.h': TWIPS_H,
+        'src/core/Globalen.h': GLOBALEN_H,
+        'src/lists/Eerste.cpp': 'using namespace modKnikkaarten;\nusing kk::Twips::NaarPixels;\n'
+                                'using modKnikkaarten::Verbinding;\nint Een() { return NaarPixels(Verbinding); }\n',
+        'src/lists/Tweede.cpp': 'using kk::Twips::NaarPixels;\nint Twee() { return NaarPixels(2); }\n',
+    }, []),
+    ('names alike side by side, in other folders, or where no other file\'s code meets them', {
+        'src/core/Tekst.h': KNIPTEKENS_H,
+        'src/lists/Eerste.cpp': 'namespace kk::lijsten {\nnamespace {\nint Plaatsen() { return 1; }\n}\n'
+                                'int Een() { return Plaatsen(); }\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk::vormen {\nstatic int Plaatsen() { return 2; }\n'
+                                'int Twee() { return Plaatsen(); }\n}\n',
+        'src/lists/Derde.cpp': 'using namespace kk::vormen;\nnamespace kk {\nnamespace {\nint Plaatsen() { return 3; }\n}\n'
+                               'int Drie() { return Plaatsen(); }\n}\n',
+        'src/lists/Vierde.cpp': 'namespace {\nint Teller() { return 1; }\n}\nint Vier() { return Teller(); }\n',
+        'src/lists/Vijfde.cpp': 'namespace kk {\nstatic int Teller() { return 2; }\nint Vijf() { return Teller(); }\n}\n',
+        'src/search/Eerste.cpp': 'namespace kk::lijsten {\nnamespace {\nint Plaatsen() { return 5; }\n}\n}\n',
+    }, []),
+]
+
+
+def draai(bestanden):
+    with tempfile.TemporaryDirectory() as top:
+        for pad, tekst in bestanden.items():
+            os.makedirs(os.path.dirname(os.path.join(top, pad)), exist_ok=True)
+            with open(os.path.join(top, pad), 'w', encoding='utf-8') as f:
+                f.write(tekst)
+        r = subprocess.run([sys.executable, SCRIPT, top], capture_output=True, text=True)
+    return r.returncode, r.stdout + r.stderr
+
+
+class Eigennamen(unittest.TestCase):
+    def test_gevallen(self):
+        for naam, bestanden, verwacht in GEVALLEN:
+            with self.subTest(naam):
+                status, uit = draai(bestanden)
+                gemeld = sorted({regel.split("'")[1] for regel in uit.splitlines() if "'" in regel})
+                self.assertEqual(gemeld, sorted(verwacht), uit)
+                self.assertEqual(status, 1 if verwacht else 0, uit)
+
+
+if __name__ == '__main__':
+    unittest.main()
