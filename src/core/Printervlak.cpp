@@ -271,9 +271,7 @@ void Printervlak::Einde()
     mislukt = false;
     pagina = 1;
     huidigeX = huidigeY = 0;
-    if (!bestand.isEmpty())
-        MsgBox(QStringLiteral("Er is geen printer geïnstalleerd. De afdruk is bewaard als:\n") + bestand,
-               Knoppen::OK, Pictogram::Informatie);
+    if (!bestand.isEmpty()) Afdrukken::MeldBestand(bestand);
 }
 
 double Printervlak::TekstBreedte(const QString& tekst) const { return Maat(letter).horizontalAdvance(tekst); }
