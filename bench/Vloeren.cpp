@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTableWidget>
+#include <optional>
 
 using namespace modKnikkaarten;
 
@@ -395,14 +396,19 @@ void VloerPrint(double onderdeel, const QString& bestand, const Printkop& kop)
     }
 }
 
-int VloerStaten(double project, const QStringList& bestanden, const QString& netto)
+int VloerStaten(double project, const QString& bestand, const QString& netto)
 {
     namespace ks = kk::staten;
     const qlonglong id = qlonglong(project);
     const QString posttabel = Posttabelnaam(project);
     const char* titels[] = {"Totaalstaat", "Diameterstaat", "Nettenstaat"};
     int paginas = 0;
-    for (int s = ks::Totaalstaat; s <= ks::Nettenstaat && s < bestanden.size(); ++s) {
+    QPdfWriter pdf(bestand);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    pdf.setResolution(1440);  // twips
+    std::optional<QPainter> verf;
+    for (int s = ks::Totaalstaat; s <= ks::Nettenstaat; ++s) {
         const auto soort = ks::Staatsoort(s);
         const auto kop = Verbinding.Vraag(QStringLiteral("select NUMID,OMSCHRY,AANNEME from PROJECT where ID=?"), {id});
         if (kop.rijen.isEmpty()) return paginas;
@@ -429,19 +435,17 @@ int VloerStaten(double project, const QStringList& bestanden, const QString& net
         const ks::Kolommen kol = ks::KolommenVan(soort, true, Nettypes);
         ks::Gewichten gewichten;
 
-        QPdfWriter pdf(bestanden[s]);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
+        // Each list turns the page as its own job would: the first list begins the file.
         pdf.setPageOrientation(kol.liggend ? QPageLayout::Landscape : QPageLayout::Portrait);
-        pdf.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-        pdf.setResolution(1440);  // twips
-        QPainter verf(&pdf);
-        verf.setPen(QPen(Qt::black, 2 * 1440.0 / 600));
+        if (!verf) verf.emplace(&pdf);
+        else pdf.newPage();
+        verf->setPen(QPen(Qt::black, 2 * 1440.0 / 600));
         QFont letter(QStringLiteral("Courier New"));
         letter.setBold(true);
         double stijging = 0, blanco = 0;
         auto grootte = [&](int punten) {
             letter.setPointSize(punten);
-            verf.setFont(letter);
+            verf->setFont(letter);
             const QFontMetricsF maat(letter, &pdf);
             stijging = maat.ascent();
             blanco = maat.horizontalAdvance(QLatin1Char(' '));
@@ -451,10 +455,10 @@ int VloerStaten(double project, const QStringList& bestanden, const QString& net
             qsizetype van = 0, tot = t.size();
             while (van < tot && t[van] == QLatin1Char(' ')) ++van;
             while (tot > van && t[tot - 1] == QLatin1Char(' ')) --tot;
-            if (tot > van) verf.drawText(QPointF(x + blanco * double(van), y + stijging), t.mid(van, tot - van));
+            if (tot > van) verf->drawText(QPointF(x + blanco * double(van), y + stijging), t.mid(van, tot - van));
         };
-        auto lijn = [&](int x1, int y1, int x2, int y2) { verf.drawLine(x1, y1, x2, y2); };
-        auto vak = [&](int x1, int y1, int x2, int y2) { verf.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2))); };
+        auto lijn = [&](int x1, int y1, int x2, int y2) { verf->drawLine(x1, y1, x2, y2); };
+        auto vak = [&](int x1, int y1, int x2, int y2) { verf->drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2))); };
         auto waarden = [&](int y, int niveau) {
             const QList<QString> w = gewichten.Rij(kol, niveau);
             for (int c = 0; c < w.size(); ++c)
@@ -463,7 +467,10 @@ int VloerStaten(double project, const QStringList& bestanden, const QString& net
         const QDateTime nu = QDateTime::currentDateTime();
         int blad = 0, teller = 0;
         auto paginakop = [&](const QString& deelnummer, const QString& deelnaam) {
-            if (blad > 0) pdf.newPage();
+            if (blad > 0) {
+                pdf.setPageOrientation(kol.liggend ? QPageLayout::Landscape : QPageLayout::Portrait);
+                pdf.newPage();
+            }
             ++blad;
             vak(100, 750, 10600, 1900);
             lijn(100, 1000, 10600, 1000);
@@ -528,6 +535,7 @@ int VloerStaten(double project, const QStringList& bestanden, const QString& net
         if (!kaarten.rijen.isEmpty()) afsluiten(true);
         paginas += blad;
     }
+    if (verf) verf->end();
     return paginas;
 }
 

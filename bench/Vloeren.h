@@ -36,10 +36,10 @@ struct Printkop {
     QString van = QStringLiteral("0001"), tm = QStringLiteral("9999");
 };
 void VloerPrint(double onderdeel, const QString& bestand, const Printkop& kop);
-// The three totals lists of a project over every one of its schedules, in German, each a job
-// of its own on a PDF file of its own: the project, the schedules and the posts each in one
-// select per list, the pages of the lists' own layout drawn straight onto the files. Returns
-// the pages drawn.
-int VloerStaten(double project, const QStringList& bestanden, const QString& netto);
+// The three totals lists of a project over every one of its schedules, in German, one after
+// the other in one PDF file: the project, the schedules and the posts each in one select per
+// list, the pages of the lists' own layout drawn straight onto the file. Returns the pages
+// drawn.
+int VloerStaten(double project, const QString& bestand, const QString& netto);
 
 } // namespace bank

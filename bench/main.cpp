@@ -512,8 +512,8 @@ int main(int argc, char** argv)
 
     // ---- the totals lists ---------------------------------------------------------------------------
     // All three lists of a project of many schedules over every one of them, in German: three
-    // jobs, three PDF files; the floor draws the same pages onto three files of its own. The
-    // project is made for this step and goes after it.
+    // jobs, three PDF files; the floor draws the same pages with the same font and texts into one
+    // file. The project is made for this step and goes after it.
     const int statenLijsten = omvang.delenStatenproject * omvang.statenPerDeelStatenproject;
     bank::Regel staten = regel(QStringLiteral("Three totals lists over %1 schedules of %2 posts")
                                    .arg(en.toString(statenLijsten))
@@ -545,12 +545,10 @@ int main(int argc, char** argv)
         for (const QString& pdf : pdfs) paginas += Paginas(pdf);
         staten.opmerking = QStringLiteral("%1 PDFs, %2 pages, %3 kB. ").arg(pdfs.size()).arg(paginas).arg(Kilobytes(pdfs));
         staten.opmerking += Berichten(dialogen.Nieuw({QStringLiteral("Er is geen printer")}));
-        const QStringList vloerpdfs{QDir(map.path()).filePath(QStringLiteral("vloer-totaal.pdf")),
-                                    QDir(map.path()).filePath(QStringLiteral("vloer-diameter.pdf")),
-                                    QDir(map.path()).filePath(QStringLiteral("vloer-netten.pdf"))};
+        const QString vloerpdf = QDir(map.path()).filePath(QStringLiteral("vloer-staten.pdf"));
         int vloerpaginas = 0;
-        staten.vloer = bank::Meet(teller, N, [&] { vloerpaginas = bank::VloerStaten(lijstenproject, vloerpdfs, context.netto); });
-        staten.opmerking += QStringLiteral("The floor: %1 pages, %2 kB. ").arg(vloerpaginas).arg(Kilobytes(vloerpdfs));
+        staten.vloer = bank::Meet(teller, N, [&] { vloerpaginas = bank::VloerStaten(lijstenproject, vloerpdf, context.netto); });
+        staten.opmerking += QStringLiteral("The floor, one file: %1 pages, %2 kB. ").arg(vloerpaginas).arg(Kilobytes({vloerpdf}));
     });
     if (lijstenproject != 0) Stap({&staten}, [&] { bank::VloerVerwijder(lijstenproject); });
 

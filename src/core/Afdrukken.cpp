@@ -1,6 +1,7 @@
 // Printer roles, the print job and the print primitives.
 #include "core/Afdrukken.h"
 
+#include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Printervlak.h"
 #include "core/modKnikkaarten.h"
@@ -11,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QSettings>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -211,6 +213,36 @@ QString Afdrukmap()
 }
 
 bool OpdrachtLoopt() { return bewaard.has_value(); }
+
+namespace {
+
+int lopendeReeksen = 0;
+QStringList reeksbestanden;
+
+void ToonBestanden(const QStringList& bestanden)
+{
+    if (bestanden.isEmpty()) return;
+    const QString tekst = bestanden.size() == 1
+        ? QStringLiteral("Er is geen printer geïnstalleerd. De afdruk is bewaard als:\n") + bestanden.first()
+        : QStringLiteral("Er is geen printer geïnstalleerd. De afdrukken zijn bewaard als:\n") + bestanden.join(u'\n');
+    kk::MsgBox(tekst, kk::Knoppen::OK, kk::Pictogram::Informatie);
+}
+
+} // namespace
+
+void MeldBestand(const QString& bestand)
+{
+    if (lopendeReeksen > 0) reeksbestanden << bestand;
+    else ToonBestanden({bestand});
+}
+
+Afdrukreeks::Afdrukreeks() { ++lopendeReeksen; }
+
+Afdrukreeks::~Afdrukreeks()
+{
+    if (--lopendeReeksen > 0) return;
+    ToonBestanden(std::exchange(reeksbestanden, {}));
+}
 
 namespace {
 

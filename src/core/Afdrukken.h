@@ -71,6 +71,21 @@ QString Afdrukmap();
 // True while a job runs (between PrintOpdracht begin and end).
 bool OpdrachtLoopt();
 
+// Tells the user that no printer is installed and where a job's pages went as a file; within a
+// print run the message waits for the run's end.
+void MeldBestand(const QString& bestand);
+
+// One print of several jobs (the totals lists of one click): while it lives, the files of jobs
+// that went to a file because no printer is installed are named in one message when it ends,
+// not in one message per job. Runs may nest; the outermost one tells.
+class Afdrukreeks {
+public:
+    Afdrukreeks();
+    ~Afdrukreeks();
+    Afdrukreeks(const Afdrukreeks&) = delete;
+    Afdrukreeks& operator=(const Afdrukreeks&) = delete;
+};
+
 // Begins a job on the printer of a role (PrintOpdracht) and gives a surface that draws on the
 // printer and ends the job when it is destroyed: for prints that hold their job as an object.
 std::unique_ptr<Afdrukvlak> BeginOpdracht(qint16 rol, qint16 kopieen);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPrinter>
 #include <cmath>
@@ -37,6 +38,9 @@ struct Fontmaat {
     Lettertype letter;
     QFont font;
     QFontMetricsF maat;  // at one pixel per twip, for measuring without a device
+    // The lists measure every value to fit it in its column, and print the same few values
+    // thousands of times: each text is measured once per font.
+    mutable QHash<QString, double> breedtes;
 };
 
 const Fontmaat& Zoek(const Lettertype& l)
@@ -61,6 +65,16 @@ const Fontmaat& Zoek(const Lettertype& l)
 
 const QFont& Font(const Lettertype& l) { return Zoek(l).font; }
 const QFontMetricsF& Maat(const Lettertype& l) { return Zoek(l).maat; }
+
+double GemetenBreedte(const Lettertype& l, const QString& tekst)
+{
+    const Fontmaat& f = Zoek(l);
+    if (const auto i = f.breedtes.constFind(tekst); i != f.breedtes.cend()) return *i;
+    if (f.breedtes.size() >= 10000) f.breedtes.clear();
+    const double b = f.maat.horizontalAdvance(tekst);
+    f.breedtes.insert(tekst, b);
+    return b;
+}
 
 QString NieuwPdfbestand()
 {
@@ -152,13 +166,14 @@ void Printervlak::Richt()
 void Printervlak::Tekst(const QString& tekst)
 {
     if (Start()) {
-        // A text needs its font and colour only: the pen of lines and the brush stay as they
-        // are, so that a run of texts changes no drawing state on the device.
+        // A text needs its font and colour only: the pen of lines (its width, its dashes) and
+        // the brush stay as they are, so that texts between lines change no drawing state on
+        // the device, which would write it anew into the page.
         if (!painterLetter || !(*painterLetter == letter)) {
             painter.setFont(Font(letter));
             painterLetter = letter;
         }
-        painter.setPen(tekenkleur);
+        if (painter.pen().color() != tekenkleur || painter.pen().style() == Qt::NoPen) painter.setPen(tekenkleur);
         // Blanks put no ink on the page, unless a line runs under or through them: the text is
         // drawn from its first character that does, where the blanks before it would end.
         qsizetype van = 0, tot = tekst.size();
@@ -271,12 +286,10 @@ void Printervlak::Einde()
     mislukt = false;
     pagina = 1;
     huidigeX = huidigeY = 0;
-    if (!bestand.isEmpty())
-        MsgBox(QStringLiteral("Er is geen printer geïnstalleerd. De afdruk is bewaard als:\n") + bestand,
-               Knoppen::OK, Pictogram::Informatie);
+    if (!bestand.isEmpty()) Afdrukken::MeldBestand(bestand);
 }
 
-double Printervlak::TekstBreedte(const QString& tekst) const { return Maat(letter).horizontalAdvance(tekst); }
+double Printervlak::TekstBreedte(const QString& tekst) const { return GemetenBreedte(letter, tekst); }
 
 double Printervlak::TekstHoogte(const QString&) const { return Maat(letter).height(); }
 

@@ -76,22 +76,27 @@ QHash<qlonglong, QList<Staatpost>> Soortposten(double projectID, QString& netto,
     }
     const kk::Posttabel tabel = kk::Posttabel::VanProject(projectID);
     if (!tabel.Geldig()) return {};
-    // The columns in the order of the select: the grid reads every post of the project.
-    enum { KKID, SOORT, HULPWAP, GEWICHT, BUIGBEW, LAS, KNIPBEW };
-    const QString opdracht = QStringLiteral("select KKID,SOORT,HULPWAP,") + (modKnikkaarten::Brutogewichten(netto) ? "B" : "N")
-        + QStringLiteral("GEWICHT,BUIGBEW,LAS,KNIPBEW from ") + tabel.Naam() + voorwaarde;
+    const QString gewichtkolom =
+        (modKnikkaarten::Brutogewichten(netto) ? QStringLiteral("B") : QStringLiteral("N")) + QStringLiteral("GEWICHT");
+    const QString opdracht = QStringLiteral("select KKID,SOORT,HULPWAP,") + gewichtkolom
+        + QStringLiteral(",BUIGBEW,LAS,KNIPBEW from ") + tabel.Naam() + voorwaarde;
     kk::Recordset r;
     r.Open(Verbinding, opdracht, params);
+    // The grid reads every post of the project: each column is found once, not per post.
+    const int kkid = r.Kolomindex(QStringLiteral("KKID")), soort = r.Kolomindex(QStringLiteral("SOORT")),
+              hulpwap = r.Kolomindex(QStringLiteral("HULPWAP")), gewicht = r.Kolomindex(gewichtkolom),
+              buigbew = r.Kolomindex(QStringLiteral("BUIGBEW")), las = r.Kolomindex(QStringLiteral("LAS")),
+              knipbew = r.Kolomindex(QStringLiteral("KNIPBEW"));
     QHash<qlonglong, QList<Staatpost>> posten;
     for (; !r.Eof(); r.MoveNext()) {
         Staatpost p;
-        p.soort = r.Tekst(SOORT);
-        p.hulpwap = r.Tekst(HULPWAP);
-        p.gewicht = r.Getal(GEWICHT);
-        p.buigbew = r.Tekst(BUIGBEW);
-        p.las = r.Tekst(LAS);
-        p.knipbew = r.Tekst(KNIPBEW);
-        posten[qlonglong(r.Getal(KKID))] << p;
+        p.soort = r.Tekst(soort);
+        p.hulpwap = r.Tekst(hulpwap);
+        p.gewicht = r.Getal(gewicht);
+        p.buigbew = r.Tekst(buigbew);
+        p.las = r.Tekst(las);
+        p.knipbew = r.Tekst(knipbew);
+        posten[qlonglong(r.Getal(kkid))] << p;
     }
     return posten;
 }

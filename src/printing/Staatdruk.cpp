@@ -37,21 +37,24 @@ QHash<qlonglong, QList<Staatpost>> Staatposten(const Posttabel& posttabel, bool 
                                                const QString& voorwaarde, const kk::Parameters& params)
 {
     if (!posttabel.Geldig()) return {};
-    // The columns in the order of the select: a list reads every post of the project.
-    enum { KKID, SOORT, HULPWAP, GEWICHT, DIAMETER };
-    QString opdracht = QStringLiteral("select KKID,SOORT,HULPWAP,") + (bruto ? "B" : "N") + QStringLiteral("GEWICHT,DIAMETER from ")
+    const QString gewichtkolom = (bruto ? QStringLiteral("B") : QStringLiteral("N")) + QStringLiteral("GEWICHT");
+    QString opdracht = QStringLiteral("select KKID,SOORT,HULPWAP,") + gewichtkolom + QStringLiteral(",DIAMETER from ")
         + posttabel.Naam() + QStringLiteral(" where ") + voorwaarde;
     if (alleenNetten) opdracht += QStringLiteral(" and SOORT='N'");
     kk::Recordset r;
     r.Open(modKnikkaarten::Verbinding, opdracht, params);
+    // A list reads every post of the project: each column is found once, not per post.
+    const int kkid = r.Kolomindex(QStringLiteral("KKID")), soort = r.Kolomindex(QStringLiteral("SOORT")),
+              hulpwap = r.Kolomindex(QStringLiteral("HULPWAP")), gewicht = r.Kolomindex(gewichtkolom),
+              diameter = r.Kolomindex(QStringLiteral("DIAMETER"));
     QHash<qlonglong, QList<Staatpost>> posten;
     for (; !r.Eof(); r.MoveNext()) {
         Staatpost p;
-        p.soort = r.Tekst(SOORT);
-        p.hulpwap = r.Tekst(HULPWAP);
-        p.gewicht = r.Getal(GEWICHT);
-        p.diameter = r.Tekst(DIAMETER);
-        posten[qlonglong(r.Getal(KKID))] << p;
+        p.soort = r.Tekst(soort);
+        p.hulpwap = r.Tekst(hulpwap);
+        p.gewicht = r.Getal(gewicht);
+        p.diameter = r.Tekst(diameter);
+        posten[qlonglong(r.Getal(kkid))] << p;
     }
     return posten;
 }

@@ -1,5 +1,6 @@
 #include "printing/frmTotaalstaat2.h"
 
+#include "core/Afdrukken.h"
 #include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/Twips.h"
@@ -270,6 +271,7 @@ void frmTotaalstaat2::Telgewichten()
 
 void frmTotaalstaat2::cmdPrinten_Click()
 {
+    const kk::Afdrukken::Afdrukreeks reeks;
     for (int s = ks::Totaalstaat; s <= ks::Nettenstaat; ++s) {
         if (!chkLijst[s]->isChecked()) continue;
         QString titel = chkLijst[s]->text();

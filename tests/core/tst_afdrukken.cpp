@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <optional>
 
 using namespace modAlgemeen;
 using modKnikkaarten::Printernamen;
@@ -383,6 +384,63 @@ private slots:
         QCOMPARE(dialogen.berichten.size(), 1);
         QVERIFY(dialogen.berichten[0].startsWith("Er kan niet worden afgedrukt op "));
         kk::Klok::Terug();
+        qunsetenv("KNIKKAARTEN_AFDRUKMAP");
+    }
+
+    // Several jobs of one print run, with no printer installed: each job is a file of its own,
+    // and the user hears once where they went, all named, when the run ends. A job that drew
+    // nothing makes no file and is not named; a lone job keeps its own message.
+    void reeksZonderPrinter_data()
+    {
+        QTest::addColumn<QList<bool>>("tekenen");  // per job: does it draw
+        QTest::addColumn<bool>("genest");          // the jobs run inside a second run
+        QTest::addColumn<QString>("begin");        // how the one message begins; empty: none
+        const QString een = QString::fromUtf8("Er is geen printer geïnstalleerd. De afdruk is bewaard als:\n");
+        const QString meer = QString::fromUtf8("Er is geen printer geïnstalleerd. De afdrukken zijn bewaard als:\n");
+        QTest::newRow("drie") << QList<bool>{true, true, true} << false << meer;
+        QTest::newRow("drie genest") << QList<bool>{true, true, true} << true << meer;
+        QTest::newRow("een van twee") << QList<bool>{false, true} << false << een;
+        QTest::newRow("niets") << QList<bool>{false, false} << false << QString();
+    }
+    void reeksZonderPrinter()
+    {
+        QFETCH(QList<bool>, tekenen);
+        QFETCH(bool, genest);
+        QFETCH(QString, begin);
+        QTemporaryDir map;
+        qputenv("KNIKKAARTEN_AFDRUKMAP", map.path().toUtf8());
+        ZetPrinters({}, "", {"", "", "", "", ""});
+        {
+            kk::Afdrukken::Afdrukreeks reeks;
+            {
+                std::optional<kk::Afdrukken::Afdrukreeks> binnen;
+                if (genest) binnen.emplace();
+                for (bool teken : tekenen) {
+                    PrintOpdracht(true, rolLijsten, 1);
+                    if (teken) PrintTekst(1000, 1000, "Staat", 10);
+                    PrintOpdracht(false, 0, 0);
+                }
+            }
+            QVERIFY(dialogen.berichten.isEmpty());
+        }
+        QStringList bestanden;
+        for (const QString& b : QDir(map.path()).entryList(QDir::Files, QDir::Name)) bestanden << QDir(map.path()).filePath(b);
+        QCOMPARE(bestanden.size(), int(tekenen.count(true)));
+        if (begin.isEmpty()) {
+            QVERIFY(dialogen.berichten.isEmpty());
+        } else {
+            QCOMPARE(dialogen.berichten.size(), 1);
+            QVERIFY2(dialogen.berichten[0].startsWith(begin), qPrintable(dialogen.berichten[0]));
+            QStringList genoemd = dialogen.berichten[0].mid(begin.size()).split('\n');
+            genoemd.sort();
+            QCOMPARE(genoemd, bestanden);
+        }
+        // After the run each job tells on its own again.
+        dialogen.berichten.clear();
+        PrintOpdracht(true, rolLijsten, 1);
+        PrintTekst(1000, 1000, "Los", 10);
+        PrintOpdracht(false, 0, 0);
+        QCOMPARE(dialogen.berichten.size(), 1);
         qunsetenv("KNIKKAARTEN_AFDRUKMAP");
     }
 

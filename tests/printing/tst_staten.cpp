@@ -4,6 +4,7 @@
 #include "Afdrukopzet.h"
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
+#include "Pdflezer.h"
 #include "Proefkaart.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kk::staten;
@@ -182,6 +184,7 @@ private slots:
     void schermGrid();
     void schermMuis();
     void schermPrinten();
+    void schermPrintenZonderPrinter();
     void vultekens_data();
     void vultekens();
     void oudeLijstVanGroterDanTm();
@@ -615,6 +618,41 @@ void TstStaten::schermPrinten()
         QVERIFY(TekstenStaten(jobs[0]).contains("4650,2250:      9,00"));
         QVERIFY(TekstenStaten(jobs[2]).contains("4650,2250:      7,00"));
         QVERIFY(TekstenStaten(jobs[0]).contains("1100,1650:: 01    Poer"));
+    }
+}
+
+// All three lists with no printer installed: three files, and one message that names them.
+void TstStaten::schermPrintenZonderPrinter()
+{
+    const qlonglong k = Kaart(Onderdeel("01", "Poer"), "0001", "Eerste");
+    Zet(k, {"9", "12", 10, 9});
+    Zet(k, {"N", "Q188A", 7, 7});
+    rec.reset();
+    QTemporaryDir map;
+    qputenv("KNIKKAARTEN_AFDRUKMAP", map.path().toUtf8());
+    kk::ZetPrinters({}, QString(), {});
+    {
+        Scherm<frmTotaalstaat2> f(new frmTotaalstaat2({"Brug", " 1", "J"}));
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.f));
+        f->GridMuisKlik(0, 0, Qt::LeftButton);
+        for (QCheckBox* c : f->chkLijst) c->setChecked(true);
+        QTest::mouseClick(f->cmdPrinten, Qt::LeftButton);
+    }
+    qunsetenv("KNIKKAARTEN_AFDRUKMAP");
+    kk::ZetAfdrukopzet({.rol = 1, .printer = "Lijstenprinter"});
+    const QStringList pdfs = QDir(map.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    QCOMPARE(pdfs.size(), 3);
+    QCOMPARE(dialogen.berichten.size(), 1);
+    QVERIFY2(dialogen.berichten[0].startsWith(QString::fromUtf8("Er is geen printer geïnstalleerd.")), qPrintable(dialogen.berichten[0]));
+    // Each file named on a line of its own, in the order printed, each holding its own list.
+    const QStringList genoemd = dialogen.berichten[0].split('\n').mid(1);
+    QCOMPARE(genoemd.size(), 3);
+    const char* titels[] = {"Totaalstaat", "Diameterstaat", "Nettenstaat"};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(pdfs.contains(QFileInfo(genoemd[i]).fileName()), qPrintable(genoemd[i]));
+        const QString tekst = kk::LeesPdf(genoemd[i]).value_or(QString());
+        QVERIFY2(tekst.contains(titels[i]), qPrintable(tekst));
     }
 }
 
