@@ -9,6 +9,8 @@
 #include "core/Twips.h"
 #include "core/Vertaal.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTableWidget>
 #include <cmath>
@@ -128,12 +130,17 @@ void PrintKleiner(int x, int y, const QString& tekst, double ruimte, bool rechts
 {
     kk::Afdrukvlak& p = modAlgemeen::Printer();
     const double eigen = p.letter.grootte;
+    const double eigenHoogte = p.TekstHoogte(tekst);
     const double breedte = p.TekstBreedte(tekst);
     if (breedte > ruimte && ruimte > 0)
         // A quarter point at a time, as the schedule print narrows its texts.
         p.letter.grootte = std::max(1.0, std::floor(eigen * ruimte / breedte * 4) / 4);
     const double echt = p.TekstBreedte(tekst);
-    modAlgemeen::PrintTekst(rechts ? int(std::lround(x + ruimte - echt)) : x, y, tekst, 0);
+    // Texts hang from their top: a smaller one goes down to the row's baseline, else it reads as
+    // raised beside the others.
+    const QFontMetricsF vorm{QFont(p.letter.naam)};
+    const double zakken = (eigenHoogte - p.TekstHoogte(tekst)) * vorm.ascent() / vorm.height();
+    modAlgemeen::PrintTekst(rechts ? int(std::lround(x + ruimte - echt)) : x, y + int(std::lround(zakken)), tekst, 0);
     p.letter.grootte = eigen;
 }
 
