@@ -24,7 +24,6 @@ QVariant EersteWaarde(const QString& opdracht, const kk::Parameters& p, const QS
     return a.rijen.isEmpty() ? QVariant() : a.rijen.first().value(a.Kolom(kolom));
 }
 
-
 double Getal(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QString) {

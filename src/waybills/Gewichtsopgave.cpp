@@ -8,6 +8,7 @@
 #include "core/Opmaak.h"
 #include "core/Paginaloop.h"
 #include "core/modKnikkaarten.h"
+#include "waybills/Vrachtbriefnummer.h"
 
 #include <QDate>
 #include <QHash>
@@ -139,10 +140,9 @@ std::map<QString, Gewichtsklassen> TelGewichten(const QStringList& sleutels)
     const auto kaarten = modKnikkaarten::Verbinding.Vraag(
         QStringLiteral("select v.ID as VID,k.ID as KKID from VRACHTBRIEF as v join KNIKKAART as k on k.VRNR=v.NUMID "
                        "where coalesce(v.BEWERKING,0)<>9 and v.ID in (%1) union all "
-                       "select v.ID,r.KKID from VRACHTBRIEF as v "
-                       "join (select distinct ID,CAST(TRIM(NUMID) AS UNSIGNED) as KKID from VRACHTBRIEFREGEL) as r "
+                       "select v.ID,r.KKID from VRACHTBRIEF as v join %2 as r "
                        "on r.ID=v.ID where v.BEWERKING=9 and v.ID in (%1)")
-            .arg(idlijst));
+            .arg(idlijst, Geregistreerdekaarten()));
     // The posts of a schedule are read from the table of the waybill's project: the waybills
     // by table and schedule, and the schedules each table is asked for.
     QHash<QPair<int, qlonglong>, QList<qlonglong>> briefVan;

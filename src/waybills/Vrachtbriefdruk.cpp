@@ -1,5 +1,6 @@
 #include "waybills/Vrachtbriefdruk.h"
 #include "waybills/Vrachtbriefafwijkingen.h"
+#include "waybills/Vrachtbriefnummer.h"
 #include "core/Posttabel.h"
 
 #include "core/Afdrukken.h"
@@ -585,8 +586,9 @@ QList<Batchbrief> LeesBatch(kk::DbVerbinding& verbinding, const Batchbereik& ber
             + idlijst
             + QStringLiteral(") union all "
                              "select v.ID,t1.ID,t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID,t2.OMSCHRIJVING "
-                             "from VRACHTBRIEF as v join (select distinct ID,CAST(TRIM(NUMID) AS UNSIGNED) as KKID "
-                             "from VRACHTBRIEFREGEL) as r on r.ID=v.ID join KNIKKAART as t1 on t1.ID=r.KKID "
+                             "from VRACHTBRIEF as v join ")
+            + Geregistreerdekaarten()
+            + QStringLiteral(" as r on r.ID=v.ID join KNIKKAART as t1 on t1.ID=r.KKID "
                              "join ONDERDEEL as t2 on t2.ID=t1.ONDID where v.BEWERKING=9 and v.ID in (")
             + idlijst + QStringLiteral(") order by VID,ONDNUMID,NUMID"));
         const int vid = a.Kolom(QStringLiteral("VID"));

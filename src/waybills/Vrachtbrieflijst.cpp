@@ -39,11 +39,10 @@ QString Vrachtbrievenopdracht()
         "from VRACHTBRIEF as t1 join PROJECT as t2 on t1.KOPID=t2.ID "
         "left join (select VRNR,sum(GEWICHT) as GEWICHT from KNIKKAART "
         "where VRNR>=? and VRNR<=? group by VRNR) as k on k.VRNR=t1.NUMID "
-        "left join (select r.ID,sum(c.GEWICHT) as GEWICHT from (select distinct v.ID,"
-        "CAST(TRIM(g.NUMID) AS UNSIGNED) as KKID from VRACHTBRIEF as v join VRACHTBRIEFREGEL as g on g.ID=v.ID "
-        "where v.BEWERKING=9 and v.NUMID>=? and v.NUMID<=?) as r join KNIKKAART as c on c.ID=r.KKID "
+        "left join (select r.ID,sum(c.GEWICHT) as GEWICHT from VRACHTBRIEF as v join %1 as r on r.ID=v.ID "
+        "join KNIKKAART as c on c.ID=r.KKID where v.BEWERKING=9 and v.NUMID>=? and v.NUMID<=? "
         "group by r.ID) as n on n.ID=t1.ID "
-        "where t1.NUMID>=? and t1.NUMID<=? order by t1.NUMID");
+        "where t1.NUMID>=? and t1.NUMID<=? order by t1.NUMID").arg(Geregistreerdekaarten());
 }
 
 QList<QStringList> Vrachtbriefrijen(const QString& van, const QString& tm)

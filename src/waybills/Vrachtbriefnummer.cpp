@@ -40,4 +40,9 @@ bool IsVrachtbriefinvoer(const QString& tekst)
     return vorm.match(tekst).hasMatch();
 }
 
+QString Geregistreerdekaarten()
+{
+    return QStringLiteral("(select distinct ID,CAST(TRIM(NUMID) AS UNSIGNED) as KKID from VRACHTBRIEFREGEL)");
+}
+
 } // namespace kk::vrachtbrieven

@@ -16,4 +16,9 @@ namespace kk::vrachtbrieven {
 // to four digits around one "/". Anything else (a letter, a sign) it would turn into another
 // number.
 bool IsVrachtbriefinvoer(const QString& tekst);
+
+// The schedules registered for subsequent deliveries as a derived table of (ID, KKID): the
+// waybill's ID and the schedule's. A VRACHTBRIEFREGEL row holds the schedule's ID as text with a
+// leading blank, and the same schedule may stand on two rows.
+QString Geregistreerdekaarten();
 }
