@@ -3,6 +3,7 @@
 names that stay apart pass.
 
 Each case writes a scratch tree (src/<folder>/..., as the program's) and runs the check on it."""
+import concurrent.futures
 import os
 import subprocess
 import sys
@@ -147,9 +148,10 @@ def draai(bestanden):
 
 class Eigennamen(unittest.TestCase):
     def test_gevallen(self):
-        for naam, bestanden, verwacht in GEVALLEN:
+        with concurrent.futures.ThreadPoolExecutor(4) as uitvoerder:
+            uitkomsten = list(uitvoerder.map(lambda geval: draai(geval[1]), GEVALLEN))
+        for (naam, bestanden, verwacht), (status, uit) in zip(GEVALLEN, uitkomsten):
             with self.subTest(naam):
-                status, uit = draai(bestanden)
                 gemeld = sorted({regel.split("'")[1] for regel in uit.splitlines() if "'" in regel})
                 self.assertEqual(gemeld, sorted(verwacht), uit)
                 self.assertEqual(status, 1 if verwacht else 0, uit)
