@@ -3,6 +3,7 @@
 names that stay apart pass.
 
 Each case writes a scratch tree (src/<folder>/..., as the program's) and runs the check on it."""
+import concurrent.futures
 import os
 import subprocess
 import sys
@@ -15,6 +16,15 @@ KNIPTEKENS_H = 'namespace kk { QString KnipTekens(const QString& t, int n); }\n'
 STAMTABEL_H = 'namespace kk::stamtabellen { QString OpmakenHeel(double w); }\n'
 TWIPS_H = 'namespace kk::Twips { int NaarPixels(int twips); }\n'
 GLOBALEN_H = 'namespace modKnikkaarten { extern int Verbinding; }\n'
+AFDRUKKEN_H = 'namespace modAlgemeen { Afdrukvlak& Printer(); }\n'
+# The icon's own Printer() in kk, which a bundle shows to every file after it.
+PICTOGRAM = 'namespace kk {\nnamespace {\nQIcon Printer() { return {}; }\n}\nQIcon Knop() { return Printer(); }\n}\n'
+
+
+def printer_onder(richtlijn):
+    """A list print in kk that calls Printer() under a "using namespace" written this way."""
+    return {'src/core/Afdrukken.h': AFDRUKKEN_H, 'src/core/Pictogrammen.cpp': PICTOGRAM,
+            'src/core/Lijstafdruk.cpp': richtlijn + 'namespace kk {\nvoid Lijst() { Printer().staand = true; }\n}\n'}
 
 # (case, files, names the check must report; none: it must pass)
 GEVALLEN = [
@@ -67,6 +77,62 @@ GEVALLEN = [
         'src/lists/Vijfde.cpp': 'namespace kk {\nstatic int Teller() { return 2; }\nint Vijf() { return Teller(); }\n}\n',
         'src/search/Eerste.cpp': 'namespace kk::lijsten {\nnamespace {\nint Plaatsen() { return 5; }\n}\n}\n',
     }, []),
+    ('a using-directive in a function takes another file\'s file-local name of its namespace', {
+        'src/core/Afdrukken.h': AFDRUKKEN_H, 'src/core/Pictogrammen.cpp': PICTOGRAM,
+        'src/core/Lijstafdruk.cpp': 'namespace kk {\nvoid Lijst()\n{\n    using namespace modAlgemeen;\n'
+                                    '    Printer().staand = true;\n}\n}\n',
+    }, ['Printer']),
+    ('an indented using-directive', printer_onder('    using namespace modAlgemeen;\n'), ['Printer']),
+    ('a using-directive of a namespace written from the global one', printer_onder('using namespace ::modAlgemeen;\n'),
+     ['Printer']),
+    ('a using-directive inside a namespace', printer_onder('namespace kk { using namespace modAlgemeen; }\n'),
+     ['Printer']),
+    ('a using-directive in a function of a namespace the file-local name does not stand in, or in the same file, '
+     'and a qualified call', {
+        'src/core/Afdrukken.h': AFDRUKKEN_H,
+        'src/core/Pictogrammen.cpp': 'namespace kk::vormen {\nnamespace {\nQIcon Printer() { return {}; }\n}\n}\n',
+        'src/core/Lijstafdruk.cpp': 'namespace kk::lijsten {\nvoid Lijst()\n{\n    using namespace modAlgemeen;\n'
+                                    '    Printer().staand = true;\n}\n}\n',
+        'src/core/Knoppen.cpp': 'namespace kk::knoppen {\nnamespace {\nQIcon Printer() { return {}; }\n}\n'
+                                'void Knop()\n{\n    using namespace modAlgemeen;\n    Printer();\n}\n}\n',
+        'src/core/Staat.cpp': 'namespace kk::vormen {\nvoid Staat() { modAlgemeen::Printer().staand = false; }\n}\n',
+    }, []),
+    ('a macro a source file leaves defined, or defines again after its #undef', {
+        'src/lists/Eerste.cpp': '#define BREEDTE 3\nint Een() { return BREEDTE; }\n',
+        'src/lists/Tweede.cpp': '#define HOOGTE(x) (x)\n#undef HOOGTE\n#define HOOGTE(x) (2 * x)\n',
+    }, ['BREEDTE', 'HOOGTE']),
+    ('a macro undefined at the end of its file', {
+        'src/lists/Eerste.cpp': '#define BREEDTE 3\nint Een() { return BREEDTE; }\n#undef BREEDTE\n',
+    }, []),
+    ('enumerators, constants and namespace aliases of one name in two files of a folder', {
+        'src/lists/Eerste.cpp': 'namespace kk {\nnamespace {\nenum Kant { Links, Rechts };\n}\n'
+                                'const int Marge = 10;\nconstexpr auto Rand = 2;\nnamespace ks = kk::staten;\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk {\nenum Uitlijning { Links, Midden };\n'
+                                'constexpr double Marge = 2.5;\nconst QString Rand = "x";\n'
+                                'namespace ks = kk::stamtabellen;\n}\n',
+    }, ['Links', 'Marge', 'Rand', 'ks']),
+    ('scoped and member enumerators, constants of other namespaces or declared extern, one alias of one namespace', {
+        'src/core/Parameters.h': 'namespace kk { extern const int Grens; }\n',
+        'src/lists/Eerste.cpp': 'namespace kk {\nenum class Kant { Links, Rechts };\nstruct Vak { enum { Midden }; };\n'
+                                'const int Grens = 4;\nnamespace ks = kk::staten;\n'
+                                'namespace lijsten {\nconst int Marge = 10;\n}\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk {\nenum class Uitlijning { Links, Midden };\nnamespace ks = kk::staten;\n'
+                                'namespace vormen {\nconstexpr double Marge = 2.5;\n}\n'
+                                'void Vorm()\n{\n    namespace kn = kk::knikkaart;\n}\n}\n',
+        'src/lists/Derde.cpp': 'namespace kk {\nvoid Derde()\n{\n    namespace kn = kk::labels;\n}\n}\n',
+    }, []),
+    ('a file-local name that takes another file\'s unqualified call of a standard function', {
+        'src/lists/Eerste.cpp': 'namespace kk {\nnamespace {\nint floor(double x) { return int(x); }\n}\n}\n'
+                                'static int abs(int x) { return x; }\n',
+        'src/lists/Tweede.cpp': '#include <cmath>\nnamespace kk {\ndouble Heel(double x) { return floor(x) + abs(-1); }\n}\n',
+    }, ['abs', 'floor']),
+    ('a standard function called qualified, named in a comment or a text, or brought in by its own using-declaration', {
+        'src/lists/Eerste.cpp': 'namespace kk {\nnamespace {\nint floor(double x) { return int(x); }\n}\n'
+                                'using std::round;\n}\n',
+        'src/lists/Tweede.cpp': '#include <cmath>\nnamespace kk {\n// floor(x) would do\n'
+                                'double Heel(double x) { return std::floor(x) + ::floor(x) + round(x); }\n'
+                                'const char* Uitleg() { return "floor(x)"; }\n}\n',
+    }, []),
 ]
 
 
@@ -82,9 +148,10 @@ def draai(bestanden):
 
 class Eigennamen(unittest.TestCase):
     def test_gevallen(self):
-        for naam, bestanden, verwacht in GEVALLEN:
+        with concurrent.futures.ThreadPoolExecutor(4) as uitvoerder:
+            uitkomsten = list(uitvoerder.map(lambda geval: draai(geval[1]), GEVALLEN))
+        for (naam, bestanden, verwacht), (status, uit) in zip(GEVALLEN, uitkomsten):
             with self.subTest(naam):
-                status, uit = draai(bestanden)
                 gemeld = sorted({regel.split("'")[1] for regel in uit.splitlines() if "'" in regel})
                 self.assertEqual(gemeld, sorted(verwacht), uit)
                 self.assertEqual(status, 1 if verwacht else 0, uit)

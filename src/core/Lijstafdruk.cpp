@@ -273,8 +273,8 @@ void LijstPrinten(QWidget* venster)
     Paginaloop bladen;
     bladen.opdracht = [&] {
         PrintOpdracht(true, rolLijsten, 1);
-        Printer().staand = !maat.liggend;
-        bladen.onder = Printer().PaginaHoogte() - 1000;
+        modAlgemeen::Printer().staand = !maat.liggend;
+        bladen.onder = modAlgemeen::Printer().PaginaHoogte() - 1000;
     };
     bladen.kop = [&](int pagina) {
         int positie = 100;
@@ -285,13 +285,13 @@ void LijstPrinten(QWidget* venster)
         PrintTekst(8000, positie, blad + " : " + QString::number(pagina), 0);
         positie += 400;
         // A character more than the column holds would stand in the next one.
-        teken = Printer().TekstBreedte(QStringLiteral("0"));
+        teken = modAlgemeen::Printer().TekstBreedte(QStringLiteral("0"));
         for (int k = 0; k < kolommen; ++k) {
             const int breedte = maat.breedtes[k];
             kolompositie[k + 1] = kolompositie[k] + breedte;
             if (breedtes[k] > 100) {
                 kolomlengte[k] = Kolomtekens(breedte, maat.grootte, teken);
-                Printer().letter.grootte = maat.grootte;
+                modAlgemeen::Printer().letter.grootte = maat.grootte;
                 cel(k, positie, l.Tekst(0, k));
             }
         }
@@ -305,13 +305,13 @@ void LijstPrinten(QWidget* venster)
 
         // The waybill state colours of the schedule list: light grey italic, red struck through.
         QColor kleur = l.Eerstekleur(r);
-        Printer().letter.cursief = kleur == QColor(192, 192, 192);
-        Printer().letter.doorgestreept = kleur == QColor(255, 0, 0);
+        modAlgemeen::Printer().letter.cursief = kleur == QColor(192, 192, 192);
+        modAlgemeen::Printer().letter.doorgestreept = kleur == QColor(255, 0, 0);
         for (int k = 0; k < kolommen; ++k) {
             if (breedtes[k] > 100) cel(k, positie, l.Tekst(r, k));
         }
-        Printer().letter.cursief = false;
-        Printer().letter.doorgestreept = false;
+        modAlgemeen::Printer().letter.cursief = false;
+        modAlgemeen::Printer().letter.doorgestreept = false;
     }
     if (rijen > 0 && kolommen > 0) l.grid->setCurrentCell(rijen - 1, kolommen - 1);
     if (bladen.Begonnen()) PrintOpdracht(false, 0, 0);

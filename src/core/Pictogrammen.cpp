@@ -33,7 +33,7 @@ void Blad(QPainter& s, const QRectF& r)
     s.drawRect(r);
 }
 
-QIcon Printer()
+QIcon Drukker()
 {
     return Getekend([](QPainter& s) {
         Blad(s, QRectF(9, 3, 14, 10));
@@ -126,7 +126,7 @@ QIcon Knoppictogram(Knopbeeld beeld)
     case Knopbeeld::Opslaan: return Stijl(QStyle::SP_DialogSaveButton);
     case Knopbeeld::OK: return Stijl(QStyle::SP_DialogOkButton);
     case Knopbeeld::Annuleren: return Stijl(QStyle::SP_DialogCancelButton);
-    case Knopbeeld::Afdrukken: return Printer();
+    case Knopbeeld::Afdrukken: return Drukker();
     case Knopbeeld::Kopieren: return Kopie();
     case Knopbeeld::Omhoog: return Pijl(true);
     case Knopbeeld::Omlaag: return Pijl(false);
