@@ -194,9 +194,9 @@ private slots:
         QCOMPARE(T(403), diameter.toUpper());
         if (muis) QTest::mouseClick(OK(), Qt::LeftButton);
         else kk::AltO(scherm);
-        QCOMPARE(dialogen.berichten, QStringList{Diametermelding});
         QCOMPARE(GetalPosten("select count(*) from P00000001"), 0.0);
         QCOMPARE(GetalPosten("select count(*) from LOGBOEK"), 0.0);
+        QCOMPARE(dialogen.berichten, QStringList{Diametermelding});
         QVERIFY(scherm->IsBewerken());
         QCOMPARE(Veld(), 403);
         // Put right, the post is saved.
