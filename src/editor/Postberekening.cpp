@@ -37,6 +37,22 @@ int Verlopen(const QString& aantal)
 
 int Diameterwaarde(const QString& diameterveld) { return int(std::nearbyint(modAlgemeen::Val(diameterveld))); }
 
+bool DiameterZonderTabel(const QString& soort)
+{
+    return soort == QLatin1String("0") || soort == QLatin1String("H") || soort == QLatin1String("K");
+}
+
+bool IsGeheleDiameter(const QString& diameterveld)
+{
+    const QString d = diameterveld.trimmed();
+    if (d.isEmpty()) return false;
+    for (QChar c : d)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    bool ok = false;
+    const int waarde = d.toInt(&ok);
+    return ok && waarde > 0;
+}
+
 QString DiameterSleutel(const QString& diameterveld) { return diameterveld.trimmed().rightJustified(2, ' '); }
 
 QString Typetabel(const QString& soort)

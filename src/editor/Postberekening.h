@@ -34,6 +34,12 @@ QString Typetabel(const QString& soort);
 QString Typesleutel(const QString& tabel, const QString& tekst);
 // The diameter of a diameter field as a whole number.
 int Diameterwaarde(const QString& diameterveld);
+// The kinds whose diameter is typed but not looked up in DIAMETER: spiral, half and quarter
+// circle.
+bool DiameterZonderTabel(const QString& soort);
+// A diameter such a post can be weighed by: digits only, blanks around them aside, above 0.
+// Letters, signs, a decimal comma or nothing at all would weigh the post as nothing.
+bool IsGeheleDiameter(const QString& diameterveld);
 
 // What the computation reads from the post on the screen.
 struct Postgegevens {

@@ -20,7 +20,7 @@ Schetscel TekstTonen(const QString& tekst)
     return c;
 }
 
-Schets Staven(const QString& vormfiguur, const std::array<bool, 11>& hoekAan)
+Schets Staven(const QString& vormfiguur)
 {
     Schets s;
     int n = int(std::lround(vormfiguur.size() / double(Figuurdeel::Lengte)));
@@ -53,8 +53,7 @@ Schets Staven(const QString& vormfiguur, const std::array<bool, 11>& hoekAan)
             if (d.cirkel) continue;  // no angle after a circle, nor a mask bit for it
             d.hoek = TekstTonen(veld(deel, 25, 6) + veld(deel, 63, 5));
             d.hoekUit = d.hoek.tekst.mid(1, 3) == QString::fromUtf8("90°");
-            bool aan = hoekAan[i] && !d.hoekUit;
-            s.masker[40 + i - 1] = aan ? '1' : '0';
+            s.masker[40 + i - 1] = d.hoekUit ? '0' : '1';
         }
     }
     return s;

@@ -38,8 +38,9 @@ struct Schets {
 // 1-6, the text from character 7.
 Schetscel TekstTonen(const QString& tekst);
 
-// hoekAan[i]: whether the angle cell of segment i was enabled before; a right angle disables
-// it, and the mask follows the state the cell ends in.
-Schets Staven(const QString& vormfiguur, const std::array<bool, 11>& hoekAan);
+// Every angle cell the shape shows is visited, on the first drawing of an editor as on any
+// later one, except a right angle (+90 or -90 degrees), which the shape fixes: that cell is
+// disabled and passed over.
+Schets Staven(const QString& vormfiguur);
 
 } // namespace kk::editor

@@ -95,6 +95,33 @@ private slots:
         QCOMPARE(Verlopen(aantal), stappen);
     }
 
+    // The diameter of a spiral or arc weighs the post without a table: only a whole number
+    // above 0 will do.
+    void geheleDiameter_data()
+    {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<bool>("geheel");
+        QTest::newRow("14") << "14" << true;
+        QTest::newRow("between blanks") << " 8 " << true;
+        QTest::newRow("leading zero") << "012" << true;
+        QTest::newRow("letters") << "AB" << false;
+        QTest::newRow("digit and letter") << "1X" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks") << "   " << false;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("negative") << "-5" << false;
+        QTest::newRow("plus sign") << "+5" << false;
+        QTest::newRow("decimal comma") << "12,5" << false;
+        QTest::newRow("blank inside") << "1 2" << false;
+        QTest::newRow("beyond a number") << "99999999999" << false;
+    }
+    void geheleDiameter()
+    {
+        QFETCH(QString, diameter);
+        QFETCH(bool, geheel);
+        QCOMPARE(IsGeheleDiameter(diameter), geheel);
+    }
+
     // Two segments of 100 cm joined by a bend of +90° or -90°.
     void tweeSegmenten_data()
     {

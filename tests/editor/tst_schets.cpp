@@ -22,12 +22,6 @@ QString DeelSchets(int x1, int y1, int x2, int y2, const QString& lengte, const 
 }
 const QString Plus90Schets = QString::fromUtf8("+90°");
 const QString Plus45 = QString::fromUtf8("+45°");
-std::array<bool, 11> AllesAan()
-{
-    std::array<bool, 11> a;
-    a.fill(true);
-    return a;
-}
 }
 
 class TstSchets : public QObject {
@@ -37,7 +31,7 @@ private slots:
 
     void eenSegment()
     {
-        Schets s = Staven(DeelSchets(20, 170, 320, 170, "1500", Plus90Schets, 'N', 'N', 'N'), AllesAan());
+        Schets s = Staven(DeelSchets(20, 170, 320, 170, "1500", Plus90Schets, 'N', 'N', 'N'));
         QCOMPARE(s.aantal, 1);
         QVERIFY(s.delen[1].zichtbaar);
         QCOMPARE(s.delen[1].lijn, QLine(200, 1700, 3200, 1700));
@@ -65,24 +59,20 @@ private slots:
         QFETCH(QString, masker41);
         QString v = DeelSchets(20, 170, 320, 170, "100", eerste, 'N', 'N', 'N') + DeelSchets(320, 170, 320, 20, "100", tweede, 'N', 'N', 'N')
                     + DeelSchets(320, 20, 500, 20, "100", Plus90Schets, 'N', 'N', 'N');
-        Schets s = Staven(v, AllesAan());
+        Schets s = Staven(v);
         QCOMPARE(s.aantal, 3);
         QCOMPARE(s.masker.mid(40, 2), masker41);
         QVERIFY(s.delen[1].hoek.zichtbaar && s.delen[2].hoek.zichtbaar);
         QVERIFY(!s.delen[3].hoek.zichtbaar);
         QCOMPARE(s.delen[1].hoekUit, masker41[0] == '0');
         QCOMPARE(s.delen[1].hoek.plaats, QPoint(100, 800));
-        // A cell that was disabled before stays out of the mask.
-        std::array<bool, 11> uit = AllesAan();
-        uit[1] = uit[2] = false;
-        QCOMPARE(Staven(v, uit).masker.mid(40, 2), QString("00"));
     }
 
     void cirkelEnVlaggen()
     {
         QString v = DeelSchets(100, 50, 150, 150, "50", Plus90Schets, 'N', 'J', 'N') + DeelSchets(20, 170, 320, 170, "100", Plus90Schets, 'j', 'N', 'N')
                     + DeelSchets(320, 170, 320, 20, "100", Plus90Schets, 'J', 'N', 'J', "   50");
-        Schets s = Staven(v, AllesAan());
+        Schets s = Staven(v);
         // The circle: diameter X2 x 10 at (X1, Y1) x 10, no angle after it.
         QVERIFY(s.delen[1].cirkel);
         QCOMPARE(s.delen[1].cirkelvak, QRect(1000, 500, 1500, 1500));
@@ -108,7 +98,7 @@ private slots:
     {
         QString v;
         for (int i = 0; i < 11; ++i) v += DeelSchets(0, 0, 10, 10, "1", Plus45, 'N', 'N', 'N');
-        Schets s = Staven(v, AllesAan());
+        Schets s = Staven(v);
         QCOMPARE(s.aantal, 10);
         QVERIFY(s.delen[10].hoek.zichtbaar);  // an eleventh segment follows it in the string
     }

@@ -33,8 +33,9 @@ QString Niveaunaam(int niveau)
     return QString::fromLatin1(namen[std::clamp(niveau, 0, 4)]);
 }
 
-// A message of the save in the user's language; in Dutch where the texts cannot be read.
-QString Melding(const QString& nederlands)
+} // namespace
+
+QString frmAlgemeen::Melding(const QString& nederlands)
 {
     try {
         return Vertaal(nederlands, QStringLiteral("txt"), nederlands);
@@ -42,8 +43,6 @@ QString Melding(const QString& nederlands)
         return nederlands;
     }
 }
-
-} // namespace
 
 void frmAlgemeen::MaakBewaarklaar(int niveau)
 {
@@ -68,6 +67,9 @@ bool frmAlgemeen::OpslaanNiveau()
         // also when the post is saved without Enter in the type box.
         const QString typetabel = kk::editor::Typetabel(PostSoort);
         if (!typetabel.isEmpty() && (NieuwRecord || typeOngecontroleerd) && !TypeGevonden(typetabel)) return false;
+        // A spiral's or arc's diameter is checked at every save: saved without Enter in its box,
+        // a diameter that is not a number would store the post with no weight.
+        if (!DiameterGeldig()) return false;
         if (PostSoort == QLatin1String("P")) Nettenp();
         BepalenWaardes();
     }

@@ -58,9 +58,7 @@ void frmAlgemeen::Weeringave(bool aan)
 void frmAlgemeen::Staven()
 {
     StaafFrame->setVisible(false);
-    std::array<bool, 11> hoekAan{};
-    for (int i = 1; i <= 10; ++i) hoekAan[i] = Tekst(Postvak::Hoekcel(i))->isEnabled();
-    const kk::editor::Schets s = kk::editor::Staven(Vormfiguur, hoekAan);
+    const kk::editor::Schets s = kk::editor::Staven(Vormfiguur);
     auto plaats = [this](int index, const kk::editor::Schetscel& c) {
         QLineEdit* t = Tekst(index);
         t->move(NaarPixels(c.plaats.x()), NaarPixels(c.plaats.y()));
@@ -78,7 +76,9 @@ void frmAlgemeen::Staven()
         QLineEdit* hoek = Tekst(Postvak::Hoekcel(i));
         if (i < s.aantal && !d.cirkel) {
             plaats(Postvak::Hoekcel(i), d.hoek);
-            if (d.hoekUit) hoek->setEnabled(false);
+            // A cell shown for the first time in this editor was created disabled: the cell
+            // follows the mask, so Enter can reach every angle the shape leaves open.
+            hoek->setEnabled(!d.hoekUit);
         } else {
             hoek->setVisible(false);
         }

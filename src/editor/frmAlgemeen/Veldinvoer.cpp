@@ -3,6 +3,7 @@
 #include "editor/frmAlgemeen/frmAlgemeen.h"
 #include "core/modAlgemeen.h"
 
+#include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Opmaak.h"
 #include "core/Tekens.h"
@@ -262,6 +263,17 @@ bool frmAlgemeen::TypeGevonden(const QString& tabel)
     return true;
 }
 
+bool frmAlgemeen::DiameterGeldig()
+{
+    if (!kk::editor::DiameterZonderTabel(PostSoort) || kk::editor::IsGeheleDiameter(T(Postvak::DIAMETER))) return true;
+    kk::MsgBox(Melding(QStringLiteral("Diameter moet een geheel getal boven 0 zijn")), kk::Knoppen::OK, kk::Pictogram::Geen,
+               windowTitle());
+    Getypt = false;
+    Tekst(Postvak::DIAMETER)->setEnabled(true);
+    Tekst(Postvak::DIAMETER)->setFocus();
+    return false;
+}
+
 int frmAlgemeen::TypeStap()
 {
     if (PostSoort == QLatin1String("9")) {
@@ -277,6 +289,8 @@ int frmAlgemeen::TypeStap()
         if (!TypeGevonden(QStringLiteral("NET"))) return Postvak::DIAMETER;
         Weergave();
         Netten();
+    } else if (!DiameterGeldig()) {
+        return Postvak::DIAMETER;
     }
     return VolgendeInMasker(Maskerpositie(Postvak::EGEWICHT));
 }

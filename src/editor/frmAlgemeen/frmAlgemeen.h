@@ -194,6 +194,11 @@ private:
     // The type box's whole value looked up in its table: found, the box holds the table's own
     // key; refused, the focus stays in the box and the next key replaces what it holds.
     bool TypeGevonden(const QString& tabel);
+    // The diameter of a spiral, half or quarter circle, which no table checks: one that is not a
+    // whole number above 0 is refused as a type not found is.
+    bool DiameterGeldig();
+    // A message of the editor in the user's language; in Dutch where the texts cannot be read.
+    static QString Melding(const QString& nederlands);
     void EindeStaafraster();
     // Text arriving by paste, taken key by key through the box's key filter.
     void Plakken(int index, const QString& tekst);
