@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -24,10 +25,43 @@ using modKnikkaarten::Verbinding;
 
 namespace {
 
+// A line of the file with its positions counted in characters: a character outside the basic
+// plane is one position of the file but two of a QString.
+class Regeltekst {
+public:
+    explicit Regeltekst(const QString& tekst) : tekst(tekst)
+    {
+        for (qsizetype i = 0; i < tekst.size(); ++i) {
+            if (!tekst.at(i).isHighSurrogate()) continue;
+            for (qsizetype j = 0; j < tekst.size(); ++j) {
+                begin << j;
+                if (tekst.at(j).isHighSurrogate() && j + 1 < tekst.size() && tekst.at(j + 1).isLowSurrogate()) ++j;
+            }
+            begin << tekst.size();
+            break;
+        }
+    }
+    qsizetype Lengte() const { return begin.isEmpty() ? tekst.size() : begin.size() - 1; }
+    QChar Eerste() const { return tekst.isEmpty() ? QChar() : tekst.at(0); }
+    // Characters van to tot - 1 (from 0), as far as the line reaches.
+    QString Deel(qsizetype van, qsizetype tot) const
+    {
+        const qsizetype n = Lengte();
+        van = std::clamp<qsizetype>(van, 0, n);
+        tot = std::clamp<qsizetype>(tot, van, n);
+        if (begin.isEmpty()) return tekst.mid(van, tot - van);
+        return tekst.mid(begin[van], begin[tot] - begin[van]);
+    }
+
+private:
+    QString tekst;
+    QList<qsizetype> begin;  // where each character begins; empty when each is one QChar
+};
+
 // Characters pos to pos + breedte - 1 of a line (pos from 1); fewer when the line ends sooner.
-QString Mid(const QString& regel, int pos, int breedte)
+QString Mid(const Regeltekst& regel, int pos, int breedte)
 {
-    return regel.mid(pos - 1, breedte);
+    return regel.Deel(pos - 1, pos - 1 + breedte);
 }
 
 // The shape string of a post, over DEEL1 to DEEL4.
@@ -125,7 +159,7 @@ const Bron Postvelden[] = {
 
 // The fields of a record of the table from the line; an error names the column whose number is
 // wrong.
-std::optional<QString> LeesVelden(const QString& regel, const char* tabel, const Bron* begin, const Bron* eind,
+std::optional<QString> LeesVelden(const Regeltekst& regel, const char* tabel, const Bron* begin, const Bron* eind,
                                   QList<Veld>& uit)
 {
     for (const Bron* b = begin; b != eind; ++b) {
@@ -165,7 +199,7 @@ QString Gewichttekst(double gewicht)
 }
 
 // The shaped bar: the catalogue's shape with the file's lengths, verloop values and angles.
-QString Staafrecord(const QString& regel, const QString& vorm)
+QString Staafrecord(const Regeltekst& regel, const QString& vorm)
 {
     const int n = int(std::nearbyint(double(vorm.size()) / Deellengte));  // a half to even
     QString s = vorm.leftJustified(n * Deellengte, QLatin1Char(' '));
@@ -207,7 +241,11 @@ QString Catalogussleutel(const QString& nummer)
 
 QStringList Regels(const QByteArray& bytes)
 {
-    const QString tekst = modCodepagina::VanWindows1252(bytes);
+    return Regels(modCodepagina::LeesTekst(bytes).tekst);
+}
+
+QStringList Regels(const QString& tekst)
+{
     QStringList regels;
     qsizetype begin = 0;
     for (qsizetype i = 0; i < tekst.size(); ++i) {
@@ -304,32 +342,68 @@ QString Voortgang::Tekst() const
 std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
                              const std::function<void(const Record&)>& bij)
 {
+    // The record above each kind, in this project and part: a part, a schedule or a post
+    // without one would land under another project's or part's record.
     qlonglong project = 0, onderdeel = 0, knikkaart = 0;
     qlonglong projecten = 0, onderdelen = 0, knikkaarten = 0;
+    QString projectnummer, onderdeelnummer;
+    int projectregel = 0, onderdeelregel = 0;
     int nr = 0;
     auto fout = [&](const QString& tekst) { return Fout{nr, tekst}; };
-    // A line that ends inside its record was cut: its last field would be read as another
-    // number, or as none.
-    auto afgekapt = [&](const QString& regel, const char* wat) -> std::optional<Fout> {
-        const int nodig = Recordlengte(char(regel.at(0).unicode()));
-        if (regel.size() >= nodig) return std::nullopt;
-        return fout(QStringLiteral("de regel heeft %1 van de %2 tekens van een %3; het bestand is afgekapt of beschadigd")
-                        .arg(regel.size())
-                        .arg(nodig)
-                        .arg(QLatin1String(wat)));
+    auto wat = [](QChar soort) {
+        switch (soort.unicode()) {
+        case 'P': return QStringLiteral("project");
+        case 'O': return QStringLiteral("onderdeel");
+        case 'B': return QStringLiteral("knikkaart");
+        default: return QStringLiteral("post");
+        }
     };
-    for (const QString& regel : regels) {
+    // A line that ends inside its record was cut: its last fields, its number too, would be
+    // read as other values or as none. One that goes on past its record lost a line end: the
+    // next record stands behind it.
+    auto lengte = [&](const Regeltekst& regel) -> std::optional<Fout> {
+        const int nodig = Recordlengte(char(regel.Eerste().unicode()));
+        if (regel.Lengte() < nodig)
+            return fout(QStringLiteral("de regel heeft %1 van de %2 tekens van een %3; het bestand is afgekapt of beschadigd")
+                            .arg(regel.Lengte())
+                            .arg(nodig)
+                            .arg(wat(regel.Eerste())));
+        const QString rest = regel.Deel(nodig, regel.Lengte());
+        qsizetype b = 0;
+        while (b < rest.size() && rest.at(b) == QLatin1Char(' ')) ++b;
+        if (b == rest.size()) return std::nullopt;
+        QString getoond = rest.mid(b);
+        while (getoond.endsWith(QLatin1Char(' '))) getoond.chop(1);
+        if (getoond.size() > 20) getoond = getoond.left(20) + QStringLiteral("...");
+        return fout(QStringLiteral("na de %1 tekens van een %2 staat nog \"%3\"; er ontbreekt een regeleinde of de regel is "
+                                   "beschadigd")
+                        .arg(nodig)
+                        .arg(wat(regel.Eerste()))
+                        .arg(getoond));
+    };
+    auto sinds = [&](bool metOnderdeel) {
+        if (metOnderdeel && onderdeel != 0)
+            return QStringLiteral(" sinds onderdeel %1 (regel %2)").arg(onderdeelnummer).arg(onderdeelregel);
+        return QStringLiteral(" sinds project %1 (regel %2)").arg(projectnummer).arg(projectregel);
+    };
+    const QString volgorde = QStringLiteral("; een regel ontbreekt of het bestand staat niet in de volgorde project, "
+                                            "onderdeel, knikkaart, post");
+    for (const QString& tekst : regels) {
         ++nr;
-        if (regel.isEmpty()) continue;
-        const QChar soort = regel.at(0);
+        if (tekst.isEmpty()) continue;
+        const Regeltekst regel(tekst);
+        const QChar soort = regel.Eerste();
+        if (soort.unicode() < 128 && Recordlengte(char(soort.unicode())) > 0)
+            if (auto f = lengte(regel)) return f;
         Record r;
         r.regel = nr;
         if (soort == QLatin1Char('P')) {
             if (modAlgemeen::Val(Mid(regel, 2, 4)) < 0) continue;
-            if (auto f = afgekapt(regel, "project")) return f;
             r.soort = Soort::Project;
             r.id = project = ++projecten;
-            r.nummer = Mid(regel, 2, 4);
+            onderdeel = knikkaart = 0;
+            r.nummer = projectnummer = Mid(regel, 2, 4);
+            projectregel = nr;
             r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
             if (auto f = LeesVelden(regel, "PROJECT", std::begin(Projectvelden), std::end(Projectvelden), r.velden)) return fout(*f);
             for (const char* k : {"KGSPR", "TONPR", "TOTPR", "KLANT", "BTWPERC", "LOONPER"})
@@ -337,17 +411,20 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
             r.velden.append({QStringLiteral("BTWKODE"), QStringLiteral("2"), true});
         } else if (soort == QLatin1Char('O')) {
             if (!(modAlgemeen::Val(Mid(regel, 2, 2)) > 0)) continue;
-            if (auto f = afgekapt(regel, "onderdeel")) return f;
+            if (project == 0) return fout(QStringLiteral("er staat geen project boven dit onderdeel") + volgorde);
             r.soort = Soort::Onderdeel;
             r.id = onderdeel = ++onderdelen;
-            r.nummer = Mid(regel, 2, 2);
+            knikkaart = 0;
+            r.nummer = onderdeelnummer = Mid(regel, 2, 2);
+            onderdeelregel = nr;
             r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
             if (auto f = LeesVelden(regel, "ONDERDEEL", std::begin(Onderdeelvelden), std::end(Onderdeelvelden), r.velden)) return fout(*f);
             for (const char* k : {"KGSPR", "TONPR", "TOTPR"}) r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
             r.velden.append({QStringLiteral("KOPID"), QString::number(project), false});
         } else if (soort == QLatin1Char('B')) {
             if (!(modAlgemeen::Val(Mid(regel, 2, 4)) > 0)) continue;
-            if (auto f = afgekapt(regel, "knikkaart")) return f;
+            if (project == 0) return fout(QStringLiteral("er staat geen project boven deze knikkaart") + volgorde);
+            if (onderdeel == 0) return fout(QStringLiteral("er staat geen onderdeel boven deze knikkaart") + sinds(false) + volgorde);
             r.soort = Soort::Knikkaart;
             r.id = knikkaart = ++knikkaarten;
             r.nummer = Mid(regel, 2, 4);
@@ -359,8 +436,8 @@ std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalog
                 r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
             r.velden.append({QStringLiteral("ONDID"), QString::number(onderdeel), false});
         } else if (soort == QLatin1Char('S')) {
-            if (project == 0) continue;
-            if (auto f = afgekapt(regel, "post")) return f;
+            if (project == 0) return fout(QStringLiteral("er staat geen project boven deze post") + volgorde);
+            if (knikkaart == 0) return fout(QStringLiteral("er staat geen knikkaart boven deze post") + sinds(true) + volgorde);
             r.soort = Soort::Post;
             r.project = project;
             r.nummer = Mid(regel, 2, 4);
@@ -608,7 +685,7 @@ std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogu
             const int eerder = projectregels.value(a.rijen.first().value(a.Kolom(QStringLiteral("EERDER"))).toLongLong());
             const int later = projectregels.value(a.rijen.first().value(a.Kolom(QStringLiteral("LATER"))).toLongLong());
             dubbel = Fout{later, QStringLiteral("projectnummer %1 staat ook op regel %2")
-                                     .arg(Mid(regels.value(later - 1), 2, 4))
+                                     .arg(Mid(Regeltekst(regels.value(later - 1)), 2, 4))
                                      .arg(eerder)};
         } else {
             tr.Commit();
@@ -694,7 +771,14 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
         u.melding = QStringLiteral("Het bestand is geen exportbestand (het bevat NUL-tekens): ") + bestand;
         return u;
     }
-    const QStringList regels = Regels(bytes);
+    const modCodepagina::Tekstbestand tekst = modCodepagina::LeesTekst(bytes);
+    if (tekst.foutregel > 0) {
+        u.melding = QStringLiteral("Regel %1: het bestand begint als UTF-8-tekst, maar deze regel is geen UTF-8; het bestand is "
+                                   "beschadigd")
+                        .arg(tekst.foutregel);
+        return u;
+    }
+    const QStringList regels = Regels(tekst.tekst);
     if (auto fout = Regelcontrole(bytes, regels)) {
         u.melding = *fout;
         return u;

@@ -60,16 +60,20 @@ struct Inhoud {
 };
 
 // Walks the lines of the file (without their line ends) and hands every accepted record over,
-// in the order of the file. Stops at the first line with an error and returns it: a number
-// that is none, an unknown shape, an accepted record whose line is shorter than its record.
+// in the order of the file. Stops at the first line with an error and returns it: a line of a
+// record (first character P, O, B or S) shorter than its record, or longer with more than
+// blanks after it, whatever its number; a number that is none; an unknown shape; a part
+// without a project above it, a schedule without a part of its project, a post without a
+// schedule of its part.
 // Numbers of projects that the server would hold equal are found by Schrijf, on the server.
 std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
                              const std::function<void(const Record&)>& bij);
 // Reads and checks every line. On an error the answer holds that error and no records; the
 // records themselves only when asked for (a large file is written from its lines).
 Inhoud Lees(const QStringList& regels, const Catalogus& catalogus, bool records = true);
-// The bytes of the file, one byte a character (Windows-1252), split into lines at CR LF, LF or
-// CR alone.
+// The text of the file split into lines at CR LF, LF or CR alone.
+QStringList Regels(const QString& tekst);
+// The same for the bytes of a file, read as modCodepagina::LeesTekst reads them.
 QStringList Regels(const QByteArray& bytes);
 // Why the lines do not hold the whole file: fewer of them begin a record than the bytes hold
 // lines of a record's full length, each CR and each LF counted as a line end. Nothing when they
@@ -155,9 +159,10 @@ struct Uitkomst {
     int records = 0;
     int posten = 0;
 };
-// The whole import of a file: read, checked, written. A file that cannot be read or does not
-// pass (a NUL byte, a record line shorter than its record, two project numbers the server holds
-// equal), or holds no record, leaves the database as it was; so does a run while another
+// The whole import of a file: read (UTF-8 or Windows-1252, see modCodepagina::LeesTekst),
+// checked, written. A file that cannot be read or does not pass (a NUL byte, a byte-order mark
+// before text that is no UTF-8, a line that Doorloop refuses, two project numbers the server
+// holds equal), or holds no record, leaves the database as it was; so does a run while another
 // workstation imports or upgrades, and one whose connection breaks before the rename: it stops,
 // drops what it made and says so. Throws kk::DbFout when the server refuses a statement.
 Uitkomst Importeer(const QString& bestand, const std::function<void(const QString&)>& voortgang = {});

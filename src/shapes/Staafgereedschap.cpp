@@ -2,6 +2,7 @@
 #include "shapes/Staafgereedschap.h"
 
 #include "core/Opmaak.h"
+#include "schema/Codepagina.h"
 #include "schema/Kolommen.h"
 #include "schema/Tabeldefinitie.h"
 #include "shapes/Vormfiguur.h"
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -238,6 +238,12 @@ Staafinhoud LeesStaafregels(const QString& tekst)
             inhoud.fout = Regelfout(nr, wat);
             return inhoud;
         };
+        // A control character is no text of a shape: a NUL or a stray byte of a damaged file.
+        for (qsizetype k = 0; k < regel.size(); ++k)
+            if (regel.at(k).category() == QChar::Other_Control)
+                return fout(QStringLiteral("teken %1 is een stuurteken (code %2); het bestand is beschadigd")
+                                .arg(k + 1)
+                                .arg(regel.at(k).unicode()));
         const QString idtekst = regel.left(10).trimmed();
         bool ok = !idtekst.isEmpty() && std::all_of(idtekst.begin(), idtekst.end(), [](QChar c) {
             return c >= u'0' && c <= u'9';
@@ -252,6 +258,13 @@ Staafinhoud LeesStaafregels(const QString& tekst)
         while (!figuur.isEmpty() && figuur.back() == u' ') figuur.chop(1);
         if (figuur.size() > Opslaglengte)
             return fout(QStringLiteral("het vormfiguur is langer dan %1 tekens").arg(Opslaglengte));
+        // Every segment record ends in a flag, so a whole shape is records of 70 to its end;
+        // anything else was cut or damaged and would be stored as a shape short of a segment.
+        if (figuur.size() % Recordlengte != 0)
+            return fout(QStringLiteral("het vormfiguur heeft %1 tekens, geen veelvoud van %2; de regel is afgekapt of "
+                                       "beschadigd")
+                            .arg(figuur.size())
+                            .arg(Recordlengte));
         if (ids.contains(id)) return fout(QStringLiteral("het ID %1 staat er al eerder in").arg(id));
         ids.insert(id);
         inhoud.regels.append({id, nummer, figuur});
@@ -300,19 +313,21 @@ Terughaalresultaat HaalStavenTerug(DbVerbinding& verbinding, const QString& best
         r.melding = QStringLiteral("Bestand kan niet worden geopend: ") + bestand;
         return r;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString tekst = utf8(f.readAll());
+    const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         r.fout = Terughaalfout::Bestand;
         r.melding = QStringLiteral("Bestand kan niet worden gelezen: ") + bestand;
         return r;
     }
-    if (utf8.hasError()) {
+    // Saved here as UTF-8; an editor may have saved it again in the shop's Windows code page.
+    const modCodepagina::Tekstbestand tekst = modCodepagina::LeesTekst(bytes);
+    if (tekst.foutregel > 0) {
         r.fout = Terughaalfout::Inhoud;
-        r.melding = QStringLiteral("Het bestand is geen UTF-8-tekst: ") + bestand;
+        r.melding = Regelfout(tekst.foutregel, QStringLiteral("het bestand begint als UTF-8-tekst, maar deze regel is geen "
+                                                              "UTF-8; het bestand is beschadigd"));
         return r;
     }
-    const Staafinhoud inhoud = LeesStaafregels(tekst);
+    const Staafinhoud inhoud = LeesStaafregels(tekst.tekst);
     if (!inhoud.Goed()) {
         r.fout = Terughaalfout::Inhoud;
         r.melding = inhoud.fout;

@@ -73,8 +73,9 @@ struct Staafinhoud {
     QString fout;
     bool Goed() const { return foutregel == 0 && fout.isEmpty(); }
 };
-// Checks every line (ended by CR LF, LF or CR): an ID of digits above 0 that no other line has,
-// a NUMID, a shape text of at most 700 characters. A file
+// Checks every line (ended by CR LF, LF or CR): no control character, an ID of digits above 0
+// that no other line has, a NUMID, a shape text of whole 70-character records, at most 700
+// characters. A file
 // without shapes is refused too, as restoring it would leave an empty catalogue, and so is one
 // that holds more lines with a shape than were read.
 Staafinhoud LeesStaafregels(const QString& tekst);
@@ -89,7 +90,8 @@ struct Terughaalresultaat {
     QString melding;  // what is wrong, with the line number
     int aantal = 0;   // shapes in the catalogue afterwards
 };
-// Replaces the catalogue with the shapes of the file. The file is read and checked whole
+// Replaces the catalogue with the shapes of the file, read as UTF-8 or Windows-1252 as
+// modCodepagina::LeesTekst decides. The file is read and checked whole
 // before STAAF is touched; the replacement is one transaction, so a failure leaves the old
 // catalogue. Two lines whose numbers the server holds equal are refused (Inhoud), as STAAF's
 // column compares them. Rows go in batches of `perOpdracht`. Throws DbFout (nothing changed).

@@ -31,6 +31,7 @@
 using namespace modKnikkaarten;
 using modImport::Record;
 using modImport::Soort;
+using kk::exportbestand::Postwaarden;
 
 namespace {
 
@@ -76,6 +77,12 @@ int Posten()
         if (IsPosttabel(t)) delen << QStringLiteral("select count(*) n from ") + t;
     if (delen.isEmpty()) return 0;
     return Getal(QStringLiteral("select sum(n) from (") + delen.join(QStringLiteral(" union all ")) + QStringLiteral(") x"));
+}
+
+// A project, a part and a schedule: what a post needs above it.
+QStringList Boven()
+{
+    return {Project(QStringLiteral("0001")), Onderdeel(QStringLiteral("01")), Knikkaart(QStringLiteral("0001"))};
 }
 
 const Record* Eerste(const QList<Record>& r, Soort soort, int n = 0)
@@ -147,8 +154,10 @@ private slots:
     }
 
     // A record whose line ends inside it was cut: its last fields would be stored as other
-    // values (a weight of 12.50 as 1, a length without its tenths), so the file is refused.
-    // Skipped lines are not read, and characters beyond a record are not either.
+    // values (a weight of 12.50 as 1, a length without its tenths), its number as 0 (a cut "B"
+    // would leave its posts to the schedule before it), so the file is refused whatever the
+    // number says. A line that goes on past its record with more than blanks lost a line end.
+    // Lines of no record kind are not read.
     void afgekapteRegels_data()
     {
         QTest::addColumn<QStringList>("regels");
@@ -162,14 +171,29 @@ private slots:
                                    << "de regel heeft 47 van de 48 tekens van een onderdeel";
         QTest::newRow("knikkaart") << QStringList{p, Knikkaart(QStringLiteral("0001")).left(50)} << 2
                                    << "de regel heeft 50 van de 51 tekens van een knikkaart";
-        QTest::newRow("post in het gewicht") << QStringList{p, post, post.chopped(41)} << 3
+        const QString o = Onderdeel(QStringLiteral("01")), b = Knikkaart(QStringLiteral("0001"));
+        QTest::newRow("post in het gewicht") << QStringList{p, o, b, post, post.chopped(41)} << 5
                                              << "de regel heeft 250 van de 291 tekens van een post";
         QTest::newRow("post in de tienden") << QStringList{p, staaf.chopped(9)} << 2
                                             << "de regel heeft 282 van de 291 tekens van een post";
-        QTest::newRow("langer dan het record") << QStringList{p + QStringLiteral("  extra"), post + QStringLiteral("x")} << 0 << "";
-        QTest::newRow("overgeslagen regels") << QStringList{post.left(20), p, QStringLiteral("P-001"), QStringLiteral("O00"),
-                                                            QStringLiteral("B0000"), QStringLiteral("s kort")}
-                                             << 0 << "";
+        for (const char* kort : {"B", "B0", "B00", "B000", "B0001", "O", "O0", "P", "P0001", "S", "S0001"})
+            QTest::newRow(kort) << QStringList{p, o, b, post, QString::fromLatin1(kort), post} << 5
+                                << QStringLiteral("de regel heeft %1 van de ").arg(qstrlen(kort));
+        QTest::newRow("knikkaart 0 afgekapt") << QStringList{p, o, Knikkaart(QStringLiteral("0000")).left(5)} << 3
+                                              << "de regel heeft 5 van de 51 tekens van een knikkaart";
+        QTest::newRow("project met tekst erachter") << QStringList{p + QStringLiteral("  extra")} << 1
+                                                    << "na de 362 tekens van een project staat nog \"extra\"";
+        QTest::newRow("post en post") << QStringList{p, o, b, post + Post(2, 3)} << 4
+                                      << "na de 291 tekens van een post staat nog \"S   2 ";
+        QTest::newRow("post en knikkaart") << QStringList{p, o, b, post + Knikkaart(QStringLiteral("0002")), post} << 4
+                                           << "na de 291 tekens van een post staat nog \"B0002 Staat 0002\"";
+        QTest::newRow("overgeslagen record met tekst erachter") << QStringList{p, Onderdeel(QStringLiteral("00")) + "x"} << 2
+                                                                << "na de 48 tekens van een onderdeel staat nog \"x\"";
+        QTest::newRow("blanco's erachter") << QStringList{p + "  ", o + " ", b + QString(300, u' '), post + "   "} << 0 << "";
+        QTest::newRow("overgeslagen regels")
+            << QStringList{QStringLiteral("s kort"), QStringLiteral("p0001"), QString(), QStringLiteral(" P0001"),
+                           QStringLiteral("X"), p, Onderdeel(QStringLiteral("00")), o, Knikkaart(QStringLiteral("0000")), b, post}
+            << 0 << "";
     }
     void afgekapteRegels()
     {
@@ -220,7 +244,6 @@ private slots:
     void volgorde()
     {
         const QStringList regels = {
-            Post(1, 2),                      // before any project: skipped
             Project(QStringLiteral("0007")),
             Onderdeel(QStringLiteral("01")),
             Onderdeel(QStringLiteral("00")),  // part 00: skipped
@@ -232,21 +255,66 @@ private slots:
             Post(2, 3),                      // to project 0007, schedule 0003
             Onderdeel(QStringLiteral("xx")),  // no number: skipped
             Project(QStringLiteral("    ")),  // blank reads 0: taken
-            Post(3, 4),                      // to the second project, still schedule 0003
+            Onderdeel(QStringLiteral("02")),
+            Knikkaart(QStringLiteral("0001")),
+            Knikkaart(QStringLiteral("0000")),  // schedule 0: skipped
+            Post(3, 4),                      // to the second project, schedule 0001
         };
         const auto in = modImport::Lees(regels, {});
-        QVERIFY(!in.fout);
+        QVERIFY2(!in.fout, qPrintable(in.fout ? in.fout->tekst : QString()));
         QCOMPARE(in.projecten, (QList<qlonglong>{1, 2}));
         QCOMPARE(in.posten, 2);
         QList<Soort> soorten;
         for (const Record& r : in.records) soorten << r.soort;
-        QCOMPARE(soorten, (QList<Soort>{Soort::Project, Soort::Onderdeel, Soort::Knikkaart, Soort::Post, Soort::Project, Soort::Post}));
+        QCOMPARE(soorten, (QList<Soort>{Soort::Project, Soort::Onderdeel, Soort::Knikkaart, Soort::Post, Soort::Project,
+                                        Soort::Onderdeel, Soort::Knikkaart, Soort::Post}));
         QCOMPARE(in.records[2].Waarde("ONDID"), QStringLiteral("1"));
-        QCOMPARE(in.records[2].regel, 6);
+        QCOMPARE(in.records[2].regel, 5);
         QCOMPARE(in.records[3].project, qlonglong(1));
         QCOMPARE(in.records[3].Waarde("KKID"), QStringLiteral("1"));
-        QCOMPARE(in.records[5].project, qlonglong(2));
-        QCOMPARE(in.records[5].Waarde("KKID"), QStringLiteral("1"));
+        QCOMPARE(in.records[5].Waarde("KOPID"), QStringLiteral("2"));
+        QCOMPARE(in.records[6].Waarde("ONDID"), QStringLiteral("2"));
+        QCOMPARE(in.records[7].project, qlonglong(2));
+        QCOMPARE(in.records[7].Waarde("KKID"), QStringLiteral("2"));
+    }
+
+    // A record under another project's or part's record: the line of its own parent is
+    // missing, and the file is refused instead of hanging it under the wrong one.
+    void ouders_data()
+    {
+        QTest::addColumn<QStringList>("regels");
+        QTest::addColumn<int>("foutregel");
+        QTest::addColumn<QString>("fout");
+        const QString p1 = Project(QStringLiteral("0001")), p2 = Project(QStringLiteral("0002"));
+        const QString o = Onderdeel(QStringLiteral("01")), b = Knikkaart(QStringLiteral("0001")), s = Post(1, 2);
+        QTest::newRow("onderdeel voor het eerste project") << QStringList{o, p1} << 1 << "er staat geen project boven dit onderdeel";
+        QTest::newRow("knikkaart voor het eerste project") << QStringList{b, p1} << 1 << "er staat geen project boven deze knikkaart";
+        QTest::newRow("post voor het eerste project") << QStringList{s, p1} << 1 << "er staat geen project boven deze post";
+        QTest::newRow("knikkaart voor het onderdeel") << QStringList{p1, b, o} << 2
+                                                      << "er staat geen onderdeel boven deze knikkaart sinds project 0001 (regel 1)";
+        QTest::newRow("knikkaart onder het onderdeel van een vorig project")
+            << QStringList{p1, o, b, s, p2, b} << 6 << "er staat geen onderdeel boven deze knikkaart sinds project 0002 (regel 5)";
+        QTest::newRow("knikkaart na een overgeslagen eerste onderdeel")
+            << QStringList{p1, o, b, p2, Onderdeel(QStringLiteral("00")), b} << 6
+            << "er staat geen onderdeel boven deze knikkaart sinds project 0002 (regel 4)";
+        QTest::newRow("post voor de knikkaart") << QStringList{p1, o, s, b} << 3
+                                                << "er staat geen knikkaart boven deze post sinds onderdeel 01 (regel 2)";
+        QTest::newRow("post onder een knikkaart van een vorig project")
+            << QStringList{p1, o, b, s, p2, s} << 6 << "er staat geen knikkaart boven deze post sinds project 0002 (regel 5)";
+        QTest::newRow("post onder een knikkaart van een vorig onderdeel")
+            << QStringList{p1, o, b, s, Onderdeel(QStringLiteral("02")), s} << 6
+            << "er staat geen knikkaart boven deze post sinds onderdeel 02 (regel 5)";
+    }
+    void ouders()
+    {
+        QFETCH(QStringList, regels);
+        QFETCH(int, foutregel);
+        QFETCH(QString, fout);
+        const auto in = modImport::Lees(regels, {});
+        QVERIFY(in.fout);
+        QCOMPARE(in.fout->regel, foutregel);
+        QVERIFY2(in.fout->tekst.startsWith(fout), qPrintable(in.fout->tekst));
+        QVERIFY(in.records.isEmpty());
     }
 
     void datums_data()
@@ -274,7 +342,7 @@ private slots:
                                            {187, QStringLiteral("Kelder")}, {208, QStringLiteral("Let op")},
                                            {229, QStringLiteral(" 150")}, {234, QStringLiteral(" 148")},
                                            {239, QStringLiteral("  12")}, {244, QStringLiteral("    1234.56")}});
-        const auto in = modImport::Lees({Project(QStringLiteral("0001")), Knikkaart(QStringLiteral("0001")), r}, {});
+        const auto in = modImport::Lees(Boven() << r, {});
         QVERIFY(!in.fout);
         const Record* s = Eerste(in.records, Soort::Post);
         QVERIFY(s);
@@ -318,7 +386,7 @@ private slots:
         QFETCH(QString, soort);
         QFETCH(QString, record);
         QFETCH(QString, gewicht);
-        const auto in = modImport::Lees({Project(QStringLiteral("0001")), regel}, {});
+        const auto in = modImport::Lees(Boven() << regel, {});
         QVERIFY(!in.fout);
         const Record* s = Eerste(in.records, Soort::Post);
         QVERIFY(s);
@@ -334,7 +402,7 @@ private slots:
                                            {27, QStringLiteral("  12   0 90 ")}, {39, QStringLiteral(" 123    -45 ")},
                                            {51, QStringLiteral("  50  20135 ")}, {63, QStringLiteral("9999999999 ")},
                                            {282, QStringLiteral("5407")}});
-        const auto in = modImport::Lees({Project(QStringLiteral("0001")), r}, Catalogus());
+        const auto in = modImport::Lees(Boven() << r, Catalogus());
         QVERIFY(!in.fout);
         const Record* s = Eerste(in.records, Soort::Post);
         QVERIFY(s);
@@ -371,10 +439,10 @@ private slots:
     {
         QFETCH(QString, regel);
         QFETCH(QString, fout);
-        const QStringList regels = {Project(QStringLiteral("0001")), Onderdeel(QStringLiteral("01")), regel, Project(QStringLiteral("0002"))};
+        const QStringList regels = Boven() << regel << Project(QStringLiteral("0002"));
         const auto in = modImport::Lees(regels, Catalogus());
         QVERIFY(in.fout);
-        QCOMPARE(in.fout->regel, 3);
+        QCOMPARE(in.fout->regel, 4);
         QVERIFY2(in.fout->tekst.contains(fout), qPrintable(in.fout->tekst));
         QVERIFY(in.records.isEmpty());
     }
@@ -395,13 +463,12 @@ private slots:
     {
         QFETCH(QString, regel);
         QFETCH(QString, fout);
-        const QString eerste = Project(QStringLiteral("0001"));
-        const auto in = modImport::Lees({eerste, Knikkaart(QStringLiteral("0001")), regel}, Catalogus());
+        const auto in = modImport::Lees(Boven() << regel, Catalogus());
         QVERIFY(in.fout);
-        QCOMPARE(in.fout->regel, 3);
+        QCOMPARE(in.fout->regel, 4);
         QVERIFY2(in.fout->tekst.contains(fout), qPrintable(in.fout->tekst));
         // A length of 0 written with a sign, and other numbers below 0, stay as they were.
-        QVERIFY(!modImport::Lees({eerste, Regel('S', 291, {{9, QStringLiteral("D")}, {229, QStringLiteral("  -0")}})}, {}).fout);
+        QVERIFY(!modImport::Lees(Boven() << Regel('S', 291, {{9, QStringLiteral("D")}, {229, QStringLiteral("  -0")}}), {}).fout);
     }
 
     // Lines end in CR LF, LF or CR alone; the bytes tell how many lines of a record's length
@@ -436,7 +503,8 @@ private slots:
         QVERIFY(fout);
         QCOMPARE(*fout, QStringLiteral("Het bestand heeft 64 regels van recordlengte, maar er zijn er maar 1 als record gelezen"));
         // Short lines count as read, not as lines of a record's length.
-        QVERIFY(!modImport::Regelcontrole("P0001\rS0001\r", modImport::Regels("P0001\rS0001\r")));
+        const QByteArray kort("P0001\rS0001\r");
+        QVERIFY(!modImport::Regelcontrole(kort, modImport::Regels(kort)));
     }
 
     // The status shows the numbers of the record being imported, at most once per interval.
@@ -447,32 +515,37 @@ private slots:
         modImport::Voortgang v([&](const QString& t) { getoond << t; }, 100, [&] { return nu; });
         const QStringList regels = {Project(QStringLiteral("0012")), Onderdeel(QStringLiteral("03")), Knikkaart(QStringLiteral("0045")),
                                     Regel('S', 291, {{2, QStringLiteral("0007")}, {9, QStringLiteral("D")}}),
-                                    Project(QStringLiteral("0013")), Regel('S', 291, {{2, QStringLiteral("0008")}, {9, QStringLiteral("D")}})};
+                                    Project(QStringLiteral("0013")), Onderdeel(QStringLiteral("04")), Knikkaart(QStringLiteral("0046")),
+                                    Regel('S', 291, {{2, QStringLiteral("0008")}, {9, QStringLiteral("D")}})};
         const auto in = modImport::Lees(regels, {});
         QVERIFY(!in.fout);
-        const qint64 momenten[] = {0, 40, 99, 100, 150, 250};
-        const QString teksten[] = {"0012", "0012-03", "0012-03-0045", "0012-03-0045-0007", "0013", "0013-03-0045-0008"};
+        const qint64 momenten[] = {0, 40, 99, 100, 150, 180, 199, 250};
+        const QString teksten[] = {"0012", "0012-03", "0012-03-0045", "0012-03-0045-0007", "0013", "0013-04", "0013-04-0046",
+                                   "0013-04-0046-0008"};
         for (int i = 0; i < in.records.size(); ++i) {
             nu = momenten[i];
             v.Bij(in.records[i]);
             QCOMPARE(v.Tekst(), teksten[i]);
         }
-        QCOMPARE(getoond, (QStringList{"0012", "0012-03-0045-0007", "0013-03-0045-0008"}));
+        QCOMPARE(getoond, (QStringList{"0012", "0012-03-0045-0007", "0013-04-0046-0008"}));
     }
 
     // The statements hold the file's texts escaped, and never span two post tables.
     void opdrachten()
     {
-        const QStringList regels = {Project(QStringLiteral("0001")), Knikkaart(QStringLiteral("0001")), Post(1, 2), Post(2, 3),
-                                    Project(QStringLiteral("0002")), Post(3, 4)};
+        const QStringList regels = QStringList{Project(QStringLiteral("0001")), Onderdeel(QStringLiteral("01")),
+                                               Knikkaart(QStringLiteral("0001")), Post(1, 2), Post(2, 3),
+                                               Project(QStringLiteral("0002")), Onderdeel(QStringLiteral("01")),
+                                               Knikkaart(QStringLiteral("0001")), Post(3, 4)};
         const QStringList o = modImport::Invoegopdrachten(regels, {}, [](const QString& t) { return "N_" + t; });
-        QCOMPARE(o.size(), 4);
+        QCOMPARE(o.size(), 5);
         QVERIFY(o[0].startsWith("INSERT INTO N_P00000001 (NUMID,"));
         QVERIFY(o[0].contains(QStringLiteral("'Vloer \\'A\\' \\\\ \\\"B\\\"")));
         QVERIFY(o[1].startsWith("INSERT INTO N_PROJECT (ID,NUMID,"));
         QVERIFY(o[1].contains("),("));
-        QVERIFY(o[2].startsWith("INSERT INTO N_KNIKKAART "));
-        QVERIFY(o[3].startsWith("INSERT INTO N_P00000002 "));
+        QVERIFY(o[2].startsWith("INSERT INTO N_ONDERDEEL "));
+        QVERIFY(o[3].startsWith("INSERT INTO N_KNIKKAART "));
+        QVERIFY(o[4].startsWith("INSERT INTO N_P00000002 "));
     }
 
     // ---- on the server -----------------------------------------------------------------------
@@ -521,21 +594,26 @@ private slots:
         const QString geen = QStringLiteral("Het bestand bevat geen project, onderdeel, knikkaart of post: ");
         QTest::newRow("0 bytes") << QByteArray() << geen;
         QTest::newRow("lege regels") << QByteArray("\r\n\r\n   \r\n\n") << geen;
-        QTest::newRow("ander bestand") << QByteArray("Beste klant,\r\nHierbij de offerte.\r\nSamen bouwen wij.\r\n") << geen;
-        QTest::newRow("alleen overgeslagen records") << QByteArray("P-001 Negatief\r\nO00\r\n") << geen;
+        QTest::newRow("ander bestand") << QByteArray("Geachte klant,\r\nHierbij de offerte.\r\nMet vriendelijke groet\r\n") << geen;
+        // A line that begins with a record's letter is that record, cut short.
+        QTest::newRow("ander bestand met een B vooraan")
+            << QByteArray("Beste klant,\r\nHierbij de offerte.\r\n") << "Regel 1: de regel heeft 12 van de 51 tekens van een knikkaart";
+        QTest::newRow("alleen overgeslagen records") << Windows1252({Project(QStringLiteral("-001")), Onderdeel(QStringLiteral("00"))})
+                                                     << geen;
         const QByteArray p = modCodepagina::NaarWindows1252(Project(QStringLiteral("0001")) + "\r\n");
         QTest::newRow("projectnummer dubbel") << p + modCodepagina::NaarWindows1252(Onderdeel(QStringLiteral("01")) + "\r\n") + p
                                               << "Regel 3: projectnummer 0001 staat ook op regel 1";
         // Numbers the server's collation holds equal: case, blanks at the end, accents.
         auto projecten = [](const QStringList& nummers) {
             QString t;
-            for (const QString& n : nummers) t += Project(n) + "\r\n" + Knikkaart(QStringLiteral("0001")) + "\r\n";
+            for (const QString& n : nummers)
+                t += Project(n) + "\r\n" + Onderdeel(QStringLiteral("01")) + "\r\n" + Knikkaart(QStringLiteral("0001")) + "\r\n";
             return modCodepagina::NaarWindows1252(t);
         };
         QTest::newRow("projectnummer in andere letters")
-            << projecten({"A1  ", "0002", "a1"}) << "Regel 5: projectnummer a1   staat ook op regel 1";
+            << projecten({"A1  ", "0002", "a1"}) << "Regel 7: projectnummer a1   staat ook op regel 1";
         QTest::newRow("projectnummer met accent")
-            << projecten({"0002", "00\u00C41", "0003", "00A1"}) << "Regel 7: projectnummer 00A1 staat ook op regel 3";
+            << projecten({"0002", "00\u00C41", "0003", "00A1"}) << "Regel 10: projectnummer 00A1 staat ook op regel 4";
         // Damaged files: NUL bytes after a good line, a last record cut short.
         QTest::newRow("NUL-tekens") << p + QByteArray(300, '\0') << "Het bestand is geen exportbestand (het bevat NUL-tekens): ";
         QByteArray kort = Bestand(2, 20);
@@ -545,8 +623,46 @@ private slots:
         QTest::newRow("laatste post afgekapt, met regeleinde")
             << kort + "\r\n" << "Regel 64: de regel heeft 241 van de 291 tekens van een post";
         QTest::newRow("negatieve lengte")
-            << p + modCodepagina::NaarWindows1252(Regel('S', 291, {{9, QStringLiteral("D")}, {229, QStringLiteral("-150")}}))
-            << "Regel 2: LENGTE (positie 229-232) is negatief: \"-150\"";
+            << Windows1252(Boven() << Regel('S', 291, {{9, QStringLiteral("D")}, {229, QStringLiteral("-150")}}))
+            << "Regel 4: LENGTE (positie 229-232) is negatief: \"-150\"";
+
+        // A good file of 3 projects, damaged in one place: each is refused, naming the line.
+        const QStringList goed = Bestandsregels(3, 20);  // 32 lines a project
+        auto met = [&goed](const std::function<void(QStringList&)>& wijzig) {
+            QStringList r = goed;
+            wijzig(r);
+            return Windows1252(r);
+        };
+        // Line 6 is schedule 0002 of project 0001, line 34 the part of project 0002.
+        QCOMPARE(goed[5].left(5), QStringLiteral("B0002"));
+        QCOMPARE(goed[33].left(3), QStringLiteral("O01"));
+        for (const char* kort : {"B", "B0", "B00", "B000"})
+            QTest::newRow(qPrintable(QStringLiteral("knikkaart afgekapt tot %1").arg(QLatin1String(kort))))
+                << met([kort](QStringList& r) { r[5] = QString::fromLatin1(kort); })
+                << QStringLiteral("Regel 6: de regel heeft %1 van de 51 tekens van een knikkaart; het bestand is afgekapt of "
+                                  "beschadigd").arg(qstrlen(kort));
+        for (const char* kort : {"O", "O0"})
+            QTest::newRow(qPrintable(QStringLiteral("onderdeel afgekapt tot %1").arg(QLatin1String(kort))))
+                << met([kort](QStringList& r) { r[33] = QString::fromLatin1(kort); })
+                << QStringLiteral("Regel 34: de regel heeft %1 van de 48 tekens van een onderdeel").arg(qstrlen(kort));
+        QTest::newRow("post en post op een regel") << met([](QStringList& r) { r[3] += r[4]; r.removeAt(4); })
+                                                   << "Regel 4: na de 291 tekens van een post staat nog \"S   2 ";
+        QTest::newRow("post en knikkaart op een regel") << met([](QStringList& r) { r[4] += r[5]; r.removeAt(5); })
+                                                        << "Regel 5: na de 291 tekens van een post staat nog \"B0002 Staat 0002\"";
+        QTest::newRow("tekst achter een post") << met([](QStringList& r) { r[4] += "   x"; })
+                                               << "Regel 5: na de 291 tekens van een post staat nog \"x\"";
+        QTest::newRow("onderdeel voor het project") << met([](QStringList& r) { r.move(1, 0); })
+                                                    << "Regel 1: er staat geen project boven dit onderdeel";
+        QTest::newRow("knikkaart voor het onderdeel") << met([](QStringList& r) { r.move(33, 34); })
+                                                      << "Regel 34: er staat geen onderdeel boven deze knikkaart sinds project 0002";
+        QTest::newRow("post voor de knikkaart") << met([](QStringList& r) { r.move(2, 3); })
+                                                << "Regel 3: er staat geen knikkaart boven deze post sinds onderdeel 01";
+        QTest::newRow("post voor het eerste project") << met([](QStringList& r) { r.prepend(r[3]); })
+                                                      << "Regel 1: er staat geen project boven deze post";
+        // A byte-order mark before bytes that are no UTF-8 (a Windows-1252 accent).
+        QTest::newRow("UTF-8-kenmerk voor Windows-1252")
+            << QByteArray("\xEF\xBB\xBF") + met([](QStringList& r) { r[39].replace(186, 7, QStringLiteral("Geb\u00E4ude")); })
+            << "Regel 40: het bestand begint als UTF-8-tekst, maar deze regel is geen UTF-8";
     }
     void bestandsfouten()
     {
@@ -561,6 +677,84 @@ private slots:
         QCOMPARE(Vingerafdruk(), voor);
         QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
                                       "and TABLE_NAME like 'imp%'")), 0);
+    }
+
+    // A good file imports exactly, whatever its line ends and whether an editor saved it again
+    // in UTF-8: every post under the project and schedule the file has it, with the file's
+    // number, length and weight, and the texts with their accents.
+    void goedeBestanden_data()
+    {
+        QTest::addColumn<QStringList>("regels");
+        QTest::addColumn<QByteArray>("inhoud");
+        QStringList r = Bestandsregels(3, 20);
+        int n = 0;
+        for (QString& regel : r) {
+            if (!regel.startsWith(QLatin1Char('S'))) continue;
+            ++n;
+            regel.replace(228, 4, QString::number(100 + n).rightJustified(4));
+            regel.replace(243, 11, (QString::number(n) + QStringLiteral(".01")).rightJustified(11));
+        }
+        r[0].replace(6, 30, QStringLiteral("Caf\u00E9 aan de Maas").leftJustified(30));
+        r[0].replace(232, 6, QStringLiteral("1234AB"));
+        r[0].replace(260, 8, QStringLiteral("   12345"));
+        r[3].replace(186, 20, QStringLiteral("Geb\u00E4ude").leftJustified(20));
+        const QByteArray cp = Windows1252(r);
+        QTest::newRow("Windows-1252, CR LF") << r << cp;
+        QTest::newRow("LF") << r << QByteArray(cp).replace("\r\n", "\n");
+        QTest::newRow("CR") << r << QByteArray(cp).replace("\r\n", "\r");
+        QTest::newRow("geen laatste regeleinde") << r << cp.chopped(2);
+        QTest::newRow("Ctrl-Z na het laatste regeleinde") << r << cp + "\x1A";
+        QTest::newRow("Ctrl-Z achter de laatste regel") << r << cp.chopped(2) + "\x1A";
+        QTest::newRow("UTF-8") << r << Utf8(r);
+        QTest::newRow("UTF-8 met kenmerk") << r << "\xEF\xBB\xBF" + Utf8(r);
+        QTest::newRow("UTF-8, LF, Ctrl-Z") << r << Utf8(r).replace("\r\n", "\n") + "\x1A";
+        const QStringList zonder = Bestandsregels(3, 20);
+        QTest::newRow("kenmerk voor een bestand zonder accenten") << zonder << "\xEF\xBB\xBF" + Windows1252(zonder);
+        QStringList buiten = r;
+        QString toren = QStringLiteral("Toren \U0001F3D7 hoog");  // 12 characters, 13 UTF-16 units
+        toren += QString(20 - toren.toUcs4().size(), u' ');
+        buiten[4].replace(186, 20, toren);
+        QTest::newRow("UTF-8, teken buiten het basisvlak") << buiten << Utf8(buiten);
+    }
+    void goedeBestanden()
+    {
+        QFETCH(QStringList, regels);
+        QFETCH(QByteArray, inhoud);
+        const auto u = modImport::Importeer(Schrijf(map, QStringLiteral("goed.txt"), inhoud));
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QCOMPARE(u.records, 3 * (1 + 1 + 10 + 20));
+        auto tekst = [](const Postwaarden& p) {
+            return QStringList{p.project, p.knikkaart, p.nummer, QString::number(p.lengte), QString::number(p.gewicht)}.join(u'|');
+        };
+        QStringList verwacht, gelezen;
+        for (const Postwaarden& p : Bestandsposten(regels)) verwacht << tekst(p);
+        const auto projecten = Verbinding.Vraag("select ID from PROJECT order by ID");
+        QCOMPARE(projecten.rijen.size(), 3);
+        for (const auto& rij : projecten.rijen) {
+            const qlonglong id = rij.value(0).toLongLong();
+            const auto a = Verbinding.Vraag(
+                "select p.NUMID, k.NUMID, s.NUMID, s.LENGTE, s.BGEWICHT from " + Posttabelnaam(double(id)) +
+                " s join KNIKKAART k on k.ID = s.KKID join ONDERDEEL o on o.ID = k.ONDID join PROJECT p on p.ID = o.KOPID "
+                "where p.ID = " + QString::number(id));
+            for (const auto& x : a.rijen)
+                gelezen << tekst({x.value(0).toString(), x.value(1).toString(), x.value(2).toString(), x.value(3).toDouble(),
+                                  x.value(4).toDouble()});
+        }
+        QCOMPARE(Posten(), int(verwacht.size()));
+        verwacht.sort();
+        gelezen.sort();
+        QCOMPARE(gelezen, verwacht);
+        // The texts as the file has them.
+        const auto p = Verbinding.Vraag("select OMSCHRY, AFLPOST, GESCHGW from PROJECT where NUMID = '0001'");
+        QCOMPARE(p.rijen.value(0).value(0).toString(), regels[0].mid(6, 30).trimmed());
+        QCOMPARE(p.rijen.value(0).value(1).toString(), (regels[0].mid(232, 4) + u' ' + regels[0].mid(236, 2)).trimmed());
+        QCOMPARE(p.rijen.value(0).value(2).toDouble(), regels[0].mid(260, 8).toDouble());
+        const auto b = Verbinding.Vraag("select BESTEMMING from P00000001 where NUMID in ('0001', '0002') order by NUMID");
+        QCOMPARE(b.rijen.value(0).value(0).toString(), regels[3].mid(186, 20).trimmed());
+        // Positions count characters: one outside the basic plane is one of them.
+        const QList<uint> tweede = regels[4].toUcs4();
+        QCOMPARE(b.rijen.value(1).value(0).toString(),
+                 QString::fromUcs4(reinterpret_cast<const char32_t*>(tweede.constData()) + 186, 20).trimmed());
     }
 
     // While another workstation imports or upgrades, an import is refused in words.
@@ -735,7 +929,7 @@ private slots:
         QTemporaryDir hier;
         const QString oud = QDir::currentPath();
         QDir::setCurrent(hier.path());
-        QByteArray b = modCodepagina::NaarWindows1252(Project(QStringLiteral("0001")) + "\r\n" + Knikkaart(QStringLiteral("0001")));
+        QByteArray b = Windows1252(Boven());
         b[6] = char(0xD8);  // Ø
         Schrijf(hier, QStringLiteral("Exports.txt"), b);
         kk::NepDialogen dialogen;
@@ -750,13 +944,12 @@ private slots:
         QCOMPARE(Tabellen().filter(QRegularExpression("^P0")), QStringList{"P00000001"});
 
         Schrijf(hier, QStringLiteral("Exports.txt"),
-                modCodepagina::NaarWindows1252(Project(QStringLiteral("0001")) + "\r\n" +
-                                               Regel('S', 291, {{2, QStringLiteral("0001")}, {9, QStringLiteral("099")}})));
+                Windows1252(Boven() << Regel('S', 291, {{2, QStringLiteral("0001")}, {9, QStringLiteral("099")}})));
         {
             frmSetup f;
             f.lblImport->show();
             f.Importeren();
-            QCOMPARE(dialogen.berichten, QStringList{"Regel 2: Vormteken 099 niet aanwezig"});
+            QCOMPARE(dialogen.berichten, QStringList{"Regel 4: Vormteken 099 niet aanwezig"});
             QVERIFY(!f.lblImport->isHidden());
         }
 

@@ -5,6 +5,7 @@
 #include "core/Globalen.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Codepagina.h"
 #include "shapes/Staafgereedschap.h"
 #include "shapes/frmStaaf.h"
 
@@ -221,8 +222,8 @@ private slots:
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<int>("foutregel");  // 0: good; -1: refused without a line
         QTest::addColumn<int>("aantal");
-        const QString a = SchrijfStaafregel({1, "001", "vorm een"});
-        const QString b = SchrijfStaafregel({2, "002", "vorm twee"});
+        const QString a = SchrijfStaafregel({1, "001", Record(QString(30, u'1'))});
+        const QString b = SchrijfStaafregel({2, "002", Record(QString(30, u'2')) + NieuwRecord(5)});
         QTest::newRow("CR LF") << a + "\r\n" + b + "\r\n" << 0 << 2;
         QTest::newRow("LF, geen laatste regeleinde") << a + "\n" + b << 0 << 2;
         QTest::newRow("CR") << a + "\r" + b + "\r" << 0 << 2;
@@ -238,6 +239,16 @@ private slots:
         QTest::newRow("ID dubbel") << a + "\r\n" + b + "\r\n" + SchrijfStaafregel({1, "003", ""}) << 3 << 0;
         QTest::newRow("vorm te lang") << SchrijfStaafregel({1, "001", QString(701, u'x')}) << 1 << 0;
         QTest::newRow("vorm van 700 met blanco's erachter") << SchrijfStaafregel({1, "001", QString(700, u'x') + "   "}) << 0 << 1;
+        // A shape is whole records of 70: a cut last line, or a record short of its end.
+        QTest::newRow("laatste regel afgekapt") << a + "\r\n" + b.left(22 + 82) << 2 << 0;
+        QTest::newRow("laatste regel afgekapt, met regeleinde") << a + "\r\n" + b.left(22 + 82) + "\r\n" << 2 << 0;
+        QTest::newRow("vorm van 69") << SchrijfStaafregel({1, "001", QString(69, u'x')}) << 1 << 0;
+        // A control character stored in a shape is none of its fields.
+        QString nul = b;
+        nul[40] = QChar(0);
+        QTest::newRow("NUL in een vorm") << a + "\r\n" + nul << 2 << 0;
+        QTest::newRow("tab in een vorm") << QString(a).replace(30, 1, u'\t') << 1 << 0;
+        QTest::newRow("stuurteken 0x81 in een vorm") << QString(a).replace(30, 1, QChar(0x81)) << 1 << 0;
         QTest::newRow("leeg bestand") << QString() << -1 << 0;
         QTest::newRow("alleen regeleinden") << QStringLiteral("\r\n\r\n") << -1 << 0;
     }
@@ -256,9 +267,9 @@ private slots:
 
     void regelIndeling()
     {
-        const Staafregel r{42, "007", "abc" + GraadStaafgereedschap + "  def"};
+        const Staafregel r{42, "007", NieuwRecord(5)};
         const QString regel = SchrijfStaafregel(r);
-        QCOMPARE(regel, QStringLiteral("        42007         abc") + GraadStaafgereedschap + "  def");
+        QCOMPARE(regel, QStringLiteral("        42007         ") + NieuwRecord(5));
         QCOMPARE(LeesStaafregels(regel).regels, QList<Staafregel>{r});
     }
 
@@ -301,7 +312,8 @@ private slots:
         QTest::addColumn<QByteArray>("inhoud");  // empty with bestaat false: no file
         QTest::addColumn<bool>("bestaat");
         QTest::addColumn<QString>("melding");
-        const QByteArray a = SchrijfStaafregel({1, "001", "vorm"}).toUtf8() + "\r\n";
+        const QString vorm = Record(QString(30, u'v'));
+        const QByteArray a = SchrijfStaafregel({1, "001", vorm}).toUtf8() + "\r\n";
         QTest::newRow("slechte laatste regel") << a + a.mid(0, 9) + "x002\r\n" << true << "Regel 2: ";
         QTest::newRow("dubbel ID") << a + a << true << "Regel 2: ";
         // Numbers are one shape when the server holds them equal, as STAAF's collation compares.
@@ -312,16 +324,25 @@ private slots:
         };
         QTest::newRow("nummer dubbel") << a + regels({{3, "001", ""}}) << true << "Regel 2: het nummer 001 staat er al eerder in";
         QTest::newRow("nummer dubbel in andere letters")
-            << a + SchrijfStaafregel({2, "V1", "vorm"}).toUtf8() + "\r\n" + SchrijfStaafregel({3, "v1", "vorm"}).toUtf8()
+            << a + SchrijfStaafregel({2, "V1", vorm}).toUtf8() + "\r\n" + SchrijfStaafregel({3, "v1", vorm}).toUtf8()
             << true << "Regel 3: het nummer v1 staat er al eerder in";
         QTest::newRow("nummer met accent")
-            << regels({{9, "1\u00C91", "x"}, {2, "002", ""}, {4, "003", ""}, {1, "1E1", "y"}}) << true
+            << regels({{9, "1\u00C91", vorm}, {2, "002", ""}, {4, "003", ""}, {1, "1E1", vorm}}) << true
             << "Regel 4: het nummer 1E1 staat er al eerder in";
         QTest::newRow("S en sz, de eerste dubbele telt")
-            << regels({{5, "S", "x"}, {6, "T", ""}, {7, "\u00DF", "y"}, {8, "t", ""}}) << true
+            << regels({{5, "S", vorm}, {6, "T", ""}, {7, "\u00DF", vorm}, {8, "t", ""}}) << true
             << "Regel 3: het nummer \u00DF staat er al eerder in";
         QTest::newRow("leeg bestand") << QByteArray() << true << "Het bestand bevat geen staafsymbolen";
-        QTest::newRow("geen UTF-8") << QByteArray("         1001         vorm \xb0\r\n") << true << "Het bestand is geen UTF-8";
+        // The last line cut (a failed copy): shape 077 with 82 of its 140 characters.
+        const QByteArray twee = SchrijfStaafregel({77, "077", NieuwRecord(5) + NieuwRecord(30)}).toUtf8();
+        QTest::newRow("laatste regel afgekapt") << a + twee.left(22 + 83) << true
+                                                << "Regel 2: het vormfiguur heeft 82 tekens, geen veelvoud van 70";
+        QByteArray nul = twee;
+        nul[60] = '\0';
+        QTest::newRow("NUL in een vorm") << a + nul + "\r\n" << true << "Regel 2: teken 61 is een stuurteken (code 0)";
+        QTest::newRow("UTF-8-kenmerk voor Windows-1252")
+            << "\xEF\xBB\xBF" + a + modCodepagina::NaarWindows1252(QString::fromUtf8(twee)) << true
+            << "Regel 2: het bestand begint als UTF-8-tekst, maar deze regel is geen UTF-8";
         QTest::newRow("geen bestand") << QByteArray() << false << "Bestand kan niet worden geopend";
     }
     void slechtBestandLaatCatalogusStaan()
@@ -361,6 +382,42 @@ private slots:
         QCOMPARE(Catalogus(), voor);
     }
 
+    // The file saved again by an editor: in UTF-8 with a byte-order mark, or in the shop's
+    // Windows code page, with a Ctrl-Z at its end; the degree signs of the angles come back.
+    void terughalenInAndereCodering_data()
+    {
+        QTest::addColumn<QByteArray>("bom");
+        QTest::addColumn<bool>("windows");
+        QTest::addColumn<QByteArray>("eind");
+        QTest::newRow("UTF-8 met kenmerk") << QByteArray("\xEF\xBB\xBF") << false << QByteArray();
+        QTest::newRow("UTF-8 met Ctrl-Z") << QByteArray() << false << QByteArray("\x1A");
+        QTest::newRow("Windows-1252") << QByteArray() << true << QByteArray();
+        QTest::newRow("Windows-1252 met Ctrl-Z") << QByteArray() << true << QByteArray("\x1A");
+    }
+    void terughalenInAndereCodering()
+    {
+        QFETCH(QByteArray, bom);
+        QFETCH(bool, windows);
+        QFETCH(QByteArray, eind);
+        Vul(Begin);
+        QTemporaryDir map;
+        const QString pad = map.filePath("STAAF.TXT");
+        QVERIFY(BewaarStaven(Verbinding, pad));
+        const QStringList voor = Catalogus();
+        QVERIFY(voor.join(u' ').contains(GraadStaafgereedschap));
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray inhoud = f.readAll();
+        f.close();
+        if (windows) inhoud = modCodepagina::NaarWindows1252(QString::fromUtf8(inhoud));
+        Schrijf(pad, bom + inhoud + eind);
+        Uitvoeren("delete from STAAF where ID = 7");
+        const auto r = HaalStavenTerug(Verbinding, pad);
+        QVERIFY2(r.fout == Terughaalfout::Geen, qPrintable(r.melding));
+        QCOMPARE(r.aantal, 3);
+        QCOMPARE(Catalogus(), voor);
+    }
+
     void foutHalverwegeLaatOudeCatalogus()
     {
         Vul(Begin);
@@ -368,7 +425,8 @@ private slots:
         QTemporaryDir map;
         const QString pad = map.filePath("STAAF.TXT");
         QByteArray inhoud;
-        for (int i = 1; i <= 5; ++i) inhoud += SchrijfStaafregel({i, QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), "vorm"}).toUtf8() + "\r\n";
+        for (int i = 1; i <= 5; ++i)
+            inhoud += SchrijfStaafregel({i, QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), NieuwRecord(i)}).toUtf8() + "\r\n";
         Schrijf(pad, inhoud);
         // The server refuses the fourth shape: the first batches are in by then.
         Uitvoeren("alter table STAAF add constraint STAAF_STOP check (NUMID <> '004')");

@@ -3,6 +3,7 @@
 #include "schema/Codepagina.h"
 
 #include <QList>
+#include <algorithm>
 #include <QStringList>
 
 namespace kk::exportbestand {
@@ -61,7 +62,7 @@ QString Post(int nr, int soort)
     return r;
 }
 
-QByteArray Bestand(int projecten, int postenPerProject, const QString& laatsteCode)
+QStringList Bestandsregels(int projecten, int postenPerProject)
 {
     QStringList regels;
     int post = 0;
@@ -76,8 +77,44 @@ QByteArray Bestand(int projecten, int postenPerProject, const QString& laatsteCo
             }
         }
     }
-    if (!laatsteCode.isEmpty()) regels.last().replace(8, 3, laatsteCode);
+    return regels;
+}
+
+QByteArray Windows1252(const QStringList& regels)
+{
     return modCodepagina::NaarWindows1252(regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+QByteArray Utf8(const QStringList& regels)
+{
+    return (regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+QList<Postwaarden> Bestandsposten(const QStringList& regels)
+{
+    QList<Postwaarden> uit;
+    QString project, knikkaart;
+    for (const QString& r : regels) {
+        // Positions count characters, also of a character outside the basic plane.
+        const QList<uint> t = r.toUcs4();
+        auto mid = [&t](int pos, int breedte) {
+            return QString::fromUcs4(reinterpret_cast<const char32_t*>(t.constData()) + pos - 1,
+                                     std::max<qsizetype>(0, std::min<qsizetype>(breedte, t.size() - pos + 1)));
+        };
+        if (r.startsWith(QLatin1Char('P'))) project = mid(2, 4);
+        else if (r.startsWith(QLatin1Char('B'))) knikkaart = mid(2, 4);
+        else if (r.startsWith(QLatin1Char('S')))
+            uit.append({project, knikkaart, QString::number(mid(2, 4).trimmed().toInt()).rightJustified(4, QLatin1Char('0')),
+                        mid(229, 4).trimmed().toDouble(), mid(244, 11).trimmed().toDouble()});
+    }
+    return uit;
+}
+
+QByteArray Bestand(int projecten, int postenPerProject, const QString& laatsteCode)
+{
+    QStringList regels = Bestandsregels(projecten, postenPerProject);
+    if (!laatsteCode.isEmpty()) regels.last().replace(8, 3, laatsteCode);
+    return Windows1252(regels);
 }
 
 } // namespace kk::exportbestand
