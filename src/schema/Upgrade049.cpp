@@ -299,8 +299,6 @@ Uitkomst Bijwerken(const std::function<void(const QString&)>& zeg, bool& gewisse
     return u;
 }
 
-const char* const Afmaaktekst = "Start het bijwerken opnieuw; het maakt het werk af.";
-
 // After the connection broke, on a new one. The swap of the converted tables with the new
 // version is one statement, which the server does whole or not at all: the version says which.
 // Either way what the run left under other names is dropped, unless another workstation has
@@ -326,18 +324,19 @@ Uitkomst NaBreuk(bool gewisseld)
             return u;
         }
         u.melding = verbroken + QStringLiteral("Het bijwerken is gestopt: de database is nog van versie 0.4.9 en er is "
-                                               "geen lengte omgerekend. ") + QString::fromUtf8(Afmaaktekst);
+                                               "geen lengte omgerekend. Start het bijwerken opnieuw; het maakt het werk af.");
     } catch (const kk::DbFout&) {
         u.melding = gewisseld
                         ? verbroken + QStringLiteral("Dat gebeurde terwijl de omgerekende tabellen in gebruik werden genomen, en "
                                                      "de verbinding kan niet opnieuw worden gemaakt. Dat in gebruik nemen gebeurt "
                                                      "in één keer: de database is nog van versie 0.4.9 met alle lengtes in "
                                                      "centimeters, of helemaal bijgewerkt. Staat bij de volgende start van de "
-                                                     "installatie de knop voor het bijwerken er nog, dan is de database niet "
-                                                     "bijgewerkt. ") + QString::fromUtf8(Afmaaktekst)
+                                                     "installatie de knop voor het bijwerken er nog, start het bijwerken dan "
+                                                     "opnieuw; het maakt het werk af.")
                         : verbroken + QStringLiteral("De verbinding kan niet opnieuw worden gemaakt. Het bijwerken is gestopt: de "
-                                                     "database is nog van versie 0.4.9 en er is geen lengte omgerekend. Zodra "
-                                                     "de database weer bereikbaar is: ") + QString::fromUtf8(Afmaaktekst);
+                                                     "database is nog van versie 0.4.9 en er is geen lengte omgerekend. Start "
+                                                     "het bijwerken opnieuw zodra de database weer bereikbaar is; het maakt het "
+                                                     "werk af.");
     }
     return u;
 }
