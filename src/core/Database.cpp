@@ -30,6 +30,91 @@ bool IsVerbindingVerloren(const QString& sqlstate, int foutnummer, const QString
 
 namespace {
 
+// The words of a statement in capitals, outside its quoted texts, quoted names and comments;
+// a variable's "@", a ";" and a comment the server would run ("/*!") count as words.
+QStringList Woorden(const QString& o)
+{
+    QStringList uit;
+    QString woord;
+    auto sluit = [&] {
+        if (!woord.isEmpty()) uit << woord.toUpper();
+        woord.clear();
+    };
+    const qsizetype n = o.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = o.at(i);
+        const QChar volgend = i + 1 < n ? o.at(i + 1) : QChar();
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            sluit();
+            for (++i; i < n; ++i) {
+                if (o.at(i) == QLatin1Char('\\') && c != QLatin1Char('`')) {
+                    ++i;
+                } else if (o.at(i) == c) {
+                    if (i + 1 < n && o.at(i + 1) == c) ++i;
+                    else break;
+                }
+            }
+            continue;
+        }
+        if (c == QLatin1Char('#') || (c == QLatin1Char('-') && volgend == QLatin1Char('-'))) {
+            sluit();
+            while (i < n && o.at(i) != QLatin1Char('\n')) ++i;
+            continue;
+        }
+        if (c == QLatin1Char('/') && volgend == QLatin1Char('*')) {
+            sluit();
+            const QChar soort = i + 2 < n ? o.at(i + 2) : QChar();
+            if (soort == QLatin1Char('!') || soort == QLatin1Char('M')) uit << QStringLiteral("/*!");
+            const qsizetype eind = o.indexOf(QLatin1String("*/"), i + 2);
+            i = eind < 0 ? n : eind + 1;
+            continue;
+        }
+        if (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$')) {
+            woord += c;
+            continue;
+        }
+        sluit();
+        if (c == QLatin1Char('@') || c == QLatin1Char(';')) uit << QString(c);
+    }
+    sluit();
+    while (!uit.isEmpty() && uit.last() == QLatin1String(";")) uit.removeLast();
+    return uit;
+}
+
+} // namespace
+
+bool IsHerhaalbaar(const QString& opdracht)
+{
+    const QStringList w = Woorden(opdracht);
+    if (w.isEmpty()) return false;
+    for (const char* teken : {"@", ";", "/*!"})
+        if (w.contains(QLatin1String(teken))) return false;
+    const QString eerste = w.first();
+    const QString tweede = w.value(1);
+    if (w.size() == 1 && (eerste == QLatin1String("BEGIN") || eerste == QLatin1String("ROLLBACK"))) return true;
+    if (eerste == QLatin1String("START") && tweede == QLatin1String("TRANSACTION")) return true;
+    if (eerste == QLatin1String("CHECKSUM") && tweede == QLatin1String("TABLE")) return true;
+    if (eerste == QLatin1String("DESCRIBE") || eerste == QLatin1String("DESC") || eerste == QLatin1String("EXPLAIN"))
+        return !w.contains(QLatin1String("ANALYZE"));
+    if (eerste == QLatin1String("SHOW")) {
+        // What the database holds; not the session's warnings, status or variables.
+        const QString wat = tweede == QLatin1String("FULL") ? w.value(2) : tweede;
+        for (const char* mag : {"TABLES", "COLUMNS", "FIELDS", "INDEX", "INDEXES", "KEYS", "CREATE", "DATABASES", "SCHEMAS"})
+            if (wat == QLatin1String(mag)) return true;
+        return wat == QLatin1String("TABLE") && w.value(2) == QLatin1String("STATUS");
+    }
+    if (eerste != QLatin1String("SELECT")) return false;
+    // INTO writes; UPDATE and LOCK are the locking reads; the functions read or change what
+    // the session has.
+    for (const char* sessie : {"INTO", "UPDATE", "LOCK", "LAST_INSERT_ID", "GET_LOCK", "RELEASE_LOCK", "RELEASE_ALL_LOCKS",
+                               "IS_USED_LOCK", "FOUND_ROWS", "SQL_CALC_FOUND_ROWS", "ROW_COUNT", "CONNECTION_ID", "NEXTVAL",
+                               "LASTVAL", "SETVAL", "NEXT", "PREVIOUS"})
+        if (w.contains(QLatin1String(sessie))) return false;
+    return true;
+}
+
+namespace {
+
 // The driver's and server's messages of a failed call, with the first record's state and
 // server error number.
 DbFout Fout(SQLSMALLINT soort, SQLHANDLE handle, const QString& opdracht)
@@ -200,20 +285,33 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
         Herstel(opdracht);
     }
     try {
-        void* h = Eenmaal(opdracht, params);
+        void* h = Zend(opdracht, params);
         Transactiestand(opdracht);
         return h;
     } catch (const DbFout& f) {
         if (!f.verbindingVerloren) throw;
-        if (!herverbinden) Verlies(f);
-        // The server has rolled back what the transaction did: the statement cannot go on
-        // alone, so the action fails; the connection is mended for the next one.
-        const bool transactieVerloren = inTransactie;
+        // In a transaction the server has rolled back what it did: the statement cannot go on
+        // alone. A change may have been made before the break: a second run would make it twice.
+        if (!herverbinden || inTransactie || !IsHerhaalbaar(opdracht)) Verlies(f);
         Herstel(opdracht);
-        if (transactieVerloren) throw;
     }
-    void* h = Eenmaal(opdracht, params);
+    void* h = Zend(opdracht, params);
     Transactiestand(opdracht);
+    return h;
+}
+
+void* DbVerbinding::Zend(const QString& opdracht, const Parameters& params)
+{
+    if (proefonderbreking) proefonderbreking(opdracht, false);
+    void* h = Eenmaal(opdracht, params);
+    if (proefonderbreking && proefonderbreking(opdracht, true)) {
+        Opdrachthandle{static_cast<SQLHSTMT>(h)};
+        DbFout f(QStringLiteral("Lost connection to server during query"), opdracht);
+        f.sqlstate = QStringLiteral("HY000");
+        f.foutnummer = 2013;
+        f.verbindingVerloren = true;
+        throw f;
+    }
     return h;
 }
 
@@ -232,7 +330,8 @@ void DbVerbinding::Transactiestand(const QString& opdracht)
 
 void DbVerbinding::Verlies(const DbFout& fout)
 {
-    // The broken session goes; what is needed to make it anew stays for after the guard.
+    // The broken session goes; what is needed to make it anew stays for the next statement (or
+    // for the first one after the guard).
     const QString tekst = verbindingstekst;
     const QStringList begin = beginopdrachten;
     Close();

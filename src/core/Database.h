@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -32,6 +33,14 @@ public:
 // out): SQLSTATE 08S01 or 08003, server errors 2006 and 2013, or their texts.
 bool IsVerbindingVerloren(const QString& sqlstate, int foutnummer, const QString& melding);
 
+// Whether a statement whose connection broke may be sent again on a new session: it reads only
+// (a select, a look at the tables and their columns, a checksum), and what it reads belongs
+// to the database, not to the session that is gone (no last_insert_id(), named locks, found
+// rows, connection id, variables), and it locks nothing (no FOR UPDATE or LOCK IN SHARE MODE,
+// whose locks would be gone with the transaction). Beginning or rolling back a transaction
+// changes nothing on a new session and counts too.
+bool IsHerhaalbaar(const QString& opdracht);
+
 using Parameters = QList<QVariant>;
 
 class DbVerbinding {
@@ -44,10 +53,14 @@ public:
     // Opens with a full ODBC connect string and runs the statements that set up the session;
     // throws DbFout.
     // A connection that breaks is made anew, with the same string and statements, by the next
-    // statement; that statement is then sent again, unless a transaction was open: its work is
-    // lost, and the statement fails with the server's message. When the connection cannot be
-    // made, the statement fails with "Geen verbinding met de database" (geenVerbinding), and
-    // the statement after it tries again.
+    // statement. The statement that met the break is sent again on the new session only when
+    // it reads and what it reads is the database's, not the session's (IsHerhaalbaar), and no
+    // transaction was open. Any other statement may have been carried out before the break,
+    // and another run would do it twice (a second row, a booking twice, a conditional change
+    // that finds its own change): it fails (verbindingVerloren), and the statement after it
+    // connects anew. A transaction's work is lost with its session; its statements fail the
+    // same way. When the connection cannot be made, the statement fails with "Geen verbinding
+    // met de database" (geenVerbinding), and the statement after it tries again.
     // Under a ZonderHerverbinden guard a lost connection is not made anew: see there.
     void Open(const QString& verbindingstekst, const QStringList& beginopdrachten = {});
     void Close() noexcept;
@@ -76,9 +89,16 @@ public:
     // Runs a select and reads its answer whole.
     Antwoord Vraag(const QString& opdracht, const Parameters& params = {});
 
+    // For tests: called before each statement is sent (uitgevoerd false) and once the server
+    // has carried it out (uitgevoerd true; true back makes its answer count as lost, as the
+    // driver reports a connection that broke before the answer came). Not for the statements
+    // that set up a session.
+    std::function<bool(const QString& opdracht, bool uitgevoerd)> proefonderbreking;
+
 private:
     void* NieuweOpdracht(const QString& opdracht, const Parameters& params);
     void* Eenmaal(const QString& opdracht, const Parameters& params);
+    void* Zend(const QString& opdracht, const Parameters& params);
     void Herstel(const QString& opdracht);
     void Transactiestand(const QString& opdracht);
     [[noreturn]] void Verlies(const DbFout& fout);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <optional>
 
 namespace modKnikkaarten {
 
@@ -91,9 +92,16 @@ long long Uitvoeren(const QString& opdracht, const kk::Parameters& params)
 double NieuwID(const QString& tabel, bool eerstInvoegen)
 {
     if (!kk::IsNaam(tabel)) throw kk::DbFout(QStringLiteral("Ongeldige tabelnaam: ") + tabel, QString());
-    if (eerstInvoegen) Uitvoeren("insert into " + tabel + " set ID=0");
+    // The ID belongs to the session that inserted: when the connection breaks before it is read,
+    // the row goes with the transaction instead of staying behind without anyone to fill it.
+    std::optional<kk::Transactie> transactie;
+    if (eerstInvoegen) {
+        transactie.emplace(Verbinding);
+        Uitvoeren("insert into " + tabel + " set ID=0");
+    }
     kk::Recordset r;
     r.Open(Verbinding, QStringLiteral("select last_insert_id() as ID"));
+    if (transactie) transactie->Commit();
     return r.Eof() ? 0 : r.Getal(QStringLiteral("ID"));
 }
 
@@ -135,6 +143,8 @@ Nummerreservering::Nummerreservering(const QString& tabel, kk::DbVerbinding& v) 
         throw kk::DbFout(QStringLiteral("Ongeldige tabelnaam: ") + tabel, QString());
     // One lock per database and table: workstations on other databases do not wait.
     slot = QStringLiteral("knikkaarten.") + tabel.toUpper();
+    // The lock is the session's: on a new one the number would be read and written without it.
+    zonder = std::make_unique<kk::ZonderHerverbinden>(verbinding);
     kk::Recordset r;
     r.Open(verbinding, QStringLiteral("select GET_LOCK(concat(database(), '.', ?), 30) as VAST"), {slot});
     if (r.Eof() || r.Getal(QStringLiteral("VAST")) != 1)
@@ -213,8 +223,18 @@ void SchrijfLogbestand(const QString& tekst)
     s << tekst << "\r\n";
 }
 
+QString Verbroken()
+{
+    return QStringLiteral("De verbinding met de database is verbroken. Wat u wilde wijzigen, is misschien wel en "
+                          "misschien niet opgeslagen: bekijk wat er nu is opgeslagen voordat u het opnieuw probeert.");
+}
+
 void MeldFout(const kk::DbFout& fout)
 {
+    if (fout.verbindingVerloren) {
+        kk::MsgBox(Verbroken(), kk::Knoppen::OK, kk::Pictogram::Fout);
+        return;
+    }
     if (fout.geenVerbinding) {
         kk::MsgBox(fout.melding, kk::Knoppen::OK, kk::Pictogram::Fout);
         return;

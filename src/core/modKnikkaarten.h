@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <utility>
 
 // Only the files that send statements or read answers include core/Database.h, so that a change
@@ -13,6 +14,7 @@
 namespace kk {
 class DbFout;
 class DbVerbinding;
+class ZonderHerverbinden;
 using Parameters = QList<QVariant>;
 } // namespace kk
 
@@ -57,6 +59,7 @@ public:
     void Vrijgeven();
 private:
     kk::DbVerbinding& verbinding;
+    std::unique_ptr<kk::ZonderHerverbinden> zonder;
     QString slot;
     QString nummer;
     bool vast = false;
@@ -70,8 +73,11 @@ QString SqlTekst(const QString& tekst, bool escape);
 QString Letterlijk(const QString& tekst);
 void SchrijfLogbestand(const QString& tekst);
 
-// Shows a statement that failed, with the server's own text. The one path for such messages.
+// Shows a statement that failed, with the server's own text; a connection that broke in the
+// program's words. The one path for such messages.
 void MeldFout(const kk::DbFout& fout);
+// What MeldFout says when the connection broke during a statement: it may have been carried out.
+QString Verbroken();
 
 // True when a table name made from data has the form of a post table ("P" and eight digits).
 bool IsPosttabel(const QString& naam);

@@ -161,19 +161,11 @@ std::optional<QString> Controleer()
     return std::nullopt;
 }
 
-Uitkomst Upgrade049(const std::function<void(const QString&)>& status)
-{
-    auto zeg = [&](const QString& t) {
-        if (status) status(t);
-    };
-    Uitkomst u;
+namespace {
 
-    // One run at a time: a second one would find the first one's tables half built.
-    kk::schema::Tabelslot slot(Verbinding);
-    if (!slot.Vast()) {
-        u.melding = QString::fromUtf8(kk::schema::BezetMelding());
-        return u;
-    }
+Uitkomst Bijwerken(const std::function<void(const QString&)>& zeg, bool& gewisseld)
+{
+    Uitkomst u;
     // Old tables a finished swap left behind, and new ones of a run that stopped before it.
     kk::schema::RestantenVerwijderen(Verbinding);
 
@@ -297,13 +289,86 @@ Uitkomst Upgrade049(const std::function<void(const QString&)>& status)
     // The converted tables and the version go in together: no length is multiplied twice.
     QStringList paren;
     for (const QString& t : vervangen) paren << t + QStringLiteral(" TO ") + Oud(t) << Nieuw(t) + QStringLiteral(" TO ") + t;
+    gewisseld = true;
     Verbinding.Uitvoeren(QStringLiteral("RENAME TABLE ") + paren.join(QLatin1Char(',')));
     QStringList weg;
     for (const QString& t : vervangen) weg << Oud(t);
     Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + weg.join(QLatin1Char(',')));
 
-    zeg(QString());
     u.gelukt = true;
+    return u;
+}
+
+// After the connection broke, on a new one. The swap of the converted tables with the new
+// version is one statement, which the server does whole or not at all: the version says which.
+// Either way what the run left under other names is dropped, unless another workstation has
+// begun an import or upgrade meanwhile (it drops them itself; else the next start does).
+Uitkomst NaBreuk(bool gewisseld)
+{
+    const QString verbroken = QStringLiteral("De verbinding met de database is tijdens het bijwerken verbroken. ");
+    Uitkomst u;
+    try {
+        const auto versies = Verbinding.Vraag(QStringLiteral("select VERSIE from VERSIE"));
+        const int kolom = versies.Kolom(QStringLiteral("VERSIE"));
+        bool nieuw = !versies.rijen.isEmpty();
+        for (const auto& rij : versies.rijen) nieuw = nieuw && rij.value(kolom).toString().trimmed() == Nieuweversie();
+        try {
+            kk::schema::Tabelslot slot(Verbinding, 30);
+            if (slot.Vast()) kk::schema::RestantenVerwijderen(Verbinding);
+        } catch (const kk::DbFout&) {
+            // The next start drops them.
+        }
+        // The swap went through before the answer was lost: the upgrade is done.
+        if (nieuw) {
+            u.gelukt = true;
+            return u;
+        }
+        u.melding = verbroken + QStringLiteral("Het bijwerken is gestopt: de database is nog van versie 0.4.9 en er is "
+                                               "geen lengte omgerekend. Start het bijwerken opnieuw; het maakt het werk af.");
+    } catch (const kk::DbFout&) {
+        u.melding = gewisseld
+                        ? verbroken + QStringLiteral("Dat gebeurde terwijl de omgerekende tabellen in gebruik werden genomen, en "
+                                                     "de verbinding kan niet opnieuw worden gemaakt. Dat in gebruik nemen gebeurt "
+                                                     "in één keer: de database is nog van versie 0.4.9 met alle lengtes in "
+                                                     "centimeters, of helemaal bijgewerkt. Staat bij de volgende start van de "
+                                                     "installatie de knop voor het bijwerken er nog, start het bijwerken dan "
+                                                     "opnieuw; het maakt het werk af.")
+                        : verbroken + QStringLiteral("De verbinding kan niet opnieuw worden gemaakt. Het bijwerken is gestopt: de "
+                                                     "database is nog van versie 0.4.9 en er is geen lengte omgerekend. Start "
+                                                     "het bijwerken opnieuw zodra de database weer bereikbaar is; het maakt het "
+                                                     "werk af.");
+    }
+    return u;
+}
+
+} // namespace
+
+Uitkomst Upgrade049(const std::function<void(const QString&)>& status)
+{
+    auto zeg = [&](const QString& t) {
+        if (status) status(t);
+    };
+    // A connection that broke while the set-up form stood idle is made anew here, before the
+    // work that may not go on on another session.
+    Verbinding.Vraag(QStringLiteral("select 1"));
+    Uitkomst u;
+    bool gewisseld = false;
+    try {
+        // The lock and the tables being built are the session's own: on a new session the
+        // upgrade would go on without them, beside another workstation's.
+        kk::ZonderHerverbinden zonder(Verbinding);
+        // One run at a time: a second one would find the first one's tables half built.
+        kk::schema::Tabelslot slot(Verbinding);
+        if (!slot.Vast()) {
+            u.melding = QString::fromUtf8(kk::schema::BezetMelding());
+            return u;
+        }
+        u = Bijwerken(zeg, gewisseld);
+    } catch (const kk::DbFout& fout) {
+        if (!fout.verbindingVerloren && !fout.geenVerbinding) throw;
+        u = NaBreuk(gewisseld);
+    }
+    zeg(QString());
     return u;
 }
 

@@ -44,8 +44,12 @@ struct Uitkomst {
     bool gelukt = false;
     QString melding;  // why nothing was changed
 };
-// The whole upgrade; status gets the step in progress. Throws kk::DbFout when the server
-// refuses a statement: what was done by then is safe to do again.
+// The whole upgrade; status gets the step in progress. One run at a time on a database: while
+// another workstation imports or upgrades it, the run is refused. A connection that breaks
+// stops it (it does not go on on a new session without its lock and tables); the run then says
+// in words what state the database is in, or counts as done when the swap went through before
+// the answer was lost. Throws kk::DbFout when the server refuses a statement: what was done by
+// then is safe to do again.
 Uitkomst Upgrade049(const std::function<void(const QString&)>& status = {});
 
 } // namespace modUpgrade

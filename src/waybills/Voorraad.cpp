@@ -686,8 +686,11 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
         }
         transactie.Commit();
     } catch (const kk::DbFout& f) {
-        // Rolled back: nothing was booked and the waybill keeps its state.
-        u.melding = BuitenBereik(f) ? Getalmelding(f) + QStringLiteral(" en de status is niet gewijzigd") : f.melding;
+        // Rolled back: nothing was booked and the waybill keeps its state. Unless the connection
+        // broke after the commit was sent: whether it went through, only what is stored tells.
+        u.verbroken = f.verbindingVerloren;
+        if (f.verbindingVerloren) u.melding = modKnikkaarten::Verbroken();
+        else u.melding = BuitenBereik(f) ? Getalmelding(f) + QStringLiteral(" en de status is niet gewijzigd") : f.melding;
         return u;
     }
     u.gelukt = true;
@@ -776,7 +779,9 @@ Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefI
         }
         transactie.Commit();
     } catch (const kk::DbFout& f) {
-        u.melding = BuitenBereik(f) ? Getalmelding(f) : f.melding;
+        u.verbroken = f.verbindingVerloren;
+        if (f.verbindingVerloren) u.melding = modKnikkaarten::Verbroken();
+        else u.melding = BuitenBereik(f) ? Getalmelding(f) : f.melding;
         return u;
     }
     u.gelukt = true;

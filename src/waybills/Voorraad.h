@@ -41,6 +41,7 @@ struct Boekingsuitslag {
     bool voorraadFout = false;  // at least one item had no master row
     QString melding;            // why it did not happen: the server's text, or another workstation was first
     int postID = 0;             // the post whose deviation was refused ("Niet aanwezig") or changed elsewhere
+    bool verbroken = false;     // the connection broke: it may have been written all the same
 };
 
 // One booking of a state change or a deviation save, before it is made.

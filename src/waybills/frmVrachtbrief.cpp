@@ -637,6 +637,10 @@ void frmVrachtbrief::Bewaren()
         u = BewaarVrachtbrief(Verbinding, o);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
+        // The save may have been stored before the connection broke: a stored waybill is shown
+        // as it stands, or a second save would take its own change for another workstation's. A
+        // new one stays as typed; saved twice, its schedules are found on the first.
+        if (f.verbindingVerloren && o.huidigID > 0) Herladen();
         return;
     }
     switch (u.uitkomst) {
@@ -694,7 +698,8 @@ void frmVrachtbrief::Gereed(int index)
         u = WijzigStatus(Verbinding, int(huidigID), index, vrachtStatus);
     } catch (const kk::DbFout& f) {
         u.gelukt = false;
-        u.melding = f.melding;
+        if (f.verbindingVerloren || f.geenVerbinding) MeldFout(f);
+        else u.melding = f.melding;
     }
     if (!u.gelukt) {
         if (!u.melding.isEmpty()) kk::MsgBox(u.melding, kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
@@ -876,10 +881,16 @@ void frmVrachtbrief::Afwijkingen_bewaren()
         u = BewaarAfwijkingen(Verbinding, int(huidigID), kk::Posttabel::VanProject(projectID), vrachtStatus, regels);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
+        // The view read afresh shows what was stored before the connection broke.
+        if (f.verbindingVerloren) Annuleren();
         return;
     }
     if (!u.gelukt) {
         kk::MsgBox(u.melding, kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+        if (u.verbroken) {
+            Annuleren();
+            return;
+        }
         // The post it concerns becomes the current cell, its typed code kept.
         for (int r = 0; u.postID != 0 && r < Grid2->rowCount(); ++r) {
             if (!Grid2->item(r, 2) || PostIDuitKolom(Grid2->item(r, 2)->text()) != u.postID) continue;

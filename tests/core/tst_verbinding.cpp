@@ -1,4 +1,5 @@
-// The connection: transactions, and a lost connection mended by the next action.
+// The connection: transactions, and a lost connection mended by the next action without a
+// change ever being sent twice.
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -29,7 +30,8 @@ private slots:
         modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
         db = std::make_unique<kk::Testdatabase>("kern_verbinding");
         QVERIFY(db->ok());
-        Uitvoeren("create table T (ID int auto_increment primary key, NAAM varchar(10)) engine=InnoDB");
+        Uitvoeren("create table T (ID int auto_increment primary key, NAAM varchar(10), N int default 0, "
+                  "NUMID varchar(10) default '') engine=InnoDB");
         ander.Open(db->Verbindingstekst());
     }
     void cleanupTestCase()
@@ -39,9 +41,11 @@ private slots:
     }
     void init()
     {
+        Verbinding.proefonderbreking = nullptr;
         Uitvoeren("delete from T");
         dialogen.berichten.clear();
     }
+    void cleanup() { Verbinding.proefonderbreking = nullptr; }
 
     // Nothing of an action that did not finish is left, also not for another workstation.
     void transactie_data()
@@ -96,18 +100,159 @@ private slots:
     }
 
     // The server ends this workstation's connection (a restart, a time-out): the next action
-    // makes it anew and goes on, with the session as the program set it up.
+    // makes it anew and goes on, with the session as the program set it up. A read that meets
+    // the break is sent again; a change fails, as it would have if it had reached the server.
     void verlorenVerbindingWordtHersteld()
     {
         Uitvoeren("SET SESSION sql_mode=''");  // the next session must have the program's own again
         Kill(Verbinding);
+        QCOMPARE(Aantal(Verbinding, "NAAM='na'"), 0);
         Uitvoeren("insert into T (NAAM) values ('na')");
         QCOMPARE(Aantal(ander, "NAAM='na'"), 1);
         const QString modus = Verbinding.Vraag("select @@session.sql_mode").rijen.value(0).value(0).toString();
         QCOMPARE(modus, QString("STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION"));
         Kill(Verbinding);
+        try {
+            Uitvoeren("insert into T (NAAM) values ('weg')");
+            QFAIL("a change that met a broken connection must not be sent again");
+        } catch (const kk::DbFout& f) {
+            QVERIFY(f.verbindingVerloren);
+            QVERIFY(!f.geenVerbinding);
+        }
         QCOMPARE(Aantal(Verbinding, "NAAM='na'"), 1);
+        QCOMPARE(Aantal(ander, "NAAM='weg'"), 0);
         QVERIFY(dialogen.berichten.isEmpty());
+    }
+
+    // The connection breaks right after the server has carried out a statement, before its
+    // answer arrives. A change is not made a second time on the new session: it fails as a
+    // lost connection, its action says so in words, and the next action works. A read is sent
+    // again and answers as if nothing happened; one that reads what the session had cannot be.
+    void breukNaUitvoering_data()
+    {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<bool>("herhaald");
+        QTest::addColumn<QString>("na");  // the first column of T's rows afterwards, as NAAM:N
+        QTest::newRow("invoegen: één rij") << "insert into T (NAAM) values ('nieuw')" << false << "a:0,b:0,nieuw:0";
+        QTest::newRow("ophogen: één keer geboekt") << "update T set N=N+5 where NAAM='a'" << false << "a:5,b:0";
+        QTest::newRow("voorwaardelijk: geen andere werkplek") << "update T set NAAM='c' where NAAM='b' and N=0" << false
+                                                             << "a:0,c:0";
+        QTest::newRow("verwijderen") << "delete from T where NAAM='a'" << false << "b:0";
+        QTest::newRow("lezen wordt herhaald") << "select count(*) from T" << true << "a:0,b:0";
+        QTest::newRow("laatste ID van de sessie") << "select last_insert_id()" << false << "a:0,b:0";
+    }
+    void breukNaUitvoering()
+    {
+        QFETCH(QString, opdracht);
+        QFETCH(bool, herhaald);
+        QFETCH(QString, na);
+        Uitvoeren("insert into T (NAAM) values ('a'), ('b')");
+        int gezonden = 0;
+        BreekNa(opdracht, &gezonden);
+        if (herhaald) {
+            QCOMPARE(Verbinding.Vraag(opdracht).rijen.value(0).value(0).toInt(), 2);
+            QCOMPARE(gezonden, 2);
+            QVERIFY(dialogen.berichten.isEmpty());
+        } else {
+            try {
+                Verbinding.Vraag(opdracht);
+                QFAIL("the statement must fail as a lost connection");
+            } catch (const kk::DbFout& f) {
+                QVERIFY(f.verbindingVerloren);
+                QVERIFY(!f.geenVerbinding);
+                MeldFout(f);
+            }
+            QCOMPARE(gezonden, 1);
+            QCOMPARE(dialogen.berichten, QStringList{Verbroken()});
+        }
+        QCOMPARE(kk::Kolom("select concat(NAAM, ':', N) from T order by NAAM", ander).join(','), na);
+        Uitvoeren("insert into T (NAAM) values ('daarna')");
+        QCOMPARE(Aantal(ander, "NAAM='daarna'"), 1);
+    }
+
+    // A new ID whose answer is lost leaves no empty row behind.
+    void nieuwIDNaBreuk_data()
+    {
+        QTest::addColumn<QString>("opdracht");
+        QTest::newRow("na het invoegen") << "insert into T set ID=0";
+        QTest::newRow("na het lezen van het ID") << "select last_insert_id() as ID";
+    }
+    void nieuwIDNaBreuk()
+    {
+        QFETCH(QString, opdracht);
+        BreekNa(opdracht);
+        QVERIFY_THROWS_EXCEPTION(kk::DbFout, NieuwID("T", true));
+        QCOMPARE(Aantal(ander), 0);
+        QVERIFY(NieuwID("T", true) > 0);
+        QCOMPARE(Aantal(ander), 1);
+    }
+
+    // A reserved document number holds a lock of the session: a broken connection is not made
+    // anew while the reservation stands, so no number is read or written without the lock.
+    void nummerreserveringZonderHerverbinden()
+    {
+        {
+            Nummerreservering r("T");
+            Kill(Verbinding);
+            try {
+                Verbinding.Vraag("select NUMID from T");
+                QFAIL("without its lock the reservation must not go on");
+            } catch (const kk::DbFout& f) {
+                QVERIFY(f.verbindingVerloren);
+            }
+            QVERIFY_THROWS_EXCEPTION(kk::DbFout, Uitvoeren("insert into T (NUMID) values (?)", {r.Nummer()}));
+        }
+        QCOMPARE(Aantal(ander), 0);
+        QCOMPARE(Aantal(Verbinding), 0);
+    }
+
+    void herhaalbaar_data()
+    {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<bool>("herhaalbaar");
+        QTest::newRow("select") << "select ID, NAAM from T where NAAM='x' order by ID" << true;
+        QTest::newRow("tussen haakjes") << "(select 1) union (select 2)" << true;
+        QTest::newRow("met commentaar ervoor") << "/* lijst */ SELECT 1" << true;
+        QTest::newRow("woorden in een tekst") << "select ID from T where NAAM='update; @x last_insert_id() into'" << true;
+        QTest::newRow("tekst met escape") << "select ID from T where NAAM='it\\'s for update'" << true;
+        QTest::newRow("show tables") << "show tables like 'P000%'" << true;
+        QTest::newRow("show full columns") << "SHOW FULL COLUMNS FROM T" << true;
+        QTest::newRow("describe") << "describe T" << true;
+        QTest::newRow("checksum") << "CHECKSUM TABLE T" << true;
+        QTest::newRow("begin") << "START TRANSACTION" << true;
+        QTest::newRow("rollback") << "ROLLBACK" << true;
+        QTest::newRow("insert") << "insert into T (NAAM) values ('x')" << false;
+        QTest::newRow("update") << "update T set N=N+1" << false;
+        QTest::newRow("delete") << "delete from T" << false;
+        QTest::newRow("replace") << "replace into T (ID) values (1)" << false;
+        QTest::newRow("alter") << "alter table T add X int" << false;
+        QTest::newRow("rename") << "RENAME TABLE T TO U" << false;
+        QTest::newRow("drop") << "drop table if exists U" << false;
+        QTest::newRow("commit") << "COMMIT" << false;
+        QTest::newRow("do") << "DO RELEASE_LOCK('x')" << false;
+        QTest::newRow("set") << "SET @a=1" << false;
+        QTest::newRow("for update") << "select ID from T where ID=1 for update" << false;
+        QTest::newRow("lock in share mode") << "select ID from T lock in share mode" << false;
+        QTest::newRow("into") << "select ID into @x from T" << false;
+        QTest::newRow("last_insert_id") << "select last_insert_id() as ID" << false;
+        QTest::newRow("get_lock") << "SELECT GET_LOCK(CONCAT('kk-', MD5(DATABASE())), 0) as VAST" << false;
+        QTest::newRow("release_lock") << "select RELEASE_LOCK(concat(database(), '.', ?))" << false;
+        QTest::newRow("found_rows") << "select FOUND_ROWS()" << false;
+        QTest::newRow("connection_id") << "select connection_id()" << false;
+        QTest::newRow("variabele") << "select @x" << false;
+        QTest::newRow("sessievariabele") << "select @@session.sql_mode" << false;
+        QTest::newRow("reeks") << "select nextval(s)" << false;
+        QTest::newRow("twee opdrachten") << "select 1; delete from T" << false;
+        QTest::newRow("uitvoerbaar commentaar") << "select 1 /*!99999 , sleep(0) */" << false;
+        QTest::newRow("sessiestatus") << "show session status like 'Com\\_%'" << false;
+        QTest::newRow("waarschuwingen") << "SHOW WARNINGS" << false;
+        QTest::newRow("leeg") << "  " << false;
+    }
+    void herhaalbaar()
+    {
+        QFETCH(QString, opdracht);
+        QFETCH(bool, herhaalbaar);
+        QCOMPARE(kk::IsHerhaalbaar(opdracht), herhaalbaar);
     }
 
     // Inside a transaction the work done so far is gone with the connection: the action fails,
@@ -186,6 +331,26 @@ private slots:
     }
 
 private:
+    // The program's connection breaks once, right after the server has carried out the
+    // statement: its session is killed, and its answer counts as lost, as the driver reports
+    // it. gezonden counts how often the statement was sent.
+    void BreekNa(const QString& opdracht, int* gezonden = nullptr)
+    {
+        const qlonglong id = Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toLongLong();
+        auto gebroken = std::make_shared<bool>(false);
+        Verbinding.proefonderbreking = [this, id, opdracht, gebroken, gezonden](const QString& o, bool uitgevoerd) {
+            if (o != opdracht) return false;
+            if (!uitgevoerd) {
+                if (gezonden) ++*gezonden;
+                return false;
+            }
+            if (*gebroken) return false;
+            *gebroken = true;
+            ander.Uitvoeren("KILL CONNECTION " + QString::number(id));
+            return true;
+        };
+    }
+
     // Ends the connection's thread on the server, as a restart of the server would.
     void Kill(kk::DbVerbinding& v)
     {

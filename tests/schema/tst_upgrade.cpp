@@ -320,6 +320,89 @@ private slots:
             QVERIFY2(!c.afwijkend, qPrintable(t + ": " + c.fouten.join(" | ")));
         }
     }
+
+    // The connection breaks at each statement of the upgrade in turn: before it is sent, and
+    // after the server has carried it out with its answer lost. The run stops there (nothing
+    // of the upgrade goes on on a new session without its lock), and either counts as done,
+    // because the swap went through, or says in words that the database is still of version
+    // 0.4.9 without a length converted; a second run finishes it. Either way the database ends
+    // as after a run that never broke, without a table left under another name.
+    void verbrokenBijElkeOpdracht()
+    {
+        QStringList opdrachten;
+        QStringList referentie;
+        {
+            kk::Testdatabase db("upgrade");
+            QVERIFY(db.ok());
+            Maak049();
+            Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+                if (!uitgevoerd) opdrachten << o;
+                return false;
+            };
+            const auto u = modUpgrade::Upgrade049();
+            Verbinding.proefonderbreking = nullptr;
+            QVERIFY2(u.gelukt, qPrintable(u.melding));
+            referentie = VingerafdrukUpgrade();
+        }
+        const QString gestopt = QStringLiteral(
+            "De verbinding met de database is tijdens het bijwerken verbroken. Het bijwerken is gestopt: de database is nog "
+            "van versie 0.4.9 en er is geen lengte omgerekend. Start het bijwerken opnieuw; het maakt het werk af.");
+        const auto wissel = std::find_if(opdrachten.begin(), opdrachten.end(),
+                                         [](const QString& o) { return o.startsWith(QLatin1String("RENAME TABLE ")); }) -
+                            opdrachten.begin();
+        QVERIFY(wissel < opdrachten.size());
+        kk::NepDialogen dialogen;
+        for (const bool uitgevoerd : {false, true}) {
+            for (int k = 0; k < opdrachten.size(); ++k) {
+                const QString geval = QStringLiteral("%1 %2: %3").arg(uitgevoerd ? "na" : "voor").arg(k).arg(opdrachten[k].left(80));
+                kk::Testdatabase db("upgrade");
+                QVERIFY(db.ok());
+                Maak049();
+                kk::DbVerbinding ander;
+                ander.Open(db.Verbindingstekst());
+                const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+                int n = 0;
+                bool doel = false;
+                bool gebroken = false;
+                QStringList daarna;
+                Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+                    if (gebroken) {
+                        if (!na) daarna << o;
+                        return false;
+                    }
+                    if (!na && n++ == k) doel = true;
+                    if (!doel || na != uitgevoerd) return false;
+                    ander.Uitvoeren(kill);
+                    gebroken = true;
+                    return na;
+                };
+                dialogen.berichten.clear();
+                const auto versie = kk::schema::UpgradeVanuitSetup({});
+                Verbinding.proefonderbreking = nullptr;
+                QVERIFY2(gebroken, qPrintable(geval));
+                // The first statement only makes sure of the connection: it is read again.
+                for (const QString& o : daarna) {
+                    const QString woord = o.section(QLatin1Char(' '), 0, 0).toUpper();
+                    QVERIFY2(k == 0 || !QStringList({"ALTER", "RENAME", "INSERT", "CREATE", "UPDATE"}).contains(woord),
+                             qPrintable(geval + " -> " + o));
+                }
+                // Done when the swap had gone through, and when the first statement was read again.
+                QCOMPARE(bool(versie), k == 0 || k > wissel || (uitgevoerd && k == wissel));
+                if (versie) {
+                    QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(geval + " -> " + dialogen.berichten.join('|')));
+                } else {
+                    QVERIFY2(dialogen.berichten == QStringList{gestopt}, qPrintable(geval + " -> " + dialogen.berichten.join('|')));
+                    QCOMPARE(RijenUpgrade("select VERSIE from VERSIE"), (QList<QList<QVariant>>{{"0.4.9"}, {"0.4.9"}}));
+                    QCOMPARE(RijenUpgrade("select LENGTE from NET order by ID,LENGTE"),
+                             (QList<QList<QVariant>>{{600.0}, {300.0}, {310.0}, {500.0}}));
+                    QCOMPARE(RijenUpgrade("select LENGTE,KLENGTE from P00000001 where ID=1"), (QList<QList<QVariant>>{{250.0, 245.0}}));
+                    const auto u = modUpgrade::Upgrade049();
+                    QVERIFY2(u.gelukt, qPrintable(geval + " -> " + u.melding));
+                }
+                QVERIFY2(VingerafdrukUpgrade() == referentie, qPrintable(geval));
+            }
+        }
+    }
 };
 
 // With "--upgrade database" the executable is one of two upgrades started at once.

@@ -615,6 +615,56 @@ private slots:
         QCOMPARE(WaardeVrachtbriefscherm("select concat(BEWERKING,'|',DATUM) from VRACHTBRIEF"), QStringLiteral("1|2021-03-18"));
     }
 
+    // The connection breaks right after the server has committed a save or a state change,
+    // before its answer arrives: the screen says so in words and shows the waybill as stored,
+    // and the next save goes through without blaming another workstation.
+    void verbrokenNaBewaren_data()
+    {
+        QTest::addColumn<bool>("gereed");
+        QTest::newRow("opmerking bewaren") << false;
+        QTest::newRow("gereed melden") << true;
+    }
+    void verbrokenNaBewaren()
+    {
+        QFETCH(bool, gereed);
+        QString posttabel = Posttabelnaam(project);
+        MaakTabel(posttabel);
+        Vrachtbrief("2021030001", 0, {k1});
+        Open();
+        kk::DbVerbinding tweede;
+        tweede.Open(db->Verbindingstekst(), {Sessiemodus()});
+        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (!uitgevoerd || gebroken || o != QLatin1String("COMMIT")) return false;
+            gebroken = true;
+            tweede.Uitvoeren(kill);
+            return true;
+        };
+        if (gereed) {
+            Werkknop("cmdGereed_0")->click();
+        } else {
+            Vak(8)->setFocus();
+            Typ("later");
+            Knop("cmdOK")->click();
+        }
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QCOMPARE(dialogen.berichten, QStringList{Verbroken()});
+        QCOMPARE(WaardeVrachtbriefscherm("select concat(BEWERKING,'|',OPM1) from VRACHTBRIEF"),
+                 gereed ? QStringLiteral("1|") : QStringLiteral("0|later"));
+        QCOMPARE(scherm->VrachtStatus(), gereed ? 1 : 0);
+        QCOMPARE(Vaktekst(8), gereed ? QString() : QStringLiteral("later"));
+
+        dialogen.berichten.clear();
+        Vak(3)->setFocus();
+        Typ("18");
+        Knop("cmdOK")->click();
+        QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QCOMPARE(WaardeVrachtbriefscherm("select concat(BEWERKING,'|',DATUM,'|',OPM1) from VRACHTBRIEF"),
+                 gereed ? QStringLiteral("1|2021-03-18|") : QStringLiteral("0|2021-03-18|later"));
+    }
+
     // Another workstation changes the delivery address while this screen shows the waybill: a
     // remark saved here is refused, so that the other's address is not overwritten, and the
     // screen shows it; loaded afresh, the remark is saved beside it.
