@@ -284,9 +284,12 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
         }
         Herstel(opdracht);
     }
+    if (herverbinden && !inTransactie && stilte.isValid() && stilte.elapsed() >= stiltegrensMs && !IsHerhaalbaar(opdracht))
+        Opdrachthandle{static_cast<SQLHSTMT>(NieuweOpdracht(QStringLiteral("select 1"), {}))};
     try {
         void* h = Zend(opdracht, params);
         Transactiestand(opdracht);
+        stilte.start();
         return h;
     } catch (const DbFout& f) {
         if (!f.verbindingVerloren) throw;
@@ -297,6 +300,7 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
     }
     void* h = Zend(opdracht, params);
     Transactiestand(opdracht);
+    stilte.start();
     return h;
 }
 

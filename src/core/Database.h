@@ -5,6 +5,7 @@
 // bound: SOCI's own statement parser rewrites ":name" even inside double-quoted literals, and
 // the program quotes texts with both quote characters, so statements never pass through it.
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -94,6 +95,10 @@ public:
     // driver reports a connection that broke before the answer came). Not for the statements
     // that set up a session.
     std::function<bool(const QString& opdracht, bool uitgevoerd)> proefonderbreking;
+    // A change sent after the session stood idle this long is preceded by a read, which finds
+    // a session the server ended meanwhile (its time-out, a restart) and makes it anew: a
+    // change then fails only when the break came while it was under way.
+    qint64 stiltegrensMs = 30000;
 
 private:
     void* NieuweOpdracht(const QString& opdracht, const Parameters& params);
@@ -110,6 +115,7 @@ private:
     QStringList beginopdrachten;
     quint64 nummer = 0;
     bool inTransactie = false;
+    QElapsedTimer stilte;
 };
 
 // For work that holds what only its own session has (a named lock, tables it is building): a

@@ -124,6 +124,18 @@ private slots:
         QVERIFY(dialogen.berichten.isEmpty());
     }
 
+    // A session the server ended while the workstation stood idle (its time-out, a restart) is
+    // found by a read before the next change, so the change goes through once, without a word.
+    void wijzigingNaStilte()
+    {
+        Verbinding.stiltegrensMs = 0;
+        Kill(Verbinding);
+        Uitvoeren("insert into T (NAAM) values ('na stilte')");
+        Verbinding.stiltegrensMs = 30000;
+        QCOMPARE(Aantal(ander, "NAAM='na stilte'"), 1);
+        QVERIFY(dialogen.berichten.isEmpty());
+    }
+
     // The connection breaks right after the server has carried out a statement, before its
     // answer arrives. A change is not made a second time on the new session: it fails as a
     // lost connection, its action says so in words, and the next action works. A read is sent
