@@ -229,14 +229,11 @@ QString FiguurUitKolommen(const QList<QVariant>& rij, const std::array<int, 4>& 
                              kk::VariantTekst(rij.value(delen[2])), kk::VariantTekst(rij.value(delen[3])));
 }
 
-QString FiguurUitKolommenSql(const QString& tabel)
+QString FiguurUitKolommenSql()
 {
     QStringList delen;
     for (std::size_t i = 0; i < std::size(Figuurkolombreedte); ++i)
-        delen << QStringLiteral("RPAD(COALESCE(%1DEEL%2,''),%3,' ')")
-                     .arg(tabel.isEmpty() ? QString() : tabel + QLatin1Char('.'))
-                     .arg(i + 1)
-                     .arg(Figuurkolombreedte[i]);
+        delen << QStringLiteral("RPAD(COALESCE(DEEL%1,''),%2,' ')").arg(i + 1).arg(Figuurkolombreedte[i]);
     return QStringLiteral("CONCAT(") + delen.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 

@@ -26,8 +26,8 @@ QString FiguurUitKolommen(const QString& deel1, const QString& deel2, const QStr
 // The same from a row of an answer; delen: the places of DEEL1 to DEEL4 in the row.
 QString FiguurUitKolommen(const QList<QVariant>& rij, const std::array<int, 4>& delen);
 // The same join in a select: an expression of DEEL1 to DEEL4, each filled to its width, a NULL
-// read as empty. tabel: the name or alias that qualifies the columns, or empty.
-QString FiguurUitKolommenSql(const QString& tabel = QString());
+// read as empty.
+QString FiguurUitKolommenSql();
 
 struct Kolom;
 // A column's definition as a create statement holds it ("NAAM Char(5) default ''").
