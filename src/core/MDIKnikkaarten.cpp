@@ -72,6 +72,12 @@ QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
     const bool geplaatst = sub->pos() != gekozen;
     kind->show();
     sub->show();
+    // Beside a maximized window the frame maximizes a new one as it shows, before the window has
+    // its own size and place: restored, it would keep the bare frame it had then. It gets them
+    // as a normal window first and is maximized again after; a window with a fixed border,
+    // which offers no maximizing, stays at its own size.
+    const bool gemaximaliseerd = sub->isMaximized();
+    if (gemaximaliseerd) sub->showNormal();
     QMargins m = sub->contentsMargins();
     sub->resize(sub->size().expandedTo(maat.grownBy(m)));
     if (!geplaatst) {
@@ -82,6 +88,7 @@ QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
                   std::max(0, std::min(sub->y(), vlak.height() - sub->height())));
     }
     if (kind->property("kkVasteRand").toBool()) sub->setFixedSize(sub->size());
+    else if (gemaximaliseerd) sub->showMaximized();
     return sub;
 }
 

@@ -5,6 +5,7 @@
 #include "core/MDIKnikkaarten.h"
 #include "core/Register.h"
 #include "core/Runwaarden.h"
+#include "core/Vertaal.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
@@ -228,6 +229,7 @@ int Main(const QString& opdrachtregel)
     Aanhaling = QStringLiteral("\"");
     Taalbestand = QDir(modAlgemeen::ProgrammaMap()).filePath(QStringLiteral("Taal.ini"));
     Taalcode = LeesTaalcode(Taalbestand);
+    LaadQtVertaling(Taalcode);
     Gebruikersniveau = 11;
     const auto [database, server] = LeesDatabaseServer(modAlgemeen::Instellingenbestand());
     ZetDatabaseplaats({database, server});

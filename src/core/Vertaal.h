@@ -38,6 +38,13 @@ void ZetVertaalWaarnemer(VertaalWaarnemer waarnemer);
 // The verloop remark of a post in the Dutch (duits 0) or German (duits 1) wording.
 QString VerloopTekst(const QString& opmerking, qint16 duits);
 
+// Puts the texts Qt writes itself (the Yes, No, OK and Cancel of a message box, the buttons of
+// the input and file dialogs) in the language of a code, from Qt's own translations that the
+// distribution installs; windows opened afterwards show them. English, the fourth language and a
+// missing translation leave Qt's English. A code the language column does not know counts as
+// the German it reads.
+void LaadQtVertaling(const QString& taalcode);
+
 // Writes the language file: one line with the code. False when it cannot be written.
 bool SchrijfTaalbestand(const QString& bestand, const QString& taalcode);
 

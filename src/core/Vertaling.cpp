@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QHash>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -17,7 +18,10 @@
 #include <QRadioButton>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTranslator>
 
 namespace modKnikkaarten {
 
@@ -35,6 +39,28 @@ QString Taalkolom(const QString& taalcode)
     for (const char* kolom : {"NE", "EN", "DU", "TR"})
         if (code == QLatin1String(kolom)) return code;
     return QStringLiteral("DU");
+}
+
+void LaadQtVertaling(const QString& taalcode)
+{
+    // One at a time: the one of the language chosen before must not answer first.
+    static QPointer<QTranslator> geladen;
+    if (geladen) {
+        QCoreApplication::removeTranslator(geladen);
+        delete geladen;
+    }
+    const QString kolom = Taalkolom(taalcode);
+    const QString taal = kolom == QLatin1String("NE")   ? QStringLiteral("nl")
+                         : kolom == QLatin1String("DU") ? QStringLiteral("de")
+                                                        : QString();
+    if (taal.isEmpty() || !QCoreApplication::instance()) return;
+    auto* vertaler = new QTranslator(QCoreApplication::instance());
+    if (!vertaler->load(QStringLiteral("qtbase_") + taal, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete vertaler;
+        return;
+    }
+    QCoreApplication::installTranslator(vertaler);
+    geladen = vertaler;
 }
 
 namespace {

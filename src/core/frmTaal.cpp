@@ -65,6 +65,7 @@ void frmTaal::cmdOK_Click()
     if (gekozen >= 0 && gekozen < Taalcodes.size()) modKnikkaarten::Taalcode = Taalcodes[gekozen];
     // The texts of the chosen language are read at the next look-up.
     modKnikkaarten::TekstenVernieuwen();
+    modKnikkaarten::LaadQtVertaling(modKnikkaarten::Taalcode);
     const QString bestand = QDir(modAlgemeen::ProgrammaMap()).filePath(QStringLiteral("Taal.ini"));
     if (!modKnikkaarten::SchrijfTaalbestand(bestand, modKnikkaarten::Taalcode))
         kk::MsgBox(QStringLiteral("De taalkeuze kan niet worden bewaard in ") + bestand, kk::Knoppen::OK,

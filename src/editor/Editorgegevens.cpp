@@ -7,6 +7,7 @@
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
 #include "editor/Postrecords.h"
+#include "schema/Tabeldefinitie.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -146,7 +147,8 @@ Opzoeking ZoekOp(const QString& tabel, const QString& sleutel, int eenheid)
     auto getal = [&rs](const char* kolom) { return rs->Getal(QString::fromLatin1(kolom)); };
     uit.rij.numid = tekst("NUMID");
     if (staaf) {
-        uit.rij.vormfiguur = (tekst("DEEL1") + tekst("DEEL2") + tekst("DEEL3") + tekst("DEEL4")).trimmed();
+        uit.rij.vormfiguur =
+            kk::schema::FiguurUitKolommen(tekst("DEEL1"), tekst("DEEL2"), tekst("DEEL3"), tekst("DEEL4")).trimmed();
     } else if (diameter) {
         uit.rij.bewerkingscode = QStringLiteral("J") + Links(tekst("BEUGEL"), 1) + Links(tekst("DOORN"), 3) + Links(tekst("OMSCH"), 10);
         uit.rij.diametercorrectie = getal("KORR");

@@ -165,7 +165,7 @@ Post LeesPost(const kk::Recordset& r, const Postkolommen& k)
     p.kleur = r.Tekst(k.kleur);
     p.bestemming = r.Tekst(k.bestemming);
     p.opmerking = r.Tekst(k.opmerking);
-    p.figuur = (r.Tekst(k.deel1) + r.Tekst(k.deel2) + r.Tekst(k.deel3) + r.Tekst(k.deel4)).trimmed();
+    p.figuur = kk::Vormfiguur::UitKolommen(r.Tekst(k.deel1), r.Tekst(k.deel2), r.Tekst(k.deel3), r.Tekst(k.deel4)).Tekst();
     p.soort = r.Tekst(k.soort);
     p.las = r.Tekst(k.las);
     return p;

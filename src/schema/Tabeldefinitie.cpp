@@ -213,12 +213,28 @@ std::array<QString, 4> Figuurkolommen(const QString& figuur)
     return delen;
 }
 
+QString FiguurUitKolommen(const QString& deel1, const QString& deel2, const QString& deel3, const QString& deel4)
+{
+    const QString* delen[] = {&deel1, &deel2, &deel3, &deel4};
+    QString figuur;
+    figuur.reserve(Figuurtekstlengte);
+    for (std::size_t i = 0; i < std::size(delen); ++i)
+        figuur += delen[i]->leftJustified(Figuurkolombreedte[i], QLatin1Char(' '), true);
+    return figuur;
+}
+
 QString FiguurUitKolommen(const QList<QVariant>& rij, const std::array<int, 4>& delen)
 {
-    QString figuur;
-    for (std::size_t i = 0; i + 1 < delen.size(); ++i)
-        figuur += rij.value(delen[i]).toString().leftJustified(Figuurkolombreedte[i], QLatin1Char(' '));
-    return figuur + rij.value(delen[3]).toString();
+    return FiguurUitKolommen(kk::VariantTekst(rij.value(delen[0])), kk::VariantTekst(rij.value(delen[1])),
+                             kk::VariantTekst(rij.value(delen[2])), kk::VariantTekst(rij.value(delen[3])));
+}
+
+QString FiguurUitKolommenSql()
+{
+    QStringList delen;
+    for (std::size_t i = 0; i < std::size(Figuurkolombreedte); ++i)
+        delen << QStringLiteral("RPAD(COALESCE(DEEL%1,''),%2,' ')").arg(i + 1).arg(Figuurkolombreedte[i]);
+    return QStringLiteral("CONCAT(") + delen.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 QString Kolomdefinitie(const Kolom& k)

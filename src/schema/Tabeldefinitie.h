@@ -18,10 +18,16 @@ QStringList Databasetabellen(kk::DbVerbinding& verbinding, const QString& begin 
 
 // The stretches of the shape text that DEEL1 to DEEL4 hold, each cut to its column's width.
 std::array<QString, 4> Figuurkolommen(const QString& figuur);
-// The shape text from DEEL1 to DEEL4 as the server gives them back: it drops a column's blanks
-// at its end, and the next column begins at the width of the one before. delen: the places of
-// DEEL1 to DEEL4 in the row.
+// The shape text from DEEL1 to DEEL4 as the server gives them back. The server drops a column's
+// blanks at its end, so each column is filled to its width again: the next one begins where it
+// was written, and the text is whole (Figuurtekstlengte characters, blanks at its end included).
+// Every reader of the four columns joins them here.
+QString FiguurUitKolommen(const QString& deel1, const QString& deel2, const QString& deel3, const QString& deel4);
+// The same from a row of an answer; delen: the places of DEEL1 to DEEL4 in the row.
 QString FiguurUitKolommen(const QList<QVariant>& rij, const std::array<int, 4>& delen);
+// The same join in a select: an expression of DEEL1 to DEEL4, each filled to its width, a NULL
+// read as empty.
+QString FiguurUitKolommenSql();
 
 struct Kolom;
 // A column's definition as a create statement holds it ("NAAM Char(5) default ''").

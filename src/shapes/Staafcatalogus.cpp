@@ -2,6 +2,7 @@
 #include "shapes/Staafcatalogus.h"
 
 #include "core/Bladeren.h"
+#include "schema/Tabeldefinitie.h"
 
 namespace kk::vormen {
 
@@ -88,11 +89,11 @@ void VerwijderStaaf(DbVerbinding& verbinding, qint64 id)
 
 QList<Staafrij> StavenMetDelen(DbVerbinding& verbinding, int aantalDelen)
 {
-    // The server returns the character columns without their trailing blanks, so the joined
-    // text of a shape of n segments is exactly 70 × n characters long.
+    // The columns joined as every reader joins them and trimmed as a loaded shape is: a shape of
+    // n segments is 70 × n characters long, also when a column before the last one ends in blanks.
     const auto antwoord = verbinding.Vraag(
-        QStringLiteral("select ") + Kolommen
-            + QStringLiteral(" from STAAF where CHAR_LENGTH(concat(DEEL1, DEEL2, DEEL3, DEEL4)) = ? order by NUMID"),
+        QStringLiteral("select ") + Kolommen + QStringLiteral(" from STAAF where CHAR_LENGTH(TRIM(")
+            + schema::FiguurUitKolommenSql() + QStringLiteral(")) = ? order by NUMID"),
         {70 * aantalDelen});
     const Plaatsen k = Zoek([&](const QString& naam) { return antwoord.Kolom(naam); });
     QList<Staafrij> lijst;

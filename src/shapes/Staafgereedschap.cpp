@@ -29,15 +29,10 @@ std::array<int, 4> Deelplaatsen(const DbVerbinding::Antwoord& a)
             a.Kolom(QStringLiteral("DEEL4"))};
 }
 
-// The columns as stored: the server gives a CHAR column back without its trailing blanks, so
-// each is filled to its width again before the next one follows.
+// The columns as stored, without the blanks at the end of the whole text.
 QString Opgevuld(const QList<QVariant>& rij, const std::array<int, 4>& delen)
 {
-    QString t;
-    for (size_t i = 0; i < delen.size(); ++i) {
-        const QString deel = VariantTekst(rij.value(delen[i]));
-        t += i + 1 < delen.size() ? deel.leftJustified(schema::Figuurkolombreedte[i], u' ', true) : deel;
-    }
+    QString t = schema::FiguurUitKolommen(rij, delen);
     while (!t.isEmpty() && t.back() == u' ') t.chop(1);
     return t;
 }

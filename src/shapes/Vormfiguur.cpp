@@ -128,7 +128,7 @@ Vormfiguur::Vormfiguur(const QString& t) : tekst(ZonderBlanco(t)) {}
 Vormfiguur Vormfiguur::UitKolommen(const QString& deel1, const QString& deel2, const QString& deel3,
                                    const QString& deel4)
 {
-    return Vormfiguur(deel1 + deel2 + deel3 + deel4);
+    return Vormfiguur(schema::FiguurUitKolommen(deel1, deel2, deel3, deel4));
 }
 
 Vormfiguur Vormfiguur::UitDelen(const QList<Figuurdeel>& delen)

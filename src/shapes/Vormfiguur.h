@@ -124,7 +124,8 @@ public:
     Vormfiguur() = default;
     // A loaded text: blanks at both ends are dropped.
     explicit Vormfiguur(const QString& tekst);
-    // The four columns as the database returns them, joined in order and trimmed.
+    // The four columns as the database returns them, joined by schema::FiguurUitKolommen (each
+    // filled to its width) and trimmed.
     static Vormfiguur UitKolommen(const QString& deel1, const QString& deel2, const QString& deel3,
                                   const QString& deel4);
     static Vormfiguur UitDelen(const QList<Figuurdeel>& delen);

@@ -173,6 +173,37 @@ private slots:
         QCOMPARE(Limiet, QString(" limit 1"));
         QCOMPARE(Aanhaling, QString("\""));
     }
+
+    // Qt's own buttons speak the language of "Taal.ini" from the start; a missing file gives
+    // German, as it gives the German texts.
+    void qtKnoppenInDeTaalVanDeStart_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QStringList>("janee");
+        QTest::addColumn<QStringList>("okannuleren");
+        QTest::newRow("Nederlands") << QByteArray("NE\r\n") << QStringList{"Ja", "Nee"} << QStringList{"OK", "Annuleren"};
+        QTest::newRow("Duits") << QByteArray("DU\r\n") << QStringList{"Ja", "Nein"} << QStringList{"OK", "Abbrechen"};
+        QTest::newRow("Engels") << QByteArray("EN\r\n") << QStringList{"Yes", "No"} << QStringList{"OK", "Cancel"};
+        QTest::newRow("geen bestand") << QByteArray() << QStringList{"Ja", "Nein"} << QStringList{"OK", "Abbrechen"};
+    }
+    void qtKnoppenInDeTaalVanDeStart()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QStringList, janee);
+        QFETCH(QStringList, okannuleren);
+        modAlgemeen::ZetProgrammaMap(map.path());
+        QFile::remove(map.filePath("Taal.ini"));
+        if (!inhoud.isEmpty()) Schrijf(map.filePath("Taal.ini"), inhoud);
+        QFile::remove(map.filePath("Knikkaarten.ini"));
+        QFile::remove(map.filePath("tst_opstart.ini"));
+        {
+            // Without settings the start ends at the connection, after reading the language.
+            kk::NepDialogen d;
+            QCOMPARE(Main("update"), 1);
+        }
+        QCOMPARE(kk::EchteBerichtknoppen(kk::Knoppen::JaNee), janee);
+        QCOMPARE(kk::EchteBerichtknoppen(kk::Knoppen::OKAnnuleren), okannuleren);
+    }
 };
 
 KK_TESTSUITE(tst_opstart, TstOpstart, Widgets)

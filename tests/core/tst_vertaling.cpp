@@ -379,6 +379,36 @@ private slots:
         QCOMPARE(LeesRij("optTaal_1", "opt").aantal, 1);
     }
 
+    // A language chosen while the program runs gives Qt's own buttons of that language to every
+    // message box shown afterwards.
+    void qtKnoppenVolgenDeTaalkeuze_data()
+    {
+        QTest::addColumn<QString>("eerder");
+        QTest::addColumn<int>("klik");
+        QTest::addColumn<QStringList>("janee");
+        QTest::addColumn<QStringList>("janeeannuleren");
+        QTest::newRow("Engels naar Nederlands") << "EN" << 0 << QStringList{"Ja", "Nee"} << QStringList{"Ja", "Nee", "Annuleren"};
+        QTest::newRow("Nederlands naar Duits") << "NE" << 2 << QStringList{"Ja", "Nein"} << QStringList{"Ja", "Nein", "Abbrechen"};
+        QTest::newRow("Duits naar Engels") << "DU" << 1 << QStringList{"Yes", "No"} << QStringList{"Yes", "No", "Cancel"};
+    }
+    void qtKnoppenVolgenDeTaalkeuze()
+    {
+        QFETCH(QString, eerder);
+        QFETCH(int, klik);
+        QFETCH(QStringList, janee);
+        QFETCH(QStringList, janeeannuleren);
+        Taalcode = eerder;
+        LaadQtVertaling(eerder);
+        QPointer<frmTaal> dlg = new frmTaal;
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        QTest::mouseClick(dlg->optTaal[klik], Qt::LeftButton);
+        QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+        QTRY_VERIFY(dlg.isNull());
+        QCOMPARE(kk::EchteBerichtknoppen(kk::Knoppen::JaNee), janee);
+        QCOMPARE(kk::EchteBerichtknoppen(kk::Knoppen::JaNeeAnnuleren), janeeannuleren);
+    }
+
     void taaldialoogAnnuleren()
     {
         const QString bestand = QDir(map.path()).filePath("Taal.ini");

@@ -191,6 +191,43 @@ private slots:
         hoofd.Vensters()->closeAllSubWindows();
     }
 
+    // A window opened while another is maximized opens maximized too, and shown normal it has
+    // its own size, at its stored place when it has one. A window with a fixed border, which
+    // cannot be maximized, opens at its own size.
+    void naastEenGemaximaliseerdVenster_data()
+    {
+        QTest::addColumn<QString>("plaats");
+        QTest::addColumn<bool>("vasteRand");
+        QTest::newRow("zonder plaats") << QString() << false;
+        QTest::newRow("met plaats") << QString(" 1200  450") << false;
+        QTest::newRow("vaste rand") << QString() << true;
+    }
+    void naastEenGemaximaliseerdVenster()
+    {
+        QFETCH(QString, plaats);
+        QFETCH(bool, vasteRand);
+        Uitvoeren("delete from WAARDES where SCHERM='frmNaast'");
+        if (!plaats.isEmpty()) BewaarWaarde("frmNaast", plaats);
+        MDIKnikkaarten hoofd;
+        hoofd.resize(1000, 800);
+        hoofd.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hoofd));
+        auto* eerste = new ProefvensterWaardes("frmGroot");
+        eerste->resize(600, 400);
+        hoofd.ToonKind(eerste)->showMaximized();
+        auto* tweede = new ProefvensterWaardes("frmNaast");
+        tweede->resize(500, 300);
+        if (vasteRand) tweede->setProperty("kkVasteRand", true);
+        QMdiSubWindow* sub = hoofd.ToonKind(tweede);
+        QCOMPARE(sub->isMaximized(), !vasteRand);
+        sub->showNormal();
+        QVERIFY(!sub->isMaximized());
+        QCOMPARE(tweede->size(), QSize(500, 300));
+        if (!plaats.isEmpty()) QCOMPARE(sub->pos(), QPoint(80, 30));
+        QVERIFY(hoofd.Vensters()->viewport()->rect().contains(sub->geometry()));
+        hoofd.Vensters()->closeAllSubWindows();
+    }
+
     void sluitenStoptBijWeigering()
     {
         auto* hoofd = new MDIKnikkaarten;

@@ -34,4 +34,8 @@ public:
     QString bestand;
 };
 
+// Shows a message box with the program's real dialogs, reads the texts of its buttons while it
+// shows (mnemonic marks dropped, in the order Yes, No, OK, Cancel) and presses the first.
+QStringList EchteBerichtknoppen(Knoppen knoppen);
+
 } // namespace kk

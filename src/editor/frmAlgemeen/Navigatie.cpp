@@ -15,6 +15,7 @@
 #include "editor/Recordopslag.h"
 #include "core/Opmaak.h"
 #include "core/Vertaal.h"
+#include "schema/Tabeldefinitie.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -221,8 +222,8 @@ void frmAlgemeen::EigenPost(const kk::Rij& rs)
     }
     ZetTekst(Postvak::OPMERKING, VerloopTekst(T(Postvak::OPMERKING), DuitseUitvoer));
     ZetTekst(Postvak::LAS, SqlTekst(rs.Tekst(QStringLiteral("LAS")), false));
-    Vormfiguur = (rs.Tekst(QStringLiteral("DEEL1")) + rs.Tekst(QStringLiteral("DEEL2")) + rs.Tekst(QStringLiteral("DEEL3"))
-                  + rs.Tekst(QStringLiteral("DEEL4")))
+    Vormfiguur = kk::schema::FiguurUitKolommen(rs.Tekst(QStringLiteral("DEEL1")), rs.Tekst(QStringLiteral("DEEL2")),
+                                               rs.Tekst(QStringLiteral("DEEL3")), rs.Tekst(QStringLiteral("DEEL4")))
                      .trimmed();
     PostSoort = kk::editor::GetoondeSoort(rs.Tekst(QStringLiteral("SOORT")));
     Bewerkingscode = T(Postvak::KNIPBEW).left(1).leftJustified(1, ' ') + T(Postvak::BUIGBEW).left(1).leftJustified(1, ' ')
