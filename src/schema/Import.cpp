@@ -796,15 +796,12 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
     }
     bool hernoemen = false;
     try {
-        // The lock and the tables being built are the session's own: on a new session the
-        // import would go on without them.
-        kk::ZonderHerverbinden zonder(Verbinding);
-        kk::schema::Tabelslot slot(Verbinding);
-        if (!slot.Vast()) {
+        std::optional<Fout> fout;
+        if (!kk::schema::OnderSlot(Verbinding, [&] { fout = Schrijf(regels, catalogus, inhoud.projecten, voortgang, &hernoemen); })) {
             u.melding = QString::fromUtf8(kk::schema::BezetMelding());
             return u;
         }
-        if (auto fout = Schrijf(regels, catalogus, inhoud.projecten, voortgang, &hernoemen)) {
+        if (fout) {
             u.melding = QStringLiteral("Regel %1: %2").arg(fout->regel).arg(fout->tekst);
             return u;
         }

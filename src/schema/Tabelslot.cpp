@@ -50,6 +50,15 @@ const char* BezetMelding()
     return "Op een andere werkplek wordt deze database al geïmporteerd of bijgewerkt; probeer het later opnieuw";
 }
 
+bool OnderSlot(kk::DbVerbinding& verbinding, const std::function<void()>& werk)
+{
+    kk::ZonderHerverbinden zonder(verbinding);
+    Tabelslot slot(verbinding);
+    if (!slot.Vast()) return false;
+    werk();
+    return true;
+}
+
 int RestantenVerwijderen(kk::DbVerbinding& verbinding)
 {
     QStringList rest;

@@ -6,6 +6,7 @@
 // the program is killed.
 
 #include <QString>
+#include <functional>
 
 namespace kk { class DbVerbinding; }
 
@@ -27,6 +28,11 @@ private:
 
 // What the user is told when another workstation holds the lock.
 const char* BezetMelding();
+
+// Runs werk holding the lock, on this session only: a connection that breaks meanwhile is not
+// made anew, since the lock and the tables being built would stay behind with the old session.
+// False, with nothing run, when another workstation holds the lock. Throws what werk throws.
+bool OnderSlot(kk::DbVerbinding& verbinding, const std::function<void()>& werk);
 
 // Whether a table of that name (upper case) is one a run builds under, in place of a table it
 // may replace.

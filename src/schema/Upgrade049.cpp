@@ -354,16 +354,11 @@ Uitkomst Upgrade049(const std::function<void(const QString&)>& status)
     Uitkomst u;
     bool gewisseld = false;
     try {
-        // The lock and the tables being built are the session's own: on a new session the
-        // upgrade would go on without them, beside another workstation's.
-        kk::ZonderHerverbinden zonder(Verbinding);
         // One run at a time: a second one would find the first one's tables half built.
-        kk::schema::Tabelslot slot(Verbinding);
-        if (!slot.Vast()) {
+        if (!kk::schema::OnderSlot(Verbinding, [&] { u = Bijwerken(zeg, gewisseld); })) {
             u.melding = QString::fromUtf8(kk::schema::BezetMelding());
             return u;
         }
-        u = Bijwerken(zeg, gewisseld);
     } catch (const kk::DbFout& fout) {
         if (!fout.verbindingVerloren && !fout.geenVerbinding) throw;
         u = NaBreuk(gewisseld);
