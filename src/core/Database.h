@@ -28,6 +28,7 @@ public:
     int foutnummer = 0;
     bool verbindingVerloren = false;  // the connection broke: see IsVerbindingVerloren
     bool geenVerbinding = false;      // a lost connection could not be made anew
+    bool nietOpgeslagen = false;      // the connection broke, and what is stored shows the change was not
 };
 
 // True for the errors of a connection that broke (server restarted, connection killed or timed

@@ -199,14 +199,23 @@ QString Letterlijk(const QString& tekst)
     return uit;
 }
 
-void Logboek(const QString& wie, const QString& opdracht)
+QString Logboek(const QString& wie, const QString& opdracht)
 {
     if (opdracht == QLatin1String("Drop TABLE IF EXISTS logfile")
         || opdracht.left(20) == QLatin1String("Create table logfile"))
-        return;
+        return QString();
     QString tijdstip = kk::Klok::Nu().toString(QStringLiteral("yyMMdd-HHmmss"));
     Uitvoeren("insert into LOGBOEK values(0,'" + tijdstip + "', '" + SqlTekst(wie, true) + "', '"
               + SqlTekst(opdracht, true) + "') ");
+    return tijdstip;
+}
+
+bool Gelogd(const QString& tijdstip, const QString& wie, const QString& opdracht)
+{
+    // The line holds the texts as the literal above stores them: without their backslashes.
+    const auto a = Verbinding.Vraag(QStringLiteral("select count(*) as AANTAL from LOGBOEK where tijdstip=? and numid=? and aktie=?"),
+                                    {tijdstip, SqlTekst(wie, false), SqlTekst(opdracht, false)});
+    return !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("AANTAL"))).toLongLong() > 0;
 }
 
 void UitvoerenMetLog(const QString& wie, const QString& opdracht)
@@ -229,8 +238,24 @@ QString Verbroken()
                           "misschien niet opgeslagen: bekijk wat er nu is opgeslagen voordat u het opnieuw probeert.");
 }
 
+QString VerbrokenNietOpgeslagen()
+{
+    return QStringLiteral("De verbinding met de database is verbroken. De wijziging is niet opgeslagen; wat u typte, "
+                          "staat nog op het scherm: bewaar het opnieuw.");
+}
+
+QString VerbrokenWelOpgeslagen()
+{
+    return QStringLiteral("De verbinding met de database werd verbroken terwijl de wijziging werd opgeslagen. "
+                          "Zij is wel opgeslagen; het scherm toont wat er nu is opgeslagen.");
+}
+
 void MeldFout(const kk::DbFout& fout)
 {
+    if (fout.nietOpgeslagen) {
+        kk::MsgBox(VerbrokenNietOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Fout);
+        return;
+    }
     if (fout.verbindingVerloren) {
         kk::MsgBox(Verbroken(), kk::Knoppen::OK, kk::Pictogram::Fout);
         return;

@@ -65,7 +65,11 @@ private:
     bool vast = false;
 };
 
-void Logboek(const QString& wie, const QString& opdracht);
+// Writes the change log's line; its time stamp, empty when the statement is not logged.
+QString Logboek(const QString& wie, const QString& opdracht);
+// Whether the log holds the line Logboek wrote at that time stamp: a transaction whose commit
+// met a broken connection went through exactly when its log line is there.
+bool Gelogd(const QString& tijdstip, const QString& wie, const QString& opdracht);
 void UitvoerenMetLog(const QString& wie, const QString& opdracht);
 QString SqlTekst(const QString& tekst, bool escape);
 // A text as a literal between the given quote (apostrophe or double quote), every character
@@ -78,6 +82,9 @@ void SchrijfLogbestand(const QString& tekst);
 void MeldFout(const kk::DbFout& fout);
 // What MeldFout says when the connection broke during a statement: it may have been carried out.
 QString Verbroken();
+// When what is stored shows whether the change went through before the break.
+QString VerbrokenNietOpgeslagen();
+QString VerbrokenWelOpgeslagen();
 
 // True when a table name made from data has the form of a post table ("P" and eight digits).
 bool IsPosttabel(const QString& naam);

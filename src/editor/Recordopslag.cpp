@@ -213,9 +213,30 @@ Opslagantwoord BewaarRecord(const Recordopslag& r)
         antwoord.id = r.id;
         return antwoord;
     }
-    modKnikkaarten::Logboek(r.wie, opdracht);
+    const QString tijdstip = modKnikkaarten::Logboek(r.wie, opdracht);
     Punt(Opslagstap::Gelogd);
-    transactie->Commit();
+    try {
+        transactie->Commit();
+    } catch (const kk::DbFout& f) {
+        if (!f.verbindingVerloren) throw;
+        // The commit was sent and its answer lost: the log line of the same transaction tells,
+        // on a new session, whether the server carried it out. Saved again blindly, a new record
+        // would be stored twice.
+        transactie.reset();
+        reservering.reset();
+        bool opgeslagen = false;
+        try {
+            opgeslagen = modKnikkaarten::Gelogd(tijdstip, r.wie, opdracht);
+        } catch (const kk::DbFout&) {
+            throw f;
+        }
+        if (!opgeslagen) {
+            kk::DbFout niet = f;
+            niet.nietOpgeslagen = true;
+            throw niet;
+        }
+        antwoord.naBreuk = true;
+    }
     return antwoord;
 }
 

@@ -68,6 +68,7 @@ enum class Opslaguitkomst {
 struct Opslagantwoord {
     Opslaguitkomst uitkomst = Opslaguitkomst::Bewaard;
     double id = 0;  // the record's ID; a new record's own
+    bool naBreuk = false;  // stored, though the connection broke as the save was committed
 };
 
 // The points between the steps of a save at which a save can be cut short.

@@ -116,6 +116,7 @@ private slots:
     }
     void cleanup()
     {
+        Verbinding.proefonderbreking = nullptr;
         kk::editor::ZetOpslagonderbreking({});
         delete scherm;
     }
@@ -264,6 +265,65 @@ private slots:
         QCOMPARE(Getal("select count(*) from " + tabel), rijen + 1);
         QCOMPARE(Getal("select count(*) from LOGBOEK"), 1.0);
         if (niveau == 0) QVERIFY(TabelBestaat(Posttabelnaam(Getal("select max(ID) from PROJECT"))));
+    }
+
+    // The connection breaks as the save is committed: before the commit reached the server, or
+    // after the server carried it out and before its answer came. What the log holds tells the
+    // two apart; the user is told which, and a record that was stored is not stored again.
+    void commitZonderAntwoord_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<bool>("nieuw");
+        QTest::addColumn<bool>("bereikt");
+        for (int niveau : {0, 4})
+            for (bool nieuw : {true, false})
+                for (bool bereikt : {true, false})
+                    QTest::addRow("level %d, %s, %s", niveau, nieuw ? "new" : "shown", bereikt ? "carried out" : "not sent")
+                        << niveau << nieuw << bereikt;
+    }
+    void commitZonderAntwoord()
+    {
+        QFETCH(int, niveau);
+        QFETCH(bool, nieuw);
+        QFETCH(bool, bereikt);
+        NaarNiveau(niveau);
+        const QString tabel = Doel(niveau).tabel;
+        const double rijen = Getal("select count(*) from " + tabel);
+        const int veld = nieuw || niveau == 0 ? niveau * 100 + 2 : 414;
+        const QString tekst = niveau == 4 && nieuw ? QString("D") : QString("XY");
+        if (nieuw) kk::Deel<QToolButton>(scherm, "cmdNew", niveau)->click();
+        Typ(veld, tekst);
+
+        kk::DbVerbinding tweede;
+        tweede.Open(db->Verbindingstekst());
+        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (gebroken || o != QLatin1String("COMMIT") || uitgevoerd != bereikt) return false;
+            gebroken = true;
+            tweede.Uitvoeren(kill);
+            return bereikt;
+        };
+        OK();
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        const double nieuweRijen = nieuw ? 1 : 0;
+        if (bereikt) {
+            QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
+            QCOMPARE(Getal("select count(*) from " + tabel), rijen + nieuweRijen);
+            QCOMPARE(Getal("select count(*) from LOGBOEK"), 1.0);
+            if (!(niveau == 4 && nieuw)) QVERIFY(!scherm->IsBewerken());
+            return;
+        }
+        QCOMPARE(dialogen.berichten, QStringList{VerbrokenNietOpgeslagen()});
+        QCOMPARE(Getal("select count(*) from " + tabel), rijen);
+        QCOMPARE(Getal("select count(*) from LOGBOEK"), 0.0);
+        QVERIFY(scherm->IsBewerken());
+        QCOMPARE(T(veld), tekst);
+        OK();
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QCOMPARE(Getal("select count(*) from " + tabel), rijen + nieuweRijen);
+        QCOMPARE(Getal("select count(*) from LOGBOEK"), 1.0);
     }
 
     // A project whose row was committed but whose post table was never made gets it when its

@@ -124,6 +124,7 @@ bool frmAlgemeen::OpslaanNiveau()
     }
     HuidigID = antwoord.id;
     HuidigNummer = T(Nummervak(n));
+    if (antwoord.naBreuk) kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
 
     // A new project's post table follows its row; should that fail, the project gets it when
     // its parts are next opened.
