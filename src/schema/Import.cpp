@@ -31,15 +31,12 @@ class Regeltekst {
 public:
     explicit Regeltekst(const QString& tekst) : tekst(tekst)
     {
-        for (qsizetype i = 0; i < tekst.size(); ++i) {
-            if (!tekst.at(i).isHighSurrogate()) continue;
-            for (qsizetype j = 0; j < tekst.size(); ++j) {
-                begin << j;
-                if (tekst.at(j).isHighSurrogate() && j + 1 < tekst.size() && tekst.at(j + 1).isLowSurrogate()) ++j;
-            }
-            begin << tekst.size();
-            break;
+        if (std::none_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isHighSurrogate(); })) return;
+        for (qsizetype j = 0; j < tekst.size(); ++j) {
+            begin << j;
+            if (tekst.at(j).isHighSurrogate() && j + 1 < tekst.size() && tekst.at(j + 1).isLowSurrogate()) ++j;
         }
+        begin << tekst.size();
     }
     qsizetype Lengte() const { return begin.isEmpty() ? tekst.size() : begin.size() - 1; }
     QChar Eerste() const { return tekst.isEmpty() ? QChar() : tekst.at(0); }
