@@ -284,8 +284,7 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
         }
         Herstel(opdracht);
     }
-    if (herverbinden && !inTransactie && stilte.isValid() && stilte.elapsed() >= stiltegrensMs && !IsHerhaalbaar(opdracht))
-        Opdrachthandle{static_cast<SQLHSTMT>(NieuweOpdracht(QStringLiteral("select 1"), {}))};
+    if (!IsHerhaalbaar(opdracht)) NaStilte();
     try {
         void* h = Zend(opdracht, params);
         Transactiestand(opdracht);
@@ -345,8 +344,17 @@ void DbVerbinding::Verlies(const DbFout& fout)
     throw fout;
 }
 
+void DbVerbinding::NaStilte()
+{
+    if (herverbinden && !inTransactie && stilte.isValid() && stilte.elapsed() >= stiltegrensMs)
+        Opdrachthandle{static_cast<SQLHSTMT>(NieuweOpdracht(QStringLiteral("select 1"), {}))};
+}
+
 ZonderHerverbinden::ZonderHerverbinden(DbVerbinding& v) : verbinding(v), eerder(v.herverbinden)
 {
+    // Work under the guard begins on a session that answers: one the server ended while the
+    // workstation stood idle is made anew now, and not taken for a break during the work.
+    verbinding.NaStilte();
     verbinding.herverbinden = false;
 }
 

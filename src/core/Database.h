@@ -96,15 +96,17 @@ public:
     // driver reports a connection that broke before the answer came). Not for the statements
     // that set up a session.
     std::function<bool(const QString& opdracht, bool uitgevoerd)> proefonderbreking;
-    // A change sent after the session stood idle this long is preceded by a read, which finds
-    // a session the server ended meanwhile (its time-out, a restart) and makes it anew: a
-    // change then fails only when the break came while it was under way.
+    // A change sent, or a ZonderHerverbinden guard begun, after the session stood idle this long
+    // is preceded by a read, which finds a session the server ended meanwhile (its time-out, a
+    // restart) and makes it anew: a change then fails only when the break came while it was
+    // under way.
     qint64 stiltegrensMs = 30000;
 
 private:
     void* NieuweOpdracht(const QString& opdracht, const Parameters& params);
     void* Eenmaal(const QString& opdracht, const Parameters& params);
     void* Zend(const QString& opdracht, const Parameters& params);
+    void NaStilte();
     void Herstel(const QString& opdracht);
     void Transactiestand(const QString& opdracht);
     [[noreturn]] void Verlies(const DbFout& fout);

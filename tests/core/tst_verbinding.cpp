@@ -136,6 +136,21 @@ private slots:
         QVERIFY(dialogen.berichten.isEmpty());
     }
 
+    // The same before work that holds a lock of its session: the reservation of a number after
+    // an idle time begins on a new session instead of failing at its lock.
+    void reserveringNaStilte()
+    {
+        Verbinding.stiltegrensMs = 0;
+        Kill(Verbinding);
+        {
+            Nummerreservering r("T");
+            Uitvoeren("insert into T (NUMID) values (?)", {r.Nummer()});
+        }
+        Verbinding.stiltegrensMs = 30000;
+        QCOMPARE(Aantal(ander), 1);
+        QVERIFY(dialogen.berichten.isEmpty());
+    }
+
     // The connection breaks right after the server has carried out a statement, before its
     // answer arrives. A change is not made a second time on the new session: it fails as a
     // lost connection, its action says so in words, and the next action works. A read is sent
