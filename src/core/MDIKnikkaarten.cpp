@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 
 namespace {
@@ -30,6 +31,11 @@ MDIKnikkaarten::MDIKnikkaarten(QWidget* ouder) : QMainWindow(ouder)
     vensters = new QMdiArea(this);
     vensters->setObjectName(QStringLiteral("Vensters"));
     vensters->setBackground(QColor(0x80, 0x80, 0x80));
+    // The frame passes a maximized state on from window to window itself (see Geactiveerd):
+    // the area's own way maximizes a window that offers no restoring, and one that is still
+    // being built.
+    vensters->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    connect(vensters, &QMdiArea::subWindowActivated, this, &MDIKnikkaarten::Geactiveerd);
     setCentralWidget(vensters);
     statusbalk = new QStatusBar(this);
     statusbalk->setObjectName(QStringLiteral("Statusbalk"));
@@ -56,15 +62,28 @@ bool MDIKnikkaarten::Laden()
     return true;
 }
 
+namespace {
+
+// A window with a fixed border offers no maximizing, and so no restoring either.
+bool KanMaximaliseren(const QMdiSubWindow* sub) { return sub->windowFlags() & Qt::WindowMaximizeButtonHint; }
+
+} // namespace
+
 QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
 {
+    // A window opened beside a maximized one takes the maximized state over once it has its
+    // own size and place, so that restored it stands as itself.
+    QMdiSubWindow* naast = vensters->currentSubWindow();
+    if (naast && !naast->isMaximized()) naast = nullptr;
     QMdiSubWindow* sub = vensters->addSubWindow(kind);
+    const QScopedValueRollback<QMdiSubWindow*> bouw(inOpbouw, sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     if (kind->property("kkVasteRand").toBool())
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                             | Qt::WindowCloseButtonHint);
     sub->setWindowIcon(windowIcon());
-    // The load step may size and place the window; the frame then follows the window.
+    // The load step may size and place the window, and may give it the focus, which activates
+    // it; the frame then follows the window.
     const QPoint gekozen = sub->pos();
     if (auto* k = qobject_cast<kk::Kindvenster*>(kind)) k->Laad();
     QSize maat = kind->size();
@@ -72,12 +91,6 @@ QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
     const bool geplaatst = sub->pos() != gekozen;
     kind->show();
     sub->show();
-    // Beside a maximized window the frame maximizes a new one as it shows, before the window has
-    // its own size and place: restored, it would keep the bare frame it had then. It gets them
-    // as a normal window first and is maximized again after; a window with a fixed border,
-    // which offers no maximizing, stays at its own size.
-    const bool gemaximaliseerd = sub->isMaximized();
-    if (gemaximaliseerd) sub->showNormal();
     QMargins m = sub->contentsMargins();
     sub->resize(sub->size().expandedTo(maat.grownBy(m)));
     if (!geplaatst) {
@@ -88,8 +101,29 @@ QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
                   std::max(0, std::min(sub->y(), vlak.height() - sub->height())));
     }
     if (kind->property("kkVasteRand").toBool()) sub->setFixedSize(sub->size());
-    else if (gemaximaliseerd) sub->showMaximized();
+    if (naast && naast != sub) Maximaliseer(naast, sub);
     return sub;
+}
+
+void MDIKnikkaarten::Maximaliseer(QMdiSubWindow* vorige, QMdiSubWindow* nieuw)
+{
+    // A window with a fixed border stands at its own size above the maximized one, which stays
+    // as it is.
+    if (!KanMaximaliseren(nieuw) || nieuw->isMaximized()) return;
+    // Not showNormal: the window before may be one that is closing, which must not show again.
+    vorige->setWindowState(vorige->windowState() & ~Qt::WindowMaximized);
+    nieuw->showMaximized();
+}
+
+void MDIKnikkaarten::Geactiveerd(QMdiSubWindow* sub)
+{
+    // Activation also passes through nothing (the frame itself lost the focus); the window
+    // active before that counts. A maximized window that closes passes its state on too.
+    if (!sub) return;
+    QPointer<QMdiSubWindow> vorige = actief;
+    actief = sub;
+    if (!vorige || vorige == sub || sub == inOpbouw || !sub->isVisible()) return;
+    if (vorige->isMaximized()) Maximaliseer(vorige, sub);
 }
 
 QWidget* MDIKnikkaarten::OpenScherm(const QString& naam)

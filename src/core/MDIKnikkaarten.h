@@ -2,6 +2,7 @@
 // The main window: a frame for the child windows, with the menus and the status bar.
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QMenu;
 class QMdiArea;
@@ -65,10 +66,17 @@ private:
     void OpenVanuitMenu(const QString& scherm);
     void VensterlijstVullen();
     void EersteKeer();
+    // Passes the maximized state from the window active before to a newly active one, as the
+    // frame's windows do, except to a window with a fixed border.
+    void Geactiveerd(QMdiSubWindow* sub);
+    void Maximaliseer(QMdiSubWindow* vorige, QMdiSubWindow* nieuw);
 
     QMdiArea* vensters;
     QStatusBar* statusbalk;
     bool geactiveerd = false;
     QString eigenTitel;
     QMenu* vensterlijst = nullptr;
+    QPointer<QMdiSubWindow> actief;
+    // The window ToonKind is building: it takes a maximized state over only when it has its size.
+    QMdiSubWindow* inOpbouw = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
@@ -23,7 +24,13 @@ public:
     explicit ProefvensterWaardes(const QString& naam) : Kindvenster(naam, naam) { resize(200, 100); }
     bool gewijzigd = false;
     int sluitpogingen = 0;
+    // A control that takes the focus when the window has loaded, as some forms do.
+    QWidget* focusBijLaden = nullptr;
 protected:
+    void Geladen() override
+    {
+        if (focusBijLaden) focusBijLaden->setFocus();
+    }
     bool Sluiten() override
     {
         ++sluitpogingen;
@@ -192,20 +199,25 @@ private slots:
     }
 
     // A window opened while another is maximized opens maximized too, and shown normal it has
-    // its own size, at its stored place when it has one. A window with a fixed border, which
-    // cannot be maximized, opens at its own size.
+    // its own size, at its stored place when it has one; also when it took the focus while it
+    // loaded, before it was shown. A window with a fixed border, which cannot be maximized,
+    // opens at its own size, and the other stays maximized.
     void naastEenGemaximaliseerdVenster_data()
     {
         QTest::addColumn<QString>("plaats");
         QTest::addColumn<bool>("vasteRand");
-        QTest::newRow("zonder plaats") << QString() << false;
-        QTest::newRow("met plaats") << QString(" 1200  450") << false;
-        QTest::newRow("vaste rand") << QString() << true;
+        QTest::addColumn<bool>("focus");
+        QTest::newRow("zonder plaats") << QString() << false << false;
+        QTest::newRow("met plaats") << QString(" 1200  450") << false << false;
+        QTest::newRow("vaste rand") << QString() << true << false;
+        QTest::newRow("focus bij laden") << QString() << false << true;
+        QTest::newRow("vaste rand, focus bij laden") << QString() << true << true;
     }
     void naastEenGemaximaliseerdVenster()
     {
         QFETCH(QString, plaats);
         QFETCH(bool, vasteRand);
+        QFETCH(bool, focus);
         Uitvoeren("delete from WAARDES where SCHERM='frmNaast'");
         if (!plaats.isEmpty()) BewaarWaarde("frmNaast", plaats);
         MDIKnikkaarten hoofd;
@@ -214,18 +226,63 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&hoofd));
         auto* eerste = new ProefvensterWaardes("frmGroot");
         eerste->resize(600, 400);
-        hoofd.ToonKind(eerste)->showMaximized();
+        QMdiSubWindow* groot = hoofd.ToonKind(eerste);
+        groot->showMaximized();
         auto* tweede = new ProefvensterWaardes("frmNaast");
         tweede->resize(500, 300);
         if (vasteRand) tweede->setProperty("kkVasteRand", true);
+        if (focus) tweede->focusBijLaden = new QLineEdit(tweede);
         QMdiSubWindow* sub = hoofd.ToonKind(tweede);
+        QCoreApplication::processEvents();
         QCOMPARE(sub->isMaximized(), !vasteRand);
+        QCOMPARE(groot->isMaximized(), vasteRand);
         sub->showNormal();
         QVERIFY(!sub->isMaximized());
         QCOMPARE(tweede->size(), QSize(500, 300));
         if (!plaats.isEmpty()) QCOMPARE(sub->pos(), QPoint(80, 30));
         QVERIFY(hoofd.Vensters()->viewport()->rect().contains(sub->geometry()));
         hoofd.Vensters()->closeAllSubWindows();
+    }
+
+    // The maximized state goes with the activation from window to window, and to the next
+    // window when a maximized one closes, as in any frame of windows; never to a window with
+    // a fixed border, which has no control to restore it.
+    void gemaximaliseerdGaatMeeBijActiveren()
+    {
+        MDIKnikkaarten hoofd;
+        hoofd.resize(1000, 800);
+        hoofd.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hoofd));
+        QMdiArea* vlak = hoofd.Vensters();
+        QMdiSubWindow* a = hoofd.ToonKind(new ProefvensterWaardes("frmA"));
+        auto* vast = new ProefvensterWaardes("frmVast");
+        vast->setProperty("kkVasteRand", true);
+        QMdiSubWindow* v = hoofd.ToonKind(vast);
+        QMdiSubWindow* b = hoofd.ToonKind(new ProefvensterWaardes("frmB"));
+        vlak->setActiveSubWindow(a);
+        a->showMaximized();
+        vlak->setActiveSubWindow(v);
+        QVERIFY(!v->isMaximized());
+        QVERIFY(a->isMaximized());
+        vlak->setActiveSubWindow(b);
+        // The window active before, the fixed one, was not maximized.
+        QVERIFY(!b->isMaximized());
+        vlak->setActiveSubWindow(a);
+        vlak->setActiveSubWindow(b);
+        QVERIFY(b->isMaximized());
+        QVERIFY(!a->isMaximized());
+        QCOMPARE(a->widget()->size(), QSize(200, 100));
+        vlak->setActiveSubWindow(v);
+        QVERIFY(!v->isMaximized());
+        vlak->setActiveSubWindow(b);
+        v->close();
+        QCoreApplication::processEvents();
+        QVERIFY(b->close());
+        QCoreApplication::processEvents();
+        QCOMPARE(vlak->activeSubWindow(), a);
+        QVERIFY(a->isMaximized());
+        QVERIFY(a->isVisible());
+        vlak->closeAllSubWindows();
     }
 
     void sluitenStoptBijWeigering()
