@@ -1,9 +1,11 @@
 // Printer roles, the print job and the print primitives.
+#include "core/Database.h"
 #include "core/Afdrukken.h"
 
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Printervlak.h"
+#include "core/Vertaal.h"
 #include "core/modKnikkaarten.h"
 
 #include <QDir>
@@ -219,12 +221,24 @@ namespace {
 int lopendeReeksen = 0;
 QStringList reeksbestanden;
 
+// A text of the message in the user's language; in Dutch where the texts cannot be read.
+QString Afdruktekst(const QString& nederlands)
+{
+    try {
+        return modKnikkaarten::Vertaal(nederlands, QStringLiteral("txt"), nederlands);
+    } catch (const kk::DbFout&) {
+        return nederlands;
+    }
+}
+
 void ToonBestanden(const QStringList& bestanden)
 {
     if (bestanden.isEmpty()) return;
-    const QString tekst = bestanden.size() == 1
-        ? QStringLiteral("Er is geen printer geïnstalleerd. De afdruk is bewaard als:\n") + bestanden.first()
-        : QStringLiteral("Er is geen printer geïnstalleerd. De afdrukken zijn bewaard als:\n") + bestanden.join(u'\n');
+    // Two texts: a text of the texts table holds 50 characters.
+    const QString tekst = Afdruktekst(QStringLiteral("Er is geen printer geïnstalleerd.")) + u' '
+        + (bestanden.size() == 1 ? Afdruktekst(QStringLiteral("De afdruk is bewaard als:"))
+                                 : Afdruktekst(QStringLiteral("De afdrukken zijn bewaard als:")))
+        + u'\n' + bestanden.join(u'\n');
     kk::MsgBox(tekst, kk::Knoppen::OK, kk::Pictogram::Informatie);
 }
 

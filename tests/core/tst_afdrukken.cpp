@@ -8,13 +8,16 @@
 #include "core/Afdrukken.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/Vertaal.h"
 #include "core/frmPrinter.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Begintekst.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -388,25 +391,44 @@ private slots:
     }
 
     // Several jobs of one print run, with no printer installed: each job is a file of its own,
-    // and the user hears once where they went, all named, when the run ends. A job that drew
-    // nothing makes no file and is not named; a lone job keeps its own message.
+    // and the user hears once where they went, all named, when the run ends, in the language
+    // chosen, from the texts a new database is given. A job that drew nothing makes no file and
+    // is not named; a lone job keeps its own message.
     void reeksZonderPrinter_data()
     {
         QTest::addColumn<QList<bool>>("tekenen");  // per job: does it draw
         QTest::addColumn<bool>("genest");          // the jobs run inside a second run
+        QTest::addColumn<QString>("taal");
         QTest::addColumn<QString>("begin");        // how the one message begins; empty: none
         const QString een = QString::fromUtf8("Er is geen printer geïnstalleerd. De afdruk is bewaard als:\n");
         const QString meer = QString::fromUtf8("Er is geen printer geïnstalleerd. De afdrukken zijn bewaard als:\n");
-        QTest::newRow("drie") << QList<bool>{true, true, true} << false << meer;
-        QTest::newRow("drie genest") << QList<bool>{true, true, true} << true << meer;
-        QTest::newRow("een van twee") << QList<bool>{false, true} << false << een;
-        QTest::newRow("niets") << QList<bool>{false, false} << false << QString();
+        QTest::newRow("drie") << QList<bool>{true, true, true} << false << "NE" << meer;
+        QTest::newRow("drie genest") << QList<bool>{true, true, true} << true << "NE" << meer;
+        QTest::newRow("een van twee") << QList<bool>{false, true} << false << "NE" << een;
+        QTest::newRow("niets") << QList<bool>{false, false} << false << "NE" << QString();
+        QTest::newRow("Engels, een") << QList<bool>{true} << false << "EN"
+                                     << QString("No printer is installed. The print has been saved as:\n");
+        QTest::newRow("Engels, twee") << QList<bool>{true, true} << false << "EN"
+                                      << QString("No printer is installed. The prints have been saved as:\n");
+        QTest::newRow("Duits, een") << QList<bool>{true} << false << "DU"
+                                    << QString("Es ist kein Drucker installiert. Der Ausdruck wurde gespeichert als:\n");
+        QTest::newRow("Duits, twee")
+            << QList<bool>{true, true} << false << "DU"
+            << QString("Es ist kein Drucker installiert. Die Ausdrucke wurden gespeichert als:\n");
     }
     void reeksZonderPrinter()
     {
         QFETCH(QList<bool>, tekenen);
         QFETCH(bool, genest);
+        QFETCH(QString, taal);
         QFETCH(QString, begin);
+        bool gelezen = false;
+        const auto teksten = modKnikkaarten::LeesTekstbestand(KK_TEKSTBESTAND, &gelezen);
+        QVERIFY(gelezen);
+        modKnikkaarten::Uitvoeren("delete from TALEN");
+        modKnikkaarten::LaadTeksten(teksten);
+        modKnikkaarten::TekstenVernieuwen();
+        const QScopedValueRollback<QString> gekozen(modKnikkaarten::Taalcode, taal);
         QTemporaryDir map;
         qputenv("KNIKKAARTEN_AFDRUKMAP", map.path().toUtf8());
         ZetPrinters({}, "", {"", "", "", "", ""});

@@ -144,10 +144,10 @@ private slots:
         QVERIFY(!f->isVisible());
         // Only the note where the PDF went.
         QCOMPARE(this->dialogen.berichten.size(), 1);
-        QVERIFY(this->dialogen.berichten.first().startsWith(QString::fromUtf8("Er is geen printer geïnstalleerd")));
         const QStringList pdfs = QDir(uit.path()).entryList({"*.pdf"});
         QCOMPARE(pdfs.size(), 1);
         const QString pdf = QDir(uit.path()).filePath(pdfs.first());
+        QVERIFY2(this->dialogen.berichten.first().endsWith('\n' + pdf), qPrintable(this->dialogen.berichten.first()));
         if (qEnvironmentVariableIsSet("KK_PDF_BEWAAR")) QFile::copy(pdf, qEnvironmentVariable("KK_PDF_BEWAAR"));
         const auto gelezen = kk::LeesPdf(pdf);
         QVERIFY(gelezen);
