@@ -101,7 +101,7 @@ QMdiSubWindow* MDIKnikkaarten::ToonKind(QWidget* kind)
                   std::max(0, std::min(sub->y(), vlak.height() - sub->height())));
     }
     if (kind->property("kkVasteRand").toBool()) sub->setFixedSize(sub->size());
-    if (naast && naast != sub) Maximaliseer(naast, sub);
+    if (naast) Maximaliseer(naast, sub);
     return sub;
 }
 

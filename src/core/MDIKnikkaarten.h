@@ -21,7 +21,8 @@ public:
     // the connection failed (its message has been shown); the program then ends.
     bool Laden();
 
-    // Shows a new child window modeless inside the frame.
+    // Shows a new child window modeless inside the frame. Beside a maximized window it opens
+    // maximized once it has its own size and place, unless its border is fixed.
     QMdiSubWindow* ToonKind(QWidget* kind);
     // Opens a registered screen as a new child window; nullptr when it is not there.
     QWidget* OpenScherm(const QString& naam);
