@@ -1,5 +1,7 @@
 #include "schema/Codepagina.h"
 
+#include <QList>
+
 namespace modCodepagina {
 
 namespace {
