@@ -7,7 +7,7 @@
 #include "core/Database.h"
 #include "core/Globalen.h"
 #include "core/modKnikkaarten.h"
-#include "schema/Codepagina.h"
+#include "schema/Buitenbestand.h"
 #include "schema/Import.h"
 #include "schema/Tabeldefinitie.h"
 
@@ -67,7 +67,7 @@ Meting Meet(const QTemporaryDir& map, int projecten, int postenPerProject)
     // The floor: the same rows, the same statements, into plain tables made beforehand.
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) return m;
-    const QStringList regels = modImport::Regels(f.readAll());
+    const QStringList regels = kk::schema::LeesBuitenbestand(f.readAll()).regels;
     const modImport::Catalogus catalogus = modImport::LeesCatalogus();
     const modImport::Inhoud inhoud = modImport::Lees(regels, catalogus, false);
     auto vloernaam = [](const QString& tabel) { return QStringLiteral("VLOER_") + tabel; };

@@ -34,82 +34,14 @@ QByteArray NaarWindows1252(const QString& tekst)
     return uit;
 }
 
-QString VanWindows1252(const QByteArray& bytes)
+QString VanWindows1252(QByteArrayView bytes)
 {
-    QString uit;
-    uit.reserve(bytes.size());
+    QString uit(bytes.size(), Qt::Uninitialized);
+    QChar* c = uit.data();
     for (char b : bytes) {
         auto u = static_cast<unsigned char>(b);
-        uit += (u >= 0x80 && u < 0xA0) ? QChar(Bovenste[u - 0x80]) : QChar(u);
+        *c++ = (u >= 0x80 && u < 0xA0) ? QChar(Bovenste[u - 0x80]) : QChar(u);
     }
-    return uit;
-}
-
-namespace {
-
-// Where the first byte stands that starts no valid UTF-8 sequence (overlong forms, surrogates
-// and code points past U+10FFFF are none); -1 when the bytes are UTF-8 throughout.
-qsizetype GeenUtf8Vanaf(const QByteArray& b, bool& meerbytes)
-{
-    meerbytes = false;
-    const qsizetype n = b.size();
-    for (qsizetype i = 0; i < n;) {
-        const auto c = static_cast<unsigned char>(b.at(i));
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int volg = 0;
-        unsigned char laag = 0x80, hoog = 0xBF;  // the range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) volg = 1;
-        else if (c == 0xE0) volg = 2, laag = 0xA0;
-        else if (c == 0xED) volg = 2, hoog = 0x9F;
-        else if (c >= 0xE1 && c <= 0xEF) volg = 2;
-        else if (c == 0xF0) volg = 3, laag = 0x90;
-        else if (c == 0xF4) volg = 3, hoog = 0x8F;
-        else if (c >= 0xF1 && c <= 0xF3) volg = 3;
-        else return i;
-        if (i + volg >= n) return i;
-        for (int k = 1; k <= volg; ++k) {
-            const auto v = static_cast<unsigned char>(b.at(i + k));
-            if (k == 1 ? (v < laag || v > hoog) : (v < 0x80 || v > 0xBF)) return i;
-        }
-        meerbytes = true;
-        i += volg + 1;
-    }
-    return -1;
-}
-
-int Regelvan(const QByteArray& b, qsizetype plaats)
-{
-    int regel = 1;
-    for (qsizetype i = 0; i < plaats; ++i) {
-        if (b.at(i) == '\n') ++regel;
-        else if (b.at(i) == '\r' && (i + 1 >= b.size() || b.at(i + 1) != '\n')) ++regel;
-    }
-    return regel;
-}
-
-} // namespace
-
-Tekstbestand LeesTekst(const QByteArray& bytes)
-{
-    Tekstbestand uit;
-    QByteArray b = bytes;
-    while (b.endsWith('\x1A')) b.chop(1);
-    const bool kenmerk = b.startsWith("\xEF\xBB\xBF");
-    bool meerbytes = false;
-    const qsizetype fout = GeenUtf8Vanaf(b, meerbytes);
-    if (kenmerk && fout >= 0) {
-        uit.foutregel = Regelvan(b, fout);
-        return uit;
-    }
-    uit.utf8 = kenmerk || (fout < 0 && meerbytes);
-    if (!uit.utf8) {
-        uit.tekst = VanWindows1252(b);
-        return uit;
-    }
-    uit.tekst = QString::fromUtf8(kenmerk ? b.mid(3) : b);
     return uit;
 }
 

@@ -4,7 +4,7 @@
 #include "core/Globalen.h"
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
-#include "schema/Codepagina.h"
+#include "schema/Buitenbestand.h"
 #include "schema/Kolommen.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/Tabelslot.h"
@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
+#include <string_view>
 
 namespace modImport {
 
@@ -95,7 +97,18 @@ struct Bron {
     bool negatief = true;  // a length is never below 0
 };
 
-const Bron Projectvelden[] = {
+// A text field of the file holds at most its positions, so it fits its column when the column
+// is as wide: checked here once, for every text field, rather than for every line.
+constexpr bool TekstenPassen(std::string_view tabel, std::span<const Bron> velden)
+{
+    for (const Bron& b : velden) {
+        const int breedte = std::string_view(b.kolom) == "AFLPOST" ? 4 + 1 + 2 : b.breedte;
+        if (b.soort == Bron::Tekst && kk::schema::Tekstbreedte(tabel, b.kolom) < breedte) return false;
+    }
+    return true;
+}
+
+constexpr Bron Projectvelden[] = {
     {2, 4, "NUMID", Bron::Tekst},
     {7, 30, "OMSCHRY", Bron::Tekst},
     {38, 20, "AANNEME", Bron::Tekst},
@@ -121,7 +134,7 @@ const Bron Projectvelden[] = {
     {355, 8, "GELEV_GW", Bron::Getal},
 };
 
-const Bron Onderdeelvelden[] = {
+constexpr Bron Onderdeelvelden[] = {
     {2, 2, "NUMID", Bron::Tekst},
     {5, 20, "OMSCHRIJVING", Bron::Tekst},
     {26, 8, "AANVANG", Bron::Datum},
@@ -130,15 +143,18 @@ const Bron Onderdeelvelden[] = {
     {44, 5, "GELEVERD", Bron::Getal},
 };
 
-const Bron Knikkaartvelden[] = {
+constexpr Bron Knikkaartvelden[] = {
     {2, 4, "NUMID", Bron::Tekst},
     {7, 30, "OMSCHRIJVING", Bron::Tekst},
     {38, 11, "TEKENING", Bron::Tekst},
     {50, 2, "MAKER", Bron::Tekst},
 };
 
+static_assert(TekstenPassen("PROJECT", Projectvelden) && TekstenPassen("ONDERDEEL", Onderdeelvelden)
+              && TekstenPassen("KNIKKAART", Knikkaartvelden));
+
 // The post's own columns taken from the line as they stand.
-const Bron Postvelden[] = {
+constexpr Bron Postvelden[] = {
     {9, 3, "NUMMER", Bron::Tekst},
     {13, 4, "DIAMETER", Bron::Tekst},
     {21, 5, "AANTAL", Bron::Tekst},
@@ -153,6 +169,7 @@ const Bron Postvelden[] = {
     {239, 4, "KLENGTE2", Bron::Getal, false},
     {244, 11, "BGEWICHT", Bron::Getal},
 };
+static_assert(TekstenPassen("P0", Postvelden));
 
 // The fields of a record of the table from the line; an error names the column whose number is
 // wrong.
@@ -236,67 +253,6 @@ QString Catalogussleutel(const QString& nummer)
     return s;
 }
 
-QStringList Regels(const QByteArray& bytes)
-{
-    return Regels(modCodepagina::LeesTekst(bytes).tekst);
-}
-
-QStringList Regels(const QString& tekst)
-{
-    QStringList regels;
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const QChar c = tekst.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
-        regels << tekst.mid(begin, i - begin);
-        if (c == QLatin1Char('\r') && i + 1 < tekst.size() && tekst.at(i + 1) == QLatin1Char('\n')) ++i;
-        begin = i + 1;
-    }
-    // The last line end closes the last line; it opens none.
-    if (begin < tekst.size()) regels << tekst.mid(begin);
-    return regels;
-}
-
-namespace {
-
-// The full length of a record of the kind; 0 for a line of no kind.
-int Recordlengte(char soort)
-{
-    switch (soort) {
-    case 'P': return 362;
-    case 'O': return 48;
-    case 'B': return 51;
-    case 'S': return 291;
-    default: return 0;
-    }
-}
-
-} // namespace
-
-std::optional<QString> Regelcontrole(const QByteArray& bytes, const QStringList& regels)
-{
-    // Counted on the bytes, each CR and each LF a line end: a reader that misses a kind of line
-    // end reads fewer records than this.
-    int vol = 0;
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i <= bytes.size(); ++i) {
-        if (i < bytes.size() && bytes.at(i) != '\r' && bytes.at(i) != '\n') continue;
-        const qsizetype lengte = i - begin;
-        if (lengte > 0) {
-            const int nodig = Recordlengte(bytes.at(begin));
-            if (nodig > 0 && lengte >= nodig) ++vol;
-        }
-        begin = i + 1;
-    }
-    int gelezen = 0;
-    for (const QString& r : regels)
-        if (!r.isEmpty() && r.at(0).unicode() < 128 && Recordlengte(char(r.at(0).unicode())) > 0) ++gelezen;
-    if (gelezen >= vol) return std::nullopt;
-    return QStringLiteral("Het bestand heeft %1 regels van recordlengte, maar er zijn er maar %2 als record gelezen")
-        .arg(vol)
-        .arg(gelezen);
-}
-
 Voortgang::Voortgang(std::function<void(const QString&)> toon, int interval, Klok klok)
     : toon(std::move(toon)), interval(interval), klok(std::move(klok))
 {
@@ -336,149 +292,263 @@ QString Voortgang::Tekst() const
     return QString();
 }
 
-std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
-                             const std::function<void(const Record&)>& bij)
+namespace {
+
+// The full length of a record of the kind; 0 for a line of no kind.
+int Recordlengte(QChar soort)
 {
-    // The record above each kind, in this project and part: a part, a schedule or a post
-    // without one would land under another project's or part's record.
+    switch (soort.unicode()) {
+    case 'P': return 362;
+    case 'O': return 48;
+    case 'B': return 51;
+    case 'S': return 291;
+    default: return 0;
+    }
+}
+
+QString Recordnaam(QChar soort)
+{
+    switch (soort.unicode()) {
+    case 'P': return QStringLiteral("project");
+    case 'O': return QStringLiteral("onderdeel");
+    case 'B': return QStringLiteral("knikkaart");
+    default: return QStringLiteral("post");
+    }
+}
+
+// What one line gives: a record to write, nothing (a line the import passes over), or the
+// reason the file is refused.
+struct Regeluitkomst {
+    enum Soort { Overslaan, Nemen, Weigeren } soort = Overslaan;
+    QString reden;
+};
+const Regeluitkomst Overslaan{Regeluitkomst::Overslaan, {}};
+const Regeluitkomst Nemen{Regeluitkomst::Nemen, {}};
+Regeluitkomst Weiger(const QString& reden) { return {Regeluitkomst::Weigeren, reden}; }
+
+const char* const Volgordefout = "; een regel ontbreekt of het bestand staat niet in de volgorde project, onderdeel, "
+                                 "knikkaart, post";
+
+// A value the file computes rather than holds (a post number, a unit weight) checked against
+// its column: the message names the positions it came from.
+std::optional<QString> Buitenkolom(const char* kolom, int pos, int breedte, const QString& veld)
+{
+    return QStringLiteral("%1 (positie %2-%3) is geen getal dat past: \"%4\"")
+        .arg(QString::fromLatin1(kolom))
+        .arg(pos)
+        .arg(pos + breedte - 1)
+        .arg(veld);
+}
+
+// The file's lines in order. Each record belongs to the last project, part and schedule above
+// it; so that a record can never land under another project's or part's record, one whose own
+// parent is missing refuses the file. Every value is checked against its column here, so that
+// the server refuses none of them once tables are being built.
+class Regellezer {
+public:
+    explicit Regellezer(const Catalogus& catalogus) : catalogus(catalogus) {}
+    Regeluitkomst Lees(int nr, const Regeltekst& regel, Record& r);
+
+private:
+    std::optional<QString> Recordlengtefout(const Regeltekst& regel) const;
+    Regeluitkomst Project(const Regeltekst& regel, Record& r);
+    Regeluitkomst Onderdeel(const Regeltekst& regel, Record& r);
+    Regeluitkomst Knikkaart(const Regeltekst& regel, Record& r);
+    Regeluitkomst Post(const Regeltekst& regel, Record& r);
+    Regeluitkomst Postfiguur(const Regeltekst& regel, Record& r) const;
+    QString Sinds(bool metOnderdeel) const;
+
+    const Catalogus& catalogus;
+    int nr = 0;
+    // The current record of each kind (0: none since the record above it), the IDs given so
+    // far, and where the current project and part stand, for the messages.
     qlonglong project = 0, onderdeel = 0, knikkaart = 0;
     qlonglong projecten = 0, onderdelen = 0, knikkaarten = 0;
     QString projectnummer, onderdeelnummer;
     int projectregel = 0, onderdeelregel = 0;
+};
+
+Regeluitkomst Regellezer::Lees(int regelnummer, const Regeltekst& regel, Record& r)
+{
+    nr = regelnummer;
+    const QChar soort = regel.Eerste();
+    if (Recordlengte(soort) == 0) return Overslaan;
+    if (auto f = Recordlengtefout(regel)) return Weiger(*f);
+    r.regel = nr;
+    switch (soort.unicode()) {
+    case 'P': return Project(regel, r);
+    case 'O': return Onderdeel(regel, r);
+    case 'B': return Knikkaart(regel, r);
+    default: return Post(regel, r);
+    }
+}
+
+// A line that ends inside its record was cut: its last fields, its number too, would be read as
+// other values or as none. One that goes on past its record lost a line end: the next record
+// stands behind it.
+std::optional<QString> Regellezer::Recordlengtefout(const Regeltekst& regel) const
+{
+    const int nodig = Recordlengte(regel.Eerste());
+    const QString wat = Recordnaam(regel.Eerste());
+    if (regel.Lengte() < nodig)
+        return QStringLiteral("de regel heeft %1 van de %2 tekens van een %3; het bestand is afgekapt of beschadigd")
+            .arg(regel.Lengte())
+            .arg(nodig)
+            .arg(wat);
+    const QString rest = regel.Deel(nodig, regel.Lengte());
+    qsizetype b = 0;
+    while (b < rest.size() && rest.at(b) == QLatin1Char(' ')) ++b;
+    if (b == rest.size()) return std::nullopt;
+    QString getoond = rest.mid(b);
+    while (getoond.endsWith(QLatin1Char(' '))) getoond.chop(1);
+    if (getoond.size() > 20) getoond = getoond.left(20) + QStringLiteral("...");
+    return QStringLiteral("na de %1 tekens van een %2 staat nog \"%3\"; er ontbreekt een regeleinde of de regel is "
+                          "beschadigd")
+        .arg(nodig)
+        .arg(wat)
+        .arg(getoond);
+}
+
+QString Regellezer::Sinds(bool metOnderdeel) const
+{
+    if (metOnderdeel && onderdeel != 0)
+        return QStringLiteral(" sinds onderdeel %1 (regel %2)").arg(onderdeelnummer).arg(onderdeelregel);
+    return QStringLiteral(" sinds project %1 (regel %2)").arg(projectnummer).arg(projectregel);
+}
+
+Regeluitkomst Regellezer::Project(const Regeltekst& regel, Record& r)
+{
+    if (modAlgemeen::Val(Mid(regel, 2, 4)) < 0) return Overslaan;
+    r.soort = Soort::Project;
+    r.id = project = ++projecten;
+    onderdeel = knikkaart = 0;
+    r.nummer = projectnummer = Mid(regel, 2, 4);
+    projectregel = nr;
+    r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
+    if (auto f = LeesVelden(regel, "PROJECT", std::begin(Projectvelden), std::end(Projectvelden), r.velden)) return Weiger(*f);
+    for (const char* k : {"KGSPR", "TONPR", "TOTPR", "KLANT", "BTWPERC", "LOONPER"})
+        r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
+    r.velden.append({QStringLiteral("BTWKODE"), QStringLiteral("2"), true});
+    return Nemen;
+}
+
+Regeluitkomst Regellezer::Onderdeel(const Regeltekst& regel, Record& r)
+{
+    if (!(modAlgemeen::Val(Mid(regel, 2, 2)) > 0)) return Overslaan;
+    if (project == 0) return Weiger(QStringLiteral("er staat geen project boven dit onderdeel") + QLatin1String(Volgordefout));
+    r.soort = Soort::Onderdeel;
+    r.id = onderdeel = ++onderdelen;
+    knikkaart = 0;
+    r.nummer = onderdeelnummer = Mid(regel, 2, 2);
+    onderdeelregel = nr;
+    r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
+    if (auto f = LeesVelden(regel, "ONDERDEEL", std::begin(Onderdeelvelden), std::end(Onderdeelvelden), r.velden))
+        return Weiger(*f);
+    for (const char* k : {"KGSPR", "TONPR", "TOTPR"}) r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
+    r.velden.append({QStringLiteral("KOPID"), QString::number(project), false});
+    return Nemen;
+}
+
+Regeluitkomst Regellezer::Knikkaart(const Regeltekst& regel, Record& r)
+{
+    if (!(modAlgemeen::Val(Mid(regel, 2, 4)) > 0)) return Overslaan;
+    if (project == 0) return Weiger(QStringLiteral("er staat geen project boven deze knikkaart") + QLatin1String(Volgordefout));
+    if (onderdeel == 0)
+        return Weiger(QStringLiteral("er staat geen onderdeel boven deze knikkaart") + Sinds(false) + QLatin1String(Volgordefout));
+    r.soort = Soort::Knikkaart;
+    r.id = knikkaart = ++knikkaarten;
+    r.nummer = Mid(regel, 2, 4);
+    r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
+    if (auto f = LeesVelden(regel, "KNIKKAART", std::begin(Knikkaartvelden), std::end(Knikkaartvelden), r.velden))
+        return Weiger(*f);
+    for (auto [k, w] : {std::pair{"CDATUM", ""}, {"LDATUM", ""}, {"PRELAS", "N"}, {"VRNR", ""}})
+        r.velden.append({QString::fromLatin1(k), QString::fromLatin1(w), true});
+    for (const char* k : {"AANTAL", "VOORSTEL", "GEWICHT", "VRACHT", "NOTA", "BONNR"})
+        r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
+    r.velden.append({QStringLiteral("ONDID"), QString::number(onderdeel), false});
+    return Nemen;
+}
+
+Regeluitkomst Regellezer::Post(const Regeltekst& regel, Record& r)
+{
+    if (project == 0) return Weiger(QStringLiteral("er staat geen project boven deze post") + QLatin1String(Volgordefout));
+    if (knikkaart == 0)
+        return Weiger(QStringLiteral("er staat geen knikkaart boven deze post") + Sinds(true) + QLatin1String(Volgordefout));
+    r.soort = Soort::Post;
+    r.project = project;
+    r.nummer = Mid(regel, 2, 4);
+    // The number as four digits: a number of more (" 1E9" reads as a thousand million) is no
+    // post number the column holds.
+    const QString numid = modAlgemeen::MaskerTekst(modAlgemeen::Val(r.nummer), QStringLiteral("0000"));
+    if (numid.size() > kk::schema::Tekstbreedte("P0", "NUMID")) return Weiger(*Buitenkolom("NUMID", 2, 4, r.nummer));
+    r.velden.append({QStringLiteral("NUMID"), numid, true});
+    r.velden.append({QStringLiteral("HULPWAP"), Mid(regel, 7, 1) == QLatin1String("H") ? QStringLiteral("J") : QStringLiteral("N"), true});
+    if (auto f = LeesVelden(regel, "P0", std::begin(Postvelden), std::end(Postvelden), r.velden)) return Weiger(*f);
+    const Regeluitkomst figuur = Postfiguur(regel, r);
+    if (figuur.soort == Regeluitkomst::Weigeren) return figuur;
+    r.velden.append({QStringLiteral("KKID"), QString::number(knikkaart), false});
+    return Nemen;
+}
+
+// The post's kind by position 9, its unit weight, and its shape record over DEEL1 to DEEL4: a
+// mesh's or item's short record, or a shaped bar's catalogue shape with the file's segments.
+Regeluitkomst Regellezer::Postfiguur(const Regeltekst& regel, Record& r) const
+{
+    const QString code = Mid(regel, 9, 3);
+    const QChar k = code.isEmpty() ? QChar() : code.at(0);
+    const double eenheid = modAlgemeen::Val(Mid(regel, 27, 4)) + modAlgemeen::Val(Mid(regel, 31, 4)) / 100;
+    const bool net = k == QLatin1Char('N') || k == QLatin1Char('P');
+    const bool stuk = k == QLatin1Char('C') || k == QLatin1Char('S') || k == QLatin1Char('D');
+    // "1E99" in the whole kilograms reads as a number no weight column holds.
+    constexpr kk::schema::Kolom egewicht = kk::schema::KolomWaarde("P0", "EGEWICHT");
+    if ((net || stuk)
+        && !(modAlgemeen::Afronden(std::fabs(eenheid), egewicht.decimalen) < std::pow(10.0, egewicht.breedte - egewicht.decimalen)))
+        return Weiger(*Buitenkolom("EGEWICHT", 27, 8, Mid(regel, 27, 8)));
+    QString figuur, postsoort;
+    double gewicht = eenheid;
+    auto veld = [&](int pos, int breedte) { return Mid(regel, pos, breedte).leftJustified(breedte, QLatin1Char(' ')); };
+    if (net) {
+        postsoort = k;
+        figuur = veld(13, 4) + veld(256, 8) + veld(269, 8) + veld(147, 3) + QLatin1Char(',') + veld(150, 1) + veld(151, 3)
+                 + QLatin1Char(',') + veld(154, 1) + Gewichttekst(eenheid);
+    } else if (stuk) {
+        postsoort = k;
+        figuur = veld(13, 4) + veld(229, 4) + Gewichttekst(eenheid).right(4);
+    } else {
+        auto vorm = catalogus.constFind(Catalogussleutel(code));
+        if (vorm == catalogus.cend()) return Weiger(QStringLiteral("Vormteken ") + code + QStringLiteral(" niet aanwezig"));
+        postsoort = QStringLiteral("9");
+        gewicht = 0;
+        figuur = Staafrecord(regel, *vorm);
+    }
+    figuur = figuur.leftJustified(Opslaglengte, QLatin1Char(' '), true);
+    r.velden.append({QStringLiteral("EGEWICHT"), QString::number(gewicht, 'f', 2), false});
+    r.velden.append({QStringLiteral("NGEWICHT"), QStringLiteral("0"), false});
+    int deelbegin = 0;
+    for (const char* deel : {"DEEL1", "DEEL2", "DEEL3", "DEEL4"}) {
+        const int breedte = kk::schema::Tekstbreedte("P0", deel);
+        r.velden.append({QString::fromLatin1(deel), figuur.mid(deelbegin, breedte), true});
+        deelbegin += breedte;
+    }
+    r.velden.append({QStringLiteral("SOORT"), postsoort, true});
+    r.velden.append({QStringLiteral("LAS"), QStringLiteral("N"), true});
+    return Nemen;
+}
+
+} // namespace
+
+std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
+                             const std::function<void(const Record&)>& bij)
+{
+    Regellezer lezer(catalogus);
     int nr = 0;
-    auto fout = [&](const QString& tekst) { return Fout{nr, tekst}; };
-    auto wat = [](QChar soort) {
-        switch (soort.unicode()) {
-        case 'P': return QStringLiteral("project");
-        case 'O': return QStringLiteral("onderdeel");
-        case 'B': return QStringLiteral("knikkaart");
-        default: return QStringLiteral("post");
-        }
-    };
-    // A line that ends inside its record was cut: its last fields, its number too, would be
-    // read as other values or as none. One that goes on past its record lost a line end: the
-    // next record stands behind it.
-    auto lengte = [&](const Regeltekst& regel) -> std::optional<Fout> {
-        const int nodig = Recordlengte(char(regel.Eerste().unicode()));
-        if (regel.Lengte() < nodig)
-            return fout(QStringLiteral("de regel heeft %1 van de %2 tekens van een %3; het bestand is afgekapt of beschadigd")
-                            .arg(regel.Lengte())
-                            .arg(nodig)
-                            .arg(wat(regel.Eerste())));
-        const QString rest = regel.Deel(nodig, regel.Lengte());
-        qsizetype b = 0;
-        while (b < rest.size() && rest.at(b) == QLatin1Char(' ')) ++b;
-        if (b == rest.size()) return std::nullopt;
-        QString getoond = rest.mid(b);
-        while (getoond.endsWith(QLatin1Char(' '))) getoond.chop(1);
-        if (getoond.size() > 20) getoond = getoond.left(20) + QStringLiteral("...");
-        return fout(QStringLiteral("na de %1 tekens van een %2 staat nog \"%3\"; er ontbreekt een regeleinde of de regel is "
-                                   "beschadigd")
-                        .arg(nodig)
-                        .arg(wat(regel.Eerste()))
-                        .arg(getoond));
-    };
-    auto sinds = [&](bool metOnderdeel) {
-        if (metOnderdeel && onderdeel != 0)
-            return QStringLiteral(" sinds onderdeel %1 (regel %2)").arg(onderdeelnummer).arg(onderdeelregel);
-        return QStringLiteral(" sinds project %1 (regel %2)").arg(projectnummer).arg(projectregel);
-    };
-    const QString volgorde = QStringLiteral("; een regel ontbreekt of het bestand staat niet in de volgorde project, "
-                                            "onderdeel, knikkaart, post");
     for (const QString& tekst : regels) {
         ++nr;
         if (tekst.isEmpty()) continue;
-        const Regeltekst regel(tekst);
-        const QChar soort = regel.Eerste();
-        if (soort.unicode() < 128 && Recordlengte(char(soort.unicode())) > 0)
-            if (auto f = lengte(regel)) return f;
         Record r;
-        r.regel = nr;
-        if (soort == QLatin1Char('P')) {
-            if (modAlgemeen::Val(Mid(regel, 2, 4)) < 0) continue;
-            r.soort = Soort::Project;
-            r.id = project = ++projecten;
-            onderdeel = knikkaart = 0;
-            r.nummer = projectnummer = Mid(regel, 2, 4);
-            projectregel = nr;
-            r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-            if (auto f = LeesVelden(regel, "PROJECT", std::begin(Projectvelden), std::end(Projectvelden), r.velden)) return fout(*f);
-            for (const char* k : {"KGSPR", "TONPR", "TOTPR", "KLANT", "BTWPERC", "LOONPER"})
-                r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
-            r.velden.append({QStringLiteral("BTWKODE"), QStringLiteral("2"), true});
-        } else if (soort == QLatin1Char('O')) {
-            if (!(modAlgemeen::Val(Mid(regel, 2, 2)) > 0)) continue;
-            if (project == 0) return fout(QStringLiteral("er staat geen project boven dit onderdeel") + volgorde);
-            r.soort = Soort::Onderdeel;
-            r.id = onderdeel = ++onderdelen;
-            knikkaart = 0;
-            r.nummer = onderdeelnummer = Mid(regel, 2, 2);
-            onderdeelregel = nr;
-            r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-            if (auto f = LeesVelden(regel, "ONDERDEEL", std::begin(Onderdeelvelden), std::end(Onderdeelvelden), r.velden)) return fout(*f);
-            for (const char* k : {"KGSPR", "TONPR", "TOTPR"}) r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
-            r.velden.append({QStringLiteral("KOPID"), QString::number(project), false});
-        } else if (soort == QLatin1Char('B')) {
-            if (!(modAlgemeen::Val(Mid(regel, 2, 4)) > 0)) continue;
-            if (project == 0) return fout(QStringLiteral("er staat geen project boven deze knikkaart") + volgorde);
-            if (onderdeel == 0) return fout(QStringLiteral("er staat geen onderdeel boven deze knikkaart") + sinds(false) + volgorde);
-            r.soort = Soort::Knikkaart;
-            r.id = knikkaart = ++knikkaarten;
-            r.nummer = Mid(regel, 2, 4);
-            r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-            LeesVelden(regel, "KNIKKAART", std::begin(Knikkaartvelden), std::end(Knikkaartvelden), r.velden);
-            for (auto [k, w] : {std::pair{"CDATUM", ""}, {"LDATUM", ""}, {"PRELAS", "N"}, {"VRNR", ""}})
-                r.velden.append({QString::fromLatin1(k), QString::fromLatin1(w), true});
-            for (const char* k : {"AANTAL", "VOORSTEL", "GEWICHT", "VRACHT", "NOTA", "BONNR"})
-                r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
-            r.velden.append({QStringLiteral("ONDID"), QString::number(onderdeel), false});
-        } else if (soort == QLatin1Char('S')) {
-            if (project == 0) return fout(QStringLiteral("er staat geen project boven deze post") + volgorde);
-            if (knikkaart == 0) return fout(QStringLiteral("er staat geen knikkaart boven deze post") + sinds(true) + volgorde);
-            r.soort = Soort::Post;
-            r.project = project;
-            r.nummer = Mid(regel, 2, 4);
-            r.velden.append({QStringLiteral("NUMID"), modAlgemeen::MaskerTekst(modAlgemeen::Val(r.nummer), QStringLiteral("0000")), true});
-            r.velden.append({QStringLiteral("HULPWAP"), Mid(regel, 7, 1) == QLatin1String("H") ? QStringLiteral("J") : QStringLiteral("N"), true});
-            if (auto f = LeesVelden(regel, "P0", std::begin(Postvelden), std::end(Postvelden), r.velden)) return fout(*f);
-
-            const QString code = Mid(regel, 9, 3);
-            const QChar k = code.isEmpty() ? QChar() : code.at(0);
-            const double eenheid = modAlgemeen::Val(Mid(regel, 27, 4)) + modAlgemeen::Val(Mid(regel, 31, 4)) / 100;
-            QString figuur, postsoort;
-            double gewicht = eenheid;
-            auto veld = [&](int pos, int breedte) { return Mid(regel, pos, breedte).leftJustified(breedte, QLatin1Char(' ')); };
-            if (k == QLatin1Char('N') || k == QLatin1Char('P')) {
-                postsoort = k;
-                figuur = veld(13, 4) + veld(256, 8) + veld(269, 8) + veld(147, 3) + QLatin1Char(',') + veld(150, 1)
-                         + veld(151, 3) + QLatin1Char(',') + veld(154, 1) + Gewichttekst(eenheid);
-            } else if (k == QLatin1Char('C') || k == QLatin1Char('S') || k == QLatin1Char('D')) {
-                postsoort = k;
-                figuur = veld(13, 4) + veld(229, 4) + Gewichttekst(eenheid).right(4);
-            } else {
-                auto vorm = catalogus.constFind(Catalogussleutel(code));
-                if (vorm == catalogus.cend())
-                    return fout(QStringLiteral("Vormteken ") + code + QStringLiteral(" niet aanwezig"));
-                postsoort = QStringLiteral("9");
-                gewicht = 0;
-                figuur = Staafrecord(regel, *vorm);
-            }
-            figuur = figuur.leftJustified(Opslaglengte, QLatin1Char(' '), true);
-            r.velden.append({QStringLiteral("EGEWICHT"), QString::number(gewicht, 'f', 2), false});
-            r.velden.append({QStringLiteral("NGEWICHT"), QStringLiteral("0"), false});
-            int deelbegin = 0;
-            for (const char* deel : {"DEEL1", "DEEL2", "DEEL3", "DEEL4"}) {
-                const int breedte = kk::schema::Tekstbreedte("P0", deel);
-                r.velden.append({QString::fromLatin1(deel), figuur.mid(deelbegin, breedte), true});
-                deelbegin += breedte;
-            }
-            r.velden.append({QStringLiteral("SOORT"), postsoort, true});
-            r.velden.append({QStringLiteral("LAS"), QStringLiteral("N"), true});
-            r.velden.append({QStringLiteral("KKID"), QString::number(knikkaart), false});
-        } else {
-            continue;
-        }
-        bij(r);
+        const Regeluitkomst uit = lezer.Lees(nr, Regeltekst(tekst), r);
+        if (uit.soort == Regeluitkomst::Weigeren) return Fout{nr, uit.reden};
+        if (uit.soort == Regeluitkomst::Nemen) bij(r);
     }
     return std::nullopt;
 }
@@ -647,10 +717,11 @@ Catalogus LeesCatalogus()
     return c;
 }
 
-std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
-                           const std::function<void(const QString&)>& voortgang, bool* hernoemen)
+namespace {
+
+std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
+                         const std::function<void(const QString&)>& voortgang, bool* hernoemen)
 {
-    if (hernoemen) *hernoemen = false;
     // What an import or upgrade that was stopped left behind goes first.
     kk::schema::RestantenVerwijderen(Verbinding);
 
@@ -711,6 +782,30 @@ std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogu
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
+                           const std::function<void(const QString&)>& voortgang, bool* hernoemen)
+{
+    bool hernoemd = false;
+    if (!hernoemen) hernoemen = &hernoemd;
+    *hernoemen = false;
+    try {
+        return Bouw(regels, catalogus, projecten, voortgang, hernoemen);
+    } catch (const kk::DbFout& f) {
+        // A broken connection is cleared on a new one, under the lock again (NaVerbroken).
+        if (f.verbindingVerloren || f.geenVerbinding) throw;
+        // The server refused a statement: the tables this import made go, so that none waits
+        // for the next import. The rename is one statement, so the old tables or the new ones
+        // stand whole.
+        try {
+            kk::schema::RestantenVerwijderen(Verbinding);
+        } catch (const kk::DbFout&) {
+        }
+        throw;
+    }
+}
+
 namespace {
 
 const char* const Verbrokenmelding = "De verbinding met de database is tijdens het importeren verbroken. De import is gestopt";
@@ -760,26 +855,21 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
         u.melding = bestand + QStringLiteral(" kan niet worden geopend");
         return u;
     }
-    const QByteArray bytes = f.readAll();
+    const kk::schema::Buitenbestand tekst = kk::schema::LeesBuitenbestand(f.readAll());
     f.close();
+    if (!tekst.Gelezen()) {
+        u.melding = tekst.fout;
+        return u;
+    }
     // The old program wrote text only; NUL bytes are a damaged or another file, whatever lines
     // stand around them.
-    if (bytes.contains('\0')) {
-        u.melding = QStringLiteral("Het bestand is geen exportbestand (het bevat NUL-tekens): ") + bestand;
+    if (tekst.nulregel > 0) {
+        u.melding = QStringLiteral("Het bestand is geen exportbestand (het bevat NUL-tekens, het eerste op regel %1): %2")
+                        .arg(tekst.nulregel)
+                        .arg(bestand);
         return u;
     }
-    const modCodepagina::Tekstbestand tekst = modCodepagina::LeesTekst(bytes);
-    if (tekst.foutregel > 0) {
-        u.melding = QStringLiteral("Regel %1: het bestand begint als UTF-8-tekst, maar deze regel is geen UTF-8; het bestand is "
-                                   "beschadigd")
-                        .arg(tekst.foutregel);
-        return u;
-    }
-    const QStringList regels = Regels(tekst.tekst);
-    if (auto fout = Regelcontrole(bytes, regels)) {
-        u.melding = *fout;
-        return u;
-    }
+    const QStringList& regels = tekst.regels;
     const Catalogus catalogus = LeesCatalogus();
     const Inhoud inhoud = Lees(regels, catalogus, false);
     if (inhoud.fout) {

@@ -59,27 +59,19 @@ struct Inhoud {
     std::optional<Fout> fout;
 };
 
-// Walks the lines of the file (without their line ends) and hands every accepted record over,
-// in the order of the file. Stops at the first line with an error and returns it: a line of a
-// record (first character P, O, B or S) shorter than its record, or longer with more than
-// blanks after it, whatever its number; a number that is none; an unknown shape; a part
-// without a project above it, a schedule without a part of its project, a post without a
-// schedule of its part.
+// Walks the lines of the file (without their line ends, line n at n - 1, as
+// kk::schema::LeesBuitenbestand gives them) and hands every accepted record over, in the order
+// of the file. Stops at the first line with an error and returns it: a line of a record (first
+// character P, O, B or S) shorter than its record, or longer with more than blanks after it,
+// whatever its number; a number that is none or that its column cannot hold (a post number
+// " 1E9", a unit weight "1E99"); an unknown shape; a part without a project above it, a
+// schedule without a part of its project, a post without a schedule of its part.
 // Numbers of projects that the server would hold equal are found by Schrijf, on the server.
 std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
                              const std::function<void(const Record&)>& bij);
 // Reads and checks every line. On an error the answer holds that error and no records; the
 // records themselves only when asked for (a large file is written from its lines).
 Inhoud Lees(const QStringList& regels, const Catalogus& catalogus, bool records = true);
-// The text of the file split into lines at CR LF, LF or CR alone.
-QStringList Regels(const QString& tekst);
-// The same for the bytes of a file, read as modCodepagina::LeesTekst reads them.
-QStringList Regels(const QByteArray& bytes);
-// Why the lines do not hold the whole file: fewer of them begin a record than the bytes hold
-// lines of a record's full length, each CR and each LF counted as a line end. Nothing when they
-// agree.
-std::optional<QString> Regelcontrole(const QByteArray& bytes, const QStringList& regels);
-
 // The numbers of the record being imported, as the status bar shows them ("0012" for a project,
 // "0012-03" for a part, "0012-03-0045" for a schedule, "0012-03-0045-0007" for a post), handed
 // over at the first record and then at most once per interval.
@@ -147,7 +139,8 @@ Catalogus LeesCatalogus();
 // numbers of the record being written (see Voortgang) at most every 100 ms. Throws kk::DbFout; until the rename the database
 // holds the old data, after it the new. Two projects whose numbers the server holds equal are
 // refused: the error names the second one's line, and the tables built so far are dropped.
-// hernoemen becomes true just before the rename is sent.
+// hernoemen becomes true just before the rename is sent. A statement the server refuses drops
+// every table the import made before the error is thrown on.
 // The lines must have passed Lees; projecten is what Lees gave.
 std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
                            const std::function<void(const QString&)>& voortgang = {}, bool* hernoemen = nullptr);
@@ -159,10 +152,10 @@ struct Uitkomst {
     int records = 0;
     int posten = 0;
 };
-// The whole import of a file: read (UTF-8 or Windows-1252, see modCodepagina::LeesTekst),
-// checked, written. A file that cannot be read or does not pass (a NUL byte, a byte-order mark
-// before text that is no UTF-8, a line that Doorloop refuses, two project numbers the server
-// holds equal), or holds no record, leaves the database as it was; so does a run while another
+// The whole import of a file: read (UTF-8 or Windows-1252, see kk::schema::LeesBuitenbestand),
+// checked, written. A file that cannot be read or does not pass (one LeesBuitenbestand
+// refuses, a NUL byte, a line that Doorloop refuses, two project numbers the server holds
+// equal), or holds no record, leaves the database as it was; so does a run while another
 // workstation imports or upgrades, and one whose connection breaks before the rename: it stops,
 // drops what it made and says so. Throws kk::DbFout when the server refuses a statement.
 Uitkomst Importeer(const QString& bestand, const std::function<void(const QString&)>& voortgang = {});

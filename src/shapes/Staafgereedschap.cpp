@@ -2,7 +2,7 @@
 #include "shapes/Staafgereedschap.h"
 
 #include "core/Opmaak.h"
-#include "schema/Codepagina.h"
+#include "schema/Buitenbestand.h"
 #include "schema/Kolommen.h"
 #include "schema/Tabeldefinitie.h"
 #include "shapes/Vormfiguur.h"
@@ -70,34 +70,12 @@ QString Regelfout(int regel, const QString& wat)
     return QStringLiteral("Regel %1: %2").arg(regel).arg(wat);
 }
 
-// The lines of a text, each ended by CR LF, LF or CR alone; the last line end opens no line.
-QStringList Regels(const QString& tekst)
-{
-    QStringList regels;
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const QChar c = tekst.at(i);
-        if (c != u'\r' && c != u'\n') continue;
-        regels << tekst.mid(begin, i - begin);
-        if (c == u'\r' && i + 1 < tekst.size() && tekst.at(i + 1) == u'\n') ++i;
-        begin = i + 1;
-    }
-    if (begin < tekst.size()) regels << tekst.mid(begin);
-    return regels;
-}
+// A line as the save writes it: the ID, the number and the whole shape text.
+constexpr int Regellengte = 10 + 12 + Opslaglengte;
 
-// The lines that hold a shape text after their ID and NUMID, each CR and each LF counted as a
-// line end: a reader that misses a kind of line end reads fewer shapes than this.
-int Vormregels(const QString& tekst)
+bool IsBlanco(const QString& regel)
 {
-    int n = 0;
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i <= tekst.size(); ++i) {
-        if (i < tekst.size() && tekst.at(i) != u'\r' && tekst.at(i) != u'\n') continue;
-        if (i - begin > 22) ++n;
-        begin = i + 1;
-    }
-    return n;
+    return std::all_of(regel.begin(), regel.end(), [](QChar c) { return c == u' '; });
 }
 
 // The first line whose number the server holds equal to an earlier line's, with the message;
@@ -217,14 +195,24 @@ QString SchrijfStaafregel(const Staafregel& regel)
            + regel.figuur;
 }
 
-Staafinhoud LeesStaafregels(const QString& tekst)
+Staafinhoud LeesStaafregels(const QStringList& regels)
 {
     Staafinhoud inhoud;
     QSet<qint64> ids;
-    const QStringList regels = Regels(tekst);
+    // The save writes every line whole, its shape filled to 700. In a file whose lines are
+    // whole but one, that one was cut: on a record boundary it would still read as a shape,
+    // short of its last segments, or as no shape at all. A file whose lines end at their last
+    // record (saved so by hand or by an older version) has no such measure, and is read as it is.
+    qsizetype gevuld = 0, heel = 0;
+    for (const QString& regel : regels) {
+        if (IsBlanco(regel)) continue;
+        ++gevuld;
+        heel += regel.size() >= Regellengte;
+    }
+    const bool allesHeel = gevuld >= 2 && heel >= gevuld - 1;
     for (int i = 0; i < regels.size(); ++i) {
         const QString& regel = regels[i];
-        if (regel.isEmpty()) continue;
+        if (IsBlanco(regel)) continue;
         const int nr = i + 1;
         auto fout = [&](const QString& wat) {
             inhoud.regels.clear();
@@ -233,6 +221,11 @@ Staafinhoud LeesStaafregels(const QString& tekst)
             inhoud.fout = Regelfout(nr, wat);
             return inhoud;
         };
+        if (allesHeel && regel.size() < Regellengte)
+            return fout(QStringLiteral("de regel heeft %1 van de %2 tekens die elke andere regel heeft; zij is afgekapt of "
+                                       "beschadigd")
+                            .arg(regel.size())
+                            .arg(Regellengte));
         // A control character is no text of a shape: a NUL or a stray byte of a damaged file.
         for (qsizetype k = 0; k < regel.size(); ++k)
             if (regel.at(k).category() == QChar::Other_Control)
@@ -265,18 +258,7 @@ Staafinhoud LeesStaafregels(const QString& tekst)
         inhoud.regels.append({id, nummer, figuur});
         inhoud.regelnummers.append(nr);
     }
-    if (inhoud.regels.isEmpty()) {
-        inhoud.fout = QStringLiteral("Het bestand bevat geen staafsymbolen");
-        return inhoud;
-    }
-    const int vol = Vormregels(tekst);
-    if (inhoud.regels.size() < vol) {
-        inhoud.fout = QStringLiteral("Het bestand heeft %1 regels met een vormfiguur, maar er zijn er maar %2 gelezen")
-                          .arg(vol)
-                          .arg(inhoud.regels.size());
-        inhoud.regels.clear();
-        inhoud.regelnummers.clear();
-    }
+    if (inhoud.regels.isEmpty()) inhoud.fout = QStringLiteral("Het bestand bevat geen staafsymbolen");
     return inhoud;
 }
 
@@ -288,7 +270,8 @@ bool BewaarStaven(DbVerbinding& verbinding, const QString& bestand, int* aantal)
     const auto delen = Deelplaatsen(a);
     QString tekst;
     for (const auto& r : a.rijen)
-        tekst += SchrijfStaafregel({r.value(id).toLongLong(), VariantTekst(r.value(numid)), Opgevuld(r, delen)})
+        tekst += SchrijfStaafregel({r.value(id).toLongLong(), VariantTekst(r.value(numid)),
+                                    schema::FiguurUitKolommen(r, delen)})
                  + QStringLiteral("\r\n");
     // Written beside the old file and put in its place only when whole.
     QSaveFile f(bestand);
@@ -315,14 +298,13 @@ Terughaalresultaat HaalStavenTerug(DbVerbinding& verbinding, const QString& best
         return r;
     }
     // Saved here as UTF-8; an editor may have saved it again in the shop's Windows code page.
-    const modCodepagina::Tekstbestand tekst = modCodepagina::LeesTekst(bytes);
-    if (tekst.foutregel > 0) {
+    const schema::Buitenbestand tekst = schema::LeesBuitenbestand(bytes);
+    if (!tekst.Gelezen()) {
         r.fout = Terughaalfout::Inhoud;
-        r.melding = Regelfout(tekst.foutregel, QStringLiteral("het bestand begint als UTF-8-tekst, maar deze regel is geen "
-                                                              "UTF-8; het bestand is beschadigd"));
+        r.melding = tekst.fout;
         return r;
     }
-    const Staafinhoud inhoud = LeesStaafregels(tekst.tekst);
+    const Staafinhoud inhoud = LeesStaafregels(tekst.regels);
     if (!inhoud.Goed()) {
         r.fout = Terughaalfout::Inhoud;
         r.melding = inhoud.fout;

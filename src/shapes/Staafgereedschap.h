@@ -73,14 +73,16 @@ struct Staafinhoud {
     QString fout;
     bool Goed() const { return foutregel == 0 && fout.isEmpty(); }
 };
-// Checks every line (ended by CR LF, LF or CR): no control character, an ID of digits above 0
-// that no other line has, a NUMID, a shape text of whole 70-character records, at most 700
-// characters. A file
-// without shapes is refused too, as restoring it would leave an empty catalogue, and so is one
-// that holds more lines with a shape than were read.
-Staafinhoud LeesStaafregels(const QString& tekst);
+// Checks every line (line n at n - 1, as kk::schema::LeesBuitenbestand gives them; lines of
+// blanks are passed over): no control character, an ID of digits above 0 that no other line
+// has, a NUMID, a shape text of whole 70-character records, at most 700 characters. Where every
+// other line is whole (ID, number and a shape of 700, as the save writes them), a shorter line
+// was cut and is refused. A file without shapes is refused too, as restoring it would leave an
+// empty catalogue.
+Staafinhoud LeesStaafregels(const QStringList& regels);
 
-// The whole catalogue in NUMID order, one line per shape, lines ended by CR LF. A failed
+// The whole catalogue in NUMID order, one line per shape with its shape text filled to 700
+// characters, so that a cut line shows, lines ended by CR LF, in UTF-8. A failed
 // write leaves an earlier file as it was. Throws DbFout; false when the file cannot be written.
 bool BewaarStaven(DbVerbinding& verbinding, const QString& bestand, int* aantal = nullptr);
 
@@ -90,8 +92,8 @@ struct Terughaalresultaat {
     QString melding;  // what is wrong, with the line number
     int aantal = 0;   // shapes in the catalogue afterwards
 };
-// Replaces the catalogue with the shapes of the file, read as UTF-8 or Windows-1252 as
-// modCodepagina::LeesTekst decides. The file is read and checked whole
+// Replaces the catalogue with the shapes of the file, read as kk::schema::LeesBuitenbestand
+// reads it (UTF-8 or Windows-1252). The file is read and checked whole
 // before STAAF is touched; the replacement is one transaction, so a failure leaves the old
 // catalogue. Two lines whose numbers the server holds equal are refused (Inhoud), as STAAF's
 // column compares them. Rows go in batches of `perOpdracht`. Throws DbFout (nothing changed).

@@ -8,6 +8,7 @@
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Buitenbestand.h"
 #include "schema/Codepagina.h"
 #include "schema/Import.h"
 #include "schema/Tabeldefinitie.h"
@@ -471,8 +472,9 @@ private slots:
         QVERIFY(!modImport::Lees(Boven() << Regel('S', 291, {{9, QStringLiteral("D")}, {229, QStringLiteral("  -0")}}), {}).fout);
     }
 
-    // Lines end in CR LF, LF or CR alone; the bytes tell how many lines of a record's length
-    // the file holds, so that a reader that misses a kind of line end is caught.
+    // One reader gives the lines of an outside file, decoded: lines end in CR LF, LF or CR
+    // alone; a Ctrl-Z at the end and a byte-order mark at the start are no text; decomposed
+    // accents are composed, so that a position is one character.
     void regeleinden_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -483,28 +485,21 @@ private slots:
         QTest::newRow("gemengd, geen laatste regeleinde") << QByteArray("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
         QTest::newRow("lege regels") << QByteArray("a\r\n\r\nb\r\r\n") << QStringList{"a", "", "b", ""};
         QTest::newRow("leeg") << QByteArray() << QStringList{};
+        QTest::newRow("Ctrl-Z achter de laatste regel") << QByteArray("a\r\nb\x1A") << QStringList{"a", "b"};
+        QTest::newRow("Ctrl-Z en regeleinden na de laatste regel") << QByteArray("a\r\nb\r\n\x1A\x1A\r\n")
+                                                                 << QStringList{"a", "b", ""};
+        QTest::newRow("kenmerk") << QByteArray("\xEF\xBB\xBF" "a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("Windows-1252") << QByteArray("\x80 \x8A \x8C \xE9\r\n") << QStringList{"\u20AC \u0160 \u0152 \u00E9"};
+        QTest::newRow("UTF-8") << QByteArray("\xE2\x82\xAC \xC5\xA0\r\n") << QStringList{"\u20AC \u0160"};
+        QTest::newRow("ontbonden accenten") << QString("Geba\u0308ude Cafe\u0301\r\n").toUtf8() << QStringList{"Geb\u00E4ude Caf\u00E9"};
     }
     void regeleinden()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, regels);
-        QCOMPARE(modImport::Regels(bytes), regels);
-    }
-    void regelcontrole()
-    {
-        QByteArray cr = Bestand(2, 20);
-        cr.replace("\r\n", "\r");
-        const QStringList regels = modImport::Regels(cr);
-        QCOMPARE(regels.size(), 2 * (1 + 1 + 10 + 20));
-        QVERIFY(!modImport::Regelcontrole(cr, regels));
-        // The file read as one line: 64 lines of a record's length, one read.
-        const QStringList een{QString::fromLatin1(cr)};
-        const auto fout = modImport::Regelcontrole(cr, een);
-        QVERIFY(fout);
-        QCOMPARE(*fout, QStringLiteral("Het bestand heeft 64 regels van recordlengte, maar er zijn er maar 1 als record gelezen"));
-        // Short lines count as read, not as lines of a record's length.
-        const QByteArray kort("P0001\rS0001\r");
-        QVERIFY(!modImport::Regelcontrole(kort, modImport::Regels(kort)));
+        const kk::schema::Buitenbestand b = kk::schema::LeesBuitenbestand(bytes);
+        QVERIFY2(b.Gelezen(), qPrintable(b.fout));
+        QCOMPARE(b.regels, regels);
     }
 
     // The status shows the numbers of the record being imported, at most once per interval.
@@ -615,7 +610,8 @@ private slots:
         QTest::newRow("projectnummer met accent")
             << projecten({"0002", "00\u00C41", "0003", "00A1"}) << "Regel 10: projectnummer 00A1 staat ook op regel 4";
         // Damaged files: NUL bytes after a good line, a last record cut short.
-        QTest::newRow("NUL-tekens") << p + QByteArray(300, '\0') << "Het bestand is geen exportbestand (het bevat NUL-tekens): ";
+        QTest::newRow("NUL-tekens") << p + QByteArray(300, '\0')
+                                    << "Het bestand is geen exportbestand (het bevat NUL-tekens, het eerste op regel 2): ";
         QByteArray kort = Bestand(2, 20);
         kort.chop(2 + 41);
         QTest::newRow("laatste post afgekapt") << kort << "Regel 64: de regel heeft 250 van de 291 tekens van een post";
@@ -663,6 +659,69 @@ private slots:
         QTest::newRow("UTF-8-kenmerk voor Windows-1252")
             << QByteArray("\xEF\xBB\xBF") + met([](QStringList& r) { r[39].replace(186, 7, QStringLiteral("Geb\u00E4ude")); })
             << "Regel 40: het bestand begint als UTF-8-tekst, maar deze regel is geen UTF-8";
+
+        // Two character sets in one file: read as either, the lines of the other would shift
+        // their fields. Line 4 and line 40 hold an accent, each in its own code.
+        QStringList accenten = goed;
+        accenten[3].replace(186, 7, QStringLiteral("Geb\u00E4ude"));
+        accenten[39].replace(186, 7, QStringLiteral("Geb\u00E4ude"));
+        // Each line in UTF-8 or, when windows says so, in Windows-1252.
+        auto gemengd = [&accenten](const std::function<bool(int)>& windows) {
+            QByteArray b;
+            for (int i = 0; i < accenten.size(); ++i)
+                b += (windows(i + 1) ? modCodepagina::NaarWindows1252(accenten[i]) : accenten[i].toUtf8()) + "\r\n";
+            return b;
+        };
+        QTest::newRow("UTF-8 met een regel in Windows-1252")
+            << gemengd([](int regel) { return regel == 40; })
+            << "Regel 40: deze regel is geen UTF-8-tekst, maar regel 4 wel: het bestand mengt twee tekensets";
+        QTest::newRow("Windows-1252 met een regel in UTF-8")
+            << gemengd([](int regel) { return regel != 40; })
+            << "Regel 4: deze regel is geen UTF-8-tekst, maar regel 40 wel: het bestand mengt twee tekensets";
+        // A UTF-8 file cut inside its last accent.
+        QStringList laatste = accenten;
+        laatste.last().replace(186, 7, QStringLiteral("Geb\u00E4ude"));
+        const QByteArray heel = Utf8(laatste);
+        QTest::newRow("UTF-8 afgekapt in het laatste accent")
+            << heel.left(heel.lastIndexOf("\xC3\xA4") + 1) << "Regel 96: het bestand houdt op midden in een UTF-8-teken";
+        // An accent that goes with no letter: after a blank it cannot be composed.
+        QTest::newRow("los accentteken")
+            << [&] { QStringList r = goed; r[3].replace(186, 2, QStringLiteral(" \u0308")); return Utf8(r); }()
+            << "Regel 4: teken 188 is een los accentteken (U+0308)";
+        // Two files joined: the second one's first line is named.
+        const QStringList eerste = goed.mid(0, 64), tweede = goed.mid(64);
+        QTest::newRow("Ctrl-Z tussen twee bestanden") << Windows1252(eerste) + "\x1A" + Windows1252(tweede)
+                                                      << "Regel 65: er staat een Ctrl-Z (het einde van een bestand) midden in";
+        QTest::newRow("Ctrl-Z tussen twee bestanden zonder regeleinde")
+            << Windows1252(eerste).chopped(2) + "\x1A" + Windows1252(tweede) << "Regel 64: er staat een Ctrl-Z";
+        QTest::newRow("kenmerk tussen twee bestanden") << "\xEF\xBB\xBF" + Utf8(eerste) + "\xEF\xBB\xBF" + Utf8(tweede)
+                                                       << "Regel 65: er staat een UTF-8-kenmerk (het begin van een bestand) midden in";
+        QTest::newRow("kenmerk voor het tweede bestand alleen") << Utf8(eerste) + "\xEF\xBB\xBF" + Utf8(tweede)
+                                                                << "Regel 65: er staat een UTF-8-kenmerk";
+        QTest::newRow("kenmerk voor een tweede bestand in Windows-1252")
+            << Windows1252(accenten.mid(0, 64)) + "\xEF\xBB\xBF" + Windows1252(tweede) << "Regel 65: er staat een UTF-8-kenmerk";
+        // A file in two bytes a character: with its mark or without.
+        QTest::newRow("UTF-16 met kenmerk")
+            << [&] { const QString t = QChar(0xFEFF) + QString::fromUtf8(Utf8(accenten)); return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2); }()
+            << "Het bestand is opgeslagen als UTF-16";
+        QTest::newRow("UTF-16 zonder kenmerk")
+            << [&] { const QString t = QString::fromUtf8(Utf8(goed)); return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2); }()
+            << "Het bestand is opgeslagen als UTF-16";
+        // Numbers read as the old program reads them that no column holds: refused while the
+        // file is read, naming the line and the field, before the server sees them.
+        QCOMPARE(goed[3].mid(8, 1), QStringLiteral("N"));  // a mesh, with a unit weight
+        QCOMPARE(goed[4].mid(8, 1), QStringLiteral("S"));  // a support, with a unit weight
+        for (const char* nummer : {" 1E9", "9E99"})
+            QTest::newRow(qPrintable(QStringLiteral("postnummer %1").arg(QLatin1String(nummer))))
+                << met([nummer](QStringList& r) { r[4].replace(1, 4, QLatin1String(nummer)); })
+                << QStringLiteral("Regel 5: NUMID (positie 2-5) is geen getal dat past: \"%1\"").arg(QLatin1String(nummer));
+        for (const char* gewicht : {"1E99", " 9E9"})
+            for (int regel : {4, 5})
+                QTest::newRow(qPrintable(QStringLiteral("eenheidsgewicht %1 op regel %2").arg(QLatin1String(gewicht)).arg(regel)))
+                    << met([=](QStringList& r) { r[regel - 1].replace(26, 4, QLatin1String(gewicht)); })
+                    << QStringLiteral("Regel %1: EGEWICHT (positie 27-34) is geen getal dat past: \"%2")
+                           .arg(regel)
+                           .arg(QLatin1String(gewicht));
     }
     void bestandsfouten()
     {
@@ -694,7 +753,7 @@ private slots:
             regel.replace(228, 4, QString::number(100 + n).rightJustified(4));
             regel.replace(243, 11, (QString::number(n) + QStringLiteral(".01")).rightJustified(11));
         }
-        r[0].replace(6, 30, QStringLiteral("Caf\u00E9 aan de Maas").leftJustified(30));
+        r[0].replace(6, 30, QStringLiteral("Caf\u00E9 \u20AC \u0160 \u0152 aan de Maas").leftJustified(30));
         r[0].replace(232, 6, QStringLiteral("1234AB"));
         r[0].replace(260, 8, QStringLiteral("   12345"));
         r[3].replace(186, 20, QStringLiteral("Geb\u00E4ude").leftJustified(20));
@@ -702,12 +761,23 @@ private slots:
         QTest::newRow("Windows-1252, CR LF") << r << cp;
         QTest::newRow("LF") << r << QByteArray(cp).replace("\r\n", "\n");
         QTest::newRow("CR") << r << QByteArray(cp).replace("\r\n", "\r");
+        QTest::newRow("gemengde regeleinden") << r << [&cp] {
+            QList<QByteArray> regels = cp.split('\n');
+            const QByteArray einden[] = {"\r\n", "\n", "\r"};
+            QByteArray b;
+            for (qsizetype i = 0; i + 1 < regels.size(); ++i) b += regels[i].chopped(1) + einden[i % 3];
+            return b;
+        }();
         QTest::newRow("geen laatste regeleinde") << r << cp.chopped(2);
         QTest::newRow("Ctrl-Z na het laatste regeleinde") << r << cp + "\x1A";
         QTest::newRow("Ctrl-Z achter de laatste regel") << r << cp.chopped(2) + "\x1A";
         QTest::newRow("UTF-8") << r << Utf8(r);
         QTest::newRow("UTF-8 met kenmerk") << r << "\xEF\xBB\xBF" + Utf8(r);
         QTest::newRow("UTF-8, LF, Ctrl-Z") << r << Utf8(r).replace("\r\n", "\n") + "\x1A";
+        QTest::newRow("Ctrl-Z en een regeleinde na de laatste regel") << r << cp + "\x1A\r\n";
+        // An editor that writes "a" and U+0308 for "\u00E4": composed, the fields stay in place.
+        QTest::newRow("UTF-8, ontbonden accenten")
+            << r << (r.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).normalized(QString::NormalizationForm_D).toUtf8();
         const QStringList zonder = Bestandsregels(3, 20);
         QTest::newRow("kenmerk voor een bestand zonder accenten") << zonder << "\xEF\xBB\xBF" + Windows1252(zonder);
         QStringList buiten = r;
@@ -774,6 +844,48 @@ private slots:
         // Let go, the lock is there for the next one.
         kk::schema::Tabelslot slot(Verbinding);
         QVERIFY(slot.Vast());
+    }
+
+    // A statement the server refuses ends the import with the refusal; whatever the import had
+    // made goes with it, and the old data stays. Another workstation makes the server refuse
+    // the next statement of the import: a row while the rows go in, or the rename.
+    void serverWeigert_data()
+    {
+        QTest::addColumn<QString>("voor");      // the statement it acts before
+        QTest::addColumn<QString>("opdracht");  // what it does
+        QTest::newRow("bij het schrijven") << "INSERT INTO IMPN_P00000002"
+                                           << "ALTER TABLE IMPN_P00000002 ADD CONSTRAINT STOP_IMPORT CHECK (LENGTE < 0)";
+        QTest::newRow("bij het hernoemen") << "RENAME TABLE" << "CREATE TABLE IMPO_ONDERDEEL (X int)";
+    }
+    void serverWeigert()
+    {
+        QFETCH(QString, voor);
+        QFETCH(QString, opdracht);
+        const QStringList vooraf = Vingerafdruk();
+        const QString pad = Schrijf(map, QStringLiteral("klein.txt"), Bestand(3, 30));
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        bool gedaan = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (!uitgevoerd && !gedaan && o.startsWith(voor)) {
+                gedaan = true;
+                ander.Uitvoeren(opdracht);
+            }
+            return false;
+        };
+        QString fout;
+        try {
+            modImport::Importeer(pad);
+        } catch (const kk::DbFout& f) {
+            fout = f.melding;
+        }
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gedaan);
+        QVERIFY2(!fout.isEmpty(), "the refusal was not reported");
+        QCOMPARE(Vingerafdruk(), vooraf);
+        QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
+                                      "and TABLE_NAME like 'imp%'")), 0);
+        QCOMPARE(Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")), 1);
     }
 
     // An import killed while it writes leaves the old data; the next one clears what it left.

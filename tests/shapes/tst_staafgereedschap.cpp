@@ -5,6 +5,7 @@
 #include "core/Globalen.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Buitenbestand.h"
 #include "schema/Codepagina.h"
 #include "shapes/Staafgereedschap.h"
 #include "shapes/frmStaaf.h"
@@ -251,13 +252,27 @@ private slots:
         QTest::newRow("stuurteken 0x81 in een vorm") << QString(a).replace(30, 1, QChar(0x81)) << 1 << 0;
         QTest::newRow("leeg bestand") << QString() << -1 << 0;
         QTest::newRow("alleen regeleinden") << QStringLiteral("\r\n\r\n") << -1 << 0;
+        QTest::newRow("regels van blanco's") << a + "\r\n      \r\n" + b + "\r\n" + QString(30, u' ') << 0 << 2;
+        // Lines as the save writes them, each shape filled to 700: where every other line is
+        // whole, a shorter one was cut, also on a record boundary or before its shape.
+        auto heel = [](qint64 id, const QString& figuur) { return SchrijfStaafregel({id, "00" + QString::number(id), figuur.leftJustified(700)}); };
+        const QString h1 = heel(1, Record(QString(30, u'1'))), h2 = heel(2, Record(QString(30, u'2')));
+        const QString h3 = heel(3, Record(QString(30, u'3')) + NieuwRecord(5));
+        QTest::newRow("hele regels") << h1 + "\r\n" + h2 + "\r\n" + h3 + "\r\n" << 0 << 3;
+        for (int lengte : {721, 22 + 70, 22, 13, 12, 11})
+            QTest::newRow(qPrintable(QStringLiteral("hele regels, de laatste afgekapt tot %1").arg(lengte)))
+                << h1 + "\r\n" + h2 + "\r\n" + h3.left(lengte) << 3 << 0;
+        QTest::newRow("hele regels, de middelste afgekapt") << h1 + "\r\n" + h3.left(92) + "\r\n" + h2 << 2 << 0;
+        QTest::newRow("een hele regel en een korte") << h1 + "\r\n" + b << 2 << 0;
+        // One line alone has no other to be measured by.
+        QTest::newRow("een regel, afgekapt op een recordgrens") << h3.left(92) << 0 << 1;
     }
     void staafregels()
     {
         QFETCH(QString, tekst);
         QFETCH(int, foutregel);
         QFETCH(int, aantal);
-        const Staafinhoud inhoud = LeesStaafregels(tekst);
+        const Staafinhoud inhoud = LeesStaafregels(schema::LeesBuitenbestand(tekst.toUtf8()).regels);
         QCOMPARE(inhoud.Goed(), foutregel == 0);
         QCOMPARE(inhoud.foutregel, std::max(foutregel, 0));
         QCOMPARE(inhoud.regels.size(), aantal);
@@ -270,7 +285,7 @@ private slots:
         const Staafregel r{42, "007", NieuwRecord(5)};
         const QString regel = SchrijfStaafregel(r);
         QCOMPARE(regel, QStringLiteral("        42007         ") + NieuwRecord(5));
-        QCOMPARE(LeesStaafregels(regel).regels, QList<Staafregel>{r});
+        QCOMPARE(LeesStaafregels({regel}).regels, QList<Staafregel>{r});
     }
 
     void bewarenEnTerughalen()
@@ -286,8 +301,10 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray inhoud = f.readAll();
         f.close();
-        QVERIFY(inhoud.startsWith(SchrijfStaafregel(Begin[0]).toUtf8() + "\r\n"));
+        // Every line whole, its shape filled to 700, so that a cut line shows.
+        QVERIFY(inhoud.startsWith(SchrijfStaafregel({Begin[0].id, Begin[0].nummer, Begin[0].figuur.leftJustified(700)}).toUtf8() + "\r\n"));
         QCOMPARE(inhoud.count("\r\n"), 3);
+        for (const QByteArray& regel : inhoud.split('\n').mid(0, 3)) QCOMPARE(QString::fromUtf8(regel).size(), 722 + 1);
 
         // The catalogue changes; the restore brings it back whole, with its IDs.
         Uitvoeren("delete from STAAF where ID = 7");
@@ -343,6 +360,23 @@ private slots:
         QTest::newRow("UTF-8-kenmerk voor Windows-1252")
             << "\xEF\xBB\xBF" + a + modCodepagina::NaarWindows1252(QString::fromUtf8(twee)) << true
             << "Regel 2: het bestand begint als UTF-8-tekst, maar deze regel is geen UTF-8";
+        // The save's lines are whole: the last one cut on a record boundary, before the shape,
+        // inside the number.
+        auto heel = [](const Staafregel& r) {
+            return SchrijfStaafregel({r.id, r.nummer, r.figuur.leftJustified(700)});
+        };
+        const QByteArray h1 = heel({1, "001", vorm}).toUtf8() + "\r\n";
+        const QString h2 = heel({77, "077", NieuwRecord(5) + NieuwRecord(30)});
+        for (int lengte : {22 + 70, 22, 13, 12, 11})
+            QTest::newRow(qPrintable(QStringLiteral("hele regels, de laatste afgekapt tot %1").arg(lengte)))
+                << h1 + h2.left(lengte).toUtf8() << true
+                << QStringLiteral("Regel 2: de regel heeft %1 van de 722 tekens die elke andere regel heeft").arg(lengte);
+        // A file of two character sets, and two files in one.
+        QTest::newRow("UTF-8 met een regel in Windows-1252")
+            << h2.toUtf8() + "\r\n" + modCodepagina::NaarWindows1252(heel({78, "078", NieuwRecord(7)})) + "\r\n" << true
+            << "Regel 2: deze regel is geen UTF-8-tekst, maar regel 1 wel: het bestand mengt twee tekensets";
+        QTest::newRow("Ctrl-Z tussen twee bestanden") << h1 + "\x1A" + h2.toUtf8() << true
+                                                      << "Regel 2: er staat een Ctrl-Z (het einde van een bestand) midden in";
         QTest::newRow("geen bestand") << QByteArray() << false << "Bestand kan niet worden geopend";
     }
     void slechtBestandLaatCatalogusStaan()
@@ -393,6 +427,7 @@ private slots:
         QTest::newRow("UTF-8 met Ctrl-Z") << QByteArray() << false << QByteArray("\x1A");
         QTest::newRow("Windows-1252") << QByteArray() << true << QByteArray();
         QTest::newRow("Windows-1252 met Ctrl-Z") << QByteArray() << true << QByteArray("\x1A");
+        QTest::newRow("regel van blanco's aan het eind") << QByteArray() << false << QByteArray("          \r\n");
     }
     void terughalenInAndereCodering()
     {
