@@ -135,11 +135,12 @@ bool IsEen(const QString& woord, std::initializer_list<const char*> woorden)
     return false;
 }
 
-// Whether a statement leaves an open transaction open: what does not change tables' definitions
-// or locks, nor begins or ends a transaction of its own.
-bool BlijftInTransactie(const QString& opdracht)
+// Whether a statement may end an open transaction by committing it on the server: all but those
+// that change rows or read, and the transaction's own end. Changes to tables' definitions, locks
+// of tables and a transaction begun anew all commit what came before.
+bool EindigtImpliciet(const QString& opdracht)
 {
-    return IsEen(EersteWoord(opdracht), {"SELECT", "INSERT", "UPDATE", "DELETE", "REPLACE", "DO"});
+    return !IsEen(EersteWoord(opdracht), {"SELECT", "INSERT", "UPDATE", "DELETE", "REPLACE", "DO", "COMMIT", "ROLLBACK"});
 }
 
 bool IsCommit(const QString& opdracht) { return EersteWoord(opdracht) == QLatin1String("COMMIT"); }
@@ -377,7 +378,7 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
     if (!IsHerhaalbaar(opdracht)) NaStilte();
     // An implicit end commits the transaction before the statement runs, whatever then becomes
     // of the statement.
-    if (inTransactie && !BlijftInTransactie(opdracht)) terugdraaibaar = false;
+    if (inTransactie && EindigtImpliciet(opdracht)) terugdraaibaar = false;
     try {
         void* h = Zend(opdracht, params);
         Transactiestand(opdracht);
