@@ -46,12 +46,11 @@ bool IsStreepjescommentaar(const QString& o, qsizetype i)
 
 bool IsWoordteken(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
 
-// The first word of a statement in capitals, past blanks, comments and opening parentheses; a
-// comment the server would run ("/*!") is a word of its own.
-QString EersteWoord(const QString& o)
+// The next word of a statement from position i in capitals, past blanks, comments and opening
+// parentheses; a comment the server would run ("/*!") is a word of its own. i moves past it.
+QString VolgendWoord(const QString& o, qsizetype& i)
 {
     const qsizetype n = o.size();
-    qsizetype i = 0;
     while (i < n) {
         const QChar c = o.at(i);
         if (c.isSpace() || c == QLatin1Char('(')) {
@@ -60,16 +59,25 @@ QString EersteWoord(const QString& o)
             while (i < n && o.at(i) != QLatin1Char('\n')) ++i;
         } else if (c == QLatin1Char('/') && i + 1 < n && o.at(i + 1) == QLatin1Char('*')) {
             const QChar soort = i + 2 < n ? o.at(i + 2) : QChar();
-            if (soort == QLatin1Char('!') || soort == QLatin1Char('M')) return QStringLiteral("/*!");
+            if (soort == QLatin1Char('!') || soort == QLatin1Char('M')) {
+                i = n;
+                return QStringLiteral("/*!");
+            }
             const qsizetype eind = o.indexOf(QLatin1String("*/"), i + 2);
             i = eind < 0 ? n : eind + 2;
         } else {
             break;
         }
     }
-    qsizetype eind = i;
-    while (eind < n && IsWoordteken(o.at(eind))) ++eind;
-    return o.mid(i, eind - i).toUpper();
+    const qsizetype begin = i;
+    while (i < n && IsWoordteken(o.at(i))) ++i;
+    return o.mid(begin, i - begin).toUpper();
+}
+
+QString EersteWoord(const QString& o)
+{
+    qsizetype i = 0;
+    return VolgendWoord(o, i);
 }
 
 // The words of a statement in capitals, outside its quoted texts and comments; a quoted name
@@ -136,11 +144,15 @@ bool IsEen(const QString& woord, std::initializer_list<const char*> woorden)
 }
 
 // Whether a statement may end an open transaction by committing it on the server: all but those
-// that change rows or read, and the transaction's own end. Changes to tables' definitions, locks
-// of tables and a transaction begun anew all commit what came before.
+// that change rows or read, a temporary table made or dropped, and the transaction's own end.
+// Changes to tables' definitions, locks of tables and a transaction begun anew all commit what
+// came before.
 bool EindigtImpliciet(const QString& opdracht)
 {
-    return !IsEen(EersteWoord(opdracht), {"SELECT", "INSERT", "UPDATE", "DELETE", "REPLACE", "DO", "COMMIT", "ROLLBACK"});
+    qsizetype i = 0;
+    const QString eerste = VolgendWoord(opdracht, i);
+    if (IsEen(eerste, {"SELECT", "INSERT", "UPDATE", "DELETE", "REPLACE", "DO", "COMMIT", "ROLLBACK"})) return false;
+    return !(IsEen(eerste, {"CREATE", "DROP"}) && VolgendWoord(opdracht, i) == QLatin1String("TEMPORARY"));
 }
 
 bool IsCommit(const QString& opdracht) { return EersteWoord(opdracht) == QLatin1String("COMMIT"); }

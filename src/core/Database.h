@@ -166,8 +166,8 @@ private:
 // All or nothing for the statements of one action: begins a transaction on the connection and
 // rolls it back when it goes out of scope uncommitted (an exception, an early return). Inside
 // a transaction already open it joins that one: the outer guard commits or rolls back.
-// CREATE, ALTER, DROP, RENAME, TRUNCATE and LOCK end a transaction on the server (it commits
-// what came before); every statement after them stands on its own.
+// CREATE, ALTER, DROP (but of a temporary table), RENAME, TRUNCATE and LOCK end a transaction on
+// the server (it commits what came before); every statement after them stands on its own.
 class Transactie {
 public:
     explicit Transactie(DbVerbinding& verbinding);

@@ -183,23 +183,26 @@ private slots:
         // "na": carried out, its answer lost; "voor": the driver found the connection gone before
         // it sent the statement; "kill": the session was killed before it was sent.
         QTest::addColumn<QString>("fase");
-        QTest::addColumn<bool>("impliciet");  // a CREATE ended the transaction before the break
+        QTest::addColumn<QString>("tussendoor");  // a statement between the two inserts
         QTest::addColumn<bool>("nietOpgeslagen");
         QTest::addColumn<int>("rijen");
         const QString tweede = "insert into T (NAAM) values ('b')";
-        QTest::newRow("tweede opdracht, antwoord verloren") << tweede << "na" << false << true << 0;
-        QTest::newRow("tweede opdracht niet verzonden") << tweede << "voor" << false << true << 0;
-        QTest::newRow("tweede opdracht na een kill") << tweede << "kill" << false << true << 0;
-        QTest::newRow("commit niet verzonden") << "COMMIT" << "voor" << false << true << 0;
-        QTest::newRow("commit uitgevoerd, antwoord verloren") << "COMMIT" << "na" << false << false << 2;
-        QTest::newRow("na een create") << tweede << "na" << true << false << 2;
-        QTest::newRow("commit na een create niet verzonden") << "COMMIT" << "voor" << true << false << 2;
+        const QString create = "create table if not exists T2 (X int)";
+        const QString tijdelijk = "create temporary table if not exists T3 (X int)";
+        QTest::newRow("tweede opdracht, antwoord verloren") << tweede << "na" << "" << true << 0;
+        QTest::newRow("tweede opdracht niet verzonden") << tweede << "voor" << "" << true << 0;
+        QTest::newRow("tweede opdracht na een kill") << tweede << "kill" << "" << true << 0;
+        QTest::newRow("commit niet verzonden") << "COMMIT" << "voor" << "" << true << 0;
+        QTest::newRow("commit uitgevoerd, antwoord verloren") << "COMMIT" << "na" << "" << false << 2;
+        QTest::newRow("na een create") << tweede << "na" << create << false << 2;
+        QTest::newRow("commit na een create niet verzonden") << "COMMIT" << "voor" << create << false << 2;
+        QTest::newRow("na een tijdelijke tabel") << tweede << "na" << tijdelijk << true << 0;
     }
     void breukInTransactie()
     {
         QFETCH(QString, opdracht);
         QFETCH(QString, fase);
-        QFETCH(bool, impliciet);
+        QFETCH(QString, tussendoor);
         QFETCH(bool, nietOpgeslagen);
         QFETCH(int, rijen);
         const QString kill = "KILL CONNECTION " + QString::number(SessieVan(Verbinding));
@@ -213,7 +216,7 @@ private slots:
         try {
             kk::Transactie t(Verbinding);
             Uitvoeren("insert into T (NAAM) values ('a')");
-            if (impliciet) Uitvoeren("create table if not exists T2 (X int)");
+            if (!tussendoor.isEmpty()) Uitvoeren(tussendoor);
             Uitvoeren("insert into T (NAAM) values ('b')");
             t.Commit();
             QFAIL("the connection broke");
