@@ -101,7 +101,8 @@ public:
     // id no longer in information_schema.processlist), looking on a new session, at most grensMs.
     // True once it is gone, or when no session was lost; false when it is still there at the
     // bound (then nobody can tell yet whether its last commit landed). Throws DbFout
-    // (geenVerbinding) when no new session can be made.
+    // (geenVerbinding) when no new session can be made. Under a ZonderHerverbinden guard no new
+    // session is made: it fails as the guard's statements do.
     bool VerlorenSessieWeg(qint64 grensMs = 15000);
 
     // For tests: called before each statement is sent (uitgevoerd false; true back makes it

@@ -259,24 +259,41 @@ private slots:
         else oud.Close();
         QVERIFY(eigen.VerlorenSessieWeg());
         QVERIFY(!Bestaat(id));
+    }
 
-        // The connection's own session, broken as a COMMIT's answer was lost and not killed by
-        // the server, is closed by this side: it goes, and what it committed is there.
-        const qlonglong eigenId = SessieVan(eigen);
-        eigen.proefonderbreking = [](const QString& o, bool uitgevoerd) { return uitgevoerd && o == QLatin1String("COMMIT"); };
+    // The connection's own session, taken for lost while the server still has it (the answer
+    // lost on the way, no kill), is closed by this side: the server ends it, with a transaction
+    // still open too, and what is stored then is what the error said.
+    void eigenSessieGaatNaDeBreuk_data()
+    {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<int>("rijen");
+        QTest::newRow("commit") << "COMMIT" << 1;
+        QTest::newRow("opdracht in de transactie") << "insert into T (NAAM) values ('b')" << 0;
+    }
+    void eigenSessieGaatNaDeBreuk()
+    {
+        QFETCH(QString, opdracht);
+        QFETCH(int, rijen);
+        kk::DbVerbinding eigen;
+        eigen.Open(db->Verbindingstekst());
+        const qlonglong id = SessieVan(eigen);
+        eigen.proefonderbreking = [&](const QString& o, bool uitgevoerd) { return uitgevoerd && o == opdracht; };
         try {
             kk::Transactie t(eigen);
-            eigen.Uitvoeren("insert into T (NAAM) values ('vastgelegd')");
+            eigen.Uitvoeren("insert into T (NAAM) values ('a')");
+            eigen.Uitvoeren("insert into T (NAAM) values ('b')");
+            eigen.Uitvoeren("delete from T where NAAM='b'");
             t.Commit();
-            QFAIL("the answer to the commit was lost");
+            QFAIL("the answer was lost");
         } catch (const kk::DbFout& f) {
             QVERIFY(f.verbindingVerloren);
-            QVERIFY(!f.nietOpgeslagen);
+            QCOMPARE(f.nietOpgeslagen, rijen == 0);
         }
         eigen.proefonderbreking = nullptr;
         QVERIFY(eigen.VerlorenSessieWeg());
-        QVERIFY(!Bestaat(eigenId));
-        QCOMPARE(Aantal(ander, "NAAM='vastgelegd'"), 1);
+        QVERIFY(!Bestaat(id));
+        QCOMPARE(Aantal(ander), rijen);
     }
 
     // The connection breaks right after the server has carried out a statement, before its
