@@ -157,7 +157,7 @@ private slots:
             try {
                 Nummerreservering r("VRACHTBRIEF", v);
                 nummer = r.Nummer();
-                if (vast) vast->set_value();
+                if (vast) std::exchange(vast, nullptr)->set_value();
                 if (verder.valid()) verder.wait();
                 v.Uitvoeren("insert into VRACHTBRIEF (ID, NUMID) values (0, ?)", {nummer});
             } catch (const kk::DbFout& f) {
