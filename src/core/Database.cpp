@@ -7,6 +7,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QThread>
+#include <algorithm>
+#include <utility>
 
 namespace kk {
 
@@ -30,8 +33,56 @@ bool IsVerbindingVerloren(const QString& sqlstate, int foutnummer, const QString
 
 namespace {
 
-// The words of a statement in capitals, outside its quoted texts, quoted names and comments;
-// a variable's "@", a ";" and a comment the server would run ("/*!") count as words.
+// "--" begins a comment only before a blank or a control character, or at the end: the server
+// reads "1--1" as one minus minus one.
+bool IsStreepjescommentaar(const QString& o, qsizetype i)
+{
+    const qsizetype n = o.size();
+    if (i + 1 >= n || o.at(i) != QLatin1Char('-') || o.at(i + 1) != QLatin1Char('-')) return false;
+    if (i + 2 >= n) return true;
+    const QChar na = o.at(i + 2);
+    return na.isSpace() || na.unicode() < 0x20;
+}
+
+bool IsWoordteken(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+// The next word of a statement from position i in capitals, past blanks, comments and opening
+// parentheses; a comment the server would run ("/*!") is a word of its own. i moves past it.
+QString VolgendWoord(const QString& o, qsizetype& i)
+{
+    const qsizetype n = o.size();
+    while (i < n) {
+        const QChar c = o.at(i);
+        if (c.isSpace() || c == QLatin1Char('(')) {
+            ++i;
+        } else if (c == QLatin1Char('#') || IsStreepjescommentaar(o, i)) {
+            while (i < n && o.at(i) != QLatin1Char('\n')) ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < n && o.at(i + 1) == QLatin1Char('*')) {
+            const QChar soort = i + 2 < n ? o.at(i + 2) : QChar();
+            if (soort == QLatin1Char('!') || soort == QLatin1Char('M')) {
+                i = n;
+                return QStringLiteral("/*!");
+            }
+            const qsizetype eind = o.indexOf(QLatin1String("*/"), i + 2);
+            i = eind < 0 ? n : eind + 2;
+        } else {
+            break;
+        }
+    }
+    const qsizetype begin = i;
+    while (i < n && IsWoordteken(o.at(i))) ++i;
+    return o.mid(begin, i - begin).toUpper();
+}
+
+QString EersteWoord(const QString& o)
+{
+    qsizetype i = 0;
+    return VolgendWoord(o, i);
+}
+
+// The words of a statement in capitals, outside its quoted texts and comments; a quoted name
+// counts as its word, for a name in backquotes before "(" still calls that function. A
+// variable's "@", a ";" and a comment the server would run ("/*!") count as words.
 QStringList Woorden(const QString& o)
 {
     QStringList uit;
@@ -46,17 +97,21 @@ QStringList Woorden(const QString& o)
         const QChar volgend = i + 1 < n ? o.at(i + 1) : QChar();
         if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
             sluit();
+            const bool naam = c == QLatin1Char('`');
             for (++i; i < n; ++i) {
-                if (o.at(i) == QLatin1Char('\\') && c != QLatin1Char('`')) {
+                if (o.at(i) == QLatin1Char('\\') && !naam) {
                     ++i;
                 } else if (o.at(i) == c) {
                     if (i + 1 < n && o.at(i + 1) == c) ++i;
                     else break;
+                } else if (naam) {
+                    woord += o.at(i);
                 }
             }
+            sluit();
             continue;
         }
-        if (c == QLatin1Char('#') || (c == QLatin1Char('-') && volgend == QLatin1Char('-'))) {
+        if (c == QLatin1Char('#') || IsStreepjescommentaar(o, i)) {
             sluit();
             while (i < n && o.at(i) != QLatin1Char('\n')) ++i;
             continue;
@@ -69,7 +124,7 @@ QStringList Woorden(const QString& o)
             i = eind < 0 ? n : eind + 1;
             continue;
         }
-        if (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$')) {
+        if (IsWoordteken(c)) {
             woord += c;
             continue;
         }
@@ -81,15 +136,44 @@ QStringList Woorden(const QString& o)
     return uit;
 }
 
+bool IsEen(const QString& woord, std::initializer_list<const char*> woorden)
+{
+    for (const char* w : woorden)
+        if (woord == QLatin1String(w)) return true;
+    return false;
+}
+
+// Whether a statement may end an open transaction by committing it on the server: all but those
+// that change rows or read, a temporary table made or dropped, and the transaction's own end.
+// Changes to tables' definitions, locks of tables and a transaction begun anew all commit what
+// came before.
+bool EindigtImpliciet(const QString& opdracht)
+{
+    qsizetype i = 0;
+    const QString eerste = VolgendWoord(opdracht, i);
+    if (IsEen(eerste, {"SELECT", "INSERT", "UPDATE", "DELETE", "REPLACE", "DO", "COMMIT", "ROLLBACK"})) return false;
+    return !(IsEen(eerste, {"CREATE", "DROP"}) && VolgendWoord(opdracht, i) == QLatin1String("TEMPORARY"));
+}
+
+bool IsCommit(const QString& opdracht) { return EersteWoord(opdracht) == QLatin1String("COMMIT"); }
+
+// The driver reports a connection it found gone before it sent the statement ("server has gone
+// away") apart from one lost while the statement was under way: only then did the server
+// certainly not see it.
+bool NietVerzonden(const DbFout& f) { return f.foutnummer == 2006; }
+
 } // namespace
 
 bool IsHerhaalbaar(const QString& opdracht)
 {
+    // A change of a million characters is not read through for a verdict its first word gives.
+    const QString eerste = EersteWoord(opdracht);
+    if (!IsEen(eerste, {"SELECT", "SHOW", "DESCRIBE", "DESC", "EXPLAIN", "CHECKSUM", "START", "BEGIN", "ROLLBACK"}))
+        return false;
     const QStringList w = Woorden(opdracht);
     if (w.isEmpty()) return false;
     for (const char* teken : {"@", ";", "/*!"})
         if (w.contains(QLatin1String(teken))) return false;
-    const QString eerste = w.first();
     const QString tweede = w.value(1);
     if (w.size() == 1 && (eerste == QLatin1String("BEGIN") || eerste == QLatin1String("ROLLBACK"))) return true;
     if (eerste == QLatin1String("START") && tweede == QLatin1String("TRANSACTION")) return true;
@@ -194,11 +278,21 @@ DbVerbinding::~DbVerbinding() { Close(); }
 
 namespace {
 quint64 verbindingsteller = 0;
+
+// The sessions that broke and were not yet seen gone; a few are enough to keep.
+constexpr qsizetype VerlorenSessiesBewaard = 16;
 }
 
 void DbVerbinding::Open(const QString& tekst, const QStringList& begin)
 {
     Close();
+    // What broke before belongs to another opening, perhaps of another server.
+    verlorenSessies.clear();
+    Maak(tekst, begin);
+}
+
+void DbVerbinding::Maak(const QString& tekst, const QStringList& begin)
+{
     try {
         soci::connection_parameters p(*soci::factory_odbc(), tekst.toStdString());
         p.set_option(soci::odbc_option_driver_complete, "0");  // SQL_DRIVER_NOPROMPT
@@ -212,6 +306,12 @@ void DbVerbinding::Open(const QString& tekst, const QStringList& begin)
     beginopdrachten = begin;
     try {
         for (const QString& o : begin) Opdrachthandle{static_cast<SQLHSTMT>(Eenmaal(o, {}))};
+        // Known from the start, so that a session found broken later can be looked for.
+        const QString id = QStringLiteral("select connection_id()");
+        Opdrachthandle h{static_cast<SQLHSTMT>(Eenmaal(id, {}))};
+        const SQLRETURN r = SQLFetch(h.h);
+        if (!SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h.h, id);
+        sessieId = LeesKolom(h.h, 1, SQL_BIGINT).toLongLong();
     } catch (...) {
         Close();
         throw;
@@ -223,9 +323,12 @@ void DbVerbinding::Close() noexcept
     nummer = ++verbindingsteller;
     inTransactie = false;
     verloren = false;
+    sessieId = 0;
     verbindingstekst.clear();
     beginopdrachten.clear();
     if (!sessie) return;
+    // The driver closes the socket here, so that the server ends the session as soon as what it
+    // is doing is done: a session taken for lost must not linger with a transaction of its own.
     try { sessie->close(); } catch (...) {}
     sessie.reset();
 }
@@ -285,6 +388,9 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
         Herstel(opdracht);
     }
     if (!IsHerhaalbaar(opdracht)) NaStilte();
+    // An implicit end commits the transaction before the statement runs, whatever then becomes
+    // of the statement.
+    if (inTransactie && EindigtImpliciet(opdracht)) terugdraaibaar = false;
     try {
         void* h = Zend(opdracht, params);
         Transactiestand(opdracht);
@@ -294,7 +400,13 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
         if (!f.verbindingVerloren) throw;
         // In a transaction the server has rolled back what it did: the statement cannot go on
         // alone. A change may have been made before the break: a second run would make it twice.
-        if (!herverbinden || inTransactie || !IsHerhaalbaar(opdracht)) Verlies(f);
+        if (!herverbinden || inTransactie || !IsHerhaalbaar(opdracht)) {
+            // Nothing of the transaction is stored while its COMMIT never reached the server.
+            DbFout verlies = f;
+            if (inTransactie && terugdraaibaar && (!IsCommit(opdracht) || NietVerzonden(f))) verlies.nietOpgeslagen = true;
+            Verlies(verlies);
+        }
+        Gebroken();
         Herstel(opdracht);
     }
     void* h = Zend(opdracht, params);
@@ -305,7 +417,13 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
 
 void* DbVerbinding::Zend(const QString& opdracht, const Parameters& params)
 {
-    if (proefonderbreking) proefonderbreking(opdracht, false);
+    if (proefonderbreking && proefonderbreking(opdracht, false)) {
+        DbFout f(QStringLiteral("MySQL server has gone away"), opdracht);
+        f.sqlstate = QStringLiteral("HY000");
+        f.foutnummer = 2006;
+        f.verbindingVerloren = true;
+        throw f;
+    }
     void* h = Eenmaal(opdracht, params);
     if (proefonderbreking && proefonderbreking(opdracht, true)) {
         Opdrachthandle{static_cast<SQLHSTMT>(h)};
@@ -321,20 +439,35 @@ void* DbVerbinding::Zend(const QString& opdracht, const Parameters& params)
 void DbVerbinding::Transactiestand(const QString& opdracht)
 {
     // A transaction begun or ended by a statement of its own, outside BeginTransactie.
+    if (opdracht.size() > 40) return;
     const QString o = opdracht.trimmed();
-    if (o.size() > 17) return;
     if (o.compare(QLatin1String("START TRANSACTION"), Qt::CaseInsensitive) == 0
-        || o.compare(QLatin1String("BEGIN"), Qt::CaseInsensitive) == 0)
+        || o.compare(QLatin1String("BEGIN"), Qt::CaseInsensitive) == 0) {
         inTransactie = true;
-    else if (o.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0
-             || o.compare(QLatin1String("ROLLBACK"), Qt::CaseInsensitive) == 0)
+        terugdraaibaar = true;
+    } else if (o.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0
+               || o.compare(QLatin1String("ROLLBACK"), Qt::CaseInsensitive) == 0) {
         inTransactie = false;
+    }
+}
+
+void DbVerbinding::Gebroken()
+{
+    if (sessieId == 0) return;
+    verlorenSessies << sessieId;
+    if (verlorenSessies.size() > VerlorenSessiesBewaard) verlorenSessies.removeFirst();
+}
+
+void DbVerbinding::ProefVerlorenSessie(qint64 id)
+{
+    verlorenSessies << id;
 }
 
 void DbVerbinding::Verlies(const DbFout& fout)
 {
     // The broken session goes; what is needed to make it anew stays for the next statement (or
     // for the first one after the guard).
+    Gebroken();
     const QString tekst = verbindingstekst;
     const QStringList begin = beginopdrachten;
     Close();
@@ -350,11 +483,59 @@ void DbVerbinding::NaStilte()
         Opdrachthandle{static_cast<SQLHSTMT>(NieuweOpdracht(QStringLiteral("select 1"), {}))};
 }
 
+void DbVerbinding::ZekerVanSessie()
+{
+    // Inside a guard or a transaction the work has begun already; a connection closed on
+    // purpose stays closed.
+    if (!herverbinden || inTransactie || (!sessie && !verloren)) return;
+    const QString probe = QStringLiteral("select 1");
+    if (sessie) {
+        try {
+            Opdrachthandle{static_cast<SQLHSTMT>(Eenmaal(probe, {}))};
+            stilte.start();
+            return;
+        } catch (const DbFout& f) {
+            if (!f.verbindingVerloren) throw;
+            Gebroken();
+        }
+    }
+    Herstel(probe);
+    stilte.start();
+}
+
+bool DbVerbinding::VerlorenSessieWeg(qint64 grensMs)
+{
+    if (verlorenSessies.isEmpty()) return true;
+    QElapsedTimer klok;
+    klok.start();
+    // Short looks at first: a session the server ends at once is gone within milliseconds.
+    unsigned long pauze = 10;
+    for (;;) {
+        QStringList plaatsen;
+        Parameters ids;
+        for (qint64 id : std::as_const(verlorenSessies)) {
+            plaatsen << QStringLiteral("?");
+            ids << QVariant(qlonglong(id));
+        }
+        const Antwoord a = Vraag(QStringLiteral("select ID from information_schema.processlist where ID in (")
+                                     + plaatsen.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                 ids);
+        QList<qint64> nog;
+        for (const auto& rij : a.rijen) nog << rij.value(0).toLongLong();
+        verlorenSessies.removeIf([&](qint64 id) { return !nog.contains(id); });
+        if (verlorenSessies.isEmpty()) return true;
+        const qint64 over = grensMs - klok.elapsed();
+        if (over <= 0) return false;
+        QThread::msleep(std::min<unsigned long>(pauze, static_cast<unsigned long>(over)));
+        pauze = std::min<unsigned long>(pauze * 2, 250);
+    }
+}
+
 ZonderHerverbinden::ZonderHerverbinden(DbVerbinding& v) : verbinding(v), eerder(v.herverbinden)
 {
-    // Work under the guard begins on a session that answers: one the server ended while the
-    // workstation stood idle is made anew now, and not taken for a break during the work.
-    verbinding.NaStilte();
+    // Nothing of the work has been sent yet: a session that broke, or that the server ended
+    // while the workstation stood idle, is made anew now, and not taken for a break during it.
+    verbinding.ZekerVanSessie();
     verbinding.herverbinden = false;
 }
 
@@ -364,8 +545,9 @@ void DbVerbinding::Herstel(const QString& opdracht)
 {
     const QString tekst = verbindingstekst;
     const QStringList begin = beginopdrachten;
+    Close();
     try {
-        Open(tekst, begin);
+        Maak(tekst, begin);
     } catch (const DbFout&) {
         Close();
         verbindingstekst = tekst;

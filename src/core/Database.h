@@ -28,7 +28,10 @@ public:
     int foutnummer = 0;
     bool verbindingVerloren = false;  // the connection broke: see IsVerbindingVerloren
     bool geenVerbinding = false;      // a lost connection could not be made anew
-    bool nietOpgeslagen = false;      // the connection broke, and what is stored shows the change was not
+    // The connection broke, and the change cannot have been stored: a statement of an open
+    // transaction broke before its COMMIT was sent (the server rolls the transaction back), or
+    // what is stored shows it was not.
+    bool nietOpgeslagen = false;
 };
 
 // True for the errors of a connection that broke (server restarted, connection killed or timed
@@ -40,7 +43,8 @@ bool IsVerbindingVerloren(const QString& sqlstate, int foutnummer, const QString
 // to the database, not to the session that is gone (no last_insert_id(), named locks, found
 // rows, connection id, variables), and it locks nothing (no FOR UPDATE or LOCK IN SHARE MODE,
 // whose locks would be gone with the transaction). Beginning or rolling back a transaction
-// changes nothing on a new session and counts too.
+// changes nothing on a new session and counts too. The first word decides for every other
+// statement: only reads are looked at further.
 bool IsHerhaalbaar(const QString& opdracht);
 
 using Parameters = QList<QVariant>;
@@ -61,8 +65,10 @@ public:
     // and another run would do it twice (a second row, a booking twice, a conditional change
     // that finds its own change): it fails (verbindingVerloren), and the statement after it
     // connects anew. A transaction's work is lost with its session; its statements fail the
-    // same way. When the connection cannot be made, the statement fails with "Geen verbinding
-    // met de database" (geenVerbinding), and the statement after it tries again.
+    // same way; while no statement had ended the transaction implicitly (see Transactie) and
+    // its COMMIT was not sent, nothing of it is stored (nietOpgeslagen). When the connection
+    // cannot be made, the statement fails with "Geen verbinding met de database"
+    // (geenVerbinding), and the statement after it tries again.
     // Under a ZonderHerverbinden guard a lost connection is not made anew: see there.
     void Open(const QString& verbindingstekst, const QStringList& beginopdrachten = {});
     void Close() noexcept;
@@ -91,23 +97,37 @@ public:
     // Runs a select and reads its answer whole.
     Antwoord Vraag(const QString& opdracht, const Parameters& params = {});
 
-    // For tests: called before each statement is sent (uitgevoerd false) and once the server
-    // has carried it out (uitgevoerd true; true back makes its answer count as lost, as the
-    // driver reports a connection that broke before the answer came). Not for the statements
-    // that set up a session.
+    // After a break: waits until the session that broke is gone from the server (its connection
+    // id no longer in information_schema.processlist), looking on a new session, at most grensMs.
+    // True once it is gone, or when no session was lost; false when it is still there at the
+    // bound (then nobody can tell yet whether its last commit landed). Throws DbFout
+    // (geenVerbinding) when no new session can be made. Under a ZonderHerverbinden guard no new
+    // session is made: it fails as the guard's statements do.
+    bool VerlorenSessieWeg(qint64 grensMs = 15000);
+
+    // For tests: called before each statement is sent (uitgevoerd false; true back makes it
+    // count as never sent, as the driver reports a connection found gone before the statement
+    // left) and once the server has carried it out (uitgevoerd true; true back makes its answer
+    // count as lost, as the driver reports a connection that broke before the answer came). Not
+    // for the statements that set up a session or make sure of it.
     std::function<bool(const QString& opdracht, bool uitgevoerd)> proefonderbreking;
-    // A change sent, or a ZonderHerverbinden guard begun, after the session stood idle this long
-    // is preceded by a read, which finds a session the server ended meanwhile (its time-out, a
-    // restart) and makes it anew: a change then fails only when the break came while it was
-    // under way.
+    // For tests: the session with this connection id counts as one of this connection's that
+    // broke, for VerlorenSessieWeg.
+    void ProefVerlorenSessie(qint64 sessie);
+    // A change sent after the session stood idle this long is preceded by a read, which finds a
+    // session the server ended meanwhile (its time-out, a restart) and makes it anew: a change
+    // then fails only when the break came while it was under way.
     qint64 stiltegrensMs = 30000;
 
 private:
     void* NieuweOpdracht(const QString& opdracht, const Parameters& params);
     void* Eenmaal(const QString& opdracht, const Parameters& params);
     void* Zend(const QString& opdracht, const Parameters& params);
+    void Maak(const QString& tekst, const QStringList& begin);
     void NaStilte();
+    void ZekerVanSessie();
     void Herstel(const QString& opdracht);
+    void Gebroken();
     void Transactiestand(const QString& opdracht);
     [[noreturn]] void Verlies(const DbFout& fout);
     friend class ZonderHerverbinden;
@@ -118,6 +138,11 @@ private:
     QStringList beginopdrachten;
     quint64 nummer = 0;
     bool inTransactie = false;
+    // No statement of the open transaction has ended it implicitly: a session that goes before
+    // its COMMIT takes all of it with it.
+    bool terugdraaibaar = false;
+    qint64 sessieId = 0;                 // the server's connection id of the open session
+    QList<qint64> verlorenSessies;       // of sessions that broke, until seen gone
     QElapsedTimer stilte;
 };
 
@@ -125,6 +150,9 @@ private:
 // connection that breaks while the guard stands is not made anew, so that the work cannot go on
 // without them. The statement that meets the break and every statement after it fail
 // (verbindingVerloren); once the guard is gone, the next statement connects anew as always.
+// Nothing of the work has been sent when the guard begins: it makes a lost session anew then,
+// and one the server may have ended (a kill, a restart, its time-out) too, whatever the idle
+// time, so that the work does not fail at its first statement.
 class ZonderHerverbinden {
 public:
     explicit ZonderHerverbinden(DbVerbinding& verbinding);
@@ -139,6 +167,8 @@ private:
 // All or nothing for the statements of one action: begins a transaction on the connection and
 // rolls it back when it goes out of scope uncommitted (an exception, an early return). Inside
 // a transaction already open it joins that one: the outer guard commits or rolls back.
+// CREATE, ALTER, DROP (but of a temporary table), RENAME, TRUNCATE and LOCK end a transaction on
+// the server (it commits what came before); every statement after them stands on its own.
 class Transactie {
 public:
     explicit Transactie(DbVerbinding& verbinding);

@@ -212,6 +212,14 @@ QString Logboek(const QString& wie, const QString& opdracht)
 
 bool Gelogd(const QString& tijdstip, const QString& wie, const QString& opdracht)
 {
+    // A commit whose answer was lost may still land while the session that sent it lives on the
+    // server: a look before it is gone could say "not stored" of a save that is stored a moment
+    // later.
+    if (!Verbinding.VerlorenSessieWeg()) {
+        kk::DbFout f(QStringLiteral("De verbroken sessie bestaat nog op de server"), opdracht);
+        f.verbindingVerloren = true;
+        throw f;
+    }
     // The line holds the texts as the literal above stores them: without their backslashes.
     const auto a = Verbinding.Vraag(QStringLiteral("select count(*) as AANTAL from LOGBOEK where tijdstip=? and numid=? and aktie=?"),
                                     {tijdstip, SqlTekst(wie, false), SqlTekst(opdracht, false)});

@@ -68,7 +68,10 @@ private:
 // Writes the change log's line; its time stamp, empty when the statement is not logged.
 QString Logboek(const QString& wie, const QString& opdracht);
 // Whether the log holds the line Logboek wrote at that time stamp: a transaction whose commit
-// met a broken connection went through exactly when its log line is there.
+// met a broken connection went through exactly when its log line is there. It looks once the
+// session that broke is gone from the server (see kk::DbVerbinding::VerlorenSessieWeg); while it
+// is still there at the bound, the outcome is unknown and it throws kk::DbFout with
+// verbindingVerloren set.
 bool Gelogd(const QString& tijdstip, const QString& wie, const QString& opdracht);
 void UitvoerenMetLog(const QString& wie, const QString& opdracht);
 QString SqlTekst(const QString& tekst, bool escape);

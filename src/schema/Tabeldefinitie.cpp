@@ -99,7 +99,7 @@ QString MaakTabel(QString& naam)
         for (const QString& t : kk::schema::Databasetabellen(Verbinding, QStringLiteral("P000")))
             if (IsPosttabel(t)) posttabellen << t;
         // Every project's post table goes with the projects, in one statement.
-        if (!posttabellen.isEmpty()) Uitvoeren("drop table " + posttabellen.join(','));
+        if (!posttabellen.isEmpty()) Uitvoeren("drop table if exists " + posttabellen.join(','));
     }
     // The look-up indexes go in with the columns, so a table never exists without them.
     QString opdracht = definitie;
@@ -110,7 +110,7 @@ QString MaakTabel(QString& naam)
         opdracht.chop(1);
         opdracht += "," + sleutels.join(',') + ")";
     }
-    UitvoerenOfHerhalen(opdracht, "Drop table " + naam);
+    UitvoerenOfHerhalen(opdracht, "Drop table if exists " + naam);
     if (naam == QLatin1String("PARAMETER")) {
         Uitvoeren(Parameterrijen());
     } else if (naam == QLatin1String("VERSIE")) {
@@ -166,7 +166,10 @@ void UitvoerenOfHerhalen(const QString& opdracht, const QString& herstel)
 {
     try {
         Uitvoeren(opdracht);
-    } catch (const kk::DbFout&) {
+    } catch (const kk::DbFout& f) {
+        // A statement that met a lost connection was not refused: what it did is unknown, and
+        // the connection's own words say so.
+        if (f.verbindingVerloren || f.geenVerbinding) throw;
         if (herstel.isEmpty()) return;
         Uitvoeren(herstel);
         Uitvoeren(opdracht);

@@ -58,8 +58,9 @@ QStringList Indexkolommen(const QString& naam);
 // added. Throws kk::DbFout.
 int IndexenAanvullen();
 
-// Executes a statement; when it fails, runs the recovery statement and tries once more.
-// Without a recovery statement a failure is passed over.
+// Executes a statement; when the server refuses it, runs the recovery statement and tries once
+// more. Without a recovery statement a refusal is passed over. A lost connection is no refusal:
+// it is thrown as it came (verbindingVerloren or geenVerbinding).
 void UitvoerenOfHerhalen(const QString& opdracht, const QString& herstel);
 
 // A definition text in the form of a desktop database.

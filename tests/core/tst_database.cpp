@@ -8,6 +8,7 @@
 #include "schema/Tabeldefinitie.h"
 
 #include <QtTest>
+#include <future>
 #include <thread>
 
 using namespace modKnikkaarten;
@@ -36,6 +37,7 @@ private slots:
         db.reset();
         kk::Klok::Terug();
     }
+    void cleanup() { Verbinding.proefonderbreking = nullptr; }
 
     void tekstKomtOngeschondenTerug()
     {
@@ -146,24 +148,40 @@ private slots:
         kk::DbVerbinding a, b;
         a.Open(db->Verbindingstekst());
         b.Open(db->Verbindingstekst());
-        QString nummerA, nummerB, fout;
-        auto werkplek = [&](kk::DbVerbinding& v, QString& nummer, int wachtVoor, int wachtNa) {
+        const qlonglong sessieB = b.Vraag("select connection_id()").rijen.value(0).value(0).toLongLong();
+        QString nummerA, nummerB, foutA, foutB;
+        // A holds its number until B waits for the lock: B must then read A's row.
+        std::promise<void> vastA, verderA;
+        auto werkplek = [](kk::DbVerbinding& v, QString& nummer, QString& fout, std::promise<void>* vast,
+                           std::future<void> verder) {
             try {
-                std::this_thread::sleep_for(std::chrono::milliseconds(wachtVoor));
                 Nummerreservering r("VRACHTBRIEF", v);
                 nummer = r.Nummer();
-                // The other workstation takes its number meanwhile.
-                std::this_thread::sleep_for(std::chrono::milliseconds(wachtNa));
+                if (vast) std::exchange(vast, nullptr)->set_value();
+                if (verder.valid()) verder.wait();
                 v.Uitvoeren("insert into VRACHTBRIEF (ID, NUMID) values (0, ?)", {nummer});
             } catch (const kk::DbFout& f) {
                 fout = f.melding;
+                if (vast) vast->set_value();
             }
         };
-        std::thread t1(werkplek, std::ref(a), std::ref(nummerA), 0, 300);
-        std::thread t2(werkplek, std::ref(b), std::ref(nummerB), 50, 0);
+        std::thread t1(werkplek, std::ref(a), std::ref(nummerA), std::ref(foutA), &vastA, verderA.get_future());
+        vastA.get_future().wait();
+        std::thread t2(werkplek, std::ref(b), std::ref(nummerB), std::ref(foutB), nullptr, std::future<void>());
+        const auto wachtOpSlot = [&] {
+            return EersteWaarde("select count(*) as AANTAL from information_schema.processlist where ID=" +
+                                    QString::number(sessieB) + " and STATE='User lock'",
+                                "AANTAL") == QLatin1String("1");
+        };
+        QElapsedTimer klok;
+        klok.start();
+        bool wacht = false;
+        while (!(wacht = wachtOpSlot()) && foutA.isEmpty() && klok.elapsed() < 20000) QThread::msleep(2);
+        verderA.set_value();
         t1.join();
         t2.join();
-        QVERIFY2(fout.isEmpty(), qPrintable(fout));
+        QVERIFY2(foutA.isEmpty() && foutB.isEmpty(), qPrintable(foutA + foutB));
+        QVERIFY(wacht);
         QCOMPARE(nummerA, QString("2026120042"));
         QCOMPARE(nummerB, QString("2026120043"));
     }
@@ -187,6 +205,35 @@ private slots:
         // Escaped on the way in, so the log holds the statement without its backslashes.
         QCOMPARE(antwoord.Tekst(2), QString("update TALEN set NE='it's' where ID=0"));
         antwoord.Close();
+    }
+
+    // A commit whose answer was lost may land after the break, while its session still lives on
+    // the server: the log is looked at once that session is gone, and shows the commit.
+    void gelogdWachtTotDeVerbrokenSessieWegIs()
+    {
+        kk::Klok::Zet(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)));
+        Uitvoeren("delete from LOGBOEK");
+        kk::DbVerbinding oud;
+        oud.Open(db->Verbindingstekst(), {Sessiemodus()});
+        const qlonglong id = oud.Vraag("select connection_id()").rijen.value(0).value(0).toLongLong();
+        oud.BeginTransactie();
+        oud.Uitvoeren("insert into LOGBOEK values (0, '260307-090503', 'frmProef', 'update TALEN set NE=1')");
+        Verbinding.ProefVerlorenSessie(id);
+        int blikken = 0;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            // The old session commits and ends right after the first look.
+            if (uitgevoerd && o.contains(QLatin1String("processlist")) && ++blikken == 1) {
+                oud.Commit();
+                oud.Close();
+            }
+            return false;
+        };
+        const bool gelogd = Gelogd("260307-090503", "frmProef", "update TALEN set NE=1");
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gelogd);
+        QVERIFY(blikken >= 2);
+        // Nothing lost: the log is read at once.
+        QVERIFY(!Gelogd("260307-090503", "frmProef", "update TALEN set NE=2"));
     }
 
     // A caller walking an answer may look values up while it walks: no look-up touches it.

@@ -23,6 +23,7 @@ class TstVerbinding : public QObject {
     kk::NepDialogen dialogen;
     std::unique_ptr<kk::Testdatabase> db;
     kk::DbVerbinding ander;  // a second workstation
+    qint64 stiltegrens = 0;
 
 private slots:
     void initTestCase()
@@ -33,6 +34,7 @@ private slots:
         Uitvoeren("create table T (ID int auto_increment primary key, NAAM varchar(10), N int default 0, "
                   "NUMID varchar(10) default '') engine=InnoDB");
         ander.Open(db->Verbindingstekst());
+        stiltegrens = Verbinding.stiltegrensMs;
     }
     void cleanupTestCase()
     {
@@ -45,7 +47,11 @@ private slots:
         Uitvoeren("delete from T");
         dialogen.berichten.clear();
     }
-    void cleanup() { Verbinding.proefonderbreking = nullptr; }
+    void cleanup()
+    {
+        Verbinding.proefonderbreking = nullptr;
+        Verbinding.stiltegrensMs = stiltegrens;
+    }
 
     // Nothing of an action that did not finish is left, also not for another workstation.
     void transactie_data()
@@ -131,24 +137,163 @@ private slots:
         Verbinding.stiltegrensMs = 0;
         Kill(Verbinding);
         Uitvoeren("insert into T (NAAM) values ('na stilte')");
-        Verbinding.stiltegrensMs = 30000;
         QCOMPARE(Aantal(ander, "NAAM='na stilte'"), 1);
         QVERIFY(dialogen.berichten.isEmpty());
     }
 
-    // The same before work that holds a lock of its session: the reservation of a number after
-    // an idle time begins on a new session instead of failing at its lock.
-    void reserveringNaStilte()
+    // The same before work that holds a lock of its session, whatever the idle time: the
+    // reservation of a number right after a break begins on a new session instead of failing at
+    // its lock. The session was killed, taken for lost by a change that broke, or ended by the
+    // server's time-out.
+    void reserveringNaBreuk_data()
     {
-        Verbinding.stiltegrensMs = 0;
-        Kill(Verbinding);
+        QTest::addColumn<QString>("breuk");
+        QTest::newRow("gedood") << "kill";
+        QTest::newRow("verloren") << "verloren";
+        QTest::newRow("tijdslimiet") << "wait_timeout";
+    }
+    void reserveringNaBreuk()
+    {
+        QFETCH(QString, breuk);
+        if (breuk == QLatin1String("kill")) {
+            Kill(Verbinding);
+        } else if (breuk == QLatin1String("verloren")) {
+            BreekNa("insert into T (NAAM) values ('weg')");
+            QVERIFY_THROWS_EXCEPTION(kk::DbFout, Uitvoeren("insert into T (NAAM) values ('weg')"));
+        } else {
+            const qlonglong id = SessieVan(Verbinding);
+            Uitvoeren("set session wait_timeout=1");
+            QTRY_VERIFY_WITH_TIMEOUT(!Bestaat(id), 20000);
+        }
+        Verbinding.proefonderbreking = nullptr;
         {
             Nummerreservering r("T");
             Uitvoeren("insert into T (NUMID) values (?)", {r.Nummer()});
         }
-        Verbinding.stiltegrensMs = 30000;
-        QCOMPARE(Aantal(ander), 1);
+        QCOMPARE(Aantal(ander, "NUMID<>''"), 1);
         QVERIFY(dialogen.berichten.isEmpty());
+    }
+
+    // A statement of a transaction meets a lost connection before the COMMIT was sent: the server
+    // rolls it back, and the error says that nothing was stored. The COMMIT itself, sent and its
+    // answer lost, may have landed; so may a transaction that a CREATE had ended: unknown.
+    void breukInTransactie_data()
+    {
+        QTest::addColumn<QString>("opdracht");
+        // "na": carried out, its answer lost; "voor": the driver found the connection gone before
+        // it sent the statement; "kill": the session was killed before it was sent.
+        QTest::addColumn<QString>("fase");
+        QTest::addColumn<QString>("tussendoor");  // a statement between the two inserts
+        QTest::addColumn<bool>("nietOpgeslagen");
+        QTest::addColumn<int>("rijen");
+        const QString tweede = "insert into T (NAAM) values ('b')";
+        const QString create = "create table if not exists T2 (X int)";
+        const QString tijdelijk = "create temporary table if not exists T3 (X int)";
+        QTest::newRow("tweede opdracht, antwoord verloren") << tweede << "na" << "" << true << 0;
+        QTest::newRow("tweede opdracht niet verzonden") << tweede << "voor" << "" << true << 0;
+        QTest::newRow("tweede opdracht na een kill") << tweede << "kill" << "" << true << 0;
+        QTest::newRow("commit niet verzonden") << "COMMIT" << "voor" << "" << true << 0;
+        QTest::newRow("commit uitgevoerd, antwoord verloren") << "COMMIT" << "na" << "" << false << 2;
+        QTest::newRow("na een create") << tweede << "na" << create << false << 2;
+        QTest::newRow("commit na een create niet verzonden") << "COMMIT" << "voor" << create << false << 2;
+        QTest::newRow("na een tijdelijke tabel") << tweede << "na" << tijdelijk << true << 0;
+    }
+    void breukInTransactie()
+    {
+        QFETCH(QString, opdracht);
+        QFETCH(QString, fase);
+        QFETCH(QString, tussendoor);
+        QFETCH(bool, nietOpgeslagen);
+        QFETCH(int, rijen);
+        const QString kill = "KILL CONNECTION " + QString::number(SessieVan(Verbinding));
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (gebroken || o != opdracht || uitgevoerd != (fase == QLatin1String("na"))) return false;
+            gebroken = true;
+            ander.Uitvoeren(kill);
+            return fase != QLatin1String("kill");
+        };
+        try {
+            kk::Transactie t(Verbinding);
+            Uitvoeren("insert into T (NAAM) values ('a')");
+            if (!tussendoor.isEmpty()) Uitvoeren(tussendoor);
+            Uitvoeren("insert into T (NAAM) values ('b')");
+            t.Commit();
+            QFAIL("the connection broke");
+        } catch (const kk::DbFout& f) {
+            QVERIFY(f.verbindingVerloren);
+            QCOMPARE(f.nietOpgeslagen, nietOpgeslagen);
+            MeldFout(f);
+        }
+        QVERIFY(gebroken);
+        QCOMPARE(dialogen.berichten, QStringList{nietOpgeslagen ? VerbrokenNietOpgeslagen() : Verbroken()});
+        QCOMPARE(Aantal(ander), rijen);
+        // The action after it works on a new session.
+        Uitvoeren("insert into T (NAAM) values ('daarna')");
+        QCOMPARE(Aantal(ander), rijen + 1);
+    }
+
+    // After a break the session that broke may still run its last statement on the server: the
+    // look at what was stored waits until it is gone, and says when it is still there at the
+    // bound. A session taken for lost is closed by this side, so the server ends it at once.
+    void verlorenSessieWeg_data()
+    {
+        QTest::addColumn<bool>("gedood");
+        QTest::newRow("gesloten") << false;
+        QTest::newRow("gedood") << true;
+    }
+    void verlorenSessieWeg()
+    {
+        QFETCH(bool, gedood);
+        kk::DbVerbinding eigen;
+        eigen.Open(db->Verbindingstekst());
+        QVERIFY(eigen.VerlorenSessieWeg(0));
+        // Another session stands in for this connection's, still open on the server.
+        kk::DbVerbinding oud;
+        oud.Open(db->Verbindingstekst());
+        const qlonglong id = SessieVan(oud);
+        eigen.ProefVerlorenSessie(id);
+        QVERIFY(!eigen.VerlorenSessieWeg(0));
+        QVERIFY(!eigen.VerlorenSessieWeg(30));
+        if (gedood) ander.Uitvoeren("KILL CONNECTION " + QString::number(id));
+        else oud.Close();
+        QVERIFY(eigen.VerlorenSessieWeg());
+        QVERIFY(!Bestaat(id));
+    }
+
+    // The connection's own session, taken for lost while the server still has it (the answer
+    // lost on the way, no kill), is closed by this side: the server ends it, with a transaction
+    // still open too, and what is stored then is what the error said.
+    void eigenSessieGaatNaDeBreuk_data()
+    {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<int>("rijen");
+        QTest::newRow("commit") << "COMMIT" << 1;
+        QTest::newRow("opdracht in de transactie") << "insert into T (NAAM) values ('b')" << 0;
+    }
+    void eigenSessieGaatNaDeBreuk()
+    {
+        QFETCH(QString, opdracht);
+        QFETCH(int, rijen);
+        kk::DbVerbinding eigen;
+        eigen.Open(db->Verbindingstekst());
+        const qlonglong id = SessieVan(eigen);
+        eigen.proefonderbreking = [&](const QString& o, bool uitgevoerd) { return uitgevoerd && o == opdracht; };
+        try {
+            kk::Transactie t(eigen);
+            eigen.Uitvoeren("insert into T (NAAM) values ('a')");
+            eigen.Uitvoeren("insert into T (NAAM) values ('b')");
+            eigen.Uitvoeren("delete from T where NAAM='b'");
+            t.Commit();
+            QFAIL("the answer was lost");
+        } catch (const kk::DbFout& f) {
+            QVERIFY(f.verbindingVerloren);
+            QCOMPARE(f.nietOpgeslagen, rijen == 0);
+        }
+        eigen.proefonderbreking = nullptr;
+        QVERIFY(eigen.VerlorenSessieWeg());
+        QVERIFY(!Bestaat(id));
+        QCOMPARE(Aantal(ander), rijen);
     }
 
     // The connection breaks right after the server has carried out a statement, before its
@@ -274,6 +419,18 @@ private slots:
         QTest::newRow("sessiestatus") << "show session status like 'Com\\_%'" << false;
         QTest::newRow("waarschuwingen") << "SHOW WARNINGS" << false;
         QTest::newRow("leeg") << "  " << false;
+        QTest::newRow("streepjes zonder spatie") << "select 1--1, last_insert_id()" << false;
+        QTest::newRow("commentaar met spatie") << "select 1 -- last_insert_id()" << true;
+        QTest::newRow("commentaar met tab tot de regel") << "select 1 --\tlast_insert_id()\n, NAAM from T" << true;
+        QTest::newRow("commentaar aan het eind") << "select 1--" << true;
+        QTest::newRow("hekje") << "select 1 #last_insert_id()" << true;
+        QTest::newRow("commentaar vooraf") << "-- lijst\nselect 1" << true;
+        QTest::newRow("naam tussen backticks") << "select `last_insert_id`()" << false;
+        QTest::newRow("functie met backtick en spatie") << "select `connection_id` ()" << false;
+        QTest::newRow("gewone namen tussen backticks") << "select `NAAM` from `T` where `ID`=1" << true;
+        QTest::newRow("commit klein") << "commit" << false;
+        QTest::newRow("invoegen met een select") << "insert into T (NAAM) select NAAM from T" << false;
+        QTest::newRow("uitvoerbaar commentaar vooraf") << "/*!40101 select 1 */" << false;
     }
     void herhaalbaar()
     {
@@ -379,10 +536,17 @@ private:
     }
 
     // Ends the connection's thread on the server, as a restart of the server would.
-    void Kill(kk::DbVerbinding& v)
+    void Kill(kk::DbVerbinding& v) { ander.Uitvoeren("KILL CONNECTION " + QString::number(SessieVan(v))); }
+
+    static qlonglong SessieVan(kk::DbVerbinding& v)
     {
-        const qlonglong id = v.Vraag("select connection_id()").rijen.value(0).value(0).toLongLong();
-        ander.Uitvoeren("KILL CONNECTION " + QString::number(id));
+        return v.Vraag("select connection_id()").rijen.value(0).value(0).toLongLong();
+    }
+
+    // Whether the server still has the session with this connection id.
+    bool Bestaat(qlonglong id)
+    {
+        return ander.Vraag("select count(*) from information_schema.processlist where ID=?", {id}).rijen.value(0).value(0).toLongLong() > 0;
     }
 };
 

@@ -39,6 +39,7 @@ private slots:
         QVERIFY(db->ok());
     }
     void cleanupTestCase() { db.reset(); }
+    void cleanup() { Verbinding.proefonderbreking = nullptr; }
 
     void definitietekst_data()
     {
@@ -235,6 +236,46 @@ private slots:
         // A second failure reaches the caller; the recovery ran once between the attempts.
         QVERIFY_THROWS_EXCEPTION(kk::DbFout, UitvoerenOfHerhalen("create table FOUT(", "Drop table if exists DUBBEL"));
         QVERIFY(!Tabellen().contains("DUBBEL"));
+    }
+
+    // The link breaks as a post table is made: before its create reached the server, or after
+    // the server made it and the answer was lost. The user reads that the connection broke, not
+    // the server's text of a drop that found no table; the next try makes the table.
+    void verbrokenBijMaken_data()
+    {
+        QTest::addColumn<bool>("uitgevoerd");
+        QTest::newRow("voor het maken") << false;
+        QTest::newRow("antwoord verloren") << true;
+    }
+    void verbrokenBijMaken()
+    {
+        QFETCH(bool, uitgevoerd);
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (gebroken || !o.startsWith(QLatin1String("Create table P00000077")) || na != uitgevoerd) return false;
+            gebroken = true;
+            ander.Uitvoeren(kill);
+            return na;
+        };
+        QString naam = "P00000077";
+        dialogen.berichten.clear();
+        try {
+            MaakTabel(naam);
+            QFAIL("the create met a lost connection");
+        } catch (const kk::DbFout& f) {
+            QVERIFY(f.verbindingVerloren);
+            MeldFout(f);
+        }
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QCOMPARE(dialogen.berichten, QStringList{Verbroken()});
+        QCOMPARE(Tabellen().contains("P00000077", Qt::CaseInsensitive), uitgevoerd);
+        MaakTabel(naam);
+        QCOMPARE(Indexen("P00000077"), (QStringList{"ix_KKID:KKID", "ix_NUMID:NUMID"}));
+        Uitvoeren("drop table P00000077");
     }
 
     void toegangsvorm()
