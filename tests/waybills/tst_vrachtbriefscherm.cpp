@@ -390,6 +390,23 @@ private slots:
         QCOMPARE(Vaktekst(1), QStringLiteral("2021030001"));
     }
 
+    // A state change the server refuses is reported in the words of every other action, with
+    // the server's reason, and the waybill keeps its state.
+    void gereedGeweigerd()
+    {
+        Vrachtbrief("2021030001", 0, {k1});
+        Open();
+        Uitvoeren("create trigger weigeren before update on VRACHTBRIEF for each row "
+                  "signal sqlstate '45000' set message_text='status geweigerd'");
+        Werkknop("cmdGereed_0")->click();
+        Uitvoeren("drop trigger weigeren");
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY2(dialogen.berichten[0].startsWith("De database weigert de opdracht:\n"), qPrintable(dialogen.berichten[0]));
+        QVERIFY2(dialogen.berichten[0].contains("status geweigerd"), qPrintable(dialogen.berichten[0]));
+        QCOMPARE(WaardeVrachtbriefscherm("select BEWERKING from VRACHTBRIEF"), QStringLiteral("0"));
+        QCOMPARE(scherm->VrachtStatus(), 0);
+    }
+
     // Another workstation took a schedule shown free: the save is refused, names it, and the
     // grid is filled again.
     void schemaVanAnderenGeweigerd()
