@@ -60,6 +60,7 @@ void frmAlgemeen::AanmakenVervolgstaat()
             ZetTekst(Knikkaartvak::NUMID, a.rijen.isEmpty() ? QString() : kk::VariantTekst(a.rijen.first().value(0)));
             Tonen(Knikkaartvak::NUMID);
             OudGewicht = 0;
+            kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
             return;
         }
     }
