@@ -53,9 +53,10 @@ void frmAlgemeen::AanmakenVervolgstaat()
             f.verbindingVerloren = true;
             throw f;
         }
-        onbeslisteVervolgstaat = 0;
         if (nazicht == Nazicht::Opgeslagen) {
+            // Read before it is let go: should the read fail, the next New looks again.
             const auto a = Verbinding.Vraag(QStringLiteral("select NUMID from KNIKKAART where ID=?"), {qlonglong(eerder)});
+            onbeslisteVervolgstaat = 0;
             KnikkaartID = eerder;
             ZetTekst(Knikkaartvak::NUMID, a.rijen.isEmpty() ? QString() : kk::VariantTekst(a.rijen.first().value(0)));
             Tonen(Knikkaartvak::NUMID);
@@ -63,6 +64,7 @@ void frmAlgemeen::AanmakenVervolgstaat()
             kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
             return;
         }
+        onbeslisteVervolgstaat = 0;
     }
     // Its blank row and its header are written together: no blank schedule stays behind.
     std::optional<kk::Transactie> transactie;
