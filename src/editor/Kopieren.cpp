@@ -6,6 +6,7 @@
 #include "core/Klok.h"
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
+#include "editor/Recordopslag.h"
 #include "schema/Tabeldefinitie.h"
 
 #include <QRegularExpression>
@@ -262,7 +263,7 @@ double KopieerOD(double onderdeelID, const QString& nummer, const kk::Posttabel&
     return nieuw;
 }
 
-double KopieerPR(double projectID, const QString& nummer)
+double KopieerPR(double projectID, const QString& nummer, bool* naBreuk)
 {
     const QString bronpost = Tabelnaam(kk::Posttabel::VanProject(projectID));
     if (Verbinding.Vraag(QStringLiteral("select ID from PROJECT where ID=?"), {qlonglong(projectID)}).rijen.isEmpty())
@@ -320,6 +321,26 @@ double KopieerPR(double projectID, const QString& nummer)
             KopieerStaten(staten, bronpost, doelpost);
         }
         t.Commit();
+    } catch (const kk::DbFout& f) {
+        Opruimen();
+        // A break may have come after the server committed the copy: its posts are then in the
+        // new table, which stays. While nobody can tell, it stays too; a table without its
+        // project is harmless, a project without its posts is not.
+        const auto nazicht = f.verbindingVerloren ? kk::editor::RijNaBreuk(Verbinding, QStringLiteral("PROJECT"), nieuw)
+                                                  : kk::editor::Nazicht::NietOpgeslagen;
+        if (nazicht == kk::editor::Nazicht::Opgeslagen) {
+            if (naBreuk) *naBreuk = true;
+            return nieuw;
+        }
+        if (nazicht == kk::editor::Nazicht::Onbekend) throw;
+        try {
+            Uitvoeren("Drop TABLE IF EXISTS " + doelpost);
+        } catch (...) {
+        }
+        if (!f.verbindingVerloren) throw;
+        kk::DbFout niet = f;
+        niet.nietOpgeslagen = true;
+        throw niet;
     } catch (...) {
         Opruimen();
         try {
@@ -373,6 +394,7 @@ Kopieerresultaat KopieerNaar(int niveau, const QString& getypt, double projectID
     Kopieerresultaat r;
     if (niveau != 0 && niveau != 1 && niveau != 3) return r;
     r.nummer = VolledigNummer(niveau, getypt);
+    bool naBreuk = false;
     try {
         if (NummerAanwezig(niveau, r.nummer, projectID, onderdeelID)) {
             kk::MsgBox(QStringLiteral("Nummer reeds aanwezig"));
@@ -381,7 +403,7 @@ Kopieerresultaat KopieerNaar(int niveau, const QString& getypt, double projectID
         }
         switch (niveau) {
         case 0:
-            r.id = KopieerPR(projectID, r.nummer);
+            r.id = KopieerPR(projectID, r.nummer, &naBreuk);
             if (r.id != 0) r.posttabel = modKnikkaarten::Posttabelnaam(r.id);
             break;
         case 1: r.id = KopieerOD(onderdeelID, r.nummer, posttabel); break;
@@ -393,6 +415,7 @@ Kopieerresultaat KopieerNaar(int niveau, const QString& getypt, double projectID
         return r;
     }
     r.uitkomst = r.id != 0 ? Kopieeruitkomst::Gekopieerd : Kopieeruitkomst::BronVerdwenen;
+    if (naBreuk) kk::MsgBox(modKnikkaarten::VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing);
     return r;
 }
 

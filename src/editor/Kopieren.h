@@ -49,8 +49,10 @@ double KopieerF(double id, const QString& brontabel, const QString& doeltabel = 
 // posttabel: the current project's post table.
 double KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, const kk::Posttabel& posttabel);
 double KopieerOD(double onderdeelID, const QString& nummer, const kk::Posttabel& posttabel);
-// The new project's post table is modKnikkaarten::Posttabelnaam of the returned ID.
-double KopieerPR(double projectID, const QString& nummer);
+// The new project's post table is modKnikkaarten::Posttabelnaam of the returned ID. A copy whose
+// commit lost its answer is looked up: found, its ID is returned with naBreuk set; not found,
+// it is thrown with nietOpgeslagen; while nobody can tell, its post table stays.
+double KopieerPR(double projectID, const QString& nummer, bool* naBreuk = nullptr);
 
 // The typed number completed for the level: parts with the mask "00" ("3" -> "03"), projects
 // and schedules with modKnikkaarten::NormaliseerNummer and ParameterW1(0) or ParameterW1(3).

@@ -2,6 +2,7 @@
 #include "editor/Recordopslag.h"
 #include "core/modAlgemeen.h"
 
+#include "core/Bladeren.h"
 #include "core/Eenheid.h"
 #include "core/Opmaak.h"
 #include "core/Tekens.h"
@@ -168,10 +169,31 @@ bool NummerBezet(const Recordopslag& r)
 
 void ZetOpslagonderbreking(std::function<void(Opslagstap)> onderbreking) { Onderbreking() = std::move(onderbreking); }
 
-Opslagantwoord BewaarRecord(const Recordopslag& r)
+Opslagantwoord BewaarRecord(const Recordopslag& r, std::optional<Onbeslist>* onbeslist)
 {
     Opslagantwoord antwoord;
     antwoord.id = r.id;
+    if (onbeslist && *onbeslist) {
+        // The same record saved again after its first save broke off unresolved: that one is
+        // looked up first. Stored, it is the record the user typed; the save ends there.
+        const Onbeslist vorige = **onbeslist;
+        bool opgeslagen = false;
+        try {
+            opgeslagen = r.nieuw && modKnikkaarten::Gelogd(vorige.tijdstip, vorige.wie, vorige.opdracht);
+        } catch (const kk::DbFout& f) {
+            // Still nobody can tell: nothing is written, and the next save asks again.
+            kk::DbFout onbekend = f;
+            onbekend.nietOpgeslagen = false;
+            throw onbekend;
+        }
+        onbeslist->reset();
+        if (opgeslagen) {
+            antwoord.id = vorige.id;
+            antwoord.nummer = vorige.nummer;
+            antwoord.naBreuk = true;
+            return antwoord;
+        }
+    }
     // The number is checked and the record written while no other workstation can do the same
     // at this table: a number taken between the two would otherwise be given twice.
     std::optional<modKnikkaarten::Nummerreservering> reservering;
@@ -228,6 +250,9 @@ Opslagantwoord BewaarRecord(const Recordopslag& r)
         try {
             opgeslagen = modKnikkaarten::Gelogd(tijdstip, r.wie, opdracht);
         } catch (const kk::DbFout&) {
+            // The broken session still stands, or the look broke too: a new record saved again
+            // looks for this one first.
+            if (r.nieuw && onbeslist) *onbeslist = Onbeslist{tijdstip, r.wie, opdracht, antwoord.id, r.nummer};
             throw f;
         }
         if (!opgeslagen) {
@@ -236,8 +261,27 @@ Opslagantwoord BewaarRecord(const Recordopslag& r)
             throw niet;
         }
         antwoord.naBreuk = true;
+        antwoord.nummer = r.nummer;
     }
     return antwoord;
+}
+
+Nazicht RijNaBreuk(kk::DbVerbinding& verbinding, const QString& tabel, double id)
+{
+    // Without an ID back from its insert, the transaction never came as far as its commit.
+    if (id <= 0) return Nazicht::NietOpgeslagen;
+    if (!kk::IsNaam(tabel)) return Nazicht::Onbekend;
+    try {
+        // Until the broken session is gone, its commit may still land.
+        if (!verbinding.VerlorenSessieWeg()) return Nazicht::Onbekend;
+        const auto a = verbinding.Vraag(QStringLiteral("select count(*) as AANTAL from ") + tabel
+                                            + QStringLiteral(" where ID=?"),
+                                        {qlonglong(id)});
+        const bool er = !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("AANTAL"))).toLongLong() > 0;
+        return er ? Nazicht::Opgeslagen : Nazicht::NietOpgeslagen;
+    } catch (const kk::DbFout&) {
+        return Nazicht::Onbekend;
+    }
 }
 
 void ZorgVoorPosttabel(const kk::Posttabel& tabel)

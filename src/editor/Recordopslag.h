@@ -9,6 +9,9 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+
+namespace kk { class DbVerbinding; }
 
 namespace kk::editor {
 
@@ -69,6 +72,16 @@ struct Opslagantwoord {
     Opslaguitkomst uitkomst = Opslaguitkomst::Bewaard;
     double id = 0;  // the record's ID; a new record's own
     bool naBreuk = false;  // stored, though the connection broke as the save was committed
+    QString nummer;        // with naBreuk: the number the record was stored under
+};
+
+// A new record whose commit lost its answer while nobody could tell yet whether the server
+// carried it out. The screen keeps it while the record stays on screen as typed: saved again,
+// the first save is looked up before anything is written, so that it is never stored twice.
+struct Onbeslist {
+    QString tijdstip, wie, opdracht;  // its change log's line
+    double id = 0;
+    QString nummer;
 };
 
 // The points between the steps of a save at which a save can be cut short.
@@ -80,7 +93,19 @@ void ZetOpslagonderbreking(std::function<void(Opslagstap)> onderbreking);
 // (unless nummerControle is off), then the blank row of a new record, its UPDATE and the change
 // log's line are committed together, so that a save cut short at any point leaves nothing.
 // A statement the server refuses is rolled back, logged as tried and thrown as kk::DbFout.
-Opslagantwoord BewaarRecord(const Recordopslag& record);
+// When the commit's answer is lost, the log line of the same transaction tells what was stored:
+// a record found is answered with naBreuk; one not stored is thrown with nietOpgeslagen. While
+// the broken session still stands on the server nobody can tell: the failure is thrown as it
+// came, and a new record's save is kept in onbeslist, which the next save of it hands back.
+Opslagantwoord BewaarRecord(const Recordopslag& record, std::optional<Onbeslist>* onbeslist = nullptr);
+
+// What a look after a lost commit found.
+enum class Nazicht { Opgeslagen, NietOpgeslagen, Onbekend };
+// After a commit whose answer was lost: whether the row with this ID, which no transaction but
+// the broken one could have inserted, now stands in the table. It looks only once the broken
+// session is gone from the server; Onbekend while that session still stands or when the look
+// itself fails.
+Nazicht RijNaBreuk(kk::DbVerbinding& verbinding, const QString& tabel, double id);
 
 // Makes the post table of a project when it is not there (a save cut short after the project's
 // row was committed leaves a project without one). Throws kk::DbFout.

@@ -225,17 +225,48 @@ Bewaring Bewaar(const Stamtabel& t, const QStringList& teksten, double id, bool 
         reservering.emplace(t.tabel, verbinding);
         if (NummerBezetOp(verbinding, t.tabel, teksten.value(0), nieuw ? 0 : id)) return {Bewaaruitkomst::Bezet, id};
     }
-    kk::Transactie transactie(verbinding);
-    if (nieuw) {
-        verbinding.Uitvoeren("insert into " + t.tabel + " set ID=0");
-        auto nieuwID = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
-        id = nieuwID.rijen.isEmpty() ? 0 : nieuwID.rijen[0].value(nieuwID.Kolom(QStringLiteral("ID"))).toDouble();
+    double ingevoegd = 0;
+    try {
+        kk::Transactie transactie(verbinding);
+        if (nieuw) {
+            verbinding.Uitvoeren("insert into " + t.tabel + " set ID=0");
+            auto nieuwID = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
+            id = nieuwID.rijen.isEmpty() ? 0 : nieuwID.rijen[0].value(nieuwID.Kolom(QStringLiteral("ID"))).toDouble();
+            ingevoegd = id;
+        }
+        // The connection counts matched rows: none means the row is gone.
+        if (verbinding.Uitvoeren(Bewaaropdracht(t), Bewaarwaarden(t, teksten, id)) == 0)
+            return {Bewaaruitkomst::Verdwenen, id};
+        transactie.Commit();
+    } catch (const kk::DbFout& f) {
+        if (!nieuw || !f.verbindingVerloren) throw;
+        // The lock went with the broken session, and its guard goes too: the look connects anew.
+        reservering.reset();
+        switch (NieuweRijNaBreuk(verbinding, t.tabel, ingevoegd)) {
+        case Nabreuk::Opgeslagen: return {Bewaaruitkomst::Bewaard, ingevoegd, true};
+        case Nabreuk::Onbekend: return {Bewaaruitkomst::Onbeslist, ingevoegd};
+        case Nabreuk::NietOpgeslagen: break;
+        }
+        kk::DbFout niet = f;
+        niet.nietOpgeslagen = true;
+        throw niet;
     }
-    // The connection counts matched rows: none means the row is gone.
-    if (verbinding.Uitvoeren(Bewaaropdracht(t), Bewaarwaarden(t, teksten, id)) == 0)
-        return {Bewaaruitkomst::Verdwenen, id};
-    transactie.Commit();
     return {Bewaaruitkomst::Bewaard, id};
+}
+
+Nabreuk NieuweRijNaBreuk(kk::DbVerbinding& verbinding, const QString& tabel, double id)
+{
+    // Without an ID back from its insert, the transaction never came as far as its commit.
+    if (id <= 0) return Nabreuk::NietOpgeslagen;
+    try {
+        // Until the broken session is gone, its commit may still land.
+        if (!verbinding.VerlorenSessieWeg()) return Nabreuk::Onbekend;
+        return verbinding.Vraag("select ID from " + tabel + " where ID=?", {qlonglong(id)}).rijen.isEmpty()
+                   ? Nabreuk::NietOpgeslagen
+                   : Nabreuk::Opgeslagen;
+    } catch (const kk::DbFout&) {
+        return Nabreuk::Onbekend;
+    }
 }
 
 } // namespace kk::stamtabellen

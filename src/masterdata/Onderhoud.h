@@ -86,16 +86,26 @@ enum class Bewaaruitkomst {
     Bewaard,    // the row holds the typed values
     Bezet,      // another row has the number: nothing written
     Verdwenen,  // the row was deleted elsewhere: nothing written
+    Onbeslist,  // a new row's commit lost its answer and nobody can tell yet whether it landed
 };
 struct Bewaring {
     Bewaaruitkomst uitkomst = Bewaaruitkomst::Bewaard;
-    double id = 0;  // the row's ID; a new row's when saved
+    double id = 0;  // the row's ID; a new row's when saved, or the one to look up when Onbeslist
+    bool naBreuk = false;  // Bewaard, though the connection broke as it was committed
 };
 // Saves the record with ID id (a new one when nieuw): the number check (when controleren) and
 // the write run under the table's number reservation, so that another workstation cannot take
 // the number between them; a new row's insert and its update are one transaction. Throws
 // kk::DbFout with nothing written.
+// When a new row's commit loses its answer, the row is looked up once the broken session is
+// gone: found, it is Bewaard with naBreuk; not found, the failure is thrown with nietOpgeslagen;
+// while nobody can tell, it is Onbeslist.
 Bewaring Bewaar(const Stamtabel& t, const QStringList& teksten, double id, bool nieuw, bool controleren,
                 kk::DbVerbinding& verbinding);
+
+enum class Nabreuk { Opgeslagen, NietOpgeslagen, Onbekend };
+// Whether the new row with this ID, which only the transaction whose commit lost its answer
+// could have inserted, stands in the table, looked at once the broken session is gone.
+Nabreuk NieuweRijNaBreuk(kk::DbVerbinding& verbinding, const QString& tabel, double id);
 
 } // namespace kk::stamtabellen

@@ -217,6 +217,8 @@ void Onderhoudsscherm::Navigeren(kk::Richting richting)
         huidigNummer.clear();
     }
     nieuwRecord = false;
+    onbeslistID = 0;
+    onbeslistNummer.clear();
     for (int k = 1; k <= n; ++k)
         if (velden[k - 1].IsGetal()) Tekst[k]->setText(OpmakenHeel(Tekst[k]->text(), velden[k - 1].masker));
     bezig = false;
@@ -241,6 +243,8 @@ void Onderhoudsscherm::Nieuw()
     }
     huidigID = 0;
     nieuwRecord = true;
+    onbeslistID = 0;
+    onbeslistNummer.clear();
     Wijziging();
     ZetFocus(1);
 }
@@ -266,6 +270,8 @@ bool Onderhoudsscherm::Uniek(int k, bool bijBewaren)
 {
     QString nummer = Tekst[k]->text();
     if (!nieuwRecord && nummer == huidigNummer) return true;
+    // The number may be taken by this record's own first save, which is looked up at OK.
+    if (nieuwRecord && onbeslistID > 0 && !bijBewaren) return true;
     bool bezet = false;
     try {
         bezet = NummerBezet(t.tabel, nummer, huidigID);
@@ -294,6 +300,22 @@ void Onderhoudsscherm::Bewaren()
     const int n = int(velden.size());
     // A box still holding the focus (OK pressed by its access key) is completed as if left.
     for (int k = 1; k <= n; ++k) Vervolledig(k);
+    if (nieuwRecord && onbeslistID > 0) {
+        // This record's last save may have landed: that is known before anything is written,
+        // or its own number would be refused as another's.
+        switch (NieuweRijNaBreuk(Verbinding, t.tabel, onbeslistID)) {
+        case Nabreuk::Onbekend:
+            kk::MsgBox(Verbroken(), kk::Knoppen::OK, kk::Pictogram::Fout);
+            return;
+        case Nabreuk::Opgeslagen:
+            ToonOpgeslagen(onbeslistID, onbeslistNummer);
+            return;
+        case Nabreuk::NietOpgeslagen:
+            onbeslistID = 0;
+            onbeslistNummer.clear();
+            break;
+        }
+    }
     if (!Uniek(1, true)) return;
 
     QStringList teksten;
@@ -306,6 +328,12 @@ void Onderhoudsscherm::Bewaren()
         return;
     }
     switch (b.uitkomst) {
+    case Bewaaruitkomst::Onbeslist:
+        // What was typed stays; saved again, this save is looked up first.
+        onbeslistID = b.id;
+        onbeslistNummer = teksten[0];
+        kk::MsgBox(Verbroken(), kk::Knoppen::OK, kk::Pictogram::Fout);
+        return;
     case Bewaaruitkomst::Bezet:
         // Another workstation took the number after the check on leaving the box.
         Geweigerd(1);
@@ -316,8 +344,21 @@ void Onderhoudsscherm::Bewaren()
     case Bewaaruitkomst::Bewaard:
         break;
     }
+    if (b.naBreuk) {
+        ToonOpgeslagen(b.id, teksten[0]);
+        return;
+    }
     huidigID = b.id;
     huidigNummer = Tekst[1]->text();
+    Annuleren();
+}
+
+void Onderhoudsscherm::ToonOpgeslagen(double id, const QString& nummer)
+{
+    // Stored before the connection broke: the record as it stands, as this workstation's own.
+    kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+    huidigID = id;
+    huidigNummer = nummer;
     Annuleren();
 }
 

@@ -50,6 +50,7 @@ private:
     void Vervolledig(int k);
     bool Uniek(int k, bool bijBewaren);
     void Geweigerd(int k);
+    void ToonOpgeslagen(double id, const QString& nummer);
     void Volgendveld();
     void Zoeken_uitvoeren();
     void ZetFocus(int k);
@@ -73,6 +74,11 @@ private:
     double huidigID = 0;
     QString huidigNummer;
     bool nieuwRecord = false;
+    // The new record's last save broke at its commit unresolved: the row it inserted and the
+    // number it had, looked up when it is saved again. It goes when another record is begun
+    // or loaded.
+    double onbeslistID = 0;
+    QString onbeslistNummer;
     int huidigVeld = 0;
     kk::Eerstetoets eerste;
     bool bezig = false;  // a load or save is filling the boxes

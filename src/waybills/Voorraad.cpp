@@ -527,6 +527,24 @@ void BoekVoorraadsommen(kk::DbVerbinding& verbinding, const QString& tabel, cons
 
 } // namespace
 
+namespace {
+
+// A failure as the outcome carries it: a stock column's overflow and the program's own refusals
+// as their words; the server's refusal and a broken connection as the failure itself.
+void Mislukt(Boekingsuitslag& u, const kk::DbFout& f, const QString& overloopStaart)
+{
+    u.verbroken = f.verbindingVerloren;
+    if (!f.verbindingVerloren && BuitenBereik(f)) {
+        u.melding = Getalmelding(f) + overloopStaart;
+        return;
+    }
+    const bool eigen = !f.verbindingVerloren && !f.geenVerbinding && f.foutnummer == 0 && f.sqlstate.isEmpty();
+    if (eigen) u.melding = f.melding;
+    else u.fout = f;
+}
+
+} // namespace
+
 Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop, int vanStatus)
 {
     Boekingsuitslag u;
@@ -688,9 +706,7 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
     } catch (const kk::DbFout& f) {
         // Rolled back: nothing was booked and the waybill keeps its state. Unless the connection
         // broke after the commit was sent: whether it went through, only what is stored tells.
-        u.verbroken = f.verbindingVerloren;
-        if (f.verbindingVerloren) u.melding = modKnikkaarten::Verbroken();
-        else u.melding = BuitenBereik(f) ? Getalmelding(f) + QStringLiteral(" en de status is niet gewijzigd") : f.melding;
+        Mislukt(u, f, QStringLiteral(" en de status is niet gewijzigd"));
         return u;
     }
     u.gelukt = true;
@@ -779,9 +795,7 @@ Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefI
         }
         transactie.Commit();
     } catch (const kk::DbFout& f) {
-        u.verbroken = f.verbindingVerloren;
-        if (f.verbindingVerloren) u.melding = modKnikkaarten::Verbroken();
-        else u.melding = BuitenBereik(f) ? Getalmelding(f) : f.melding;
+        Mislukt(u, f, QString());
         return u;
     }
     u.gelukt = true;

@@ -1,10 +1,12 @@
 #pragma once
 // Stock bookings of the waybills: one booking, the booking of a deviating mesh or support, the
 // state change of a waybill and the save of its deviations.
+#include "core/Database.h"
 #include "core/Posttabel.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace kk { class DbVerbinding; }
 
@@ -42,6 +44,9 @@ struct Boekingsuitslag {
     QString melding;            // why it did not happen: the server's text, or another workstation was first
     int postID = 0;             // the post whose deviation was refused ("Niet aanwezig") or changed elsewhere
     bool verbroken = false;     // the connection broke: it may have been written all the same
+    // A statement the server refused or a connection that broke: the screen reports it through
+    // modKnikkaarten::MeldFout, in the words of every other action. melding then holds no text.
+    std::optional<kk::DbFout> fout;
 };
 
 // One booking of a state change or a deviation save, before it is made.

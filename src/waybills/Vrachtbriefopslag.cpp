@@ -5,6 +5,7 @@
 #include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
+#include "editor/Recordopslag.h"
 #include "editor/Weekgewicht.h"
 #include "waybills/Vrachtbriefvelden.h"
 
@@ -191,7 +192,8 @@ QList<qlonglong> Zonder(const QList<qlonglong>& lijst, const QList<qlonglong>& w
     return uit;
 }
 
-Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o, const QString& nummer)
+Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o, const QString& nummer,
+                      double& ingevoegd)
 {
     Opslaguitslag u;
     u.nummer = nummer;
@@ -253,6 +255,7 @@ Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o
                              velden);
         const auto a = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
         id = a.rijen.isEmpty() ? 0 : a.rijen.first().value(a.Kolom(QStringLiteral("ID"))).toDouble();
+        ingevoegd = id;
     } else {
         // The state is the state change's alone: a save never writes it.
         velden << qlonglong(id);
@@ -366,19 +369,54 @@ std::optional<Vrachtbriefstand> LeesStand(kk::DbVerbinding& verbinding, double i
 
 Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o)
 {
+    const bool nieuw = o.huidigID <= 0;
+    if (nieuw && o.onbeslistID > 0) {
+        // The same waybill's last save may have landed: nothing is written before that is known.
+        // A subsequent delivery's schedules are no proof, as they may stand on several.
+        Opslaguitslag vorige;
+        vorige.id = o.onbeslistID;
+        vorige.nummer = o.onbeslistNummer;
+        switch (kk::editor::RijNaBreuk(verbinding, QStringLiteral("VRACHTBRIEF"), o.onbeslistID)) {
+        case kk::editor::Nazicht::Opgeslagen: vorige.naBreuk = true; return vorige;
+        case kk::editor::Nazicht::Onbekend: vorige.uitkomst = Opslaguitkomst::Onbeslist; return vorige;
+        case kk::editor::Nazicht::NietOpgeslagen: break;
+        }
+    }
     // The number is held for this workstation from the moment it is read until its row is
     // committed, so that two new waybills saved at once get two numbers.
     std::optional<modKnikkaarten::Nummerreservering> reservering;
     QString nummer = o.geladen.nummer.trimmed();
-    if (o.huidigID <= 0) {
+    if (nieuw) {
         reservering.emplace(QStringLiteral("VRACHTBRIEF"), verbinding);
         nummer = reservering->Nummer();
     }
     Opslaguitslag u;
-    if (!Tweemaal([&] { u = Schrijf(verbinding, o, nummer); })) {
+    double ingevoegd = 0;
+    try {
+        if (!Tweemaal([&] {
+                ingevoegd = 0;
+                u = Schrijf(verbinding, o, nummer, ingevoegd);
+            })) {
+            u = Opslaguitslag{};
+            u.uitkomst = Opslaguitkomst::Vastgelopen;
+            u.nummer = nummer;
+        }
+    } catch (const kk::DbFout& f) {
+        if (!nieuw || !f.verbindingVerloren) throw;
+        // The lock went with the broken session; the guard that keeps the session goes with it,
+        // so that the look below may connect anew.
+        reservering.reset();
         u = Opslaguitslag{};
-        u.uitkomst = Opslaguitkomst::Vastgelopen;
+        u.id = ingevoegd;
         u.nummer = nummer;
+        switch (kk::editor::RijNaBreuk(verbinding, QStringLiteral("VRACHTBRIEF"), ingevoegd)) {
+        case kk::editor::Nazicht::Opgeslagen: u.naBreuk = true; return u;
+        case kk::editor::Nazicht::Onbekend: u.uitkomst = Opslaguitkomst::Onbeslist; return u;
+        case kk::editor::Nazicht::NietOpgeslagen: break;
+        }
+        kk::DbFout niet = f;
+        niet.nietOpgeslagen = true;
+        throw niet;
     }
     return u;
 }

@@ -94,6 +94,10 @@ struct Vrachtbriefopdracht {
     QList<qlonglong> vrij;          // listed schedules, not selected
     double geselecteerdGewicht = 0;
     bool datumsVerplaatsen = false;  // ParameterW1(7) > 0
+    // A new waybill whose last save came back Onbeslist: the row that save inserted, looked up
+    // before this save writes anything.
+    double onbeslistID = 0;
+    QString onbeslistNummer;
 };
 
 enum class Opslaguitkomst {
@@ -102,6 +106,7 @@ enum class Opslaguitkomst {
     Verdwenen,    // the waybill was deleted elsewhere: nothing written
     Gewijzigd,    // another workstation changed its number, state or schedules since it was loaded
     Vastgelopen,  // another workstation's work on the same rows stopped it twice: nothing written
+    Onbeslist,    // a new waybill's commit lost its answer and nobody can tell yet whether it landed
 };
 
 struct Opslaguitslag {
@@ -109,6 +114,7 @@ struct Opslaguitslag {
     double id = 0;
     QString nummer;           // the waybill's number, a new one's as given
     QStringList bezet;        // the schedules another waybill holds: "schedule number (waybill)"
+    bool naBreuk = false;     // Bewaard, though the connection broke as it was committed
 };
 
 // The save of OK, all in one transaction: the new number (held by the table's number reservation
@@ -117,6 +123,11 @@ struct Opslaguitslag {
 // keeps its state and is written only while it stands as it was loaded. A schedule is linked only
 // when it is free or this waybill's, and freed only when it is this waybill's.
 // Throws kk::DbFout with nothing written.
+// A new waybill whose commit lost its answer is looked up by the row it inserted, once the
+// broken session is gone: found, it is Bewaard with naBreuk; not found, the failure is thrown
+// with nietOpgeslagen; while nobody can tell, it is Onbeslist with that row's ID and number,
+// which the next save of the same waybill hands back (onbeslistID), so that it is never stored
+// twice, a subsequent delivery included.
 Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& opdracht);
 
 enum class Verwijderuitkomst { Verwijderd, Verdwenen, Gewijzigd, Vastgelopen };

@@ -397,6 +397,8 @@ void frmVrachtbrief::Laden(const kk::Rij& rij)
     huidigNummer = Tekst[1]->text();
     txtNummer->setText(huidigNummer);
     nieuwRecord = false;
+    onbeslistID = 0;
+    onbeslistNummer.clear();
     vrachtStatus = int(rij.Getal(QStringLiteral("BEWERKING")));
     for (std::size_t k = 1; k < Tekst.size(); ++k) {
         const auto& v = velden[k - 1];
@@ -427,6 +429,8 @@ void frmVrachtbrief::Nieuw(int soort)
     Grid->setRowCount(0);
     Telgewichten();
     nieuwRecord = true;
+    onbeslistID = 0;
+    onbeslistNummer.clear();
     vrachtStatus = soort == 1 ? 9 : 0;
     setWindowTitle(Titel(vrachtStatus));
     ZetFocus(2);
@@ -632,6 +636,10 @@ void frmVrachtbrief::Bewaren()
     }
     o.geselecteerdGewicht = Gewichten[1];
     o.datumsVerplaatsen = Parameter::DatumsVerplaatsen();
+    if (nieuwRecord) {
+        o.onbeslistID = onbeslistID;
+        o.onbeslistNummer = onbeslistNummer;
+    }
     Opslaguitslag u;
     try {
         u = BewaarVrachtbrief(Verbinding, o);
@@ -639,8 +647,8 @@ void frmVrachtbrief::Bewaren()
         MeldFout(f);
         // The save may have been stored before the connection broke: a stored waybill is shown
         // as it stands, or a second save would take its own change for another workstation's. A
-        // new one stays as typed; saved twice, its schedules are found on the first.
-        if (f.verbindingVerloren && o.huidigID > 0) Herladen();
+        // new one reaches here only when it was not stored, and stays as typed.
+        if (f.verbindingVerloren && !f.nietOpgeslagen && o.huidigID > 0) Herladen();
         return;
     }
     switch (u.uitkomst) {
@@ -661,9 +669,16 @@ void frmVrachtbrief::Bewaren()
         // Nothing was written; what was typed stays for another try.
         kk::MsgBox(Opslagmelding(u.uitkomst), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
         return;
+    case Opslaguitkomst::Onbeslist:
+        // What was typed stays; saved again, this save is looked up before anything is written.
+        onbeslistID = u.id;
+        onbeslistNummer = u.nummer;
+        kk::MsgBox(Verbroken(), kk::Knoppen::OK, kk::Pictogram::Fout);
+        return;
     case Opslaguitkomst::Bewaard:
         break;
     }
+    if (u.naBreuk) kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
     huidigNummer = u.nummer;
     txtNummer->setText(u.nummer);
     Annuleren();
@@ -698,11 +713,11 @@ void frmVrachtbrief::Gereed(int index)
         u = WijzigStatus(Verbinding, int(huidigID), index, vrachtStatus);
     } catch (const kk::DbFout& f) {
         u.gelukt = false;
-        if (f.verbindingVerloren || f.geenVerbinding) MeldFout(f);
-        else u.melding = f.melding;
+        MeldFout(f);
     }
     if (!u.gelukt) {
-        if (!u.melding.isEmpty()) kk::MsgBox(u.melding, kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+        if (u.fout) MeldFout(*u.fout);
+        else if (!u.melding.isEmpty()) kk::MsgBox(u.melding, kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
         // The waybill as it stands now, which may be another workstation's doing.
         Navigeren(kk::Richting::Exact);
         return;
@@ -886,7 +901,8 @@ void frmVrachtbrief::Afwijkingen_bewaren()
         return;
     }
     if (!u.gelukt) {
-        kk::MsgBox(u.melding, kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+        if (u.fout) MeldFout(*u.fout);
+        else kk::MsgBox(u.melding, kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
         if (u.verbroken) {
             Annuleren();
             return;

@@ -118,6 +118,10 @@ private:
     QString huidigNummer;
     int vrachtStatus = 0;
     bool nieuwRecord = false;
+    // The new waybill's last save broke at its commit unresolved: the row it inserted, looked up
+    // when it is saved again. It goes when another waybill is begun or loaded.
+    double onbeslistID = 0;
+    QString onbeslistNummer;
     int huidigVeld = 0;
     kk::Eerstetoets eerste;
     std::array<double, 3> Gewichten{};

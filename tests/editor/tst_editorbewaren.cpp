@@ -268,28 +268,36 @@ private slots:
     }
 
     // The connection breaks as the save is committed: before the commit reached the server, or
-    // after the server carried it out and before its answer came. What the log holds tells the
-    // two apart; the user is told which, and a record that was stored is not stored again.
+    // after the server carried it out and before its answer came; and either of them while the
+    // look at the log breaks too, so that nobody can tell yet. What the log holds tells the two
+    // apart; the user is told which, a record that was stored is shown as stored, and saving
+    // again stores no record twice.
     void commitZonderAntwoord_data()
     {
         QTest::addColumn<int>("niveau");
         QTest::addColumn<bool>("nieuw");
         QTest::addColumn<bool>("bereikt");
-        for (int niveau : {0, 4})
+        QTest::addColumn<bool>("nazichtBreekt");
+        for (int niveau : {0, 1, 3, 4})
             for (bool nieuw : {true, false})
                 for (bool bereikt : {true, false})
-                    QTest::addRow("level %d, %s, %s", niveau, nieuw ? "new" : "shown", bereikt ? "carried out" : "not sent")
-                        << niveau << nieuw << bereikt;
+                    for (bool nazichtBreekt : {false, true}) {
+                        if (!nieuw && nazichtBreekt && niveau != 4) continue;
+                        QTest::addRow("level %d, %s, %s%s", niveau, nieuw ? "new" : "shown",
+                                      bereikt ? "carried out" : "not sent", nazichtBreekt ? ", look breaks" : "")
+                            << niveau << nieuw << bereikt << nazichtBreekt;
+                    }
     }
     void commitZonderAntwoord()
     {
         QFETCH(int, niveau);
         QFETCH(bool, nieuw);
         QFETCH(bool, bereikt);
+        QFETCH(bool, nazichtBreekt);
         NaarNiveau(niveau);
         const QString tabel = Doel(niveau).tabel;
         const double rijen = Getal("select count(*) from " + tabel);
-        const int veld = nieuw || niveau == 0 ? niveau * 100 + 2 : 414;
+        const int veld = nieuw || niveau < 4 ? niveau * 100 + 2 : 414;
         const QString tekst = niveau == 4 && nieuw ? QString("D") : QString("XY");
         if (nieuw) kk::Deel<QToolButton>(scherm, "cmdNew", niveau)->click();
         Typ(veld, tekst);
@@ -299,6 +307,8 @@ private slots:
         const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
         bool gebroken = false;
         Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (gebroken && nazichtBreekt && uitgevoerd && o.startsWith(QLatin1String("select count(*) as AANTAL from LOGBOEK")))
+                return true;
             if (gebroken || o != QLatin1String("COMMIT") || uitgevoerd != bereikt) return false;
             gebroken = true;
             tweede.Uitvoeren(kill);
@@ -308,16 +318,30 @@ private slots:
         Verbinding.proefonderbreking = nullptr;
         QVERIFY(gebroken);
         const double nieuweRijen = nieuw ? 1 : 0;
+        QCOMPARE(Getal("select count(*) from " + tabel), rijen + (bereikt ? nieuweRijen : 0));
+        QCOMPARE(Getal("select count(*) from LOGBOEK"), bereikt ? 1.0 : 0.0);
+        if (nazichtBreekt) {
+            QCOMPARE(dialogen.berichten, QStringList{Verbroken()});
+            QVERIFY(scherm->IsBewerken());
+            QCOMPARE(T(veld), tekst);
+            dialogen.berichten.clear();
+            OK();
+            // Saved again: a new record's first save is looked up before anything is written.
+            if (bereikt && nieuw) QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
+            else QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+            QCOMPARE(Getal("select count(*) from " + tabel), rijen + nieuweRijen);
+            if (nieuw) QCOMPARE(Getal("select count(*) from LOGBOEK"), 1.0);
+            if (!(niveau == 4 && nieuw)) QVERIFY(!scherm->IsBewerken());
+            if (nieuw && niveau < 4) QCOMPARE(scherm->Stand().HuidigID, Getal("select max(ID) from " + tabel));
+            return;
+        }
         if (bereikt) {
             QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
-            QCOMPARE(Getal("select count(*) from " + tabel), rijen + nieuweRijen);
-            QCOMPARE(Getal("select count(*) from LOGBOEK"), 1.0);
             if (!(niveau == 4 && nieuw)) QVERIFY(!scherm->IsBewerken());
+            if (nieuw && niveau < 4) QCOMPARE(scherm->Stand().HuidigID, Getal("select max(ID) from " + tabel));
             return;
         }
         QCOMPARE(dialogen.berichten, QStringList{VerbrokenNietOpgeslagen()});
-        QCOMPARE(Getal("select count(*) from " + tabel), rijen);
-        QCOMPARE(Getal("select count(*) from LOGBOEK"), 0.0);
         QVERIFY(scherm->IsBewerken());
         QCOMPARE(T(veld), tekst);
         OK();

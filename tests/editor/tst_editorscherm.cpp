@@ -130,6 +130,8 @@ private slots:
     }
     void cleanup()
     {
+        Verbinding.proefonderbreking = nullptr;
+        ParameterW1[5] = 0;
         delete scherm;
         dialogen.berichten.clear();
     }
@@ -645,6 +647,70 @@ private slots:
         QCOMPARE(antwoord.Getal(4), 0.0);
         antwoord.Close();
         QCOMPARE(scherm->Stand().OudGewicht, 0.0);
+        QTest::keyClick(kk::Tekstbox(scherm, 402), Qt::Key_Escape);
+    }
+
+    // The continuation schedule whose connection breaks at its commit: the answer lost after
+    // the server committed, or the connection gone before; and either while the look at what
+    // was stored breaks too. The user is told what is stored, the screen goes on with a stored
+    // one, and New again makes no second one.
+    void vervolgstaatNaBreuk_data()
+    {
+        QTest::addColumn<bool>("bereikt");
+        QTest::addColumn<bool>("nazichtBreekt");
+        for (bool bereikt : {true, false})
+            for (bool nazichtBreekt : {false, true})
+                QTest::addRow("%s%s", bereikt ? "committed" : "not sent", nazichtBreekt ? ", look breaks" : "")
+                    << bereikt << nazichtBreekt;
+    }
+    void vervolgstaatNaBreuk()
+    {
+        QFETCH(bool, bereikt);
+        QFETCH(bool, nazichtBreekt);
+        auto getal = [](const QString& opdracht) { return Verbinding.Vraag(opdracht).rijen.value(0).value(0).toDouble(); };
+        // The schedules of the fixture alone, whatever an earlier test made.
+        Uitvoeren("delete from KNIKKAART where ID>2");
+        const double aantal = getal("select count(*) from KNIKKAART");
+        ParameterW1[5] = 11;
+        Open();
+        NaarPosten();
+        Toets(401, Qt::Key_End);
+        const double vol = scherm->Stand().KnikkaartID;
+
+        kk::DbVerbinding tweede;
+        tweede.Open(db->Verbindingstekst());
+        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+        bool gebroken = false, ingevoegd = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (gebroken && nazichtBreekt && uitgevoerd && o.startsWith(QLatin1String("select count(*) as AANTAL from KNIKKAART")))
+                return true;
+            // The continuation schedule's own commit, not that of the weights written before it.
+            if (o.startsWith(QLatin1String("insert into KNIKKAART set ID=0"))) ingevoegd = true;
+            if (gebroken || !ingevoegd || o != QLatin1String("COMMIT") || uitgevoerd != bereikt) return false;
+            gebroken = true;
+            tweede.Uitvoeren(kill);
+            return bereikt;
+        };
+        Toets(401, Qt::Key_N);
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QCOMPARE(getal("select count(*) from KNIKKAART"), aantal + (bereikt ? 1 : 0));
+        if (bereikt && !nazichtBreekt) {
+            QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
+        } else {
+            QCOMPARE(dialogen.berichten, QStringList{nazichtBreekt ? Verbroken() : VerbrokenNietOpgeslagen()});
+            // The screen stays on the full schedule; New again goes on.
+            QCOMPARE(scherm->Stand().KnikkaartID, vol);
+            QCOMPARE(T(301), QString("0001"));
+            dialogen.berichten.clear();
+            Toets(401, Qt::Key_N);
+            if (bereikt) QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
+            else QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        }
+        ParameterW1[5] = 0;
+        QCOMPARE(getal("select count(*) from KNIKKAART"), aantal + 1);
+        QCOMPARE(scherm->Stand().KnikkaartID, getal("select max(ID) from KNIKKAART"));
+        QCOMPARE(T(301), QString("0003"));
         QTest::keyClick(kk::Tekstbox(scherm, 402), Qt::Key_Escape);
     }
 };

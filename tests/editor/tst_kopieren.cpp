@@ -173,6 +173,7 @@ private slots:
         db.reset();
     }
     void init() { VulKopieren(); }
+    void cleanup() { Verbinding.proefonderbreking = nullptr; }
 
     void volledigNummer_data()
     {
@@ -389,6 +390,61 @@ private slots:
         QCOMPARE(IDs("select ID from KNIKKAART order by ID"), (QList<qlonglong>{101, 102, 103}));
         QVERIFY(!TabelBestaatKopieren(Posttabelnaam(3)));
         if (TabelBestaatKopieren("P00000001")) QCOMPARE(Aantal("P00000001"), 4);
+    }
+
+    // A project copy whose connection breaks at its commit: the answer lost after the server
+    // committed, or the connection gone before; and either while the look at what was stored
+    // breaks too. A committed copy keeps its posts (never a project without them), the user is
+    // told what is stored, and the copy tried again makes no second one.
+    void projectkopieNaBreuk_data()
+    {
+        QTest::addColumn<bool>("bereikt");
+        QTest::addColumn<bool>("nazichtBreekt");
+        for (bool bereikt : {true, false})
+            for (bool nazichtBreekt : {false, true})
+                QTest::addRow("%s%s", bereikt ? "committed" : "not sent", nazichtBreekt ? ", look breaks" : "")
+                    << bereikt << nazichtBreekt;
+    }
+    void projectkopieNaBreuk()
+    {
+        QFETCH(bool, bereikt);
+        QFETCH(bool, nazichtBreekt);
+        const double nieuw = Verbinding.Vraag("select max(ID)+1 from PROJECT").rijen.value(0).value(0).toDouble();
+        const QString posttabel = Posttabelnaam(nieuw);
+        kk::DbVerbinding tweede;
+        tweede.Open(db->Verbindingstekst());
+        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (gebroken && nazichtBreekt && uitgevoerd && o.startsWith(QLatin1String("select count(*) as AANTAL from PROJECT")))
+                return true;
+            if (gebroken || o != QLatin1String("COMMIT") || uitgevoerd != bereikt) return false;
+            gebroken = true;
+            tweede.Uitvoeren(kill);
+            return bereikt;
+        };
+        kk::NepDialogen d;
+        auto r = modKopieren::KopieerNaar(0, "5", 1, 11, 101, "P00000001");
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        const QString eerst = nazichtBreekt ? Verbroken() : bereikt ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen();
+        QCOMPARE(d.berichten, QStringList{eerst});
+        QCOMPARE(r.uitkomst, bereikt && !nazichtBreekt ? Kopieeruitkomst::Gekopieerd : Kopieeruitkomst::Fout);
+        QCOMPARE(Aantal("PROJECT"), bereikt ? 3 : 2);
+        if (bereikt) {
+            QCOMPARE(Aantal(posttabel), 4);
+            QCOMPARE(Aantal("KNIKKAART"), 6);
+        }
+        if (!bereikt && !nazichtBreekt) QVERIFY(!TabelBestaatKopieren(posttabel));
+
+        // Tried again: one copy.
+        d.berichten.clear();
+        r = modKopieren::KopieerNaar(0, "5", 1, 11, 101, "P00000001");
+        QCOMPARE(r.uitkomst, bereikt ? Kopieeruitkomst::NummerAanwezig : Kopieeruitkomst::Gekopieerd);
+        QCOMPARE(Aantal("PROJECT"), 3);
+        QCOMPARE(Aantal("KNIKKAART"), 6);
+        const double kopie = Verbinding.Vraag("select ID from PROJECT where NUMID='0005'").rijen.value(0).value(0).toDouble();
+        QCOMPARE(Aantal(Posttabelnaam(kopie)), 4);
     }
 
     void tabelnamen_data()

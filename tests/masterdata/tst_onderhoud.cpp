@@ -75,7 +75,11 @@ private slots:
         dialogen.berichten.clear();
         dialogen.antwoorden.clear();
     }
-    void cleanup() { scherm.reset(); }
+    void cleanup()
+    {
+        Verbinding.proefonderbreking = nullptr;
+        scherm.reset();
+    }
     void cleanupTestCase() { db.reset(); }
 
     void verlatenVult_data()
@@ -565,6 +569,70 @@ private slots:
         QVERIFY(!KoersZichtbaar());
         QVERIFY(Knop("cmdOK")->isEnabled());
         QCOMPARE(Aantal(tabel), 0);
+    }
+
+    // A new record whose connection breaks at its commit: the answer lost after the server
+    // committed, or the connection gone before the commit reached it; and either of them while
+    // the look at what was stored breaks too. The user is told what is stored, a stored record
+    // is shown as the user's own (its number not refused as another's), and saving again stores
+    // it once.
+    void nieuwNaBreuk_data()
+    {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<bool>("bereikt");
+        QTest::addColumn<bool>("nazichtBreekt");
+        for (const char* tabel : {"DIAMETER", "NET", "SUPPORT"})
+            for (bool bereikt : {true, false})
+                for (bool nazichtBreekt : {false, true})
+                    QTest::addRow("%s, %s%s", tabel, bereikt ? "committed" : "not sent", nazichtBreekt ? ", look breaks" : "")
+                        << QString(tabel) << bereikt << nazichtBreekt;
+    }
+    void nieuwNaBreuk()
+    {
+        QFETCH(QString, tabel);
+        QFETCH(bool, bereikt);
+        QFETCH(bool, nazichtBreekt);
+        if (tabel == "DIAMETER") Open<frmDiameter>();
+        else if (tabel == "NET") Open<frmNet>();
+        else Open<frmSupport>();
+        Knop<QToolButton>("cmdNew")->click();
+        Typ("12");
+
+        kk::DbVerbinding tweede;
+        tweede.Open(db->Verbindingstekst());
+        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+        const QString nazicht = "select ID from " + tabel + " where ID=?";
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (gebroken && nazichtBreekt && uitgevoerd && o == nazicht) return true;
+            if (gebroken || o != QLatin1String("COMMIT") || uitgevoerd != bereikt) return false;
+            gebroken = true;
+            tweede.Uitvoeren(kill);
+            return bereikt;
+        };
+        Knop("cmdOK")->click();
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QCOMPARE(Aantal(tabel), bereikt ? 1 : 0);
+        const QString eerst = nazichtBreekt ? Verbroken() : bereikt ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen();
+        QCOMPARE(dialogen.berichten, QStringList{eerst});
+        QCOMPARE(scherm->NieuwRecord(), nazichtBreekt || !bereikt);
+        if (!scherm->NieuwRecord()) {
+            QCOMPARE(scherm->HuidigID(), Kolom("select ID from " + tabel).value(0).toDouble());
+            QVERIFY(KoersZichtbaar());
+            return;
+        }
+        QCOMPARE(Vaktekst(1).trimmed(), QString("12"));
+
+        // Saved again: looked up first, stored once.
+        dialogen.berichten.clear();
+        Knop("cmdOK")->click();
+        if (bereikt) QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
+        else QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QCOMPARE(Aantal(tabel), 1);
+        QVERIFY(!scherm->NieuwRecord());
+        QCOMPARE(scherm->HuidigID(), Kolom("select ID from " + tabel).value(0).toDouble());
+        QVERIFY(KoersZichtbaar());
     }
 
     // Two workstations saving the same new number: the second to reach the save finds the number

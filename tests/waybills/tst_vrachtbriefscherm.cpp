@@ -130,6 +130,7 @@ private slots:
     }
     void cleanup()
     {
+        Verbinding.proefonderbreking = nullptr;
         scherm.reset();
         kk::Klok::Terug();
     }
@@ -387,6 +388,23 @@ private slots:
         Uitvoeren("drop trigger weigeren");
         Knop("cmdOK")->click();
         QCOMPARE(Vaktekst(1), QStringLiteral("2021030001"));
+    }
+
+    // A state change the server refuses is reported in the words of every other action, with
+    // the server's reason, and the waybill keeps its state.
+    void gereedGeweigerd()
+    {
+        Vrachtbrief("2021030001", 0, {k1});
+        Open();
+        Uitvoeren("create trigger weigeren before update on VRACHTBRIEF for each row "
+                  "signal sqlstate '45000' set message_text='status geweigerd'");
+        Werkknop("cmdGereed_0")->click();
+        Uitvoeren("drop trigger weigeren");
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY2(dialogen.berichten[0].startsWith("De database weigert de opdracht:\n"), qPrintable(dialogen.berichten[0]));
+        QVERIFY2(dialogen.berichten[0].contains("status geweigerd"), qPrintable(dialogen.berichten[0]));
+        QCOMPARE(WaardeVrachtbriefscherm("select BEWERKING from VRACHTBRIEF"), QStringLiteral("0"));
+        QCOMPARE(scherm->VrachtStatus(), 0);
     }
 
     // Another workstation took a schedule shown free: the save is refused, names it, and the
@@ -663,6 +681,89 @@ private slots:
         QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
         QCOMPARE(WaardeVrachtbriefscherm("select concat(BEWERKING,'|',DATUM,'|',OPM1) from VRACHTBRIEF"),
                  gereed ? QStringLiteral("1|2021-03-18|") : QStringLiteral("0|2021-03-18|later"));
+    }
+
+    // A new waybill of either kind whose connection breaks at its commit: the answer lost after
+    // the server committed, or the connection gone before the commit reached it; and either of
+    // them while the look at what was stored breaks too, so that nobody can tell yet. The user
+    // is told what is stored, a stored waybill is shown as the user's own, and saving again
+    // stores one waybill, never a second with the same schedules.
+    void nieuweVrachtbriefNaBreuk_data()
+    {
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<bool>("bereikt");
+        QTest::addColumn<bool>("nazichtBreekt");
+        for (int soort : {0, 1})
+            for (bool bereikt : {true, false})
+                for (bool nazichtBreekt : {false, true})
+                    QTest::addRow("%s, %s%s", soort ? "nalevering" : "normaal", bereikt ? "committed" : "not sent",
+                                  nazichtBreekt ? ", look breaks" : "")
+                        << soort << bereikt << nazichtBreekt;
+    }
+    void nieuweVrachtbriefNaBreuk()
+    {
+        QFETCH(int, soort);
+        QFETCH(bool, bereikt);
+        QFETCH(bool, nazichtBreekt);
+        Open();
+        if (soort == 1) Werkknop("cmdNew_1")->click();
+        QCOMPARE(scherm->VrachtStatus(), soort == 1 ? 9 : 0);
+        Typ("1");
+        Toets(Qt::Key_Return);
+        Druk(-1, 0, Qt::LeftButton);
+        QCOMPARE(Kleuren(), QStringLiteral("GGG"));
+
+        kk::DbVerbinding tweede;
+        tweede.Open(db->Verbindingstekst(), {Sessiemodus()});
+        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (gebroken && nazichtBreekt && uitgevoerd && o.startsWith(QLatin1String("select count(*) as AANTAL from VRACHTBRIEF")))
+                return true;
+            if (gebroken || o != QLatin1String("COMMIT") || uitgevoerd != bereikt) return false;
+            gebroken = true;
+            tweede.Uitvoeren(kill);
+            return bereikt;
+        };
+        Knop("cmdOK")->click();
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        const QString aantal = "select count(*) from VRACHTBRIEF";
+        if (nazichtBreekt) {
+            QCOMPARE(dialogen.berichten, QStringList{Verbroken()});
+            QVERIFY(scherm->NieuwRecord());
+            QCOMPARE(Kleuren(), QStringLiteral("GGG"));
+        } else if (bereikt) {
+            QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
+            QVERIFY(!scherm->NieuwRecord());
+            QCOMPARE(Vaktekst(1), QStringLiteral("2021030001"));
+            QCOMPARE(Kleuren(), QStringLiteral("GGG"));
+        } else {
+            QCOMPARE(dialogen.berichten, QStringList{VerbrokenNietOpgeslagen()});
+            QVERIFY(scherm->NieuwRecord());
+            QCOMPARE(Vaktekst(1), QStringLiteral("Nieuw .."));
+            QCOMPARE(Kleuren(), QStringLiteral("GGG"));
+        }
+        QCOMPARE(WaardeVrachtbriefscherm(aantal), bereikt ? QStringLiteral("1") : QStringLiteral("0"));
+
+        // Saved again: one waybill, the user's own, with the schedules once.
+        dialogen.berichten.clear();
+        Knop("cmdOK")->click();
+        if (nazichtBreekt && bereikt) QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
+        else QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QVERIFY(!scherm->NieuwRecord());
+        QCOMPARE(Vaktekst(1), QStringLiteral("2021030001"));
+        QCOMPARE(WaardeVrachtbriefscherm(aantal), QStringLiteral("1"));
+        QCOMPARE(WaardeVrachtbriefscherm("select concat(NUMID,'|',BEWERKING) from VRACHTBRIEF"),
+                 QStringLiteral("2021030001|") + (soort == 1 ? "9" : "0"));
+        if (soort == 1) {
+            QCOMPARE(WaardeVrachtbriefscherm("select count(*) from VRACHTBRIEFREGEL"), QStringLiteral("3"));
+            QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "", ""}));
+        } else {
+            QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"),
+                     (QStringList{"2021030001", "2021030001", "2021030001"}));
+        }
+        QCOMPARE(Kleuren(), QStringLiteral("GGG"));
     }
 
     // Another workstation changes the delivery address while this screen shows the waybill: a

@@ -107,7 +107,7 @@ bool frmAlgemeen::OpslaanNiveau()
 
     kk::editor::Opslagantwoord antwoord;
     try {
-        antwoord = kk::editor::BewaarRecord(record);
+        antwoord = kk::editor::BewaarRecord(record, &onbeslist);
     } catch (const kk::DbFout& f) {
         MeldFout(f);
         return false;
@@ -123,7 +123,8 @@ bool frmAlgemeen::OpslaanNiveau()
         return false;
     }
     HuidigID = antwoord.id;
-    HuidigNummer = T(Nummervak(n));
+    // A record found stored after a break is shown under the number it was stored with.
+    HuidigNummer = antwoord.naBreuk && !antwoord.nummer.isEmpty() ? antwoord.nummer : T(Nummervak(n));
     if (antwoord.naBreuk) kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
 
     // A new project's post table follows its row; should that fail, the project gets it when

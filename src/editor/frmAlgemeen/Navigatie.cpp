@@ -117,6 +117,8 @@ bool frmAlgemeen::Laad(int index)
         if (niveau == 4) EigenPost(rs);
         HuidigNummer = T(eerste);
         NieuwRecord = false;
+        onbeslist.reset();
+        onbeslisteVervolgstaat = 0;
         Focus(Tekst(eerste));
     }
     for (int i = eerste; i <= laatste; ++i) Tonen(i);

@@ -5,6 +5,7 @@
 #include "core/Kindvenster.h"
 #include "editor/Editorvelden.h"
 #include "editor/Invoerregels.h"
+#include "editor/Recordopslag.h"
 #include "editor/Schets.h"
 
 #include <QFrame>
@@ -250,4 +251,9 @@ private:
     bool OpslaanNiveau();
     // The level's boxes made whole as the save writes them.
     void MaakBewaarklaar(int niveau);
+    // A new record's save that broke at its commit while nobody could tell whether it landed;
+    // it goes when another record is begun or loaded.
+    std::optional<kk::editor::Onbeslist> onbeslist;
+    // The same for a continuation schedule: its ID, looked up before another one is made.
+    double onbeslisteVervolgstaat = 0;
 };
