@@ -97,7 +97,7 @@ struct Artikel {
 };
 
 // The master row of a code as the server compares codes; of rows sharing a code the first.
-std::optional<Artikel> ZoekArtikel(kk::DbVerbinding& verbinding, const QString& tabel, const QString& numid)
+static std::optional<Artikel> ZoekArtikel(kk::DbVerbinding& verbinding, const QString& tabel, const QString& numid)
 {
     const bool metGewicht = tabel != QLatin1String("DIAMETER");
     const auto a = verbinding.Vraag("select ID" + QString(metGewicht ? ",GEWICHT" : "") + " from " + tabel +
