@@ -90,6 +90,7 @@ QString Overloopmelding(kk::DbVerbinding& verbinding, const QString& tabel, cons
 namespace modKnikkaarten {
 
 namespace Voorraadintern {
+namespace {
 
 struct Artikel {
     qlonglong id = 0;
@@ -97,7 +98,7 @@ struct Artikel {
 };
 
 // The master row of a code as the server compares codes; of rows sharing a code the first.
-static std::optional<Artikel> ZoekArtikel(kk::DbVerbinding& verbinding, const QString& tabel, const QString& numid)
+std::optional<Artikel> ZoekArtikel(kk::DbVerbinding& verbinding, const QString& tabel, const QString& numid)
 {
     const bool metGewicht = tabel != QLatin1String("DIAMETER");
     const auto a = verbinding.Vraag("select ID" + QString(metGewicht ? ",GEWICHT" : "") + " from " + tabel +
@@ -109,6 +110,7 @@ static std::optional<Artikel> ZoekArtikel(kk::DbVerbinding& verbinding, const QS
                    metGewicht ? r.value(a.Kolom(QStringLiteral("GEWICHT"))).toDouble() : 0.0};
 }
 
+} // namespace
 } // namespace Voorraadintern
 
 QString VoorraadTabel(const QString& soort)
