@@ -190,10 +190,12 @@ GEVALLEN = [
         'src/lists/Tweede.cpp': 'namespace kk::lijsten {\nnamespace {\nint Maat(const Vak& v, long n) { return 2; }\n'
                                 'int Breedte(long n) { return 2; }\n}\nint Twee() { return Maat(Vak{}, Breedte(2)); }\n}\n',
     }, []),
-    ('a file-local operator on a type of a header', {
+    ('a file-local operator on a type of a header, or on a library type under a name of its own', {
         'src/core/Kant.h': 'namespace kk { enum Kant { Links, Rechts }; }\n',
         'src/lists/Eerste.cpp': 'namespace kk {\nnamespace {\nbool operator<(Kant a, Kant b) { return a > b; }\n}\n}\n',
-    }, ['operator <']),
+        'src/lists/Tweede.cpp': 'namespace kk {\nusing Paar = std::pair<int, int>;\n'
+                                'static bool operator==(const Paar& a, const Paar& b) { return a.first == b.first; }\n}\n',
+    }, ['operator <', 'operator ==']),
     ('operators of one sign in two files, each for a type of its own', {
         'src/lists/Eerste.cpp': 'namespace kk {\nnamespace {\nstruct Rij { int n; };\n'
                                 'bool operator<(const Rij& a, const Rij& b) { return a.n < b.n; }\n}\n}\n',
