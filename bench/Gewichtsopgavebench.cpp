@@ -1,6 +1,7 @@
 // The weight statement per waybill at two sizes, 1,000 waybills over 400 projects and 5,000
 // over 2,000, each project with a post table of its own: read and printed to PDF, beside a floor
 // that reads the same weights in one select and draws the same lines straight onto a file.
+#include "Banken.h"
 #include "Meting.h"
 
 #include "core/Database.h"

@@ -1,6 +1,7 @@
 // The state changes of a waybill, reported ready ("G") and delivered ("L"), at two sizes, each
 // beside its floor: the same journal rows, error rows and stock changes made by the plainest
 // few set-based statements.
+#include "Banken.h"
 #include "Meting.h"
 #include "Vrachtbriefvulling.h"
 

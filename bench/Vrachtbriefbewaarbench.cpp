@@ -1,6 +1,7 @@
 // The waybill editor on a project of 2,000 schedules: its schedule grid and the save of a new
 // waybill of 200 of them, each beside its floor. The project is added for these two and
 // removed after, so the other measures see the data as they were filled.
+#include "Banken.h"
 #include "Meting.h"
 
 #include "core/Database.h"

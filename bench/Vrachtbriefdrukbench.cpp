@@ -1,6 +1,7 @@
 // The batch of waybills: 500 printed to PDF and 100 written as workbooks, beside floors that
 // read the same waybills in a few selects and draw the same pages, or write the same sheets,
 // straight onto the files.
+#include "Banken.h"
 #include "Meting.h"
 #include "Werkboeklezer.h"
 

@@ -2,6 +2,7 @@
 // actions on it beside their floors and prints time, floor, ratio and statements per action.
 // Not a test: it always ends with 0 unless something broke before the table could be made.
 #include "Antwoorden.h"
+#include "Banken.h"
 #include "Meting.h"
 #include "Vloeren.h"
 #include "Vulling.h"
@@ -51,13 +52,6 @@
 #include <memory>
 
 using namespace modKnikkaarten;
-
-namespace bank {
-QList<Regel> Vrachtbriefdrukbench(Teller& teller, const QString& programmamap, const QString& afdrukmap);
-QList<Regel> Vrachtbriefbewaren(Teller& teller);  // Vrachtbriefbewaarbench.cpp
-QList<Regel> Voorraadregels(Teller& teller);      // Voorraadbench.cpp
-QList<Regel> Gewichtsopgavebench(Teller& teller, const QString& programmamap, const QString& afdrukmap);
-}
 
 namespace {
 

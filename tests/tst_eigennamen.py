@@ -133,6 +133,88 @@ GEVALLEN = [
                                 'double Heel(double x) { return std::floor(x) + ::floor(x) + round(x); }\n'
                                 'const char* Uitleg() { return "floor(x)"; }\n}\n',
     }, []),
+    ('constants written over two lines or as a constant array of pointers hide a header\'s name', {
+        'src/core/Koppen.h': 'namespace kk { extern const char* const Koppen[]; QStringList Kolommen(); }\n',
+        'src/lists/Eerste.cpp': 'namespace kk::lijsten {\nconst char* const Koppen[] = {"Naam", "Maat"};\n'
+                                'constexpr std::array<const char*, 2>\n    Kolommen = {"a", "b"};\n}\n',
+    }, ['Koppen', 'Kolommen']),
+    ('a file\'s own pointer to constant text, and its constants declared extern or inline over two lines', {
+        'src/core/Koppen.h': 'namespace kk { extern const char* Titel; QStringList Kolommen(); int Rand(); }\n',
+        'src/lists/Eerste.cpp': 'namespace kk::lijsten {\nconst char* Titel = "Lijst";\n}\n'
+                                'namespace kk::lijsten {\ninline constexpr std::array<const char*, 2>\n'
+                                '    Kolommen = {"a", "b"};\nextern const int\n    Rand;\n}\n',
+    }, []),
+    ('a using-directive through a namespace alias', printer_onder('namespace ma = modAlgemeen;\nusing namespace ma;\n'),
+     ['Printer']),
+    ('a using-directive through a namespace alias of a function', {
+        'src/core/Afdrukken.h': AFDRUKKEN_H, 'src/core/Pictogrammen.cpp': PICTOGRAM,
+        'src/core/Lijstafdruk.cpp': 'namespace kk {\nvoid Lijst()\n{\n    namespace ma = ::modAlgemeen;\n'
+                                    '    using namespace ma;\n    Printer().staand = true;\n}\n}\n',
+    }, ['Printer']),
+    ('the headers of a test folder and of the bench', {
+        'tests/editor/Editortest.h': 'namespace kk::proef { int Rij(int n); }\n',
+        'tests/editor/tst_velden.cpp': 'namespace kk::proef {\nnamespace {\nlong Rij(long n) { return n; }\n}\n}\n',
+        'bench/Vulling.h': 'namespace bank { void Vul(int n); }\n',
+        'bench/Meting.cpp': 'namespace bank::meting {\nnamespace {\nvoid Vul(long n) {}\n}\n}\n',
+    }, ['Rij', 'Vul']),
+    ('a test folder\'s header in another test folder', {
+        'tests/editor/Editortest.h': 'namespace kk::proef { int Rij(int n); }\n',
+        'tests/lists/tst_lijsten.cpp': 'namespace kk::proef {\nnamespace {\nlong Rij(long n) { return n; }\n}\n}\n',
+    }, []),
+    ('code in a namespace by an initializer or a definition of a qualified name', {
+        'src/lists/Eerste.cpp': 'namespace kk::lijsten {\nnamespace {\nint Breedte(long n) { return 1; }\n'
+                                'QString Kop() { return "x"; }\n}\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk {\nnamespace {\nint Breedte(int n) { return 2; }\n}\n'
+                                'namespace lijsten {\nint Marge = Breedte(3);\n}\n}\n',
+        'src/lists/Derde.cpp': 'namespace kk {\nnamespace {\nQString Kop() { return "y"; }\n}\n}\n'
+                               'std::string kk::lijsten::Naam() { return Kop().toStdString(); }\n',
+    }, ['Breedte', 'Kop']),
+    ('a #undef the preprocessor never reads', {
+        'src/lists/Eerste.cpp': '#define BREEDTE 3\nint Een() { return BREEDTE; }\n#if 0\n#undef BREEDTE\n#endif\n',
+        'src/lists/Tweede.cpp': '#define HOOGTE 3\n#if 1\n#else\n#undef HOOGTE\n#endif\n',
+    }, ['BREEDTE', 'HOOGTE']),
+    ('a #define the preprocessor never reads, an #undef it may read', {
+        'src/lists/Eerste.cpp': '#if 0\n#define BREEDTE 3\n#endif\n#define HOOGTE 2\n#if 0\n#elif KK_X\n#undef HOOGTE\n#endif\n',
+        'src/lists/Tweede.cpp': '#define DIEPTE 3\n#if 0\n#else\n#undef DIEPTE\n#endif\n',
+    }, []),
+    ('a static function that a call from another namespace finds by its arguments\' types', {
+        'src/core/Vak.h': 'namespace kk { struct Vak { int breedte = 0; }; }\n',
+        'src/lists/Eerste.cpp': 'namespace kk {\nstatic int Maat(const Vak& v, int n) { return n; }\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk::lijsten {\nnamespace {\nint Maat(const Vak& v, long n) { return 2; }\n}\n'
+                                'int Twee() { return Maat(Vak{}, 2); }\n}\n',
+    }, ['Maat']),
+    ('one in the anonymous namespace, or static of plain types only', {
+        'src/core/Vak.h': 'namespace kk { struct Vak { int breedte = 0; }; }\n',
+        'src/lists/Eerste.cpp': 'namespace kk {\nnamespace {\nint Maat(const Vak& v, int n) { return n; }\n}\n'
+                                'static int Breedte(const int n, unsigned long) { return n; }\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk::lijsten {\nnamespace {\nint Maat(const Vak& v, long n) { return 2; }\n'
+                                'int Breedte(long n) { return 2; }\n}\nint Twee() { return Maat(Vak{}, Breedte(2)); }\n}\n',
+    }, []),
+    ('a file-local operator on a type of a header, or on a library type under a name of its own', {
+        'src/core/Kant.h': 'namespace kk { enum Kant { Links, Rechts }; }\n',
+        'src/lists/Eerste.cpp': 'namespace kk {\nnamespace {\nbool operator<(Kant a, Kant b) { return a > b; }\n}\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk {\nusing Paar = std::pair<int, int>;\n'
+                                'static bool operator==(const Paar& a, const Paar& b) { return a.first == b.first; }\n}\n',
+    }, ['operator <', 'operator ==']),
+    ('operators of one sign in two files, each for a type of its own', {
+        'src/lists/Eerste.cpp': 'namespace kk {\nnamespace {\nstruct Rij { int n; };\n'
+                                'bool operator<(const Rij& a, const Rij& b) { return a.n < b.n; }\n}\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk {\nenum class Kolom { A, B };\n'
+                                'static bool operator<(Kolom a, Kolom b) { return int(a) > int(b); }\n}\n',
+    }, []),
+    ('a standard function passed rather than called, a Qt function', {
+        'src/lists/Eerste.cpp': 'namespace kk {\nnamespace {\nint toupper(int c) { return c; }\n'
+                                'int qRound(double x) { return int(x); }\n}\n}\n',
+        'src/lists/Tweede.cpp': '#include <algorithm>\nnamespace kk {\nvoid Groot(std::string& s)\n{\n'
+                                '    std::transform(s.begin(), s.end(), s.begin(), toupper);\n}\n'
+                                'int Heel(double x) { return qRound(x); }\n}\n',
+    }, ['qRound', 'toupper']),
+    ('a standard function passed qualified, a member of its name', {
+        'src/lists/Eerste.cpp': 'namespace kk {\nnamespace {\nint toupper(int c) { return c; }\n}\n}\n',
+        'src/lists/Tweede.cpp': '#include <algorithm>\nnamespace kk {\nvoid Groot(std::string& s)\n{\n'
+                                '    std::transform(s.begin(), s.end(), s.begin(), ::toupper);\n'
+                                '    Zet(s.begin(), &Vak::toupper, w.toupper);\n}\n}\n',
+    }, []),
 ]
 
 

@@ -20,7 +20,7 @@ enum Printerrol : qint16 {
     rolLabels = 3,
     rolFacturen = 4,
 };
-constexpr int AantalPrinterrollen = 5;
+inline constexpr int AantalPrinterrollen = 5;
 
 // "Windows default", "Lijsten", "Vrachtbrieven", "Labels", "Facturen".
 QString Printerrolnaam(int rol);

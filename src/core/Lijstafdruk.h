@@ -16,7 +16,7 @@ int Kolomlengte(int breedte, int grootte);
 QString LijstUitlijnen(const QString& tekst, int n, int uitlijning);
 
 // The smallest font size a list is narrowed to, and a text printed smaller to stay whole.
-constexpr int KleinsteLijstgrootte = 6;
+inline constexpr int KleinsteLijstgrootte = 6;
 
 // The characters of a cell text that are printed whole, never cut: the word at the side its
 // column keeps, the last of a right-aligned text and the first of a left-aligned one (blanks

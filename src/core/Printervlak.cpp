@@ -58,7 +58,7 @@ const Fontmaat& Zoek(const Lettertype& l)
     QFont meet = font;
     meet.setPixelSize(std::max(1, int(std::lround((l.grootte > 0 ? l.grootte : 11) * TwipsPerPunt))));
     meet.setHintingPreference(QFont::PreferNoHinting);
-    bekend.push_back(std::make_unique<Fontmaat>(Fontmaat{l, font, QFontMetricsF(meet)}));
+    bekend.push_back(std::make_unique<Fontmaat>(Fontmaat{l, font, QFontMetricsF(meet), {}}));
     laatste = bekend.back().get();
     return *laatste;
 }

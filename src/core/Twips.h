@@ -6,7 +6,7 @@
 
 namespace kk::Twips {
 constexpr int PerPixel = 15;
-constexpr int PerInch = 1440;
+inline constexpr int PerInch = 1440;
 inline int NaarPixels(double twips) { return int(std::lround(twips / PerPixel)); }
 inline int VanPixels(int pixels) { return pixels * PerPixel; }
 

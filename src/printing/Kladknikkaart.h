@@ -27,7 +27,7 @@ struct Kladgegevens {
 constexpr int AantalSleutels = 131;
 // Where a post goes that no other key holds: an empty or unusual diameter, a mesh type that
 // does not begin with a capital. Its weight stays in sight in the block.
-constexpr int Restsleutel = 130;
+inline constexpr int Restsleutel = 130;
 
 // The row of a post in this print: its kind, height and totals key.
 struct Kladrij {

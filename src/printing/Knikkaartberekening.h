@@ -74,7 +74,7 @@ QString Drukssoort(const QString& soort);
 
 // ---- shaped bars on the row --------------------------------------------------------------
 
-constexpr double Schaal = 0.6667;
+inline constexpr double Schaal = 0.6667;
 
 // Rounding to a whole number with a half to the even neighbour.
 int RondEven(double x);
@@ -96,13 +96,13 @@ Vormmaat MaatVanVorm(const QString& figuur);
 
 // ---- the row of a post -------------------------------------------------------------------
 
-constexpr int TabelBoven = 2300;
-constexpr int TabelRijen = 2600;    // top of the first row
-constexpr int PaginaOnder = 14000;  // no row ends below this
-constexpr int BlokBoven = 13800;    // top of the totals block
-constexpr int Pen = 2;              // the rules
-constexpr int Speling = 20;         // room left between a text and the rule after it
-constexpr double Plaatjesschaal = 0.125;
+inline constexpr int TabelBoven = 2300;
+inline constexpr int TabelRijen = 2600;    // top of the first row
+inline constexpr int PaginaOnder = 14000;  // no row ends below this
+inline constexpr int BlokBoven = 13800;    // top of the totals block
+inline constexpr int Pen = 2;              // the rules
+inline constexpr int Speling = 20;         // room left between a text and the rule after it
+inline constexpr double Plaatjesschaal = 0.125;
 
 // The height of the post's row: by kind, and for a shaped bar from its shape.
 int Rijhoogte(const Post& post);

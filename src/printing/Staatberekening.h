@@ -59,7 +59,7 @@ enum Staatsoort { Totaalstaat = 0, Diameterstaat = 1, Nettenstaat = 2 };
 constexpr int AantalEmmers = 26;
 // Bucket 1 is where the diameter list puts what it does not show; it is neither printed nor
 // totalled.
-constexpr int Restemmer = 1;
+inline constexpr int Restemmer = 1;
 
 // The bucket a post counts in for a list; nettypes holds the twelve mesh types at 1 to 12.
 int Emmer(Staatsoort soort, const Staatpost& post, const std::array<QString, 13>& nettypes);

@@ -7,7 +7,7 @@
 
 namespace modParameters {
 
-constexpr int AantalRijen = 14;  // rows "00" to "13"
+inline constexpr int AantalRijen = 14;  // rows "00" to "13"
 
 // The value of a parameter box: a whole number within the 16-bit entry; empty or no number is 0.
 qint16 WaardeW1(const QString& tekst);

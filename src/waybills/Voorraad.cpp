@@ -90,6 +90,7 @@ QString Overloopmelding(kk::DbVerbinding& verbinding, const QString& tabel, cons
 namespace modKnikkaarten {
 
 namespace Voorraadintern {
+namespace {
 
 struct Artikel {
     qlonglong id = 0;
@@ -109,6 +110,7 @@ std::optional<Artikel> ZoekArtikel(kk::DbVerbinding& verbinding, const QString& 
                    metGewicht ? r.value(a.Kolom(QStringLiteral("GEWICHT"))).toDouble() : 0.0};
 }
 
+} // namespace
 } // namespace Voorraadintern
 
 QString VoorraadTabel(const QString& soort)

@@ -76,7 +76,7 @@ QList<Voorraadboeking> Postboekingen(int knop, const Postregel& post, const QStr
 bool Boek(kk::DbVerbinding& verbinding, const QString& datum, const Voorraadboeking& boeking);
 
 // The width LDIAMETER gets where a deviation does not fit: every master table's code fits.
-constexpr int Afwijkingsbreedte = 10;
+inline constexpr int Afwijkingsbreedte = 10;
 
 // Books a deviating mesh or support (kind "N"/"S"), mode 1; gewicht gets the computed weight.
 // True when the item had no master row.

@@ -38,7 +38,7 @@ struct Kaartregel {
 };
 
 constexpr int Koplengte = 522;
-constexpr int KoplengteZonderKosten = 516;
+inline constexpr int KoplengteZonderKosten = 516;
 
 // The text followed by blanks and cut to n characters. Characters are counted as the user
 // sees them: a character outside the basic plane (an emoji) is one and is never cut in half.

@@ -279,7 +279,7 @@ private slots:
         for (const auto& e : rec.Teksten()) gedrukt << e.tekst.trimmed();
         for (const QStringList& r : rijen)
             for (int k : {0, 2, 3, 4, 5, 6, 8, 9}) QVERIFY2(gedrukt.contains(r[k].trimmed()), qPrintable(r[k]));
-        for (const QString& kop : {"Mattentyp", "Omschrijving", "Verdeel", "Gewicht", "Voorraad"})
+        for (const QString kop : {"Mattentyp", "Omschrijving", "Verdeel", "Gewicht", "Voorraad"})
             QVERIFY2(gedrukt.contains(kop), qPrintable(kop));
         // A description may lose its end, never its first word.
         QVERIFY(gedrukt.contains("Wandmat met"));
