@@ -120,6 +120,28 @@ void Maak049(const QStringList& extra = {})
     for (const QString& o : extra) Verbinding.Uitvoeren(o);
 }
 
+// The 0.4.9 database the break cases start from: built once, and copied into each case's
+// database, which costs the server half of what building it does.
+QString Vorm049() { return QStringLiteral("kt_test_upgradevorm_%1").arg(QCoreApplication::applicationPid()); }
+
+void BewaarVorm049()
+{
+    Verbinding.Uitvoeren("DROP DATABASE IF EXISTS " + Vorm049());
+    Verbinding.Uitvoeren("CREATE DATABASE " + Vorm049() + " CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci");
+    for (const QString& t : Tabellen()) {
+        Verbinding.Uitvoeren("CREATE TABLE " + Vorm049() + '.' + t + " LIKE " + t);
+        Verbinding.Uitvoeren("INSERT INTO " + Vorm049() + '.' + t + " SELECT * FROM " + t);
+    }
+}
+
+void KopieerVorm049(const QStringList& tabellen)
+{
+    for (const QString& t : tabellen) Verbinding.Uitvoeren("CREATE TABLE " + t + " LIKE " + Vorm049() + '.' + t);
+    kk::Transactie tr(Verbinding);
+    for (const QString& t : tabellen) Verbinding.Uitvoeren("INSERT INTO " + t + " SELECT * FROM " + Vorm049() + '.' + t);
+    tr.Commit();
+}
+
 } // namespace
 
 class TstUpgrade : public QObject {
@@ -364,11 +386,18 @@ private slots:
     {
         QTest::addColumn<int>("k");  // the statement, counted from 0
         QTest::addColumn<bool>("uitgevoerd");
-        QStringList opdrachten;
         {
             kk::Testdatabase db("upgrade");
             QVERIFY(db.ok());
             Maak049();
+            vormtabellen = Tabellen();
+            BewaarVorm049();
+        }
+        QStringList opdrachten;
+        {
+            kk::Testdatabase db("upgrade");
+            QVERIFY(db.ok());
+            KopieerVorm049(vormtabellen);
             Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
                 if (!uitgevoerd) opdrachten << o;
                 return false;
@@ -409,7 +438,7 @@ private slots:
         kk::NepDialogen dialogen;
         kk::Testdatabase db("upgrade");
         QVERIFY(db.ok());
-        Maak049();
+        KopieerVorm049(vormtabellen);
         kk::DbVerbinding ander;
         ander.Open(db.Verbindingstekst());
         const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
@@ -455,7 +484,15 @@ private slots:
         QCOMPARE(VingerafdrukUpgrade(), referentie);
     }
 
+    void cleanupTestCase()
+    {
+        kk::Testdatabase db("upgrade");
+        QVERIFY(db.ok());
+        Verbinding.Uitvoeren("DROP DATABASE IF EXISTS " + Vorm049());
+    }
+
 private:
+    QStringList vormtabellen;  // of the 0.4.9 database the break cases copy
     QStringList referentie;  // every table of a run that never broke
     int slot = -1;           // the statement that takes the lock
     int wissel = -1;         // the swap
