@@ -163,130 +163,139 @@ std::optional<QString> Controleer()
 
 namespace {
 
-Uitkomst Bijwerken(const std::function<void(const QString&)>& zeg, bool& gewisseld)
+// The company table under the name the program uses; one a run before renamed stays.
+void BedrijfstabelHernoemen()
 {
-    Uitkomst u;
-    // Old tables a finished swap left behind, and new ones of a run that stopped before it.
-    kk::schema::RestantenVerwijderen(Verbinding);
-
-    if (auto reden = Controleer()) {
-        u.melding = *reden;
-        return u;
-    }
-
-    zeg(QStringLiteral("Tabellen toewijzen"));
-    QStringList tabellen = Tabellen();
+    const QStringList tabellen = Tabellen();
     if (tabellen.contains(QLatin1String("BEDRIJF")) && !tabellen.contains(QLatin1String("BEDRIJFSNAAM")))
         Verbinding.Uitvoeren(QStringLiteral("rename table BEDRIJF to BEDRIJFSNAAM"));
+}
 
-    // Columns added, widened and moved: each table in one statement, which the server does
-    // whole or not at all, and which finds nothing to do when it ran before.
+// Columns added, widened and moved: each table in one statement, which the server does whole
+// or not at all, and which finds nothing to do when it ran before.
+void KolommenBijwerken(const std::function<void(const QString&)>& zeg)
+{
     for (const char* t : {"BEDRIJFSNAAM", "DIAMETER", "PROJECT", "SUPPORT", "VRACHTBRIEF"}) {
         const QString tabel = QString::fromLatin1(t);
         zeg(QStringLiteral("Tabel ") + tabel);
         const QString opdracht = Aanpassing(tabel, modTabelcheck::Velden(tabel));
         if (!opdracht.isEmpty()) Verbinding.Uitvoeren(opdracht);
     }
+}
 
-    QStringList vervangen;
-
-    // NET: one row per ID, the first one read; lengths and widths in millimetres.
-    zeg(QStringLiteral("Tabel NET"));
-    {
-        const QString doel = Nieuw(QStringLiteral("NET"));
-        Verbinding.Uitvoeren(modImport::Aanmaakopdracht(QStringLiteral("NET"), doel));
-        const QStringList kolommen = Gemeenschappelijk(QStringLiteral("NET"), Kolomnamen(QStringLiteral("NET")));
-        const auto a = Verbinding.Vraag(QStringLiteral("select ") + kolommen.join(QLatin1Char(',')) + QStringLiteral(" from NET"));
-        const int id = int(kolommen.indexOf(QLatin1String("ID")));
-        const int lengte = int(kolommen.indexOf(QLatin1String("LENGTE")));
-        const int breed = int(kolommen.indexOf(QLatin1String("BREED")));
-        QSet<qlonglong> gezien;
-        QList<QList<QVariant>> rijen;
-        for (const auto& rij : a.rijen) {
-            const qlonglong nr = rij.value(id).toLongLong();
-            if (gezien.contains(nr)) continue;
-            gezien.insert(nr);
-            QList<QVariant> r = rij;
-            r[lengte] = std::round(r[lengte].toDouble() * 10);
-            r[breed] = std::round(r[breed].toDouble() * 10);
-            rijen << r;
-        }
-        std::sort(rijen.begin(), rijen.end(), [id](const auto& x, const auto& y) { return x[id].toLongLong() < y[id].toLongLong(); });
-        const QString rijvorm = QLatin1Char('(') + QStringList(kolommen.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
-        kk::Transactie tr(Verbinding);
-        for (qsizetype i = 0; i < rijen.size(); i += 200) {
-            QStringList vormen;
-            kk::Parameters p;
-            for (qsizetype j = i; j < std::min(rijen.size(), i + 200); ++j) {
-                vormen << rijvorm;
-                p += rijen[j];
-            }
-            Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (") + kolommen.join(QLatin1Char(',')) +
-                                     QStringLiteral(") VALUES ") + vormen.join(QLatin1Char(',')),
-                                 p);
-        }
-        tr.Commit();
-        vervangen << QStringLiteral("NET");
+// NET's rows as they go into the converted table: one row per ID, the first one read, in the
+// order of the IDs; lengths and widths in millimetres.
+QList<QList<QVariant>> Netrijen(const QStringList& kolommen)
+{
+    const auto a = Verbinding.Vraag(QStringLiteral("select ") + kolommen.join(QLatin1Char(',')) + QStringLiteral(" from NET"));
+    const int id = int(kolommen.indexOf(QLatin1String("ID")));
+    const int lengte = int(kolommen.indexOf(QLatin1String("LENGTE")));
+    const int breed = int(kolommen.indexOf(QLatin1String("BREED")));
+    QSet<qlonglong> gezien;
+    QList<QList<QVariant>> rijen;
+    for (const auto& rij : a.rijen) {
+        const qlonglong nr = rij.value(id).toLongLong();
+        if (gezien.contains(nr)) continue;
+        gezien.insert(nr);
+        QList<QVariant> r = rij;
+        r[lengte] = std::round(r[lengte].toDouble() * 10);
+        r[breed] = std::round(r[breed].toDouble() * 10);
+        rijen << r;
     }
+    std::sort(rijen.begin(), rijen.end(), [id](const auto& x, const auto& y) { return x[id].toLongLong() < y[id].toLongLong(); });
+    return rijen;
+}
 
-    // The post tables: shaped bars' lengths and shape strings in millimetres, other kinds' lengths
-    // cleared.
-    for (const QString& t : Posttabellen(Tabellen())) {
-        zeg(QStringLiteral("Tabel ") + t);
-        const QString doel = Nieuw(t);
-        Verbinding.Uitvoeren(modImport::Aanmaakopdracht(t, doel));
-        const QStringList kolommen = Gemeenschappelijk(t, Kolomnamen(t));
-        QStringList bron;
-        for (const QString& k : kolommen) {
-            if (k == QLatin1String("LENGTE") || k == QLatin1String("KLENGTE") || k == QLatin1String("KLENGTE2"))
-                bron << QStringLiteral("IF(SOORT='9',ROUND(%1*10),0)").arg(k);
-            else
-                bron << k;
+// NET converted under its new name, its rows in one transaction of bound statements.
+void NetOmrekenen()
+{
+    const QString doel = Nieuw(QStringLiteral("NET"));
+    Verbinding.Uitvoeren(modImport::Aanmaakopdracht(QStringLiteral("NET"), doel));
+    const QStringList kolommen = Gemeenschappelijk(QStringLiteral("NET"), Kolomnamen(QStringLiteral("NET")));
+    const QList<QList<QVariant>> rijen = Netrijen(kolommen);
+    const QString rijvorm = QLatin1Char('(') + QStringList(kolommen.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    kk::Transactie tr(Verbinding);
+    for (qsizetype i = 0; i < rijen.size(); i += 200) {
+        QStringList vormen;
+        kk::Parameters p;
+        for (qsizetype j = i; j < std::min(rijen.size(), i + 200); ++j) {
+            vormen << rijvorm;
+            p += rijen[j];
         }
-        kk::Transactie tr(Verbinding);
         Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (") + kolommen.join(QLatin1Char(',')) +
-                             QStringLiteral(") SELECT ") + bron.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + t);
-        const auto staven = Verbinding.Vraag(QStringLiteral("select ID,DEEL1,DEEL2,DEEL3,DEEL4 from ") + t +
-                                             QStringLiteral(" where SOORT='9'"));
-        const int id = staven.Kolom(QStringLiteral("ID"));
-        const std::array<int, 4> delen = {staven.Kolom(QStringLiteral("DEEL1")), staven.Kolom(QStringLiteral("DEEL2")),
-                                          staven.Kolom(QStringLiteral("DEEL3")), staven.Kolom(QStringLiteral("DEEL4"))};
-        QStringList rijen;
-        auto schrijf = [&] {
-            if (rijen.isEmpty()) return;
-            Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (ID,DEEL1,DEEL2,DEEL3,DEEL4) VALUES ") +
-                                 rijen.join(QLatin1Char(',')) +
-                                 QStringLiteral(" ON DUPLICATE KEY UPDATE DEEL1=VALUES(DEEL1),DEEL2=VALUES(DEEL2),"
-                                                "DEEL3=VALUES(DEEL3),DEEL4=VALUES(DEEL4)"));
-            rijen.clear();
-        };
-        int teller = 0;
-        for (const auto& rij : staven.rijen) {
-            QString figuur = kk::schema::FiguurUitKolommen(rij, delen);
-            const auto kolommen = kk::schema::Figuurkolommen(Aanpost(QStringLiteral("9"), figuur));
-            rijen << QStringLiteral("(%1,%2,%3,%4,%5)")
-                         .arg(rij.value(id).toLongLong())
-                         .arg(Tekstwaarde(kolommen[0]), Tekstwaarde(kolommen[1]), Tekstwaarde(kolommen[2]),
-                              Tekstwaarde(kolommen[3]));
-            if (++teller % 250 == 0) {
-                schrijf();
-                zeg(QStringLiteral("Tabel %1 %2").arg(t).arg(teller));
-            }
+                                 QStringLiteral(") VALUES ") + vormen.join(QLatin1Char(',')),
+                             p);
+    }
+    tr.Commit();
+}
+
+// The shape strings of a post table's shaped bars, converted, written over the copied rows of
+// the new table in statements of 250 rows.
+void FigurenOmrekenen(const QString& t, const QString& doel, const std::function<void(const QString&)>& zeg)
+{
+    const auto staven = Verbinding.Vraag(QStringLiteral("select ID,DEEL1,DEEL2,DEEL3,DEEL4 from ") + t +
+                                         QStringLiteral(" where SOORT='9'"));
+    const int id = staven.Kolom(QStringLiteral("ID"));
+    const std::array<int, 4> delen = {staven.Kolom(QStringLiteral("DEEL1")), staven.Kolom(QStringLiteral("DEEL2")),
+                                      staven.Kolom(QStringLiteral("DEEL3")), staven.Kolom(QStringLiteral("DEEL4"))};
+    QStringList rijen;
+    auto schrijf = [&] {
+        if (rijen.isEmpty()) return;
+        Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (ID,DEEL1,DEEL2,DEEL3,DEEL4) VALUES ") +
+                             rijen.join(QLatin1Char(',')) +
+                             QStringLiteral(" ON DUPLICATE KEY UPDATE DEEL1=VALUES(DEEL1),DEEL2=VALUES(DEEL2),"
+                                            "DEEL3=VALUES(DEEL3),DEEL4=VALUES(DEEL4)"));
+        rijen.clear();
+    };
+    int teller = 0;
+    for (const auto& rij : staven.rijen) {
+        QString figuur = kk::schema::FiguurUitKolommen(rij, delen);
+        const auto kolommen = kk::schema::Figuurkolommen(Aanpost(QStringLiteral("9"), figuur));
+        rijen << QStringLiteral("(%1,%2,%3,%4,%5)")
+                     .arg(rij.value(id).toLongLong())
+                     .arg(Tekstwaarde(kolommen[0]), Tekstwaarde(kolommen[1]), Tekstwaarde(kolommen[2]), Tekstwaarde(kolommen[3]));
+        if (++teller % 250 == 0) {
+            schrijf();
+            zeg(QStringLiteral("Tabel %1 %2").arg(t).arg(teller));
         }
-        schrijf();
-        tr.Commit();
-        vervangen << t;
     }
+    schrijf();
+}
 
-    // Every row of VERSIE gets the new version.
-    {
-        const QString doel = Nieuw(QStringLiteral("VERSIE"));
-        Verbinding.Uitvoeren(modImport::Aanmaakopdracht(QStringLiteral("VERSIE"), doel));
-        Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (VERSIE) SELECT ? FROM VERSIE"), {Nieuweversie()});
-        vervangen << QStringLiteral("VERSIE");
+// A post table converted under its new name in one transaction: shaped bars' lengths and shape
+// strings in millimetres, other kinds' lengths cleared.
+void PosttabelOmrekenen(const QString& t, const std::function<void(const QString&)>& zeg)
+{
+    zeg(QStringLiteral("Tabel ") + t);
+    const QString doel = Nieuw(t);
+    Verbinding.Uitvoeren(modImport::Aanmaakopdracht(t, doel));
+    const QStringList kolommen = Gemeenschappelijk(t, Kolomnamen(t));
+    QStringList bron;
+    for (const QString& k : kolommen) {
+        if (k == QLatin1String("LENGTE") || k == QLatin1String("KLENGTE") || k == QLatin1String("KLENGTE2"))
+            bron << QStringLiteral("IF(SOORT='9',ROUND(%1*10),0)").arg(k);
+        else
+            bron << k;
     }
+    kk::Transactie tr(Verbinding);
+    Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (") + kolommen.join(QLatin1Char(',')) +
+                         QStringLiteral(") SELECT ") + bron.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + t);
+    FigurenOmrekenen(t, doel, zeg);
+    tr.Commit();
+}
 
-    // The converted tables and the version go in together: no length is multiplied twice.
+// VERSIE under its new name, every row with the new version.
+void NieuweVersieKlaarzetten()
+{
+    const QString doel = Nieuw(QStringLiteral("VERSIE"));
+    Verbinding.Uitvoeren(modImport::Aanmaakopdracht(QStringLiteral("VERSIE"), doel));
+    Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (VERSIE) SELECT ? FROM VERSIE"), {Nieuweversie()});
+}
+
+// The converted tables and the version go in together, in one rename: no length is multiplied
+// twice. The old tables are dropped after.
+void Ingebruiknemen(const QStringList& vervangen, bool& gewisseld)
+{
     QStringList paren;
     for (const QString& t : vervangen) paren << t + QStringLiteral(" TO ") + Oud(t) << Nieuw(t) + QStringLiteral(" TO ") + t;
     gewisseld = true;
@@ -294,7 +303,36 @@ Uitkomst Bijwerken(const std::function<void(const QString&)>& zeg, bool& gewisse
     QStringList weg;
     for (const QString& t : vervangen) weg << Oud(t);
     Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + weg.join(QLatin1Char(',')));
+}
 
+// The steps of the upgrade, under its lock. Up to the swap, the tables in use change only in
+// their columns; the lengths are converted in tables under other names.
+Uitkomst Bijwerken(const std::function<void(const QString&)>& zeg, bool& gewisseld)
+{
+    Uitkomst u;
+    // Old tables a finished swap left behind, and new ones of a run that stopped before it.
+    kk::schema::RestantenVerwijderen(Verbinding);
+    if (auto reden = Controleer()) {
+        u.melding = *reden;
+        return u;
+    }
+
+    zeg(QStringLiteral("Tabellen toewijzen"));
+    BedrijfstabelHernoemen();
+    KolommenBijwerken(zeg);
+
+    QStringList vervangen;
+    zeg(QStringLiteral("Tabel NET"));
+    NetOmrekenen();
+    vervangen << QStringLiteral("NET");
+    for (const QString& t : Posttabellen(Tabellen())) {
+        PosttabelOmrekenen(t, zeg);
+        vervangen << t;
+    }
+    NieuweVersieKlaarzetten();
+    vervangen << QStringLiteral("VERSIE");
+
+    Ingebruiknemen(vervangen, gewisseld);
     u.gelukt = true;
     return u;
 }
@@ -348,13 +386,11 @@ Uitkomst Upgrade049(const std::function<void(const QString&)>& status)
     auto zeg = [&](const QString& t) {
         if (status) status(t);
     };
-    // A connection that broke while the set-up form stood idle is made anew here, before the
-    // work that may not go on on another session.
-    Verbinding.Vraag(QStringLiteral("select 1"));
     Uitkomst u;
     bool gewisseld = false;
     try {
-        // One run at a time: a second one would find the first one's tables half built.
+        // One run at a time: a second one would find the first one's tables half built. The
+        // guard begins on a session that answers, made anew when the set-up form stood idle.
         if (!kk::schema::OnderSlot(Verbinding, [&] { u = Bijwerken(zeg, gewisseld); })) {
             u.melding = QString::fromUtf8(kk::schema::BezetMelding());
             return u;

@@ -29,6 +29,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <csignal>
+
 using namespace modKnikkaarten;
 using modImport::Record;
 using modImport::Soort;
@@ -888,33 +890,30 @@ private slots:
         QCOMPARE(Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")), 1);
     }
 
-    // An import killed while it writes leaves the old data; the next one clears what it left.
+    // An import killed while it writes leaves the old data, and its lock and its tables with the
+    // server: nothing of its own clearing runs. The lock goes with its session; the next start
+    // clears the tables. The process kills itself once the server has carried out its first
+    // statement that writes rows, when every new table is there.
     void afgebroken()
     {
         const QStringList voor = Vingerafdruk();
         QProcess kind;
         kind.setProgram(QCoreApplication::applicationFilePath());
-        kind.setArguments({QStringLiteral("--importeer"), db->Naam(), groot});
+        kind.setArguments({QStringLiteral("--importeer"), db->Naam(), Schrijf(map, QStringLiteral("gedood.txt"), Bestand(3, 30)),
+                           QStringLiteral("INSERT INTO IMPN_")});
         kind.setProcessChannelMode(QProcess::MergedChannels);
         kind.start();
-        QVERIFY(kind.waitForStarted());
-        // Killed once every new table is there, while the rows go in. Without an event loop the
-        // process only learns that its child ended while it waits for it, so the pause between
-        // two counts is such a wait.
-        const QString nieuw = QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
-                                             "and TABLE_NAME like 'impn!_%' escape '!'");
-        while (kind.state() == QProcess::Running && Getal(nieuw) < 103 && !kind.waitForFinished(2)) {
-        }
-        QVERIFY2(kind.state() == QProcess::Running,
-                 qPrintable(QStringLiteral("the import ended before it could be killed, exit code %1:\n%2")
+        QVERIFY(kind.waitForFinished(120000));
+        QVERIFY2(kind.exitStatus() == QProcess::CrashExit,
+                 qPrintable(QStringLiteral("the import was not killed, exit code %1:\n%2")
                                 .arg(kind.exitCode())
                                 .arg(QString::fromLocal8Bit(kind.readAll()))));
-        kind.kill();
-        QVERIFY(kind.waitForFinished());
-        QVERIFY(Getal(nieuw) > 0);
+        const QString nieuw = QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
+                                             "and TABLE_NAME like 'impn!_%' escape '!'");
+        QCOMPARE(Getal(nieuw), 3 + 3);
         QCOMPARE(Vingerafdruk(), voor);
 
-        // The server lets the killed session's lock go once it has ended the statement it was in.
+        // The server lets the killed session's lock go once it has seen the session end.
         while (Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")) != 1) QThread::msleep(20);
         // The next start of the program clears what was left.
         kk::schema::Registreer();
@@ -929,36 +928,41 @@ private slots:
 
     // An import whose connection breaks (server restarted, connection killed) does not go on
     // on a new one without its lock: it stops, drops what it built and says so; the old data
-    // stays. Broken while the tables are made, and while the rows go in.
+    // stays. Broken while the tables are made, and while the rows go in; before the statement
+    // is sent, and after the server carried it out with its answer lost.
     void verbindingVerbroken_data()
     {
-        QTest::addColumn<int>("tabellen");  // new tables there when the connection is killed
-        QTest::newRow("bij het aanmaken") << 30;
-        QTest::newRow("bij het schrijven") << 103;
+        QTest::addColumn<QString>("opdracht");  // how the statement the break meets begins
+        QTest::addColumn<int>("keer");          // which one of those, from 0
+        QTest::addColumn<bool>("uitgevoerd");
+        QTest::newRow("bij het aanmaken") << "Create table IMPN_" << 2 << false;
+        QTest::newRow("bij het aanmaken, na de opdracht") << "Create table IMPN_" << 2 << true;
+        QTest::newRow("bij het schrijven") << "INSERT INTO IMPN_" << 1 << false;
+        QTest::newRow("bij het schrijven, na de opdracht") << "INSERT INTO IMPN_" << 1 << true;
     }
     void verbindingVerbroken()
     {
-        QFETCH(int, tabellen);
+        QFETCH(QString, opdracht);
+        QFETCH(int, keer);
+        QFETCH(bool, uitgevoerd);
         const QStringList voor = Vingerafdruk();
-        const QString nieuw = QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
-                                             "and TABLE_NAME like 'impn!_%' escape '!'");
-        QProcess kind;
-        kind.setProgram(QCoreApplication::applicationFilePath());
-        kind.setArguments({QStringLiteral("--importeer"), db->Naam(), groot});
-        kind.start();
-        QVERIFY(kind.waitForStarted());
-        while (kind.state() == QProcess::Running && Getal(nieuw) < tabellen && !kind.waitForFinished(2)) {
-        }
-        QVERIFY2(kind.state() == QProcess::Running, "the import ended before its connection could be killed");
-        const auto anderen = Verbinding.Vraag(QStringLiteral("select ID from information_schema.PROCESSLIST "
-                                                             "where DB=database() and ID<>CONNECTION_ID()"));
-        QCOMPARE(anderen.rijen.size(), 1);
-        Verbinding.Uitvoeren(QStringLiteral("KILL CONNECTION ") + QString::number(anderen.rijen[0][0].toLongLong()));
-        QVERIFY(kind.waitForFinished(120000));
-        const QString uit = QString::fromUtf8(kind.readAllStandardOutput()).trimmed();
-        QCOMPARE(kind.exitCode(), 1);
-        QCOMPARE(uit, QStringLiteral("De verbinding met de database is tijdens het importeren verbroken. De import is gestopt; "
-                                     "wat de import al had aangemaakt is verwijderd en de projecten zijn gebleven zoals ze waren."));
+        const QString bestand = Schrijf(map, QStringLiteral("verbroken.txt"), Bestand(3, 30));
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        const QString kill = QStringLiteral("KILL CONNECTION ") + QString::number(Getal(QStringLiteral("select connection_id()")));
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (gebroken || na != uitgevoerd || !o.startsWith(opdracht) || keer-- > 0) return false;
+            ander.Uitvoeren(kill);
+            gebroken = true;
+            return na;
+        };
+        const auto u = modImport::Importeer(bestand);
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QVERIFY(!u.gelukt);
+        QCOMPARE(u.melding, QStringLiteral("De verbinding met de database is tijdens het importeren verbroken. De import is gestopt; "
+                                           "wat de import al had aangemaakt is verwijderd en de projecten zijn gebleven zoals ze waren."));
         QCOMPARE(Vingerafdruk(), voor);
         QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
                                       "and TABLE_NAME like 'imp%'")), 0);
@@ -1087,12 +1091,21 @@ private:
     QString groot;
 };
 
-// With "--importeer database file" the executable is the import that the test kills.
+// With "--importeer database file [statement]" the executable is an import that the test starts
+// twice at once, or one that kills itself.
 int main(int argc, char** argv)
 {
-    if (argc == 4 && QByteArray(argv[1]) == "--importeer") {
+    if ((argc == 4 || argc == 5) && QByteArray(argv[1]) == "--importeer") {
         const QString bestand = QString::fromLocal8Bit(argv[3]);
+        // A fifth argument is how a statement begins: the process kills itself once the server
+        // has carried out the first such statement.
+        const QString doodNa = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString();
         return kk::DraaiAlsKind(argc, argv, QString::fromLocal8Bit(argv[2]), [&] {
+            if (!doodNa.isEmpty())
+                Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+                    if (uitgevoerd && o.startsWith(doodNa)) std::raise(SIGKILL);
+                    return false;
+                };
             const auto u = modImport::Importeer(bestand);
             return std::pair{u.gelukt, u.melding};
         });

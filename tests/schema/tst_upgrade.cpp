@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace modKnikkaarten;
@@ -65,6 +67,18 @@ QStringList VingerafdrukUpgrade()
 
 QList<QList<QVariant>> RijenUpgrade(const QString& opdracht) { return Verbinding.Vraag(opdracht).rijen; }
 
+// The kind of step a statement of the upgrade is: its first two words, and whether it names a
+// table under the converted name or the old one. The statements of one kind meet a break
+// alike, whichever table they are about ("INSERT INTO nieuw", "RENAME TABLE nieuw oud").
+QString Opdrachtsoort(const QString& opdracht)
+{
+    const QStringList woorden = opdracht.split(QRegularExpression("\\W+"), Qt::SkipEmptyParts).mid(0, 2);
+    QString soort = woorden.join(' ').toUpper();
+    if (opdracht.contains("UPGN_")) soort += " nieuw";
+    if (opdracht.contains("UPGO_")) soort += " oud";
+    return soort;
+}
+
 // A database as version 0.4.9 left it: the company table under its old name, no stock columns,
 // NET with an ID that may repeat and lengths in centimetres, narrower and other columns.
 void Maak049(const QStringList& extra = {})
@@ -104,6 +118,28 @@ void Maak049(const QStringList& extra = {})
                          {staaf});
     Verbinding.Uitvoeren("insert into P00000002 (ID,NUMID,SOORT,LENGTE) values (1,'0001','9',100),(2,'0002','S',100)");
     for (const QString& o : extra) Verbinding.Uitvoeren(o);
+}
+
+// The 0.4.9 database the break cases start from: built once, and copied into each case's
+// database, which costs the server half of what building it does.
+QString Vorm049() { return QStringLiteral("kt_test_upgradevorm_%1").arg(QCoreApplication::applicationPid()); }
+
+void BewaarVorm049()
+{
+    Verbinding.Uitvoeren("DROP DATABASE IF EXISTS " + Vorm049());
+    Verbinding.Uitvoeren("CREATE DATABASE " + Vorm049() + " CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci");
+    for (const QString& t : Tabellen()) {
+        Verbinding.Uitvoeren("CREATE TABLE " + Vorm049() + '.' + t + " LIKE " + t);
+        Verbinding.Uitvoeren("INSERT INTO " + Vorm049() + '.' + t + " SELECT * FROM " + t);
+    }
+}
+
+void KopieerVorm049(const QStringList& tabellen)
+{
+    for (const QString& t : tabellen) Verbinding.Uitvoeren("CREATE TABLE " + t + " LIKE " + Vorm049() + '.' + t);
+    kk::Transactie tr(Verbinding);
+    for (const QString& t : tabellen) Verbinding.Uitvoeren("INSERT INTO " + t + " SELECT * FROM " + Vorm049() + '.' + t);
+    tr.Commit();
 }
 
 } // namespace
@@ -321,20 +357,47 @@ private slots:
         }
     }
 
-    // The connection breaks at each statement of the upgrade in turn: before it is sent, and
-    // after the server has carried it out with its answer lost. The run stops there (nothing
-    // of the upgrade goes on on a new session without its lock), and either counts as done,
-    // because the swap went through, or says in words that the database is still of version
-    // 0.4.9 without a length converted; a second run finishes it. Either way the database ends
-    // as after a run that never broke, without a table left under another name.
-    void verbrokenBijElkeOpdracht()
+    // A session the server ended while the set-up form stood idle is made anew before the
+    // upgrade takes its lock: the upgrade runs.
+    void naStilte()
     {
-        QStringList opdrachten;
-        QStringList referentie;
+        kk::Testdatabase db("upgrade");
+        QVERIFY(db.ok());
+        Maak049();
+        kk::DbVerbinding ander;
+        ander.Open(db.Verbindingstekst());
+        ander.Uitvoeren("KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString());
+        const qint64 grens = Verbinding.stiltegrensMs;
+        const auto terug = qScopeGuard([grens] { Verbinding.stiltegrensMs = grens; });
+        Verbinding.stiltegrensMs = 0;  // the form stood idle longer than that
+        const auto u = modUpgrade::Upgrade049();
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QCOMPARE(RijenUpgrade("select LENGTE from NET order by ID"), (QList<QList<QVariant>>{{6000.0}, {3000.0}, {5000.0}}));
+    }
+
+    // The connection breaks at a statement of the upgrade: before it is sent, and after the
+    // server has carried it out with its answer lost; once at the first statement of each kind
+    // (see Opdrachtsoort), so that the cases do not grow with the tables. The run stops there
+    // (nothing of the upgrade goes on on a new session without its lock), and either counts as
+    // done, because the swap went through, or says in words that the database is still of
+    // version 0.4.9 without a length converted; a second run finishes it. Either way the
+    // database ends as after a run that never broke, without a table left under another name.
+    void verbroken_data()
+    {
+        QTest::addColumn<int>("k");  // the statement, counted from 0
+        QTest::addColumn<bool>("uitgevoerd");
         {
             kk::Testdatabase db("upgrade");
             QVERIFY(db.ok());
             Maak049();
+            vormtabellen = Tabellen();
+            BewaarVorm049();
+        }
+        QStringList opdrachten;
+        {
+            kk::Testdatabase db("upgrade");
+            QVERIFY(db.ok());
+            KopieerVorm049(vormtabellen);
             Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
                 if (!uitgevoerd) opdrachten << o;
                 return false;
@@ -344,65 +407,95 @@ private slots:
             QVERIFY2(u.gelukt, qPrintable(u.melding));
             referentie = VingerafdrukUpgrade();
         }
+        auto eerste = [&](const QString& soort) {
+            for (int k = 0; k < opdrachten.size(); ++k)
+                if (Opdrachtsoort(opdrachten[k]) == soort) return k;
+            return -1;
+        };
+        slot = eerste("SELECT GET_LOCK");
+        wissel = eerste("RENAME TABLE nieuw oud");
+        QVERIFY(slot >= 0 && wissel > slot);
+        // The lock's release, the drop of the old tables and a conversion are each a kind.
+        QVERIFY(eerste("DO RELEASE_LOCK") > eerste("DROP TABLE oud"));
+        QVERIFY(eerste("DROP TABLE oud") > wissel);
+        QVERIFY(eerste("INSERT INTO nieuw") > slot);
+        QSet<QString> gehad;
+        for (const bool uitgevoerd : {false, true})
+            for (int k = 0; k < opdrachten.size(); ++k) {
+                const QString geval = (uitgevoerd ? "na " : "voor ") + Opdrachtsoort(opdrachten[k]);
+                if (gehad.contains(geval)) continue;
+                gehad.insert(geval);
+                QTest::addRow("%s (%d)", qPrintable(geval), k) << k << uitgevoerd;
+            }
+    }
+    void verbroken()
+    {
+        QFETCH(int, k);
+        QFETCH(bool, uitgevoerd);
         const QString gestopt = QStringLiteral(
             "De verbinding met de database is tijdens het bijwerken verbroken. Het bijwerken is gestopt: de database is nog "
             "van versie 0.4.9 en er is geen lengte omgerekend. Start het bijwerken opnieuw; het maakt het werk af.");
-        const auto wissel = std::find_if(opdrachten.begin(), opdrachten.end(),
-                                         [](const QString& o) { return o.startsWith(QLatin1String("RENAME TABLE ")); }) -
-                            opdrachten.begin();
-        QVERIFY(wissel < opdrachten.size());
         kk::NepDialogen dialogen;
-        for (const bool uitgevoerd : {false, true}) {
-            for (int k = 0; k < opdrachten.size(); ++k) {
-                const QString geval = QStringLiteral("%1 %2: %3").arg(uitgevoerd ? "na" : "voor").arg(k).arg(opdrachten[k].left(80));
-                kk::Testdatabase db("upgrade");
-                QVERIFY(db.ok());
-                Maak049();
-                kk::DbVerbinding ander;
-                ander.Open(db.Verbindingstekst());
-                const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
-                int n = 0;
-                bool doel = false;
-                bool gebroken = false;
-                QStringList daarna;
-                Verbinding.proefonderbreking = [&](const QString& o, bool na) {
-                    if (gebroken) {
-                        if (!na) daarna << o;
-                        return false;
-                    }
-                    if (!na && n++ == k) doel = true;
-                    if (!doel || na != uitgevoerd) return false;
-                    ander.Uitvoeren(kill);
-                    gebroken = true;
-                    return na;
-                };
-                dialogen.berichten.clear();
-                const auto versie = kk::schema::UpgradeVanuitSetup({});
-                Verbinding.proefonderbreking = nullptr;
-                QVERIFY2(gebroken, qPrintable(geval));
-                // The first statement only makes sure of the connection: it is read again.
-                for (const QString& o : daarna) {
-                    const QString woord = o.section(QLatin1Char(' '), 0, 0).toUpper();
-                    QVERIFY2(k == 0 || !QStringList({"ALTER", "RENAME", "INSERT", "CREATE", "UPDATE"}).contains(woord),
-                             qPrintable(geval + " -> " + o));
-                }
-                // Done when the swap had gone through, and when the first statement was read again.
-                QCOMPARE(bool(versie), k == 0 || k > wissel || (uitgevoerd && k == wissel));
-                if (versie) {
-                    QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(geval + " -> " + dialogen.berichten.join('|')));
-                } else {
-                    QVERIFY2(dialogen.berichten == QStringList{gestopt}, qPrintable(geval + " -> " + dialogen.berichten.join('|')));
-                    QCOMPARE(RijenUpgrade("select VERSIE from VERSIE"), (QList<QList<QVariant>>{{"0.4.9"}, {"0.4.9"}}));
-                    QCOMPARE(RijenUpgrade("select LENGTE from NET order by ID,LENGTE"),
-                             (QList<QList<QVariant>>{{600.0}, {300.0}, {310.0}, {500.0}}));
-                    QCOMPARE(RijenUpgrade("select LENGTE,KLENGTE from P00000001 where ID=1"), (QList<QList<QVariant>>{{250.0, 245.0}}));
-                    const auto u = modUpgrade::Upgrade049();
-                    QVERIFY2(u.gelukt, qPrintable(geval + " -> " + u.melding));
-                }
-                QVERIFY2(VingerafdrukUpgrade() == referentie, qPrintable(geval));
+        kk::Testdatabase db("upgrade");
+        QVERIFY(db.ok());
+        KopieerVorm049(vormtabellen);
+        kk::DbVerbinding ander;
+        ander.Open(db.Verbindingstekst());
+        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+        int n = 0;
+        bool doel = false;
+        bool gebroken = false;
+        QStringList daarna;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (gebroken) {
+                if (!na) daarna << o;
+                return false;
+            }
+            if (!na && n++ == k) doel = true;
+            if (!doel || na != uitgevoerd) return false;
+            ander.Uitvoeren(kill);
+            gebroken = true;
+            return na;
+        };
+        const auto versie = kk::schema::UpgradeVanuitSetup({});
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        // Before the lock a lost session is made anew and the statement read again; under it,
+        // nothing changes on the new session.
+        if (k > slot) {
+            for (const QString& o : daarna) {
+                const QString woord = o.section(QLatin1Char(' '), 0, 0).toUpper();
+                QVERIFY2(!QStringList({"ALTER", "RENAME", "INSERT", "CREATE", "UPDATE"}).contains(woord), qPrintable(o));
             }
         }
+        // Done when the swap had gone through, and when the break came before the lock.
+        QCOMPARE(bool(versie), k < slot || k > wissel || (uitgevoerd && k == wissel));
+        if (versie) {
+            QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        } else {
+            QCOMPARE(dialogen.berichten, QStringList{gestopt});
+            QCOMPARE(RijenUpgrade("select VERSIE from VERSIE"), (QList<QList<QVariant>>{{"0.4.9"}, {"0.4.9"}}));
+            QCOMPARE(RijenUpgrade("select LENGTE from NET order by ID,LENGTE"),
+                     (QList<QList<QVariant>>{{600.0}, {300.0}, {310.0}, {500.0}}));
+            QCOMPARE(RijenUpgrade("select LENGTE,KLENGTE from P00000001 where ID=1"), (QList<QList<QVariant>>{{250.0, 245.0}}));
+            const auto u = modUpgrade::Upgrade049();
+            QVERIFY2(u.gelukt, qPrintable(u.melding));
+        }
+        QCOMPARE(VingerafdrukUpgrade(), referentie);
     }
+
+    void cleanupTestCase()
+    {
+        kk::Testdatabase db("upgrade");
+        QVERIFY(db.ok());
+        Verbinding.Uitvoeren("DROP DATABASE IF EXISTS " + Vorm049());
+    }
+
+private:
+    QStringList vormtabellen;  // of the 0.4.9 database the break cases copy
+    QStringList referentie;  // every table of a run that never broke
+    int slot = -1;           // the statement that takes the lock
+    int wissel = -1;         // the swap
 };
 
 // With "--upgrade database" the executable is one of two upgrades started at once.
