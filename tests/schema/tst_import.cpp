@@ -838,7 +838,7 @@ private slots:
         {
             kk::schema::Tabelslot slot(ander);
             QVERIFY(slot.Vast());
-            const auto u = modImport::Importeer(groot);
+            const auto u = modImport::Importeer(Schrijf(map, QStringLiteral("bezet.txt"), Bestand(3, 30)));
             QVERIFY(!u.gelukt);
             QCOMPARE(u.melding, QString::fromUtf8(kk::schema::BezetMelding()));
             QCOMPARE(Vingerafdruk(), voor);
