@@ -1,6 +1,7 @@
 // Saving from the editor when the database is not as the screen last saw it: a record another
 // workstation deleted, a number another workstation took, a save cut short between its steps,
 // and a record that could not be read back after a failure.
+#include "Commitbreuk.h"
 #include "Editortest.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -302,21 +303,12 @@ private slots:
         if (nieuw) kk::Deel<QToolButton>(scherm, "cmdNew", niveau)->click();
         Typ(veld, tekst);
 
-        kk::DbVerbinding tweede;
-        tweede.Open(db->Verbindingstekst());
-        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
-        bool gebroken = false;
-        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
-            if (gebroken && nazichtBreekt && uitgevoerd && o.startsWith(QLatin1String("select count(*) as AANTAL from LOGBOEK")))
-                return true;
-            if (gebroken || o != QLatin1String("COMMIT") || uitgevoerd != bereikt) return false;
-            gebroken = true;
-            tweede.Uitvoeren(kill);
-            return bereikt;
-        };
-        OK();
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
+        {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
+                                  nazichtBreekt ? QStringLiteral("select count(*) as AANTAL from LOGBOEK") : QString());
+            OK();
+            QVERIFY(breuk.Gebroken());
+        }
         const double nieuweRijen = nieuw ? 1 : 0;
         QCOMPARE(Getal("select count(*) from " + tabel), rijen + (bereikt ? nieuweRijen : 0));
         QCOMPARE(Getal("select count(*) from LOGBOEK"), bereikt ? 1.0 : 0.0);

@@ -1,3 +1,4 @@
+#include "Commitbreuk.h"
 #include "Editortest.h"
 #include "NepDialogen.h"
 #include "Tabelstand.h"
@@ -677,23 +678,14 @@ private slots:
         Toets(401, Qt::Key_End);
         const double vol = scherm->Stand().KnikkaartID;
 
-        kk::DbVerbinding tweede;
-        tweede.Open(db->Verbindingstekst());
-        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
-        bool gebroken = false, ingevoegd = false;
-        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
-            if (gebroken && nazichtBreekt && uitgevoerd && o.startsWith(QLatin1String("select count(*) as AANTAL from KNIKKAART")))
-                return true;
+        {
             // The continuation schedule's own commit, not that of the weights written before it.
-            if (o.startsWith(QLatin1String("insert into KNIKKAART set ID=0"))) ingevoegd = true;
-            if (gebroken || !ingevoegd || o != QLatin1String("COMMIT") || uitgevoerd != bereikt) return false;
-            gebroken = true;
-            tweede.Uitvoeren(kill);
-            return bereikt;
-        };
-        Toets(401, Qt::Key_N);
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
+                                  nazichtBreekt ? QStringLiteral("select count(*) as AANTAL from KNIKKAART") : QString(),
+                                  QStringLiteral("insert into KNIKKAART set ID=0"));
+            Toets(401, Qt::Key_N);
+            QVERIFY(breuk.Gebroken());
+        }
         QCOMPARE(getal("select count(*) from KNIKKAART"), aantal + (bereikt ? 1 : 0));
         if (bereikt && !nazichtBreekt) {
             QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});

@@ -1,3 +1,4 @@
+#include "Commitbreuk.h"
 #include "NepDialogen.h"
 #include "Tabelstand.h"
 #include "Testdatabase.h"
@@ -9,6 +10,7 @@
 #include "schema/Tabeldefinitie.h"
 
 #include <QtTest>
+#include <optional>
 
 using namespace modKnikkaarten;
 using modKopieren::Kopieeruitkomst;
@@ -411,22 +413,13 @@ private slots:
         QFETCH(bool, nazichtBreekt);
         const double nieuw = Verbinding.Vraag("select max(ID)+1 from PROJECT").rijen.value(0).value(0).toDouble();
         const QString posttabel = Posttabelnaam(nieuw);
-        kk::DbVerbinding tweede;
-        tweede.Open(db->Verbindingstekst());
-        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
-        bool gebroken = false;
-        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
-            if (gebroken && nazichtBreekt && uitgevoerd && o.startsWith(QLatin1String("select count(*) as AANTAL from PROJECT")))
-                return true;
-            if (gebroken || o != QLatin1String("COMMIT") || uitgevoerd != bereikt) return false;
-            gebroken = true;
-            tweede.Uitvoeren(kill);
-            return bereikt;
-        };
         kk::NepDialogen d;
+        std::optional<kk::Commitbreuk> breuk;
+        breuk.emplace(Verbinding, db->Verbindingstekst(), bereikt,
+                      nazichtBreekt ? QStringLiteral("select count(*) as AANTAL from PROJECT") : QString());
         auto r = modKopieren::KopieerNaar(0, "5", 1, 11, 101, "P00000001");
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
+        QVERIFY(breuk->Gebroken());
+        breuk.reset();
         const QString eerst = nazichtBreekt ? Verbroken() : bereikt ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen();
         QCOMPARE(d.berichten, QStringList{eerst});
         QCOMPARE(r.uitkomst, bereikt && !nazichtBreekt ? Kopieeruitkomst::Gekopieerd : Kopieeruitkomst::Fout);

@@ -1,4 +1,5 @@
 // The record editors of diameters, meshes and supports, driven as a user drives them.
+#include "Commitbreuk.h"
 #include "NepDialogen.h"
 #include "Schermbesturing.h"
 #include "Testdatabase.h"
@@ -598,21 +599,12 @@ private slots:
         Knop<QToolButton>("cmdNew")->click();
         Typ("12");
 
-        kk::DbVerbinding tweede;
-        tweede.Open(db->Verbindingstekst());
-        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
-        const QString nazicht = "select ID from " + tabel + " where ID=?";
-        bool gebroken = false;
-        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
-            if (gebroken && nazichtBreekt && uitgevoerd && o == nazicht) return true;
-            if (gebroken || o != QLatin1String("COMMIT") || uitgevoerd != bereikt) return false;
-            gebroken = true;
-            tweede.Uitvoeren(kill);
-            return bereikt;
-        };
-        Knop("cmdOK")->click();
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
+        {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
+                                  nazichtBreekt ? "select ID from " + tabel + " where ID=?" : QString());
+            Knop("cmdOK")->click();
+            QVERIFY(breuk.Gebroken());
+        }
         QCOMPARE(Aantal(tabel), bereikt ? 1 : 0);
         const QString eerst = nazichtBreekt ? Verbroken() : bereikt ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen();
         QCOMPARE(dialogen.berichten, QStringList{eerst});

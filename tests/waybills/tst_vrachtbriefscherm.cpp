@@ -1,4 +1,5 @@
 // The waybill editor driven as a user drives it, offscreen, against the real database.
+#include "Commitbreuk.h"
 #include "NepDialogen.h"
 #include "Schermbesturing.h"
 #include "Testdatabase.h"
@@ -649,25 +650,17 @@ private slots:
         MaakTabel(posttabel);
         Vrachtbrief("2021030001", 0, {k1});
         Open();
-        kk::DbVerbinding tweede;
-        tweede.Open(db->Verbindingstekst(), {Sessiemodus()});
-        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
-        bool gebroken = false;
-        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
-            if (!uitgevoerd || gebroken || o != QLatin1String("COMMIT")) return false;
-            gebroken = true;
-            tweede.Uitvoeren(kill);
-            return true;
-        };
-        if (gereed) {
-            Werkknop("cmdGereed_0")->click();
-        } else {
-            Vak(8)->setFocus();
-            Typ("later");
-            Knop("cmdOK")->click();
+        {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), true, QString(), QString(), {Sessiemodus()});
+            if (gereed) {
+                Werkknop("cmdGereed_0")->click();
+            } else {
+                Vak(8)->setFocus();
+                Typ("later");
+                Knop("cmdOK")->click();
+            }
+            QVERIFY(breuk.Gebroken());
         }
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
         QCOMPARE(dialogen.berichten, QStringList{Verbroken()});
         QCOMPARE(WaardeVrachtbriefscherm("select concat(BEWERKING,'|',OPM1) from VRACHTBRIEF"),
                  gereed ? QStringLiteral("1|") : QStringLiteral("0|later"));
@@ -713,21 +706,13 @@ private slots:
         Druk(-1, 0, Qt::LeftButton);
         QCOMPARE(Kleuren(), QStringLiteral("GGG"));
 
-        kk::DbVerbinding tweede;
-        tweede.Open(db->Verbindingstekst(), {Sessiemodus()});
-        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
-        bool gebroken = false;
-        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
-            if (gebroken && nazichtBreekt && uitgevoerd && o.startsWith(QLatin1String("select count(*) as AANTAL from VRACHTBRIEF")))
-                return true;
-            if (gebroken || o != QLatin1String("COMMIT") || uitgevoerd != bereikt) return false;
-            gebroken = true;
-            tweede.Uitvoeren(kill);
-            return bereikt;
-        };
-        Knop("cmdOK")->click();
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
+        {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
+                                  nazichtBreekt ? QStringLiteral("select count(*) as AANTAL from VRACHTBRIEF") : QString(),
+                                  QString(), {Sessiemodus()});
+            Knop("cmdOK")->click();
+            QVERIFY(breuk.Gebroken());
+        }
         const QString aantal = "select count(*) from VRACHTBRIEF";
         if (nazichtBreekt) {
             QCOMPARE(dialogen.berichten, QStringList{Verbroken()});

@@ -1,0 +1,24 @@
+#include "Commitbreuk.h"
+
+namespace kk {
+
+Commitbreuk::Commitbreuk(DbVerbinding& v, const QString& verbindingstekst, bool bereikt, const QString& nazicht,
+                         const QString& na, const QStringList& beginopdrachten)
+    : verbinding(v), gezien(na.isEmpty())
+{
+    tweede.Open(verbindingstekst, beginopdrachten);
+    kill = QStringLiteral("KILL CONNECTION ")
+           + verbinding.Vraag(QStringLiteral("select connection_id()")).rijen.value(0).value(0).toString();
+    verbinding.proefonderbreking = [this, bereikt, nazicht, na](const QString& o, bool uitgevoerd) {
+        if (gebroken) return !nazicht.isEmpty() && uitgevoerd && o.startsWith(nazicht);
+        if (!gezien && o.startsWith(na)) gezien = true;
+        if (!gezien || o != QLatin1String("COMMIT") || uitgevoerd != bereikt) return false;
+        gebroken = true;
+        tweede.Uitvoeren(kill);
+        return bereikt;
+    };
+}
+
+Commitbreuk::~Commitbreuk() { verbinding.proefonderbreking = nullptr; }
+
+} // namespace kk

@@ -1,0 +1,36 @@
+#pragma once
+// A link that drops at an action's COMMIT, as several workstations meet it: the program's session
+// is killed from a second one, either before the COMMIT leaves (nothing of the transaction is
+// stored) or after the server carried it out with its answer lost (everything is). The look at
+// what was stored, the first statement after the break that begins with a given text, may lose
+// its answer too, so that the action cannot tell.
+
+#include "core/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kk {
+
+class Commitbreuk {
+public:
+    // Sets the connection's seam until the object goes. `na`: the COMMIT counts only once a
+    // statement beginning with that text has been sent (empty: the first COMMIT).
+    Commitbreuk(DbVerbinding& verbinding, const QString& verbindingstekst, bool bereikt,
+                const QString& nazicht = QString(), const QString& na = QString(),
+                const QStringList& beginopdrachten = QStringList());
+    ~Commitbreuk();
+    Commitbreuk(const Commitbreuk&) = delete;
+    Commitbreuk& operator=(const Commitbreuk&) = delete;
+
+    bool Gebroken() const { return gebroken; }
+
+private:
+    DbVerbinding& verbinding;
+    DbVerbinding tweede;
+    QString kill;
+    bool gebroken = false;
+    bool gezien = false;
+};
+
+} // namespace kk
