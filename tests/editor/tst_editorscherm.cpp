@@ -657,12 +657,7 @@ private slots:
     // one, and New again makes no second one.
     void vervolgstaatNaBreuk_data()
     {
-        QTest::addColumn<bool>("bereikt");
-        QTest::addColumn<bool>("nazichtBreekt");
-        for (bool bereikt : {true, false})
-            for (bool nazichtBreekt : {false, true})
-                QTest::addRow("%s%s", bereikt ? "committed" : "not sent", nazichtBreekt ? ", look breaks" : "")
-                    << bereikt << nazichtBreekt;
+        kk::Commitbreuk::Gevallen();
     }
     void vervolgstaatNaBreuk()
     {

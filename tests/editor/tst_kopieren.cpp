@@ -400,12 +400,7 @@ private slots:
     // told what is stored, and the copy tried again makes no second one.
     void projectkopieNaBreuk_data()
     {
-        QTest::addColumn<bool>("bereikt");
-        QTest::addColumn<bool>("nazichtBreekt");
-        for (bool bereikt : {true, false})
-            for (bool nazichtBreekt : {false, true})
-                QTest::addRow("%s%s", bereikt ? "committed" : "not sent", nazichtBreekt ? ", look breaks" : "")
-                    << bereikt << nazichtBreekt;
+        kk::Commitbreuk::Gevallen();
     }
     void projectkopieNaBreuk()
     {

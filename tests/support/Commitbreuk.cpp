@@ -1,5 +1,7 @@
 #include "Commitbreuk.h"
 
+#include <QTest>
+
 namespace kk {
 
 Commitbreuk::Commitbreuk(DbVerbinding& v, const QString& verbindingstekst, bool bereikt, const QString& nazicht,
@@ -20,5 +22,15 @@ Commitbreuk::Commitbreuk(DbVerbinding& v, const QString& verbindingstekst, bool 
 }
 
 Commitbreuk::~Commitbreuk() { verbinding.proefonderbreking = nullptr; }
+
+void Commitbreuk::Gevallen()
+{
+    QTest::addColumn<bool>("bereikt");
+    QTest::addColumn<bool>("nazichtBreekt");
+    for (bool bereikt : {true, false})
+        for (bool nazichtBreekt : {false, true})
+            QTest::addRow("%s%s", bereikt ? "committed" : "not sent", nazichtBreekt ? ", look breaks" : "")
+                << bereikt << nazichtBreekt;
+}
 
 } // namespace kk

@@ -25,6 +25,9 @@ public:
 
     bool Gebroken() const { return gebroken; }
 
+    // The data of a test over the four cases: the columns "bereikt" and "nazichtBreekt".
+    static void Gevallen();
+
 private:
     DbVerbinding& verbinding;
     DbVerbinding tweede;
