@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QThread>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace kk {
@@ -307,11 +308,14 @@ void DbVerbinding::Maak(const QString& tekst, const QStringList& begin)
     try {
         for (const QString& o : begin) Opdrachthandle{static_cast<SQLHSTMT>(Eenmaal(o, {}))};
         // Known from the start, so that a session found broken later can be looked for.
-        const QString id = QStringLiteral("select connection_id()");
+        const QString id = QStringLiteral(
+            "select connection_id(), cast(unix_timestamp() - (select VARIABLE_VALUE from information_schema.GLOBAL_STATUS "
+            "where VARIABLE_NAME='UPTIME') as signed)");
         Opdrachthandle h{static_cast<SQLHSTMT>(Eenmaal(id, {}))};
         const SQLRETURN r = SQLFetch(h.h);
         if (!SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h.h, id);
         sessieId = LeesKolom(h.h, 1, SQL_BIGINT).toLongLong();
+        serverstart = LeesKolom(h.h, 2, SQL_BIGINT).toLongLong();
     } catch (...) {
         Close();
         throw;
@@ -324,6 +328,7 @@ void DbVerbinding::Close() noexcept
     inTransactie = false;
     verloren = false;
     sessieId = 0;
+    serverstart = 0;
     verbindingstekst.clear();
     beginopdrachten.clear();
     if (!sessie) return;
@@ -454,13 +459,13 @@ void DbVerbinding::Transactiestand(const QString& opdracht)
 void DbVerbinding::Gebroken()
 {
     if (sessieId == 0) return;
-    verlorenSessies << sessieId;
+    verlorenSessies.append({sessieId, serverstart});
     if (verlorenSessies.size() > VerlorenSessiesBewaard) verlorenSessies.removeFirst();
 }
 
-void DbVerbinding::ProefVerlorenSessie(qint64 id)
+void DbVerbinding::ProefVerlorenSessie(qint64 id, qint64 eerder)
 {
-    verlorenSessies << id;
+    verlorenSessies.append({id, serverstart - eerder});
 }
 
 void DbVerbinding::Verlies(const DbFout& fout)
@@ -513,16 +518,21 @@ bool DbVerbinding::VerlorenSessieWeg(qint64 grensMs)
     for (;;) {
         QStringList plaatsen;
         Parameters ids;
-        for (qint64 id : std::as_const(verlorenSessies)) {
+        for (const auto& verloren : std::as_const(verlorenSessies)) {
             plaatsen << QStringLiteral("?");
-            ids << QVariant(qlonglong(id));
+            ids << QVariant(qlonglong(verloren.first));
         }
+        // The look runs on a session of its own, which may carry an id of a server restarted
+        // since.
         const Antwoord a = Vraag(QStringLiteral("select ID from information_schema.processlist where ID in (")
-                                     + plaatsen.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                     + plaatsen.join(QLatin1Char(',')) + QStringLiteral(") and ID<>connection_id()"),
                                  ids);
         QList<qint64> nog;
         for (const auto& rij : a.rijen) nog << rij.value(0).toLongLong();
-        verlorenSessies.removeIf([&](qint64 id) { return !nog.contains(id); });
+        // The start is read to the second, at two moments: a second apart is the same start.
+        verlorenSessies.removeIf([&](const std::pair<qint64, qint64>& verloren) {
+            return !nog.contains(verloren.first) || std::abs(verloren.second - serverstart) > 1;
+        });
         if (verlorenSessies.isEmpty()) return true;
         const qint64 over = grensMs - klok.elapsed();
         if (over <= 0) return false;

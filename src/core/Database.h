@@ -112,8 +112,9 @@ public:
     // for the statements that set up a session or make sure of it.
     std::function<bool(const QString& opdracht, bool uitgevoerd)> proefonderbreking;
     // For tests: the session with this connection id counts as one of this connection's that
-    // broke, for VerlorenSessieWeg.
-    void ProefVerlorenSessie(qint64 sessie);
+    // broke, for VerlorenSessieWeg; `eerder` seconds before this session's server started, it
+    // belonged to a server since restarted.
+    void ProefVerlorenSessie(qint64 sessie, qint64 eerder = 0);
     // A change sent after the session stood idle this long is preceded by a read, which finds a
     // session the server ended meanwhile (its time-out, a restart) and makes it anew: a change
     // then fails only when the break came while it was under way.
@@ -142,7 +143,10 @@ private:
     // its COMMIT takes all of it with it.
     bool terugdraaibaar = false;
     qint64 sessieId = 0;                 // the server's connection id of the open session
-    QList<qint64> verlorenSessies;       // of sessions that broke, until seen gone
+    qint64 serverstart = 0;              // when the server of the open session started, in seconds
+    // Of sessions that broke, until seen gone: the connection id and its server's start. A
+    // server started since has given the same ids anew, to sessions of its own.
+    QList<std::pair<qint64, qint64>> verlorenSessies;
     QElapsedTimer stilte;
 };
 

@@ -261,6 +261,22 @@ private slots:
         QVERIFY(!Bestaat(id));
     }
 
+    // A server restarted gives its connection ids anew: the id of the session that broke may be
+    // the look's own, or another's of the new server. Either is no sign of the old one.
+    void verlorenSessieVanEenEerdereServer()
+    {
+        kk::DbVerbinding eigen;
+        eigen.Open(db->Verbindingstekst());
+        eigen.ProefVerlorenSessie(SessieVan(eigen));
+        QVERIFY(eigen.VerlorenSessieWeg(0));
+        kk::DbVerbinding ander2;
+        ander2.Open(db->Verbindingstekst());
+        eigen.ProefVerlorenSessie(SessieVan(ander2), 60);
+        QVERIFY(eigen.VerlorenSessieWeg(0));
+        eigen.ProefVerlorenSessie(SessieVan(ander2));
+        QVERIFY(!eigen.VerlorenSessieWeg(0));
+    }
+
     // The connection's own session, taken for lost while the server still has it (the answer
     // lost on the way, no kill), is closed by this side: the server ends it, with a transaction
     // still open too, and what is stored then is what the error said.
