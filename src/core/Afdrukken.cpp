@@ -1,7 +1,7 @@
 // Printer roles, the print job and the print primitives.
-#include "core/Database.h"
 #include "core/Afdrukken.h"
 
+#include "core/Database.h"
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Printervlak.h"

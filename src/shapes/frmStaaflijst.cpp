@@ -101,7 +101,9 @@ void frmStaaflijst::Printen()
 {
     using namespace modKnikkaarten;
     kk::vormen::Staaflijstteksten t;
+    QString geenPrinter;
     try {
+        geenPrinter = Vertaal(QStringLiteral("Er is geen printer beschikbaar"), QStringLiteral("txt"), QString());
         t.titel = Vertaal(QStringLiteral("Staafsymbolen lijst"), QStringLiteral("txt"), QString());
         t.datum = Vertaal(QStringLiteral("Datum"), QStringLiteral("txt"), QString());
         t.blad = Vertaal(QStringLiteral("Blad"), QStringLiteral("txt"), QString());
@@ -113,7 +115,7 @@ void frmStaaflijst::Printen()
     t.vandaag = kk::Klok::Vandaag();
     std::unique_ptr<kk::Afdrukvlak> vlak = kk::vormen::BeginAfdruk(1, 1);
     if (!vlak) {
-        kk::MsgBox(QStringLiteral("Er is geen printer beschikbaar"));
+        kk::MsgBox(geenPrinter);
         return;
     }
     try {
