@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <optional>
 
 namespace modKopieren {
 
@@ -239,11 +240,16 @@ double KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, 
 double KopieerOD(double onderdeelID, const QString& nummer, const kk::Posttabel& tabel)
 {
     const QString posttabel = Tabelnaam(tabel);
-    NieuweKoppelingen();
+    // The pairs stand in temporary tables of this session: on a session made anew midway the
+    // copy would find none.
+    kk::ZonderHerverbinden zonder(Verbinding);
     double nieuw = 0;
+    bool begonnen = false;
     try {
+        NieuweKoppelingen();
         LeesVastgelegd();
         kk::Transactie t(Verbinding);
+        begonnen = true;
         nieuw = KopieerF(onderdeelID, QStringLiteral("ONDERDEEL"), QString(),
                          {{QStringLiteral("NUMID"), nummer}, {QStringLiteral("GELEVERD"), qlonglong(0)}});
         if (nieuw != 0) {
@@ -255,6 +261,11 @@ double KopieerOD(double onderdeelID, const QString& nummer, const kk::Posttabel&
             KopieerStaten(staten, posttabel, posttabel);
         }
         t.Commit();
+    } catch (kk::DbFout& f) {
+        Opruimen();
+        // Before its transaction the copy has written nothing.
+        if (f.verbindingVerloren && !begonnen) f.nietOpgeslagen = true;
+        throw;
     } catch (...) {
         Opruimen();
         throw;
@@ -289,9 +300,14 @@ double KopieerPR(double projectID, const QString& nummer, bool* naBreuk)
     Verbinding.Rollback();
     const QString doelpost = Tabelnaam(kk::Posttabel::VanProject(nieuw));
     bool gekopieerd = false;
+    // The pairs stand in temporary tables of this session: on a session made anew midway the
+    // copy would find none. The look at what a break left needs a new session: the guard goes
+    // before it.
+    std::optional<kk::ZonderHerverbinden> zonder;
     try {
         QString naam = doelpost;
         modKnikkaarten::MaakTabel(naam);
+        zonder.emplace(Verbinding);
         NieuweKoppelingen();
         LeesVastgelegd();
         kk::Transactie t(Verbinding);
@@ -323,6 +339,7 @@ double KopieerPR(double projectID, const QString& nummer, bool* naBreuk)
         t.Commit();
     } catch (const kk::DbFout& f) {
         Opruimen();
+        zonder.reset();
         // A break may have come after the server committed the copy: its posts are then in the
         // new table, which stays. While nobody can tell, it stays too; a table without its
         // project is harmless, a project without its posts is not.
@@ -343,6 +360,7 @@ double KopieerPR(double projectID, const QString& nummer, bool* naBreuk)
         throw niet;
     } catch (...) {
         Opruimen();
+        zonder.reset();
         try {
             Uitvoeren("Drop TABLE IF EXISTS " + doelpost);
         } catch (...) {
@@ -350,6 +368,7 @@ double KopieerPR(double projectID, const QString& nummer, bool* naBreuk)
         throw;
     }
     Opruimen();
+    zonder.reset();
     if (!gekopieerd) {
         Uitvoeren("Drop TABLE IF EXISTS " + doelpost);
         return 0;

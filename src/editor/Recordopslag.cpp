@@ -197,19 +197,24 @@ Opslagantwoord BewaarRecord(const Recordopslag& r, std::optional<Onbeslist>* onb
     // The number is checked and the record written while no other workstation can do the same
     // at this table: a number taken between the two would otherwise be given twice.
     std::optional<modKnikkaarten::Nummerreservering> reservering;
-    const bool nummerNieuw = r.nieuw || r.nummer != r.oudNummer;
-    if (r.nummerControle && nummerNieuw) {
-        reservering.emplace(r.tabel);
-        if (NummerBezet(r)) {
-            antwoord.uitkomst = Opslaguitkomst::NummerBezet;
-            return antwoord;
-        }
-    }
-
     // The blank row, the UPDATE and the log line are one transaction: an end at any point
     // between them (a lost connection, a killed program) leaves none of them.
     std::optional<kk::Transactie> transactie;
-    transactie.emplace(Verbinding);
+    const bool nummerNieuw = r.nieuw || r.nummer != r.oudNummer;
+    try {
+        if (r.nummerControle && nummerNieuw) {
+            reservering.emplace(r.tabel);
+            if (NummerBezet(r)) {
+                antwoord.uitkomst = Opslaguitkomst::NummerBezet;
+                return antwoord;
+            }
+        }
+        transactie.emplace(Verbinding);
+    } catch (kk::DbFout& f) {
+        // Nothing is written before the transaction stands: a break until then stored nothing.
+        if (f.verbindingVerloren) f.nietOpgeslagen = true;
+        throw;
+    }
     if (r.nieuw) {
         antwoord.id = modKnikkaarten::NieuwID(r.tabel, true);
         Punt(Opslagstap::Ingevoegd);

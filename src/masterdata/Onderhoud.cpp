@@ -222,8 +222,14 @@ Bewaring Bewaar(const Stamtabel& t, const QStringList& teksten, double id, bool 
     // A record that keeps its number needs no check, and so no reservation.
     std::optional<Nummerreservering> reservering;
     if (controleren) {
-        reservering.emplace(t.tabel, verbinding);
-        if (NummerBezetOp(verbinding, t.tabel, teksten.value(0), nieuw ? 0 : id)) return {Bewaaruitkomst::Bezet, id};
+        try {
+            reservering.emplace(t.tabel, verbinding);
+            if (NummerBezetOp(verbinding, t.tabel, teksten.value(0), nieuw ? 0 : id)) return {Bewaaruitkomst::Bezet, id};
+        } catch (kk::DbFout& f) {
+            // Nothing is written before the number is checked: a break until then stored nothing.
+            if (f.verbindingVerloren) f.nietOpgeslagen = true;
+            throw;
+        }
     }
     double ingevoegd = 0;
     try {

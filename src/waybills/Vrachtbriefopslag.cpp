@@ -387,7 +387,13 @@ Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefo
     std::optional<modKnikkaarten::Nummerreservering> reservering;
     QString nummer = o.geladen.nummer.trimmed();
     if (nieuw) {
-        reservering.emplace(QStringLiteral("VRACHTBRIEF"), verbinding);
+        try {
+            reservering.emplace(QStringLiteral("VRACHTBRIEF"), verbinding);
+        } catch (kk::DbFout& f) {
+            // Nothing is written before the number is held: a break until then stored nothing.
+            if (f.verbindingVerloren) f.nietOpgeslagen = true;
+            throw;
+        }
         nummer = reservering->Nummer();
     }
     Opslaguitslag u;

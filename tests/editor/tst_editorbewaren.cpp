@@ -342,6 +342,47 @@ private slots:
         QCOMPARE(Getal("select count(*) from LOGBOEK"), 1.0);
     }
 
+    // The connection breaks before the save's transaction stands: at the number's lock, at the
+    // check that the number is free, or at the transaction's start. Nothing can have been
+    // written, and the user is told so; saved again, the record is stored once.
+    void breukVoorDeTransactie_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("opdracht");
+        for (int niveau : {0, 1, 3})
+            for (const char* opdracht : {"select GET_LOCK(", "select ID from ", "START TRANSACTION"})
+                QTest::addRow("level %d, %s", niveau, opdracht) << niveau << QString(opdracht);
+    }
+    void breukVoorDeTransactie()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QString, opdracht);
+        NaarNiveau(niveau);
+        const QString tabel = Doel(niveau).tabel;
+        const double rijen = Getal("select count(*) from " + tabel);
+        kk::Deel<QToolButton>(scherm, "cmdNew", niveau)->click();
+        Typ(niveau * 100 + 2, "Nieuw");
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (gebroken || !uitgevoerd || !o.startsWith(opdracht)) return false;
+            gebroken = true;
+            return true;
+        };
+        OK();
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QCOMPARE(dialogen.berichten, QStringList{VerbrokenNietOpgeslagen()});
+        QVERIFY(scherm->IsBewerken());
+        QCOMPARE(T(niveau * 100 + 2), QString("Nieuw"));
+        QCOMPARE(Getal("select count(*) from " + tabel), rijen);
+
+        dialogen.berichten.clear();
+        OK();
+        QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QCOMPARE(Getal("select count(*) from " + tabel), rijen + 1);
+        QVERIFY(!scherm->IsBewerken());
+    }
+
     // A project whose row was committed but whose post table was never made gets it when its
     // parts are opened.
     void ontbrekendePosttabel()

@@ -435,6 +435,45 @@ private slots:
         QCOMPARE(Aantal(Posttabelnaam(kopie)), 4);
     }
 
+    // The copies pair rows through temporary tables of their own session: a connection that
+    // breaks once they are made, before anything of the copy is written (here the transaction's
+    // start, which a new session would take on its own), is reported as a break with nothing
+    // copied, never as a table the server cannot find; the copy tried again is made once.
+    void kopieNaBreukBijDeKoppelingen_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("tabel");
+        QTest::newRow("project") << 0 << "PROJECT";
+        QTest::newRow("part") << 1 << "ONDERDEEL";
+    }
+    void kopieNaBreukBijDeKoppelingen()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QString, tabel);
+        const qlonglong voor = Aantal(tabel);
+        bool gemaakt = false, gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (o.startsWith(QLatin1String("create temporary table NIEUWKAART"))) gemaakt = true;
+            if (!gemaakt || gebroken || uitgevoerd || o != QLatin1String("START TRANSACTION")) return false;
+            gebroken = true;
+            return true;
+        };
+        kk::NepDialogen d;
+        auto r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Fout);
+        QCOMPARE(d.berichten, QStringList{VerbrokenNietOpgeslagen()});
+        QCOMPARE(Aantal(tabel), voor);
+        QCOMPARE(Aantal("KNIKKAART"), 3);
+
+        d.berichten.clear();
+        r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
+        QVERIFY2(d.berichten.isEmpty(), qPrintable(d.berichten.join('|')));
+        QCOMPARE(Aantal(tabel), voor + 1);
+    }
+
     void tabelnamen_data()
     {
         QTest::addColumn<QString>("bron");

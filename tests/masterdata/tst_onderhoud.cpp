@@ -627,6 +627,49 @@ private slots:
         QVERIFY(KoersZichtbaar());
     }
 
+    // A new record whose connection breaks while its number is reserved or checked, before
+    // anything is written: the user is told that nothing was stored, and saving again stores it
+    // once.
+    void nieuwBreukBijHetNummer_data()
+    {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("opdracht");
+        for (const char* tabel : {"DIAMETER", "NET", "SUPPORT"})
+            for (const char* opdracht : {"select GET_LOCK(", "select ID from "})
+                QTest::addRow("%s, %s", tabel, opdracht) << QString(tabel) << QString(opdracht);
+    }
+    void nieuwBreukBijHetNummer()
+    {
+        QFETCH(QString, tabel);
+        QFETCH(QString, opdracht);
+        if (tabel == "DIAMETER") Open<frmDiameter>();
+        else if (tabel == "NET") Open<frmNet>();
+        else Open<frmSupport>();
+        Knop<QToolButton>("cmdNew")->click();
+        Typ("12");
+        // The screen checks the number once before the save does; the save's check is the second.
+        int gezien = 0;
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (gebroken || !uitgevoerd || !o.startsWith(opdracht)) return false;
+            if (opdracht == "select ID from " && ++gezien < 2) return false;
+            gebroken = true;
+            return true;
+        };
+        Knop("cmdOK")->click();
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QCOMPARE(dialogen.berichten, QStringList{VerbrokenNietOpgeslagen()});
+        QVERIFY(scherm->NieuwRecord());
+        QCOMPARE(Aantal(tabel), 0);
+
+        dialogen.berichten.clear();
+        Knop("cmdOK")->click();
+        QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QCOMPARE(Aantal(tabel), 1);
+        QVERIFY(!scherm->NieuwRecord());
+    }
+
     // Two workstations saving the same new number: the second to reach the save finds the number
     // taken, even when its own check came before the other's insert.
     void nummerNietTweemaalBijGelijktijdigBewaren()

@@ -751,6 +751,47 @@ private slots:
         QCOMPARE(Kleuren(), QStringLiteral("GGG"));
     }
 
+    // A new waybill of either kind whose connection breaks while its number is being reserved,
+    // before anything is written: the user is told that nothing was stored, and saving again
+    // stores it once under the month's first number.
+    void nieuweVrachtbriefBreukBijHetNummer_data()
+    {
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<QString>("opdracht");
+        for (int soort : {0, 1})
+            for (const char* opdracht : {"select GET_LOCK(", "select NUMID from VRACHTBRIEF"})
+                QTest::addRow("%s, %s", soort ? "nalevering" : "normaal", opdracht) << soort << QString(opdracht);
+    }
+    void nieuweVrachtbriefBreukBijHetNummer()
+    {
+        QFETCH(int, soort);
+        QFETCH(QString, opdracht);
+        Open();
+        if (soort == 1) Werkknop("cmdNew_1")->click();
+        Typ("1");
+        Toets(Qt::Key_Return);
+        Druk(-1, 0, Qt::LeftButton);
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (gebroken || !uitgevoerd || !o.startsWith(opdracht)) return false;
+            gebroken = true;
+            return true;
+        };
+        Knop("cmdOK")->click();
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QCOMPARE(dialogen.berichten, QStringList{VerbrokenNietOpgeslagen()});
+        QVERIFY(scherm->NieuwRecord());
+        QCOMPARE(WaardeVrachtbriefscherm("select count(*) from VRACHTBRIEF"), QStringLiteral("0"));
+
+        dialogen.berichten.clear();
+        Knop("cmdOK")->click();
+        QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QVERIFY(!scherm->NieuwRecord());
+        QCOMPARE(WaardeVrachtbriefscherm("select concat(count(*),'|',max(NUMID)) from VRACHTBRIEF"),
+                 QStringLiteral("1|2021030001"));
+    }
+
     // Another workstation changes the delivery address while this screen shows the waybill: a
     // remark saved here is refused, so that the other's address is not overwritten, and the
     // screen shows it; loaded afresh, the remark is saved beside it.
