@@ -564,7 +564,7 @@ private slots:
             Verbinding.Uitvoeren("insert into " + t + " (NUMID,SOORT,LENGTE,KKID) values ('0001','D',10,1)");
         }
         QVERIFY(map.isValid());
-        groot = Schrijf(map, QStringLiteral("groot.txt"), Bestand(100, 1000));
+        groot = Schrijf(map, QStringLiteral("groot.txt"), Bestand(GrootProjecten, GrootPosten));
         QVERIFY(!groot.isEmpty());
     }
 
@@ -572,10 +572,10 @@ private slots:
     void geweigerd()
     {
         const QStringList voor = Vingerafdruk();
-        const QString fout = Schrijf(map, QStringLiteral("fout.txt"), Bestand(100, 1000, QStringLiteral("777")));
+        const QString fout = Schrijf(map, QStringLiteral("fout.txt"), Bestand(GrootProjecten, GrootPosten, QStringLiteral("777")));
         const auto u = modImport::Importeer(fout);
         QVERIFY(!u.gelukt);
-        const int laatste = 100 * (1 + 1 + 10) + 100000;
+        const int laatste = GrootProjecten * (1 + 1 + 10 + GrootPosten);
         QCOMPARE(u.melding, QStringLiteral("Regel %1: Vormteken 777 niet aanwezig").arg(laatste));
         QCOMPARE(Vingerafdruk(), voor);
         QCOMPARE(modImport::Importeer(map.filePath("bestaat-niet.txt")).gelukt, false);
@@ -1012,24 +1012,35 @@ private slots:
         }
     }
 
-    // A file that passed replaces projects, parts, schedules and post tables whole.
+    // A file that passed replaces projects, parts, schedules and post tables whole; a post table
+    // whose rows fill more than one statement gets them all.
     void geheel()
     {
+        int stukken = 0;
+        Verbinding.proefonderbreking = [&stukken](const QString& o, bool uitgevoerd) {
+            stukken += !uitgevoerd && o.startsWith(QLatin1String("INSERT INTO IMPN_P00000001 "));
+            return false;
+        };
         const auto u = modImport::Importeer(groot);
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY2(stukken >= 2, qPrintable(QString::number(stukken)));
         QVERIFY2(u.gelukt, qPrintable(u.melding));
-        QCOMPARE(u.posten, 100000);
-        QCOMPARE(Getal("select count(*) from PROJECT"), 100);
-        QCOMPARE(Getal("select count(*) from ONDERDEEL"), 100);
-        QCOMPARE(Getal("select count(*) from KNIKKAART"), 1000);
-        QCOMPARE(Posten(), 100000);
+        QCOMPARE(u.posten, GrootProjecten * GrootPosten);
+        QCOMPARE(Getal("select count(*) from PROJECT"), GrootProjecten);
+        QCOMPARE(Getal("select count(*) from ONDERDEEL"), GrootProjecten);
+        QCOMPARE(Getal("select count(*) from KNIKKAART"), GrootProjecten * 10);
+        QCOMPARE(Posten(), GrootProjecten * GrootPosten);
         QStringList rest;
         for (const QString& t : Tabellen())
             if (t.startsWith("IMP") || t == "P00000777") rest << t;
         QVERIFY2(rest.isEmpty(), qPrintable(rest.join(' ')));
         QCOMPARE(Getal("select count(*) from PROJECT where OMSCHRY like 'Oud%'"), 0);
         // Every post in its project's table and schedule.
-        QCOMPARE(Getal("select count(*) from P00000100 p join KNIKKAART k on k.ID=p.KKID join ONDERDEEL o on o.ID=k.ONDID "
-                       "where o.KOPID=100"), 1000);
+        QCOMPARE(Getal(QStringLiteral("select count(*) from P%1 p join KNIKKAART k on k.ID=p.KKID join ONDERDEEL o on o.ID=k.ONDID "
+                                      "where o.KOPID=%2")
+                           .arg(GrootProjecten, 8, 10, QLatin1Char('0'))
+                           .arg(GrootProjecten)),
+                 GrootPosten);
         const auto a = Verbinding.Vraag("select BESTEMMING,DEEL1,SOORT,EGEWICHT from P00000001 where NUMID='0001'");
         QCOMPARE(a.rijen.size(), 1);
         QCOMPARE(a.rijen[0][0].toString(), QStringLiteral("Vloer 'A' \\ \"B\""));
@@ -1088,6 +1099,8 @@ private slots:
 private:
     std::unique_ptr<kk::Testdatabase> db;
     QTemporaryDir map;
+    // The large file: its projects' post tables take more than one statement's worth of rows each.
+    static constexpr int GrootProjecten = 4, GrootPosten = 10000;
     QString groot;
 };
 
