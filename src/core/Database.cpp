@@ -576,47 +576,43 @@ void* DbVerbinding::Eenmaal(const QString& opdracht, const Parameters& params)
         throw Fout(SQL_HANDLE_DBC, Handle(sessie.get()), opdracht);
     Opdrachthandle bewaker{h};
     QByteArray tekst = opdracht.toUtf8();
-    SQLRETURN r;
-    if (params.isEmpty()) {
-        r = SQLExecDirectA(h, reinterpret_cast<SQLCHAR*>(tekst.data()), SQLINTEGER(tekst.size()));
-    } else {
-        r = SQLPrepareA(h, reinterpret_cast<SQLCHAR*>(tekst.data()), SQLINTEGER(tekst.size()));
-        if (!SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h, opdracht);
-        // The buffers must outlive SQLExecute.
-        QList<QByteArray> teksten(params.size());
-        QList<double> getallen(params.size());
-        QList<qlonglong> gehelen(params.size());
-        QList<SQLLEN> lengtes(params.size());
-        for (qsizetype i = 0; i < params.size(); ++i) {
-            const QVariant& v = params[i];
-            SQLUSMALLINT nr = SQLUSMALLINT(i + 1);
-            if (v.isNull()) {
-                lengtes[i] = SQL_NULL_DATA;
-                r = SQLBindParameter(h, nr, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr, 0, &lengtes[i]);
-            } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-                getallen[i] = v.toDouble();
-                lengtes[i] = 0;
-                r = SQLBindParameter(h, nr, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &getallen[i], 0, &lengtes[i]);
-            } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
-                       || v.typeId() == QMetaType::Short || v.typeId() == QMetaType::UInt) {
-                gehelen[i] = v.toLongLong();
-                lengtes[i] = 0;
-                r = SQLBindParameter(h, nr, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &gehelen[i], 0, &lengtes[i]);
-            } else {
-                teksten[i] = v.typeId() == QMetaType::QDate ? v.toDate().toString("yyyy-MM-dd").toUtf8()
-                                                             : v.toString().toUtf8();
-                lengtes[i] = teksten[i].size();
-                r = SQLBindParameter(h, nr, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                                     SQLULEN(std::max<qsizetype>(1, teksten[i].size())), 0,
-                                     teksten[i].data(), teksten[i].size(), &lengtes[i]);
-            }
-            if (!SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h, opdracht);
+    // Never SQLExecDirect: the driver sends the statement's prepare and execute at once, and when
+    // the connection breaks after the prepare's answer came but before the execute's, it reads
+    // the columns it never received and crashes. Prepared apart, the columns are known before
+    // the execute is sent, and a break at either step is only an error.
+    SQLRETURN r = SQLPrepareA(h, reinterpret_cast<SQLCHAR*>(tekst.data()), SQLINTEGER(tekst.size()));
+    if (!SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h, opdracht);
+    // The buffers must outlive SQLExecute.
+    QList<QByteArray> teksten(params.size());
+    QList<double> getallen(params.size());
+    QList<qlonglong> gehelen(params.size());
+    QList<SQLLEN> lengtes(params.size());
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        const QVariant& v = params[i];
+        SQLUSMALLINT nr = SQLUSMALLINT(i + 1);
+        if (v.isNull()) {
+            lengtes[i] = SQL_NULL_DATA;
+            r = SQLBindParameter(h, nr, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr, 0, &lengtes[i]);
+        } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+            getallen[i] = v.toDouble();
+            lengtes[i] = 0;
+            r = SQLBindParameter(h, nr, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &getallen[i], 0, &lengtes[i]);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
+                   || v.typeId() == QMetaType::Short || v.typeId() == QMetaType::UInt) {
+            gehelen[i] = v.toLongLong();
+            lengtes[i] = 0;
+            r = SQLBindParameter(h, nr, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &gehelen[i], 0, &lengtes[i]);
+        } else {
+            teksten[i] = v.typeId() == QMetaType::QDate ? v.toDate().toString("yyyy-MM-dd").toUtf8()
+                                                         : v.toString().toUtf8();
+            lengtes[i] = teksten[i].size();
+            r = SQLBindParameter(h, nr, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                 SQLULEN(std::max<qsizetype>(1, teksten[i].size())), 0,
+                                 teksten[i].data(), teksten[i].size(), &lengtes[i]);
         }
-        r = SQLExecute(h);
-        if (r != SQL_NO_DATA && !SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h, opdracht);
-        bewaker.h = SQL_NULL_HSTMT;
-        return h;
+        if (!SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h, opdracht);
     }
+    r = SQLExecute(h);
     if (r != SQL_NO_DATA && !SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h, opdracht);
     bewaker.h = SQL_NULL_HSTMT;
     return h;

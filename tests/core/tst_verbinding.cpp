@@ -4,14 +4,160 @@
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
+#include "core/Installatie.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
 #include <QtTest>
+#include <arpa/inet.h>
+#include <atomic>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace modKnikkaarten;
 
 namespace {
+
+// A loopback relay between a connection and the server that breaks the connection once, in the
+// middle of the server's answer to one statement: it passes the first packet of that answer on
+// and closes both sides, as a network failing at that moment would. It ends with its owner.
+class Knipproxy {
+public:
+    Knipproxy(int serverpoort, const QByteArray& opdracht) : doelpoort(serverpoort), tekst(opdracht)
+    {
+        luister = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (bind(luister, reinterpret_cast<sockaddr*>(&a), n) != 0 || listen(luister, 8) != 0
+            || getsockname(luister, reinterpret_cast<sockaddr*>(&a), &n) != 0 || pipe(stop) != 0)
+            return;
+        eigenpoort = ntohs(a.sin_port);
+        draad = std::thread([this] { Loop(); });
+    }
+    ~Knipproxy()
+    {
+        if (draad.joinable()) {
+            (void)!write(stop[1], "x", 1);
+            draad.join();
+            close(stop[0]);
+            close(stop[1]);
+        }
+        for (const Paar& p : paren) Sluit(p);
+        close(luister);
+    }
+    int Poort() const { return eigenpoort; }
+    int Geknipt() const { return geknipt; }
+
+private:
+    struct Paar {
+        int klant = -1, server = -1;
+        QByteArray vanKlant, vanServer;
+        bool knip = false, dicht = false;
+    };
+    int doelpoort, eigenpoort = 0, luister = -1, stop[2] = {-1, -1};
+    QByteArray tekst;
+    bool gebruikt = false;
+    std::atomic<int> geknipt = 0;
+    std::vector<Paar> paren;
+    std::thread draad;
+
+    static void Zend(int fd, const QByteArray& b) { (void)!send(fd, b.constData(), size_t(b.size()), MSG_NOSIGNAL); }
+    static void Sluit(const Paar& p)
+    {
+        if (p.dicht) return;
+        shutdown(p.klant, SHUT_RDWR);
+        shutdown(p.server, SHUT_RDWR);
+        close(p.klant);
+        close(p.server);
+    }
+    void Loop()
+    {
+        for (;;) {
+            std::vector<pollfd> fds{{stop[0], POLLIN, 0}, {luister, POLLIN, 0}};
+            for (const Paar& p : paren)
+                if (!p.dicht) fds.insert(fds.end(), {{p.klant, POLLIN, 0}, {p.server, POLLIN, 0}});
+            if (poll(fds.data(), fds.size(), -1) < 0 || fds[0].revents) return;
+            if (fds[1].revents & POLLIN) Aanneem();
+            size_t i = 2;
+            for (Paar& p : paren) {
+                if (p.dicht) continue;
+                const bool klant = fds[i++].revents, server = fds[i++].revents;
+                if (klant) VanKlant(p);
+                if (server && !p.dicht) VanServer(p);
+            }
+        }
+    }
+    void Aanneem()
+    {
+        Paar p;
+        p.klant = accept(luister, nullptr, nullptr);
+        p.server = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(quint16(doelpoort));
+        if (p.klant < 0 || ::connect(p.server, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            Sluit(p);
+            return;
+        }
+        paren.push_back(p);
+    }
+    bool Lees(Paar& p, int fd, QByteArray& buf)
+    {
+        char blok[16384];
+        const ssize_t n = recv(fd, blok, sizeof blok, 0);
+        if (n <= 0) {
+            Sluit(p);
+            p.dicht = true;
+            return false;
+        }
+        buf.append(blok, n);
+        return true;
+    }
+    static qsizetype Pakketlengte(const QByteArray& b)
+    {
+        if (b.size() < 4) return -1;
+        const qsizetype n = 4 + (uchar(b[0]) | uchar(b[1]) << 8 | uchar(b[2]) << 16);
+        return b.size() >= n ? n : -1;
+    }
+    void VanKlant(Paar& p)
+    {
+        if (!Lees(p, p.klant, p.vanKlant)) return;
+        // After the statement nothing of the client reaches the server any more.
+        for (qsizetype n; !p.knip && (n = Pakketlengte(p.vanKlant)) > 0;) {
+            const QByteArray pakket = p.vanKlant.left(n);
+            p.vanKlant.remove(0, n);
+            const char soort = pakket.size() > 4 ? pakket[4] : 0;
+            // A statement sent as is (COM_QUERY) or prepared (COM_STMT_PREPARE).
+            if (!gebruikt && uchar(pakket[3]) == 0 && (soort == 0x03 || soort == 0x16) && pakket.mid(5) == tekst)
+                gebruikt = p.knip = true;
+            Zend(p.server, pakket);
+        }
+        if (p.knip) p.vanKlant.clear();
+    }
+    void VanServer(Paar& p)
+    {
+        if (!Lees(p, p.server, p.vanServer)) return;
+        if (!p.knip) {
+            Zend(p.klant, p.vanServer);
+            p.vanServer.clear();
+            return;
+        }
+        const qsizetype n = Pakketlengte(p.vanServer);
+        if (n < 0) return;
+        // Counted before the client can see the break.
+        ++geknipt;
+        Zend(p.klant, p.vanServer.left(n));
+        Sluit(p);
+        p.dicht = true;
+    }
+};
+
 int Aantal(kk::DbVerbinding& v, const QString& waar = QStringLiteral("1"))
 {
     return int(v.Vraag("select count(*) from T where " + waar).rijen.value(0).value(0).toLongLong());
@@ -502,6 +648,41 @@ private slots:
         // A connection closed on purpose stays closed.
         eigen.Close();
         QVERIFY_THROWS_EXCEPTION(kk::DbFout, eigen.Vraag("select 1"));
+    }
+
+    // The network fails in the middle of the server's answer to a statement, after the first
+    // part of it came: a read is sent again on a new connection, any other statement reports the
+    // break, and the next statement finds the connection made anew. The driver crashed when it
+    // got the first part of that answer while sending the statement and its execution at once.
+    void breukInHetAntwoord_data()
+    {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<int>("rijen");  // -1: the break is reported
+        QTest::newRow("kolommen") << "show columns from T" << 4;
+        QTest::newRow("rijen") << "select NAAM from T" << 1;
+        QTest::newRow("sleutel") << "select last_insert_id() as ID" << -1;
+        QTest::newRow("vergrendeld") << "select NAAM from T for update" << -1;
+    }
+    void breukInHetAntwoord()
+    {
+        QFETCH(QString, opdracht);
+        QFETCH(int, rijen);
+        const kk::Installatie inst = kk::Installatie::Lees();
+        if (inst.poort <= 0) QSKIP("the test server is reached through its socket only");
+        Uitvoeren("insert into T (NAAM) values ('a')");
+        Knipproxy proxy(inst.poort, opdracht.toUtf8());
+        QVERIFY(proxy.Poort() > 0);
+        kk::DbVerbinding v;
+        v.Open(Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
+                                proxy.Poort(), QString()));
+        try {
+            QCOMPARE(v.Vraag(opdracht).rijen.size(), rijen);
+        } catch (const kk::DbFout& f) {
+            QVERIFY2(rijen < 0, qPrintable(f.melding));
+            QVERIFY(f.verbindingVerloren);
+        }
+        QCOMPARE(proxy.Geknipt(), 1);
+        QCOMPARE(v.Vraag("select count(*) from T").rijen.value(0).value(0).toLongLong(), 1);
     }
 
     void verlorenVerbindingHerkennen_data()
