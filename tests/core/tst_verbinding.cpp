@@ -199,6 +199,31 @@ private slots:
         Verbinding.stiltegrensMs = stiltegrens;
     }
 
+    // A statement without parameters goes to the server as it stands: a question mark inside a
+    // literal, also after a quote written with a backslash, and a comment, are text, not places
+    // for values, in a change as in a read.
+    void vraagtekenInEenLetterlijkeTekst_data()
+    {
+        QTest::addColumn<QString>("literal");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("enkel") << "'a?b'" << "a?b";
+        QTest::newRow("na \\'") << "'a\\'?b'" << "a'?b";
+        QTest::newRow("na ''") << "'a''?'" << "a'?";
+        QTest::newRow("dubbel na \\\"") << "\"\\\"?\"" << "\"?";
+        QTest::newRow("backslash aan het eind") << "'a\\\\'" << "a\\";
+    }
+    void vraagtekenInEenLetterlijkeTekst()
+    {
+        QFETCH(QString, literal);
+        QFETCH(QString, naam);
+        QCOMPARE(Verbinding.Uitvoeren("insert into T (NAAM) values (" + literal + ") /* ? */"), 1);
+        QCOMPARE(Verbinding.Uitvoeren("update T set N=1 where NAAM=" + literal + " -- ?\n"), 1);
+        const auto a = Verbinding.Vraag("select NAAM, N from T where NAAM=" + literal + " and '?'='?'");
+        QCOMPARE(a.rijen.size(), 1);
+        QCOMPARE(a.rijen[0][0].toString(), naam);
+        QCOMPARE(a.rijen[0][1].toInt(), 1);
+    }
+
     // Nothing of an action that did not finish is left, also not for another workstation.
     void transactie_data()
     {
