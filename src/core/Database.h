@@ -1,9 +1,10 @@
 #pragma once
 // The one ODBC connection and the result sets read through it.
 //
-// Statements go to the driver as they stand (SQLExecDirect) or with '?' parameters that are
-// bound: SOCI's own statement parser rewrites ":name" even inside double-quoted literals, and
-// the program quotes texts with both quote characters, so statements never pass through it.
+// Statements go to the driver as they stand, prepared and then executed, with their '?'
+// parameters bound: SOCI's own statement parser rewrites ":name" even inside double-quoted
+// literals, and the program quotes texts with both quote characters, so statements never pass
+// through it.
 
 #include <QElapsedTimer>
 #include <QList>
