@@ -226,6 +226,24 @@ bool Gelogd(const QString& tijdstip, const QString& wie, const QString& opdracht
     return !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("AANTAL"))).toLongLong() > 0;
 }
 
+Nazicht RijNaBreuk(kk::DbVerbinding& verbinding, const QString& tabel, double id)
+{
+    // Without an ID back from its insert, the transaction never came as far as its commit.
+    if (id <= 0) return Nazicht::NietOpgeslagen;
+    if (!kk::IsNaam(tabel)) return Nazicht::Onbekend;
+    try {
+        // Until the broken session is gone, its commit may still land.
+        if (!verbinding.VerlorenSessieWeg()) return Nazicht::Onbekend;
+        const auto a = verbinding.Vraag(QStringLiteral("select count(*) as AANTAL from ") + tabel
+                                            + QStringLiteral(" where ID=?"),
+                                        {qlonglong(id)});
+        const bool er = !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("AANTAL"))).toLongLong() > 0;
+        return er ? Nazicht::Opgeslagen : Nazicht::NietOpgeslagen;
+    } catch (const kk::DbFout&) {
+        return Nazicht::Onbekend;
+    }
+}
+
 void UitvoerenMetLog(const QString& wie, const QString& opdracht)
 {
     Logboek(wie, opdracht);

@@ -73,6 +73,13 @@ QString Logboek(const QString& wie, const QString& opdracht);
 // is still there at the bound, the outcome is unknown and it throws kk::DbFout with
 // verbindingVerloren set.
 bool Gelogd(const QString& tijdstip, const QString& wie, const QString& opdracht);
+// What a look after a lost commit found.
+enum class Nazicht { Opgeslagen, NietOpgeslagen, Onbekend };
+// After a commit whose answer was lost: whether the row with this ID, which no transaction but
+// the broken one could have inserted, now stands in the table. It looks only once the broken
+// session is gone from the server; Onbekend while that session still stands or when the look
+// itself fails.
+Nazicht RijNaBreuk(kk::DbVerbinding& verbinding, const QString& tabel, double id);
 void UitvoerenMetLog(const QString& wie, const QString& opdracht);
 QString SqlTekst(const QString& tekst, bool escape);
 // A text as a literal between the given quote (apostrophe or double quote), every character

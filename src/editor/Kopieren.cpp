@@ -343,13 +343,13 @@ double KopieerPR(double projectID, const QString& nummer, bool* naBreuk)
         // A break may have come after the server committed the copy: its posts are then in the
         // new table, which stays. While nobody can tell, it stays too; a table without its
         // project is harmless, a project without its posts is not.
-        const auto nazicht = f.verbindingVerloren ? kk::editor::RijNaBreuk(Verbinding, QStringLiteral("PROJECT"), nieuw)
-                                                  : kk::editor::Nazicht::NietOpgeslagen;
-        if (nazicht == kk::editor::Nazicht::Opgeslagen) {
+        const auto nazicht = f.verbindingVerloren ? modKnikkaarten::RijNaBreuk(Verbinding, QStringLiteral("PROJECT"), nieuw)
+                                                  : modKnikkaarten::Nazicht::NietOpgeslagen;
+        if (nazicht == modKnikkaarten::Nazicht::Opgeslagen) {
             if (naBreuk) *naBreuk = true;
             return nieuw;
         }
-        if (nazicht == kk::editor::Nazicht::Onbekend) throw;
+        if (nazicht == modKnikkaarten::Nazicht::Onbekend) throw;
         try {
             Uitvoeren("Drop TABLE IF EXISTS " + doelpost);
         } catch (...) {

@@ -99,14 +99,6 @@ void ZetOpslagonderbreking(std::function<void(Opslagstap)> onderbreking);
 // came, and a new record's save is kept in onbeslist, which the next save of it hands back.
 Opslagantwoord BewaarRecord(const Recordopslag& record, std::optional<Onbeslist>* onbeslist = nullptr);
 
-// What a look after a lost commit found.
-enum class Nazicht { Opgeslagen, NietOpgeslagen, Onbekend };
-// After a commit whose answer was lost: whether the row with this ID, which no transaction but
-// the broken one could have inserted, now stands in the table. It looks only once the broken
-// session is gone from the server; Onbekend while that session still stands or when the look
-// itself fails.
-Nazicht RijNaBreuk(kk::DbVerbinding& verbinding, const QString& tabel, double id);
-
 // Makes the post table of a project when it is not there (a save cut short after the project's
 // row was committed leaves a project without one). Throws kk::DbFout.
 void ZorgVoorPosttabel(const kk::Posttabel& posttabel);

@@ -248,31 +248,16 @@ Bewaring Bewaar(const Stamtabel& t, const QStringList& teksten, double id, bool 
         if (!nieuw || !f.verbindingVerloren) throw;
         // The lock went with the broken session, and its guard goes too: the look connects anew.
         reservering.reset();
-        switch (NieuweRijNaBreuk(verbinding, t.tabel, ingevoegd)) {
-        case Nabreuk::Opgeslagen: return {Bewaaruitkomst::Bewaard, ingevoegd, true};
-        case Nabreuk::Onbekend: return {Bewaaruitkomst::Onbeslist, ingevoegd};
-        case Nabreuk::NietOpgeslagen: break;
+        switch (modKnikkaarten::RijNaBreuk(verbinding, t.tabel, ingevoegd)) {
+        case modKnikkaarten::Nazicht::Opgeslagen: return {Bewaaruitkomst::Bewaard, ingevoegd, true};
+        case modKnikkaarten::Nazicht::Onbekend: return {Bewaaruitkomst::Onbeslist, ingevoegd};
+        case modKnikkaarten::Nazicht::NietOpgeslagen: break;
         }
         kk::DbFout niet = f;
         niet.nietOpgeslagen = true;
         throw niet;
     }
     return {Bewaaruitkomst::Bewaard, id};
-}
-
-Nabreuk NieuweRijNaBreuk(kk::DbVerbinding& verbinding, const QString& tabel, double id)
-{
-    // Without an ID back from its insert, the transaction never came as far as its commit.
-    if (id <= 0) return Nabreuk::NietOpgeslagen;
-    try {
-        // Until the broken session is gone, its commit may still land.
-        if (!verbinding.VerlorenSessieWeg()) return Nabreuk::Onbekend;
-        return verbinding.Vraag("select ID from " + tabel + " where ID=?", {qlonglong(id)}).rijen.isEmpty()
-                   ? Nabreuk::NietOpgeslagen
-                   : Nabreuk::Opgeslagen;
-    } catch (const kk::DbFout&) {
-        return Nabreuk::Onbekend;
-    }
 }
 
 } // namespace kk::stamtabellen

@@ -103,9 +103,5 @@ struct Bewaring {
 Bewaring Bewaar(const Stamtabel& t, const QStringList& teksten, double id, bool nieuw, bool controleren,
                 kk::DbVerbinding& verbinding);
 
-enum class Nabreuk { Opgeslagen, NietOpgeslagen, Onbekend };
-// Whether the new row with this ID, which only the transaction whose commit lost its answer
-// could have inserted, stands in the table, looked at once the broken session is gone.
-Nabreuk NieuweRijNaBreuk(kk::DbVerbinding& verbinding, const QString& tabel, double id);
 
 } // namespace kk::stamtabellen

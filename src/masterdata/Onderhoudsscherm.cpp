@@ -303,14 +303,14 @@ void Onderhoudsscherm::Bewaren()
     if (nieuwRecord && onbeslistID > 0) {
         // This record's last save may have landed: that is known before anything is written,
         // or its own number would be refused as another's.
-        switch (NieuweRijNaBreuk(Verbinding, t.tabel, onbeslistID)) {
-        case Nabreuk::Onbekend:
+        switch (modKnikkaarten::RijNaBreuk(Verbinding, t.tabel, onbeslistID)) {
+        case modKnikkaarten::Nazicht::Onbekend:
             kk::MsgBox(Verbroken(), kk::Knoppen::OK, kk::Pictogram::Fout);
             return;
-        case Nabreuk::Opgeslagen:
+        case modKnikkaarten::Nazicht::Opgeslagen:
             ToonOpgeslagen(onbeslistID, onbeslistNummer);
             return;
-        case Nabreuk::NietOpgeslagen:
+        case modKnikkaarten::Nazicht::NietOpgeslagen:
             onbeslistID = 0;
             onbeslistNummer.clear();
             break;

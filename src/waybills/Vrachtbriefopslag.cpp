@@ -376,10 +376,10 @@ Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefo
         Opslaguitslag vorige;
         vorige.id = o.onbeslistID;
         vorige.nummer = o.onbeslistNummer;
-        switch (kk::editor::RijNaBreuk(verbinding, QStringLiteral("VRACHTBRIEF"), o.onbeslistID)) {
-        case kk::editor::Nazicht::Opgeslagen: vorige.naBreuk = true; return vorige;
-        case kk::editor::Nazicht::Onbekend: vorige.uitkomst = Opslaguitkomst::Onbeslist; return vorige;
-        case kk::editor::Nazicht::NietOpgeslagen: break;
+        switch (modKnikkaarten::RijNaBreuk(verbinding, QStringLiteral("VRACHTBRIEF"), o.onbeslistID)) {
+        case modKnikkaarten::Nazicht::Opgeslagen: vorige.naBreuk = true; return vorige;
+        case modKnikkaarten::Nazicht::Onbekend: vorige.uitkomst = Opslaguitkomst::Onbeslist; return vorige;
+        case modKnikkaarten::Nazicht::NietOpgeslagen: break;
         }
     }
     // The number is held for this workstation from the moment it is read until its row is
@@ -415,10 +415,10 @@ Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefo
         u = Opslaguitslag{};
         u.id = ingevoegd;
         u.nummer = nummer;
-        switch (kk::editor::RijNaBreuk(verbinding, QStringLiteral("VRACHTBRIEF"), ingevoegd)) {
-        case kk::editor::Nazicht::Opgeslagen: u.naBreuk = true; return u;
-        case kk::editor::Nazicht::Onbekend: u.uitkomst = Opslaguitkomst::Onbeslist; return u;
-        case kk::editor::Nazicht::NietOpgeslagen: break;
+        switch (modKnikkaarten::RijNaBreuk(verbinding, QStringLiteral("VRACHTBRIEF"), ingevoegd)) {
+        case modKnikkaarten::Nazicht::Opgeslagen: u.naBreuk = true; return u;
+        case modKnikkaarten::Nazicht::Onbekend: u.uitkomst = Opslaguitkomst::Onbeslist; return u;
+        case modKnikkaarten::Nazicht::NietOpgeslagen: break;
         }
         kk::DbFout niet = f;
         niet.nietOpgeslagen = true;

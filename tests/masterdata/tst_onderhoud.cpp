@@ -601,7 +601,7 @@ private slots:
 
         {
             kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
-                                  nazichtBreekt ? "select ID from " + tabel + " where ID=?" : QString());
+                                  nazichtBreekt ? "select count(*) as AANTAL from " + tabel + " where ID=?" : QString());
             Knop("cmdOK")->click();
             QVERIFY(breuk.Gebroken());
         }
