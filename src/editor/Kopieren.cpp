@@ -6,7 +6,6 @@
 #include "core/Klok.h"
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
-#include "editor/Recordopslag.h"
 #include "schema/Tabeldefinitie.h"
 
 #include <QRegularExpression>

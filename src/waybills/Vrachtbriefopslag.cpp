@@ -5,7 +5,6 @@
 #include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
-#include "editor/Recordopslag.h"
 #include "editor/Weekgewicht.h"
 #include "waybills/Vrachtbriefvelden.h"
 

@@ -362,15 +362,11 @@ private slots:
         const double rijen = Getal("select count(*) from " + tabel);
         kk::Deel<QToolButton>(scherm, "cmdNew", niveau)->click();
         Typ(niveau * 100 + 2, "Nieuw");
-        bool gebroken = false;
-        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
-            if (gebroken || !uitgevoerd || !o.startsWith(opdracht)) return false;
-            gebroken = true;
-            return true;
-        };
-        OK();
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
+        {
+            kk::Antwoordbreuk breuk(Verbinding, opdracht);
+            OK();
+            QVERIFY(breuk.Gebroken());
+        }
         QCOMPARE(dialogen.berichten, QStringList{VerbrokenNietOpgeslagen()});
         QVERIFY(scherm->IsBewerken());
         QCOMPARE(T(niveau * 100 + 2), QString("Nieuw"));

@@ -647,18 +647,12 @@ private slots:
         else Open<frmSupport>();
         Knop<QToolButton>("cmdNew")->click();
         Typ("12");
-        // The screen checks the number once before the save does; the save's check is the second.
-        int gezien = 0;
-        bool gebroken = false;
-        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
-            if (gebroken || !uitgevoerd || !o.startsWith(opdracht)) return false;
-            if (opdracht == "select ID from " && ++gezien < 2) return false;
-            gebroken = true;
-            return true;
-        };
-        Knop("cmdOK")->click();
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
+        {
+            // The screen checks the number once before the save does; the save's check is the second.
+            kk::Antwoordbreuk breuk(Verbinding, opdracht, opdracht == "select ID from " ? 1 : 0);
+            Knop("cmdOK")->click();
+            QVERIFY(breuk.Gebroken());
+        }
         QCOMPARE(dialogen.berichten, QStringList{VerbrokenNietOpgeslagen()});
         QVERIFY(scherm->NieuwRecord());
         QCOMPARE(Aantal(tabel), 0);

@@ -23,6 +23,17 @@ Commitbreuk::Commitbreuk(DbVerbinding& v, const QString& verbindingstekst, bool 
 
 Commitbreuk::~Commitbreuk() { verbinding.proefonderbreking = nullptr; }
 
+Antwoordbreuk::Antwoordbreuk(DbVerbinding& v, const QString& begin, int overslaan) : verbinding(v)
+{
+    verbinding.proefonderbreking = [this, begin, overslaan](const QString& o, bool uitgevoerd) mutable {
+        if (gebroken || !uitgevoerd || !o.startsWith(begin) || overslaan-- > 0) return false;
+        gebroken = true;
+        return true;
+    };
+}
+
+Antwoordbreuk::~Antwoordbreuk() { verbinding.proefonderbreking = nullptr; }
+
 void Commitbreuk::Gevallen()
 {
     QTest::addColumn<bool>("bereikt");

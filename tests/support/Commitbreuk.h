@@ -36,4 +36,21 @@ private:
     bool gezien = false;
 };
 
+// The answer of a statement lost on its way back, without a kill: the statement that begins
+// with `begin`, after `overslaan` such statements, ran on the server and the program takes its
+// session for broken. Sets the connection's seam until the object goes.
+class Antwoordbreuk {
+public:
+    Antwoordbreuk(DbVerbinding& verbinding, const QString& begin, int overslaan = 0);
+    ~Antwoordbreuk();
+    Antwoordbreuk(const Antwoordbreuk&) = delete;
+    Antwoordbreuk& operator=(const Antwoordbreuk&) = delete;
+
+    bool Gebroken() const { return gebroken; }
+
+private:
+    DbVerbinding& verbinding;
+    bool gebroken = false;
+};
+
 } // namespace kk

@@ -771,15 +771,11 @@ private slots:
         Typ("1");
         Toets(Qt::Key_Return);
         Druk(-1, 0, Qt::LeftButton);
-        bool gebroken = false;
-        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
-            if (gebroken || !uitgevoerd || !o.startsWith(opdracht)) return false;
-            gebroken = true;
-            return true;
-        };
-        Knop("cmdOK")->click();
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
+        {
+            kk::Antwoordbreuk breuk(Verbinding, opdracht);
+            Knop("cmdOK")->click();
+            QVERIFY(breuk.Gebroken());
+        }
         QCOMPARE(dialogen.berichten, QStringList{VerbrokenNietOpgeslagen()});
         QVERIFY(scherm->NieuwRecord());
         QCOMPARE(WaardeVrachtbriefscherm("select count(*) from VRACHTBRIEF"), QStringLiteral("0"));

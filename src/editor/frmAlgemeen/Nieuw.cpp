@@ -11,7 +11,6 @@
 #include "editor/Editorgegevens.h"
 #include "editor/Getallen.h"
 #include "editor/Postrecords.h"
-#include "editor/Recordopslag.h"
 #include "core/Opmaak.h"
 #include "core/Vertaal.h"
 
