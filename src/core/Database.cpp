@@ -1,5 +1,7 @@
 #include "core/Database.h"
 
+#include "core/Bezig.h"
+
 #include <soci/soci.h>
 #include <soci/odbc/soci-odbc.h>
 #include <sql.h>
@@ -7,6 +9,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QUuid>
 #include <QThread>
 #include <algorithm>
 #include <cstdlib>
@@ -153,7 +156,21 @@ bool EindigtImpliciet(const QString& opdracht)
     qsizetype i = 0;
     const QString eerste = VolgendWoord(opdracht, i);
     if (IsEen(eerste, {"SELECT", "INSERT", "UPDATE", "DELETE", "REPLACE", "DO", "COMMIT", "ROLLBACK"})) return false;
-    return !(IsEen(eerste, {"CREATE", "DROP"}) && VolgendWoord(opdracht, i) == QLatin1String("TEMPORARY"));
+    if (!IsEen(eerste, {"CREATE", "DROP"})) return true;
+    QString tweede = VolgendWoord(opdracht, i);
+    if (eerste == QLatin1String("CREATE") && tweede == QLatin1String("OR") && VolgendWoord(opdracht, i) == QLatin1String("REPLACE"))
+        tweede = VolgendWoord(opdracht, i);
+    return tweede != QLatin1String("TEMPORARY");
+}
+
+// Whether a statement can leave something stored once it is carried out on its own: not a read,
+// a lock, a setting of the session or the bounds of a transaction.
+bool KanOpslaan(const QString& opdracht)
+{
+    qsizetype i = 0;
+    const QString eerste = VolgendWoord(opdracht, i);
+    return !IsEen(eerste, {"SELECT", "SHOW", "DESCRIBE", "DESC", "EXPLAIN", "CHECKSUM", "START", "BEGIN", "ROLLBACK", "DO",
+                           "SET", "KILL"});
 }
 
 bool IsCommit(const QString& opdracht) { return EersteWoord(opdracht) == QLatin1String("COMMIT"); }
@@ -307,15 +324,16 @@ void DbVerbinding::Maak(const QString& tekst, const QStringList& begin)
     beginopdrachten = begin;
     try {
         for (const QString& o : begin) Opdrachthandle{static_cast<SQLHSTMT>(Eenmaal(o, {}))};
-        // Known from the start, so that a session found broken later can be looked for.
-        const QString id = QStringLiteral(
-            "select connection_id(), cast(unix_timestamp() - (select VARIABLE_VALUE from information_schema.GLOBAL_STATUS "
-            "where VARIABLE_NAME='UPTIME') as signed)");
-        Opdrachthandle h{static_cast<SQLHSTMT>(Eenmaal(id, {}))};
+        // A lock of a name no other session takes, held until the session ends: after a break it
+        // tells whether the server still keeps this session, and under which connection id, also
+        // when a server restarted since has given that id to another session. The name stays
+        // within the 64 characters MySQL allows.
+        const QString teken = QStringLiteral("kk.") + QUuid::createUuid().toString(QUuid::Id128);
+        const QString vraag = QStringLiteral("select GET_LOCK(?, 0)");
+        Opdrachthandle h{static_cast<SQLHSTMT>(Eenmaal(vraag, {teken}))};
         const SQLRETURN r = SQLFetch(h.h);
-        if (!SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h.h, id);
-        sessieId = LeesKolom(h.h, 1, SQL_BIGINT).toLongLong();
-        serverstart = LeesKolom(h.h, 2, SQL_BIGINT).toLongLong();
+        if (!SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h.h, vraag);
+        if (LeesKolom(h.h, 1, SQL_BIGINT).toLongLong() == 1) sessieteken = teken;
     } catch (...) {
         Close();
         throw;
@@ -327,8 +345,7 @@ void DbVerbinding::Close() noexcept
     nummer = ++verbindingsteller;
     inTransactie = false;
     verloren = false;
-    sessieId = 0;
-    serverstart = 0;
+    sessieteken.clear();
     verbindingstekst.clear();
     beginopdrachten.clear();
     if (!sessie) return;
@@ -352,6 +369,8 @@ void DbVerbinding::Commit()
 void DbVerbinding::Rollback()
 {
     inTransactie = false;
+    // A transaction whose session is gone has gone with it; a new session has nothing to undo.
+    if (!sessie) return;
     Uitvoeren(QStringLiteral("ROLLBACK"));
 }
 
@@ -395,7 +414,12 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
     if (!IsHerhaalbaar(opdracht)) NaStilte();
     // An implicit end commits the transaction before the statement runs, whatever then becomes
     // of the statement.
-    if (inTransactie && EindigtImpliciet(opdracht)) terugdraaibaar = false;
+    if (inTransactie && EindigtImpliciet(opdracht)) {
+        terugdraaibaar = false;
+        ++vastgelegd;
+    } else if (inTransactie ? IsCommit(opdracht) : KanOpslaan(opdracht)) {
+        ++vastgelegd;
+    }
     try {
         void* h = Zend(opdracht, params);
         Transactiestand(opdracht);
@@ -403,8 +427,9 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
         return h;
     } catch (const DbFout& f) {
         if (!f.verbindingVerloren) throw;
-        // In a transaction the server has rolled back what it did: the statement cannot go on
-        // alone. A change may have been made before the break: a second run would make it twice.
+        // A transaction's work is gone with its session, unless a statement of it ended it
+        // implicitly: the statement cannot go on alone. A change may have been made before the
+        // break: a second run would make it twice.
         if (!herverbinden || inTransactie || !IsHerhaalbaar(opdracht)) {
             // Nothing of the transaction is stored while its COMMIT never reached the server.
             DbFout verlies = f;
@@ -458,14 +483,55 @@ void DbVerbinding::Transactiestand(const QString& opdracht)
 
 void DbVerbinding::Gebroken()
 {
-    if (sessieId == 0) return;
-    verlorenSessies.append({sessieId, serverstart});
+    if (sessieteken.isEmpty()) return;
+    verlorenSessies.append({sessieteken, false});
     if (verlorenSessies.size() > VerlorenSessiesBewaard) verlorenSessies.removeFirst();
 }
 
-void DbVerbinding::ProefVerlorenSessie(qint64 id, qint64 eerder)
+void DbVerbinding::ProefVerlorenSessie(const DbVerbinding& andere)
 {
-    verlorenSessies.append({id, serverstart - eerder});
+    if (!andere.sessieteken.isEmpty()) verlorenSessies.append({andere.sessieteken, false});
+}
+
+bool DbVerbinding::BeeindigVerloren()
+{
+    if (verlorenSessies.isEmpty()) return true;
+    // Which of them the server still keeps, and under which id: only the session itself holds
+    // its lock.
+    QStringList delen;
+    Parameters tekens;
+    for (const Verloren& v : std::as_const(verlorenSessies)) {
+        delen << QStringLiteral("IS_USED_LOCK(?)");
+        tekens << v.teken;
+    }
+    const QString vraag = QStringLiteral("select connection_id(),") + delen.join(QLatin1Char(','));
+    qint64 eigen = 0;
+    QList<qint64> houders;
+    {
+        Opdrachthandle h{static_cast<SQLHSTMT>(Eenmaal(vraag, tekens))};
+        if (!SQL_SUCCEEDED(SQLFetch(h.h))) throw Fout(SQL_HANDLE_STMT, h.h, vraag);
+        eigen = LeesKolom(h.h, 1, SQL_BIGINT).toLongLong();
+        for (qsizetype i = 0; i < verlorenSessies.size(); ++i)
+            houders << LeesKolom(h.h, SQLUSMALLINT(i + 2), SQL_BIGINT).toLongLong();
+    }
+    QList<Verloren> nog;
+    for (qsizetype i = 0; i < verlorenSessies.size(); ++i) {
+        Verloren v = verlorenSessies[i];
+        // Gone; or held by this very session, which is no session that broke.
+        if (houders[i] <= 0 || houders[i] == eigen) continue;
+        if (!v.gedood) {
+            // The account may end its own sessions. One that ended meanwhile is an unknown id.
+            try {
+                Opdrachthandle{static_cast<SQLHSTMT>(Eenmaal(QStringLiteral("KILL CONNECTION ") + QString::number(houders[i]), {}))};
+            } catch (const DbFout& f) {
+                if (f.verbindingVerloren) throw;
+            }
+            v.gedood = true;
+        }
+        nog << v;
+    }
+    verlorenSessies = nog;
+    return nog.isEmpty();
 }
 
 void DbVerbinding::Verlies(const DbFout& fout)
@@ -511,33 +577,32 @@ void DbVerbinding::ZekerVanSessie()
 bool DbVerbinding::VerlorenSessieWeg(qint64 grensMs)
 {
     if (verlorenSessies.isEmpty()) return true;
+    Bezig bezig;
+    if (!sessie) {
+        if (!verloren) throw DbFout(QStringLiteral("Er is geen verbinding met de database"), QString());
+        if (!herverbinden) {
+            DbFout f(QStringLiteral("Geen verbinding met de database"), QString());
+            f.verbindingVerloren = true;
+            throw f;
+        }
+        Herstel(QString());
+    }
     QElapsedTimer klok;
     klok.start();
-    // Short looks at first: a session the server ends at once is gone within milliseconds.
-    unsigned long pauze = 10;
+    // Short looks at first: a session ended by the server is gone within milliseconds, unless it
+    // is still undoing a transaction.
+    unsigned long pauze = 5;
     for (;;) {
-        QStringList plaatsen;
-        Parameters ids;
-        for (const auto& verloren : std::as_const(verlorenSessies)) {
-            plaatsen << QStringLiteral("?");
-            ids << QVariant(qlonglong(verloren.first));
+        try {
+            if (BeeindigVerloren()) return true;
+        } catch (const DbFout& f) {
+            if (f.verbindingVerloren) Verlies(f);
+            throw;
         }
-        // The look runs on a session of its own, which may carry an id of a server restarted
-        // since.
-        const Antwoord a = Vraag(QStringLiteral("select ID from information_schema.processlist where ID in (")
-                                     + plaatsen.join(QLatin1Char(',')) + QStringLiteral(") and ID<>connection_id()"),
-                                 ids);
-        QList<qint64> nog;
-        for (const auto& rij : a.rijen) nog << rij.value(0).toLongLong();
-        // The start is read to the second, at two moments: a second apart is the same start.
-        verlorenSessies.removeIf([&](const std::pair<qint64, qint64>& verloren) {
-            return !nog.contains(verloren.first) || std::abs(verloren.second - serverstart) > 1;
-        });
-        if (verlorenSessies.isEmpty()) return true;
         const qint64 over = grensMs - klok.elapsed();
         if (over <= 0) return false;
         QThread::msleep(std::min<unsigned long>(pauze, static_cast<unsigned long>(over)));
-        pauze = std::min<unsigned long>(pauze * 2, 250);
+        pauze = std::min<unsigned long>(pauze * 2, 100);
     }
 }
 
@@ -566,6 +631,12 @@ void DbVerbinding::Herstel(const QString& opdracht)
         DbFout f(QStringLiteral("Geen verbinding met de database"), opdracht);
         f.geenVerbinding = true;
         throw f;
+    }
+    // The sessions that broke are ended at once: the server may keep them for hours, with the
+    // locks they held, when the link failed on the way. Whoever waits for their end looks again.
+    try {
+        BeeindigVerloren();
+    } catch (const DbFout&) {
     }
 }
 

@@ -98,24 +98,32 @@ public:
     // Runs a select and reads its answer whole.
     Antwoord Vraag(const QString& opdracht, const Parameters& params = {});
 
-    // After a break: waits until the session that broke is gone from the server (its connection
-    // id no longer in information_schema.processlist), looking on a new session, at most grensMs.
-    // True once it is gone, or when no session was lost; false when it is still there at the
-    // bound (then nobody can tell yet whether its last commit landed). Throws DbFout
-    // (geenVerbinding) when no new session can be made. Under a ZonderHerverbinden guard no new
-    // session is made: it fails as the guard's statements do.
-    bool VerlorenSessieWeg(qint64 grensMs = 15000);
+    // After a break: ends on the server the sessions of this connection that broke and that the
+    // server still keeps (a link that fails on the way, or goes silent, leaves the server's side
+    // open with its locks, and perhaps a commit still under way), and waits until they are gone,
+    // at most grensMs, showing the program busy. True once they are gone, or when none was lost;
+    // false when one is still there at the bound (then nobody can tell yet whether its last commit
+    // landed). A session is known by a named lock it takes when it opens, which the server lets
+    // go only when the session ends: another session with the same connection id, of a server
+    // restarted since, is never taken for it. Throws DbFout (geenVerbinding) when no new session
+    // can be made. Under a ZonderHerverbinden guard no new session is made: it fails as the
+    // guard's statements do.
+    bool VerlorenSessieWeg(qint64 grensMs = 5000);
+    // The count of statements sent that may have stored something: a change outside a
+    // transaction, a COMMIT, a statement that ends a transaction implicitly. A save that meets a
+    // break while it stands where it stood at the save's start has stored nothing.
+    quint64 Vastgelegd() const { return vastgelegd; }
 
     // For tests: called before each statement is sent (uitgevoerd false; true back makes it
     // count as never sent, as the driver reports a connection found gone before the statement
     // left) and once the server has carried it out (uitgevoerd true; true back makes its answer
     // count as lost, as the driver reports a connection that broke before the answer came). Not
-    // for the statements that set up a session or make sure of it.
+    // for the statements that set up a session or make sure of it, nor for those that end a
+    // lost one.
     std::function<bool(const QString& opdracht, bool uitgevoerd)> proefonderbreking;
-    // For tests: the session with this connection id counts as one of this connection's that
-    // broke, for VerlorenSessieWeg; `eerder` seconds before this session's server started, it
-    // belonged to a server since restarted.
-    void ProefVerlorenSessie(qint64 sessie, qint64 eerder = 0);
+    // For tests: the open session of `andere` counts as one of this connection's that broke,
+    // for VerlorenSessieWeg.
+    void ProefVerlorenSessie(const DbVerbinding& andere);
     // A change sent after the session stood idle this long is preceded by a read, which finds a
     // session the server ended meanwhile (its time-out, a restart) and makes it anew: a change
     // then fails only when the break came while it was under way.
@@ -131,6 +139,7 @@ private:
     void Herstel(const QString& opdracht);
     void Gebroken();
     void Transactiestand(const QString& opdracht);
+    bool BeeindigVerloren();
     [[noreturn]] void Verlies(const DbFout& fout);
     friend class ZonderHerverbinden;
     bool herverbinden = true;
@@ -143,11 +152,15 @@ private:
     // No statement of the open transaction has ended it implicitly: a session that goes before
     // its COMMIT takes all of it with it.
     bool terugdraaibaar = false;
-    qint64 sessieId = 0;                 // the server's connection id of the open session
-    qint64 serverstart = 0;              // when the server of the open session started, in seconds
-    // Of sessions that broke, until seen gone: the connection id and its server's start. A
-    // server started since has given the same ids anew, to sessions of its own.
-    QList<std::pair<qint64, qint64>> verlorenSessies;
+    // The name of the lock the open session holds for as long as it lives; empty when it has none.
+    QString sessieteken;
+    struct Verloren {
+        QString teken;
+        bool gedood = false;
+    };
+    // The sessions that broke, until seen gone.
+    QList<Verloren> verlorenSessies;
+    quint64 vastgelegd = 0;
     QElapsedTimer stilte;
 };
 

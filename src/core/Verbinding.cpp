@@ -3,6 +3,7 @@
 #include "core/Dialogen.h"
 #include "core/Installatie.h"
 #include "core/Klok.h"
+#include "core/Opslag.h"
 #include "core/Posttabel.h"
 #include "core/Runwaarden.h"
 #include "core/modAlgemeen.h"
@@ -39,6 +40,13 @@ QString Verbindingstekst(const QString& login, const QString& wachtwoord, const 
     if (ok && !socket.isEmpty()) ok = Brace(t, "SOCKET", socket);
     // Affected-row counts of updates count matched rows, not only changed ones.
     if (ok) ok = Brace(t, "OPTION", "2");
+    // A link that goes silent (a dropped network, a firewall that forgets the connection) answers
+    // nothing and closes nothing: every wait for the server ends. A statement's answer may take
+    // as long as the import's and the upgrade's largest statements, and as a lock held elsewhere
+    // (see Sessiemodus).
+    if (ok) ok = Brace(t, "CONN_TIMEOUT", QString::number(Verbindingswachttijd));
+    if (ok) ok = Brace(t, "READ_TIMEOUT", QString::number(Antwoordwachttijd));
+    if (ok) ok = Brace(t, "WRITE_TIMEOUT", QString::number(Antwoordwachttijd));
     return ok ? t : QString();
 }
 
@@ -52,9 +60,13 @@ void ZetDatabaseplaats(const Databaseplaats& plaats)
 
 QString Sessiemodus()
 {
-    // Saving relies on ID=0 taking the next key and on backslash escapes in literals.
+    // Saving relies on ID=0 taking the next key and on backslash escapes in literals. A row or a
+    // table another session holds is waited for a bounded time, well within the wait for an
+    // answer, so that a lock held elsewhere is reported as one and not as a broken link.
     return QStringLiteral(
-        "SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'");
+        "SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION', "
+        "innodb_lock_wait_timeout=%1, lock_wait_timeout=%1")
+        .arg(Slotwachttijd);
 }
 
 bool Verbinden(bool open)
@@ -210,35 +222,30 @@ QString Logboek(const QString& wie, const QString& opdracht)
     return tijdstip;
 }
 
+kk::Spoor Logspoor(const QString& tijdstip, const QString& wie, const QString& opdracht)
+{
+    // The line holds the texts as the literal Logboek writes stores them: without their backslashes.
+    return kk::Spoor(QStringLiteral("select count(*) from LOGBOEK where tijdstip=? and numid=? and aktie=?"),
+                     {tijdstip, SqlTekst(wie, false), SqlTekst(opdracht, false)});
+}
+
 bool Gelogd(const QString& tijdstip, const QString& wie, const QString& opdracht)
 {
-    // A commit whose answer was lost may still land while the session that sent it lives on the
-    // server: a look before it is gone could say "not stored" of a save that is stored a moment
-    // later.
     if (!Verbinding.VerlorenSessieWeg()) {
         kk::DbFout f(QStringLiteral("De verbroken sessie bestaat nog op de server"), opdracht);
         f.verbindingVerloren = true;
         throw f;
     }
-    // The line holds the texts as the literal above stores them: without their backslashes.
-    const auto a = Verbinding.Vraag(QStringLiteral("select count(*) as AANTAL from LOGBOEK where tijdstip=? and numid=? and aktie=?"),
-                                    {tijdstip, SqlTekst(wie, false), SqlTekst(opdracht, false)});
-    return !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("AANTAL"))).toLongLong() > 0;
+    return Logspoor(tijdstip, wie, opdracht).Opgeslagen(Verbinding);
 }
 
 Nazicht RijNaBreuk(kk::DbVerbinding& verbinding, const QString& tabel, double id)
 {
-    // Without an ID back from its insert, the transaction never came as far as its commit.
     if (id <= 0) return Nazicht::NietOpgeslagen;
     if (!kk::IsNaam(tabel)) return Nazicht::Onbekend;
     try {
-        // Until the broken session is gone, its commit may still land.
         if (!verbinding.VerlorenSessieWeg()) return Nazicht::Onbekend;
-        const auto a = verbinding.Vraag(QStringLiteral("select count(*) as AANTAL from ") + tabel
-                                            + QStringLiteral(" where ID=?"),
-                                        {qlonglong(id)});
-        const bool er = !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("AANTAL"))).toLongLong() > 0;
-        return er ? Nazicht::Opgeslagen : Nazicht::NietOpgeslagen;
+        return kk::Spoor::Rij(tabel, qlonglong(id)).Opgeslagen(verbinding) ? Nazicht::Opgeslagen : Nazicht::NietOpgeslagen;
     } catch (const kk::DbFout&) {
         return Nazicht::Onbekend;
     }
@@ -292,6 +299,15 @@ void MeldFout(const kk::DbFout& fout)
     }
     kk::MsgBox(QStringLiteral("De database weigert de opdracht:\n") + fout.melding,
                kk::Knoppen::OK, kk::Pictogram::Fout);
+}
+
+void MeldOpslag(const kk::Opslaguitkomst& uitkomst, const QString& titel)
+{
+    if (uitkomst.Bewaard()) {
+        if (uitkomst.naBreuk) kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, titel);
+        return;
+    }
+    if (uitkomst.fout) MeldFout(*uitkomst.fout);
 }
 
 bool IsPosttabel(const QString& naam) { return kk::Posttabel(naam).Geldig(); }

@@ -14,6 +14,8 @@
 namespace kk {
 class DbFout;
 class DbVerbinding;
+class Spoor;
+struct Opslaguitkomst;
 class ZonderHerverbinden;
 using Parameters = QList<QVariant>;
 } // namespace kk
@@ -26,6 +28,11 @@ namespace modKnikkaarten {
 
 // The connect string: every value braced, so that no value can add attributes to it.
 // Empty when a value holds a character that cannot stand between braces.
+// How long, in seconds, the connection waits for the server: to connect, for the answer to a
+// statement, and for a row or table that another session holds.
+inline constexpr int Verbindingswachttijd = 10;
+inline constexpr int Antwoordwachttijd = 60;
+inline constexpr int Slotwachttijd = 20;
 QString Verbindingstekst(const QString& login, const QString& wachtwoord, const QString& driver,
                          const QString& server, const QString& database, int poort,
                          const QString& socket);
@@ -67,18 +74,12 @@ private:
 
 // Writes the change log's line; its time stamp, empty when the statement is not logged.
 QString Logboek(const QString& wie, const QString& opdracht);
-// Whether the log holds the line Logboek wrote at that time stamp: a transaction whose commit
-// met a broken connection went through exactly when its log line is there. It looks once the
-// session that broke is gone from the server (see kk::DbVerbinding::VerlorenSessieWeg); while it
-// is still there at the bound, the outcome is unknown and it throws kk::DbFout with
-// verbindingVerloren set.
+// What a save that wrote the log line Logboek answered with this time stamp leaves to look for
+// after a break: the line is committed with the change it logs.
+kk::Spoor Logspoor(const QString& tijdstip, const QString& wie, const QString& opdracht);
+// Until every save runs through kk::Bewaar: the looks of before, on the same ground.
 bool Gelogd(const QString& tijdstip, const QString& wie, const QString& opdracht);
-// What a look after a lost commit found.
 enum class Nazicht { Opgeslagen, NietOpgeslagen, Onbekend };
-// After a commit whose answer was lost: whether the row with this ID, which no transaction but
-// the broken one could have inserted, now stands in the table. It looks only once the broken
-// session is gone from the server; Onbekend while that session still stands or when the look
-// itself fails.
 Nazicht RijNaBreuk(kk::DbVerbinding& verbinding, const QString& tabel, double id);
 void UitvoerenMetLog(const QString& wie, const QString& opdracht);
 QString SqlTekst(const QString& tekst, bool escape);
@@ -90,6 +91,9 @@ void SchrijfLogbestand(const QString& tekst);
 // Shows a statement that failed, with the server's own text; a connection that broke in the
 // program's words. The one path for such messages.
 void MeldFout(const kk::DbFout& fout);
+// Shows the outcome of a save (kk::Bewaar): nothing when it was stored as it ran, that it was
+// stored when that was found after a break, else its failure through MeldFout.
+void MeldOpslag(const kk::Opslaguitkomst& uitkomst, const QString& titel = QString());
 // What MeldFout says when the connection broke during a statement: it may have been carried out.
 QString Verbroken();
 // When what is stored shows whether the change went through before the break.

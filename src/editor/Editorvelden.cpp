@@ -78,7 +78,7 @@ Veldbeschrijving Post(int box, const char* kolom, V vorm, int links, int boven, 
 }
 
 // A field whose text the save first makes whole by the rule.
-Veldbeschrijving Bewaar(Veldbeschrijving v, Bewaarregel regel, const char* standaard = nullptr)
+Veldbeschrijving MetBewaarregel(Veldbeschrijving v, Bewaarregel regel, const char* standaard = nullptr)
 {
     v.bewaar = regel;
     v.standaard = standaard;
@@ -121,9 +121,9 @@ std::vector<Veldbeschrijving> Projectvelden(const Veldinstellingen& s)
     Veldbeschrijving gewicht = P(30, "GELEV_GW", V::Getal, 7680, 840, 1575, "Geleverd gewicht", "#########0.00");
     // Shown outside the counted range: the loader fills it on its own.
     gewicht.geteld = false;
-    gewicht = Bewaar(gewicht, Bewaarregel::GeenCijfers, "0,00");
+    gewicht = MetBewaarregel(gewicht, Bewaarregel::GeenCijfers, "0,00");
     Veldbeschrijving netto = P(18, "NETTOJN", V::VrijeTekst, 7680, 1920, 375, "Netto J/N");
-    netto = Bewaar(netto, Bewaarregel::Blank, "N");
+    netto = MetBewaarregel(netto, Bewaarregel::Blank, "N");
     Veldbeschrijving btw = Verborgen(P(27, "BTWKODE", V::Geen, 7680, 5160, 375, "Kode BTW"));
     return {
         numid,
@@ -141,8 +141,8 @@ std::vector<Veldbeschrijving> Projectvelden(const Veldinstellingen& s)
         adres,
         P(14, "AFLPOST", V::VrijeTekst, 1920, 4800, 855, "- postkode"),
         P(15, "AFLPLAA", V::VrijeTekst, 2880, 4800, 3015, nullptr),
-        Bewaar(P(16, "GESCHGW", V::Getal, 7680, 1200, 1575, "Geschat gewicht", "####0"), Bewaarregel::GeenCijfers, "0"),
-        Bewaar(P(17, "SOORTGW", V::Getal, 7680, 1560, 1575, "Soort.gewicht", "0.000000"), Bewaarregel::GeenCijfersOfNul,
+        MetBewaarregel(P(16, "GESCHGW", V::Getal, 7680, 1200, 1575, "Geschat gewicht", "####0"), Bewaarregel::GeenCijfers, "0"),
+        MetBewaarregel(P(17, "SOORTGW", V::Getal, 7680, 1560, 1575, "Soort.gewicht", "0.000000"), Bewaarregel::GeenCijfersOfNul,
                "0,007850"),
         netto,
         P(19, "MAKERID", V::VrijeTekst, 7680, 2280, 375, "Knikkaartenmaker"),
@@ -168,9 +168,9 @@ std::vector<Veldbeschrijving> Onderdeelvelden()
     return {
         nummer,
         F("ONDERDEEL", 102, "OMSCHRIJVING", V::VrijeTekst, 420, 3855, "Omschrijving"),
-        Bewaar(F("ONDERDEEL", 103, "AANVANG", V::Datum, 780, 1575, "Startdatum"), Bewaarregel::Tonen),
-        Bewaar(F("ONDERDEEL", 104, "LOOPTIJD", V::Getal, 1140, 375, "Looptijd", "#0"), Bewaarregel::Tonen),
-        Bewaar(F("ONDERDEEL", 105, "GESCHAT", V::Getal, 1500, 1575, "Geschat gewicht", "####0"), Bewaarregel::Tonen),
+        MetBewaarregel(F("ONDERDEEL", 103, "AANVANG", V::Datum, 780, 1575, "Startdatum"), Bewaarregel::Tonen),
+        MetBewaarregel(F("ONDERDEEL", 104, "LOOPTIJD", V::Getal, 1140, 375, "Looptijd", "#0"), Bewaarregel::Tonen),
+        MetBewaarregel(F("ONDERDEEL", 105, "GESCHAT", V::Getal, 1500, 1575, "Geschat gewicht", "####0"), Bewaarregel::Tonen),
         // The price columns are not shown and not written.
         Verborgen(F("ONDERDEEL", 106, "KGSPR", V::Geen, 1920, 1300, "KG - prijs", "###0.00")),
         Verborgen(F("ONDERDEEL", 107, "TONPR", V::Geen, 2280, 1300, "Ton - prijs", "#######0.00")),
@@ -199,8 +199,8 @@ std::vector<Veldbeschrijving> Knikkaartvelden()
         // The dates as shown, "dd-mm-yy".
         F("KNIKKAART", 305, "CDATUM", V::VrijeTekst, 1440, 1095, "Aanmaakdatum"),
         F("KNIKKAART", 306, "LDATUM", V::VrijeTekst, 1860, 1095, "Leverdatum"),
-        Bewaar(F("KNIKKAART", 307, "PRELAS", V::Tekst, 2220, 255, "Prelas"), Bewaarregel::JaNee),
-        Bewaar(F("KNIKKAART", 308, "AANTAL", V::Getal, 2580, 615, "Aantal", "##0"), Bewaarregel::Nul, "1"),
+        MetBewaarregel(F("KNIKKAART", 307, "PRELAS", V::Tekst, 2220, 255, "Prelas"), Bewaarregel::JaNee),
+        MetBewaarregel(F("KNIKKAART", 308, "AANTAL", V::Getal, 2580, 615, "Aantal", "##0"), Bewaarregel::Nul, "1"),
     };
 }
 
@@ -230,7 +230,7 @@ std::vector<Veldbeschrijving> Postvelden(const Veldinstellingen& s)
         Post(412, "BGEWICHT", V::Getal, 10560, 1680, 975, "Bruto gewicht", gewicht),
         Post(413, "NGEWICHT", V::Getal, 10560, 2040, 975, "Netto gewicht", gewicht),
         Post(414, "KLEUR", V::Tekst, 8160, 2520, 495, "Kleur"),
-        Bewaar(Post(415, "HULPWAP", V::Tekst, 8160, 2880, 375, "Hulpwapening"), Bewaarregel::AlleenJa),
+        MetBewaarregel(Post(415, "HULPWAP", V::Tekst, 8160, 2880, 375, "Hulpwapening"), Bewaarregel::AlleenJa),
         Post(416, "BESTEMMING", V::VrijeTekst, 8160, 3240, 3500, "Bestemming"),
         Post(417, "OPMERKING", V::VrijeTekst, 8160, 3600, 3500, "Opmerking"),
         las,

@@ -3,11 +3,13 @@
 #include "Testprogramma.h"
 #include "core/Database.h"
 #include "core/Klok.h"
+#include "core/Opslag.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Tabeldefinitie.h"
 
 #include <QtTest>
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -150,9 +152,10 @@ private slots:
         b.Open(db->Verbindingstekst());
         const qlonglong sessieB = b.Vraag("select connection_id()").rijen.value(0).value(0).toLongLong();
         QString nummerA, nummerB, foutA, foutB;
+        std::atomic<bool> mislukt = false;
         // A holds its number until B waits for the lock: B must then read A's row.
         std::promise<void> vastA, verderA;
-        auto werkplek = [](kk::DbVerbinding& v, QString& nummer, QString& fout, std::promise<void>* vast,
+        auto werkplek = [&mislukt](kk::DbVerbinding& v, QString& nummer, QString& fout, std::promise<void>* vast,
                            std::future<void> verder) {
             try {
                 Nummerreservering r("VRACHTBRIEF", v);
@@ -162,6 +165,7 @@ private slots:
                 v.Uitvoeren("insert into VRACHTBRIEF (ID, NUMID) values (0, ?)", {nummer});
             } catch (const kk::DbFout& f) {
                 fout = f.melding;
+                mislukt = true;
                 if (vast) vast->set_value();
             }
         };
@@ -176,7 +180,7 @@ private slots:
         QElapsedTimer klok;
         klok.start();
         bool wacht = false;
-        while (!(wacht = wachtOpSlot()) && foutA.isEmpty() && klok.elapsed() < 20000) QThread::msleep(2);
+        while (!(wacht = wachtOpSlot()) && !mislukt && klok.elapsed() < 20000) QThread::msleep(2);
         verderA.set_value();
         t1.join();
         t2.join();
@@ -207,33 +211,31 @@ private slots:
         antwoord.Close();
     }
 
-    // A commit whose answer was lost may land after the break, while its session still lives on
-    // the server: the log is looked at once that session is gone, and shows the commit.
-    void gelogdWachtTotDeVerbrokenSessieWegIs()
+    // A save's log line is looked for once the broken session is gone: a session the server still
+    // keeps is ended first, and its open transaction with it; a commit that landed stays.
+    void logspoorNaDeVerbrokenSessie_data()
     {
-        kk::Klok::Zet(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)));
+        QTest::addColumn<bool>("bevestigd");
+        QTest::newRow("bevestigd, antwoord verloren") << true;
+        QTest::newRow("transactie nog open") << false;
+    }
+    void logspoorNaDeVerbrokenSessie()
+    {
+        QFETCH(bool, bevestigd);
         Uitvoeren("delete from LOGBOEK");
         kk::DbVerbinding oud;
         oud.Open(db->Verbindingstekst(), {Sessiemodus()});
         const qlonglong id = oud.Vraag("select connection_id()").rijen.value(0).value(0).toLongLong();
         oud.BeginTransactie();
         oud.Uitvoeren("insert into LOGBOEK values (0, '260307-090503', 'frmProef', 'update TALEN set NE=1')");
-        Verbinding.ProefVerlorenSessie(id);
-        int blikken = 0;
-        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
-            // The old session commits and ends right after the first look.
-            if (uitgevoerd && o.contains(QLatin1String("processlist")) && ++blikken == 1) {
-                oud.Commit();
-                oud.Close();
-            }
-            return false;
-        };
-        const bool gelogd = Gelogd("260307-090503", "frmProef", "update TALEN set NE=1");
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gelogd);
-        QVERIFY(blikken >= 2);
-        // Nothing lost: the log is read at once.
-        QVERIFY(!Gelogd("260307-090503", "frmProef", "update TALEN set NE=2"));
+        if (bevestigd) oud.Commit();
+        Verbinding.ProefVerlorenSessie(oud);
+        QVERIFY(Verbinding.VerlorenSessieWeg());
+        QCOMPARE(EersteWaarde("select count(*) as AANTAL from information_schema.processlist where ID=" + QString::number(id),
+                              "AANTAL"),
+                 QString("0"));
+        QCOMPARE(Logspoor("260307-090503", "frmProef", "update TALEN set NE=1").Opgeslagen(Verbinding), bevestigd);
+        QVERIFY(!Logspoor("260307-090503", "frmProef", "update TALEN set NE=2").Opgeslagen(Verbinding));
     }
 
     // A caller walking an answer may look values up while it walks: no look-up touches it.

@@ -3,160 +3,17 @@
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
+#include "Tussenstation.h"
 #include "core/Database.h"
 #include "core/Installatie.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
 #include <QtTest>
-#include <arpa/inet.h>
-#include <atomic>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 using namespace modKnikkaarten;
 
 namespace {
-
-// A loopback relay between a connection and the server that breaks the connection once, in the
-// middle of the server's answer to one statement: it passes the first packet of that answer on
-// and closes both sides, as a network failing at that moment would. It ends with its owner.
-class Knipproxy {
-public:
-    Knipproxy(int serverpoort, const QByteArray& opdracht) : doelpoort(serverpoort), tekst(opdracht)
-    {
-        luister = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t n = sizeof a;
-        if (bind(luister, reinterpret_cast<sockaddr*>(&a), n) != 0 || listen(luister, 8) != 0
-            || getsockname(luister, reinterpret_cast<sockaddr*>(&a), &n) != 0 || pipe(stop) != 0)
-            return;
-        eigenpoort = ntohs(a.sin_port);
-        draad = std::thread([this] { Loop(); });
-    }
-    ~Knipproxy()
-    {
-        if (draad.joinable()) {
-            (void)!write(stop[1], "x", 1);
-            draad.join();
-            close(stop[0]);
-            close(stop[1]);
-        }
-        for (const Paar& p : paren) Sluit(p);
-        close(luister);
-    }
-    int Poort() const { return eigenpoort; }
-    int Geknipt() const { return geknipt; }
-
-private:
-    struct Paar {
-        int klant = -1, server = -1;
-        QByteArray vanKlant, vanServer;
-        bool knip = false, dicht = false;
-    };
-    int doelpoort, eigenpoort = 0, luister = -1, stop[2] = {-1, -1};
-    QByteArray tekst;
-    bool gebruikt = false;
-    std::atomic<int> geknipt = 0;
-    std::vector<Paar> paren;
-    std::thread draad;
-
-    static void Zend(int fd, const QByteArray& b) { (void)!send(fd, b.constData(), size_t(b.size()), MSG_NOSIGNAL); }
-    static void Sluit(const Paar& p)
-    {
-        if (p.dicht) return;
-        shutdown(p.klant, SHUT_RDWR);
-        shutdown(p.server, SHUT_RDWR);
-        close(p.klant);
-        close(p.server);
-    }
-    void Loop()
-    {
-        for (;;) {
-            std::vector<pollfd> fds{{stop[0], POLLIN, 0}, {luister, POLLIN, 0}};
-            for (const Paar& p : paren)
-                if (!p.dicht) fds.insert(fds.end(), {{p.klant, POLLIN, 0}, {p.server, POLLIN, 0}});
-            if (poll(fds.data(), fds.size(), -1) < 0 || fds[0].revents) return;
-            if (fds[1].revents & POLLIN) Aanneem();
-            size_t i = 2;
-            for (Paar& p : paren) {
-                if (p.dicht) continue;
-                const bool klant = fds[i++].revents, server = fds[i++].revents;
-                if (klant) VanKlant(p);
-                if (server && !p.dicht) VanServer(p);
-            }
-        }
-    }
-    void Aanneem()
-    {
-        Paar p;
-        p.klant = accept(luister, nullptr, nullptr);
-        p.server = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(quint16(doelpoort));
-        if (p.klant < 0 || ::connect(p.server, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-            Sluit(p);
-            return;
-        }
-        paren.push_back(p);
-    }
-    bool Lees(Paar& p, int fd, QByteArray& buf)
-    {
-        char blok[16384];
-        const ssize_t n = recv(fd, blok, sizeof blok, 0);
-        if (n <= 0) {
-            Sluit(p);
-            p.dicht = true;
-            return false;
-        }
-        buf.append(blok, n);
-        return true;
-    }
-    static qsizetype Pakketlengte(const QByteArray& b)
-    {
-        if (b.size() < 4) return -1;
-        const qsizetype n = 4 + (uchar(b[0]) | uchar(b[1]) << 8 | uchar(b[2]) << 16);
-        return b.size() >= n ? n : -1;
-    }
-    void VanKlant(Paar& p)
-    {
-        if (!Lees(p, p.klant, p.vanKlant)) return;
-        // After the statement nothing of the client reaches the server any more.
-        for (qsizetype n; !p.knip && (n = Pakketlengte(p.vanKlant)) > 0;) {
-            const QByteArray pakket = p.vanKlant.left(n);
-            p.vanKlant.remove(0, n);
-            const char soort = pakket.size() > 4 ? pakket[4] : 0;
-            // A statement sent as is (COM_QUERY) or prepared (COM_STMT_PREPARE).
-            if (!gebruikt && uchar(pakket[3]) == 0 && (soort == 0x03 || soort == 0x16) && pakket.mid(5) == tekst)
-                gebruikt = p.knip = true;
-            Zend(p.server, pakket);
-        }
-        if (p.knip) p.vanKlant.clear();
-    }
-    void VanServer(Paar& p)
-    {
-        if (!Lees(p, p.server, p.vanServer)) return;
-        if (!p.knip) {
-            Zend(p.klant, p.vanServer);
-            p.vanServer.clear();
-            return;
-        }
-        const qsizetype n = Pakketlengte(p.vanServer);
-        if (n < 0) return;
-        // Counted before the client can see the break.
-        ++geknipt;
-        Zend(p.klant, p.vanServer.left(n));
-        Sluit(p);
-        p.dicht = true;
-    }
-};
 
 int Aantal(kk::DbVerbinding& v, const QString& waar = QStringLiteral("1"))
 {
@@ -404,48 +261,60 @@ private slots:
         QCOMPARE(Aantal(ander), rijen + 1);
     }
 
-    // After a break the session that broke may still run its last statement on the server: the
-    // look at what was stored waits until it is gone, and says when it is still there at the
-    // bound. A session taken for lost is closed by this side, so the server ends it at once.
-    void verlorenSessieWeg_data()
+    // After a break the server may keep the session that broke for hours, with its locks and an
+    // open transaction (the link failed on the way, the server never saw it go): the look at what
+    // was stored ends it first and waits until it is gone. Its locks are free at once, and what its
+    // transaction had not committed is gone with it.
+    void verlorenSessieWordtBeeindigd_data()
     {
-        QTest::addColumn<bool>("gedood");
-        QTest::newRow("gesloten") << false;
-        QTest::newRow("gedood") << true;
+        QTest::addColumn<bool>("open");
+        QTest::newRow("nog op de server, met sloten") << true;
+        QTest::newRow("al gesloten") << false;
     }
-    void verlorenSessieWeg()
+    void verlorenSessieWordtBeeindigd()
     {
-        QFETCH(bool, gedood);
+        QFETCH(bool, open);
         kk::DbVerbinding eigen;
         eigen.Open(db->Verbindingstekst());
         QVERIFY(eigen.VerlorenSessieWeg(0));
-        // Another session stands in for this connection's, still open on the server.
+        // Another session stands in for this connection's, its link to the server gone silent.
         kk::DbVerbinding oud;
         oud.Open(db->Verbindingstekst());
         const qlonglong id = SessieVan(oud);
-        eigen.ProefVerlorenSessie(id);
-        QVERIFY(!eigen.VerlorenSessieWeg(0));
-        QVERIFY(!eigen.VerlorenSessieWeg(30));
-        if (gedood) ander.Uitvoeren("KILL CONNECTION " + QString::number(id));
-        else oud.Close();
+        const QString slot = "select GET_LOCK(concat(database(), '.knikkaarten.T'), 0)";
+        oud.BeginTransactie();
+        oud.Uitvoeren("insert into T (NAAM) values ('oud')");
+        QCOMPARE(oud.Vraag(slot).rijen.value(0).value(0).toInt(), 1);
+        eigen.ProefVerlorenSessie(oud);
+        if (!open) oud.Close();
+        // A workstation that waits for the number is refused while the old session holds it.
+        if (open) QCOMPARE(ander.Vraag(slot).rijen.value(0).value(0).toInt(), 0);
         QVERIFY(eigen.VerlorenSessieWeg());
         QVERIFY(!Bestaat(id));
+        QCOMPARE(ander.Vraag(slot).rijen.value(0).value(0).toInt(), 1);
+        ander.Vraag("select RELEASE_LOCK(concat(database(), '.knikkaarten.T'))");
+        QCOMPARE(Aantal(ander, "NAAM='oud'"), 0);
+        QCOMPARE(eigen.Vraag("select 7").rijen.value(0).value(0).toInt(), 7);
     }
 
-    // A server restarted gives its connection ids anew: the id of the session that broke may be
-    // the look's own, or another's of the new server. Either is no sign of the old one.
-    void verlorenSessieVanEenEerdereServer()
+    // Only a session that broke is ended: not the look's own, not another workstation's that has
+    // the number of one gone, as after a restart of the server.
+    void alleenDeVerbrokenSessie()
     {
         kk::DbVerbinding eigen;
         eigen.Open(db->Verbindingstekst());
-        eigen.ProefVerlorenSessie(SessieVan(eigen));
-        QVERIFY(eigen.VerlorenSessieWeg(0));
-        kk::DbVerbinding ander2;
-        ander2.Open(db->Verbindingstekst());
-        eigen.ProefVerlorenSessie(SessieVan(ander2), 60);
-        QVERIFY(eigen.VerlorenSessieWeg(0));
-        eigen.ProefVerlorenSessie(SessieVan(ander2));
-        QVERIFY(!eigen.VerlorenSessieWeg(0));
+        const qlonglong eigenID = SessieVan(eigen);
+        eigen.ProefVerlorenSessie(eigen);
+        kk::DbVerbinding oud;
+        oud.Open(db->Verbindingstekst());
+        eigen.ProefVerlorenSessie(oud);
+        oud.Close();
+        kk::DbVerbinding anderWerk;
+        anderWerk.Open(db->Verbindingstekst());
+        QVERIFY(eigen.VerlorenSessieWeg());
+        QVERIFY(Bestaat(eigenID));
+        QVERIFY(Bestaat(SessieVan(anderWerk)));
+        QCOMPARE(eigen.Vraag("select 7").rijen.value(0).value(0).toInt(), 7);
     }
 
     // The connection's own session, taken for lost while the server still has it (the answer
@@ -695,7 +564,7 @@ private slots:
         const kk::Installatie inst = kk::Installatie::Lees();
         if (inst.poort <= 0) QSKIP("the test server is reached through its socket only");
         Uitvoeren("insert into T (NAAM) values ('a')");
-        Knipproxy proxy(inst.poort, opdracht.toUtf8());
+        kk::Tussenstation proxy(inst.poort, opdracht.toUtf8(), kk::Tussenstation::Breuk::Knip);
         QVERIFY(proxy.Poort() > 0);
         kk::DbVerbinding v;
         v.Open(Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
@@ -706,7 +575,7 @@ private slots:
             QVERIFY2(rijen < 0, qPrintable(f.melding));
             QVERIFY(f.verbindingVerloren);
         }
-        QCOMPARE(proxy.Geknipt(), 1);
+        QCOMPARE(proxy.Gebroken(), 1);
         QCOMPARE(v.Vraag("select count(*) from T").rijen.value(0).value(0).toLongLong(), 1);
     }
 

@@ -1,0 +1,293 @@
+// The outcome of a save whose connection breaks: every break, at every step, as the server can
+// tell it, and a save tried again that never stores twice.
+#include "NepDialogen.h"
+#include "Testdatabase.h"
+#include "Testprogramma.h"
+#include "Tussenstation.h"
+#include "core/Database.h"
+#include "core/Installatie.h"
+#include "core/Opslag.h"
+#include "core/modAlgemeen.h"
+#include "core/modKnikkaarten.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QtTest>
+
+using namespace modKnikkaarten;
+
+namespace {
+
+// The save every case makes: under the number lock of T, one row and its second statement in a
+// transaction, the row's own ID named before the COMMIT.
+struct Proefrij {
+    qlonglong id = 0;
+};
+
+const QString Slot = QStringLiteral("select GET_LOCK(concat(database(), '.knikkaarten.T'), 0) as VAST");
+
+Proefrij SchrijfRij(kk::DbVerbinding& v, kk::Opslagspoor<Proefrij>& spoor, bool noemen = true)
+{
+    kk::ZonderHerverbinden zonder(v);
+    if (v.Vraag(Slot).rijen.value(0).value(0).toInt() != 1) throw kk::DbFout(QStringLiteral("bezet"), Slot);
+    Proefrij r;
+    try {
+        kk::Transactie t(v);
+        v.Uitvoeren(QStringLiteral("insert into T (NAAM) values ('nieuw')"));
+        r.id = v.Vraag(QStringLiteral("select last_insert_id()")).rijen.value(0).value(0).toLongLong();
+        v.Uitvoeren(QStringLiteral("update T set N=1 where ID=?"), {r.id});
+        if (noemen) spoor.Zet(kk::Spoor::Rij(QStringLiteral("T"), r.id), r);
+        t.Commit();
+    } catch (...) {
+        try {
+            v.Vraag(QStringLiteral("select RELEASE_LOCK(concat(database(), '.knikkaarten.T'))"));
+        } catch (const kk::DbFout&) {
+        }
+        throw;
+    }
+    v.Vraag(QStringLiteral("select RELEASE_LOCK(concat(database(), '.knikkaarten.T'))"));
+    return r;
+}
+
+} // namespace
+
+class TstOpslag : public QObject {
+    Q_OBJECT
+    kk::NepDialogen dialogen;
+    std::unique_ptr<kk::Testdatabase> db;
+    kk::DbVerbinding ander;  // a second workstation
+
+    int Aantal() { return int(ander.Vraag("select count(*) from T").rijen.value(0).value(0).toLongLong()); }
+    static qlonglong SessieVan(kk::DbVerbinding& v)
+    {
+        return v.Vraag("select connection_id()").rijen.value(0).value(0).toLongLong();
+    }
+    bool Bestaat(qlonglong id)
+    {
+        return ander.Vraag("select count(*) from information_schema.processlist where ID=?", {id}).rijen.value(0).value(0).toLongLong()
+               > 0;
+    }
+    // The number lock is free for another workstation, at once.
+    bool SlotVrij()
+    {
+        const bool vrij = ander.Vraag(Slot).rijen.value(0).value(0).toInt() == 1;
+        if (vrij) ander.Vraag("select RELEASE_LOCK(concat(database(), '.knikkaarten.T'))");
+        return vrij;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        modAlgemeen::ZetTestbestand(QDir::temp().filePath("kk-geen-check.it"));
+        db = std::make_unique<kk::Testdatabase>("kern_opslag");
+        QVERIFY(db->ok());
+        Uitvoeren("create table T (ID int auto_increment primary key, NAAM varchar(10), N int default 0) engine=InnoDB");
+        ander.Open(db->Verbindingstekst());
+    }
+    void cleanupTestCase()
+    {
+        ander.Close();
+        db.reset();
+    }
+    void init()
+    {
+        Verbinding.proefonderbreking = nullptr;
+        ander.Uitvoeren("delete from T");
+        dialogen.berichten.clear();
+    }
+    void cleanup() { Verbinding.proefonderbreking = nullptr; }
+
+    // The session is killed from another workstation before a statement of the save leaves, or
+    // right after the server carried it out: the outcome says exactly what is stored, at once,
+    // whichever error the driver gives, and a second save stores no second row.
+    void breukBijElkeStap_data()
+    {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<bool>("uitgevoerd");
+        QTest::addColumn<bool>("opgeslagen");
+        const QStringList stappen = {Slot, "START TRANSACTION", "insert into T (NAAM) values ('nieuw')",
+                                     "select last_insert_id()", "update T set N=1 where ID=?", "COMMIT"};
+        for (const QString& stap : stappen)
+            for (bool uitgevoerd : {false, true}) {
+                // Carried out, the COMMIT has stored the row; every other step stored nothing.
+                const bool opgeslagen = uitgevoerd && stap == QLatin1String("COMMIT");
+                QTest::addRow("%s, %s", qPrintable(stap.left(30)), uitgevoerd ? "antwoord verloren" : "voor verzending")
+                    << stap << uitgevoerd << opgeslagen;
+            }
+    }
+    void breukBijElkeStap()
+    {
+        QFETCH(QString, opdracht);
+        QFETCH(bool, uitgevoerd);
+        QFETCH(bool, opgeslagen);
+        const QString kill = "KILL CONNECTION " + QString::number(SessieVan(Verbinding));
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (gebroken || o != opdracht || na != uitgevoerd) return false;
+            gebroken = true;
+            ander.Uitvoeren(kill);
+            // Before it is sent the statement meets the killed session as the driver finds it.
+            return na;
+        };
+        std::optional<kk::Openstaand<Proefrij>> onbeslist;
+        const auto u = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(Verbinding, s); });
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QCOMPARE(u.stand, opgeslagen ? kk::Opslagstand::Bewaard : kk::Opslagstand::NietBewaard);
+        QCOMPARE(u.naBreuk, opgeslagen);
+        QVERIFY(!onbeslist);
+        QCOMPARE(Aantal(), opgeslagen ? 1 : 0);
+        if (opgeslagen) QCOMPARE(u.waarde.id, ander.Vraag("select ID from T").rijen.value(0).value(0).toLongLong());
+        MeldOpslag(u);
+        QCOMPARE(dialogen.berichten, QStringList{opgeslagen ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()});
+        QVERIFY(SlotVrij());
+        // Saved again as the user would when told it was not stored: one row.
+        if (!opgeslagen) {
+            const auto opnieuw = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(Verbinding, s); });
+            QVERIFY(opnieuw.Bewaard());
+            QCOMPARE(Aantal(), 1);
+        }
+    }
+
+    // The link goes silent, the server keeping the session, its locks and its transaction: the
+    // statement gives up after the connection's wait for an answer, the session is ended on the
+    // server, and the outcome is what the server holds. The number is free again at once.
+    void stilleVerbinding_data()
+    {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<bool>("na");
+        QTest::addColumn<bool>("opgeslagen");
+        QTest::newRow("commit kwam niet aan") << "COMMIT" << false << false;
+        QTest::newRow("commit uitgevoerd, antwoord weg") << "COMMIT" << true << true;
+        QTest::newRow("wijziging uitgevoerd, antwoord weg") << "update T set N=1 where ID=?" << true << false;
+    }
+    void stilleVerbinding()
+    {
+        QFETCH(QString, opdracht);
+        QFETCH(bool, na);
+        QFETCH(bool, opgeslagen);
+        const kk::Installatie inst = kk::Installatie::Lees();
+        if (inst.poort <= 0) QSKIP("the test server is reached through its socket only");
+        kk::Tussenstation station(inst.poort, opdracht.toUtf8(),
+                                  na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor);
+        QVERIFY(station.Poort() > 0);
+        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
+                                         station.Poort(), QString());
+        // The wait for an answer, shortened for the test.
+        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        kk::DbVerbinding v;
+        v.Open(tekst, {Sessiemodus()});
+        const qlonglong oud = SessieVan(v);
+        const auto u = kk::Bewaar<Proefrij>(v, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(v, s); });
+        QCOMPARE(station.Gebroken(), 1);
+        QCOMPARE(u.stand, opgeslagen ? kk::Opslagstand::Bewaard : kk::Opslagstand::NietBewaard);
+        QCOMPARE(u.naBreuk, opgeslagen);
+        QVERIFY(!Bestaat(oud));
+        QCOMPARE(Aantal(), opgeslagen ? 1 : 0);
+        QVERIFY(SlotVrij());
+    }
+
+    // When nobody can tell yet (the look breaks too), the save says so and keeps what to look for:
+    // the next save looks first, and stores nothing twice.
+    void onbekendEnOpnieuw_data()
+    {
+        QTest::addColumn<bool>("opgeslagen");
+        QTest::newRow("de eerste was opgeslagen") << true;
+        QTest::newRow("de eerste was niet opgeslagen") << false;
+    }
+    void onbekendEnOpnieuw()
+    {
+        QFETCH(bool, opgeslagen);
+        std::optional<kk::Openstaand<Proefrij>> onbeslist;
+        int blikken = 0;
+        auto schrijf = [&](kk::Opslagspoor<Proefrij>& s) -> Proefrij {
+            Proefrij r;
+            {
+                kk::Transactie t(Verbinding);
+                Uitvoeren("insert into T (NAAM) values ('nieuw')");
+                r.id = Verbinding.Vraag("select last_insert_id()").rijen.value(0).value(0).toLongLong();
+                const kk::Spoor rij = kk::Spoor::Rij("T", r.id);
+                // The first look breaks as well.
+                s.Zet(kk::Spoor([rij, &blikken](kk::DbVerbinding& v) {
+                          if (++blikken == 1) {
+                              kk::DbFout f("Lost connection to server during query", QString());
+                              f.verbindingVerloren = true;
+                              throw f;
+                          }
+                          return rij.Opgeslagen(v);
+                      }),
+                      r);
+                if (opgeslagen) t.Commit();
+            }
+            // Something was sent that might have stored; its answer is lost.
+            if (!opgeslagen) Uitvoeren("update T set N=N where 1=0");
+            kk::DbFout f("Lost connection to server during query", "COMMIT");
+            f.verbindingVerloren = true;
+            throw f;
+        };
+        const auto eerst = kk::Bewaar(Verbinding, onbeslist, schrijf);
+        QCOMPARE(eerst.stand, kk::Opslagstand::Onbekend);
+        QVERIFY(onbeslist);
+        MeldOpslag(eerst);
+        QCOMPARE(dialogen.berichten, QStringList{Verbroken()});
+        int geschreven = 0;
+        const auto opnieuw = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Proefrij>& s) {
+            ++geschreven;
+            return SchrijfRij(Verbinding, s);
+        });
+        QVERIFY(opnieuw.Bewaard());
+        QCOMPARE(opnieuw.naBreuk, opgeslagen);
+        QCOMPARE(geschreven, opgeslagen ? 0 : 1);
+        QVERIFY(!onbeslist);
+        QCOMPARE(Aantal(), 1);
+    }
+
+    // A save that named nothing to look for, broken after it may have stored: the outcome is
+    // unknown, never "not stored". One the server refused stored nothing, in the server's words.
+    void zonderSpoorEnGeweigerd()
+    {
+        Verbinding.proefonderbreking = [](const QString& o, bool na) { return na && o == QLatin1String("COMMIT"); };
+        std::optional<kk::Openstaand<Proefrij>> onbeslist;
+        const auto u = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(Verbinding, s, false); });
+        Verbinding.proefonderbreking = nullptr;
+        QCOMPARE(u.stand, kk::Opslagstand::Onbekend);
+        QVERIFY(!onbeslist);
+        QCOMPARE(Aantal(), 1);
+        const auto geweigerd = kk::Bewaar<int>(Verbinding, [&](kk::Opslagspoor<int>&) {
+            kk::Transactie t(Verbinding);
+            Uitvoeren("insert into T (NAAM) values ('b')");
+            Uitvoeren("insert into T (NAAM) values ('veel te lang voor de kolom')");
+            t.Commit();
+            return 1;
+        });
+        QCOMPARE(geweigerd.stand, kk::Opslagstand::NietBewaard);
+        QVERIFY(geweigerd.fout && !geweigerd.fout->verbindingVerloren && !geweigerd.fout->nietOpgeslagen);
+        QCOMPARE(Aantal(), 1);
+    }
+
+    // The program shows itself busy for the whole save, the look after a break included, and no
+    // longer.
+    void bezigTijdensHetBewaren()
+    {
+        QList<bool> bezig;
+        auto wacht = [] {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            return c && c->shape() == Qt::WaitCursor;
+        };
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (na && o.startsWith(QLatin1String("select count(*) from T"))) bezig << wacht();
+            return na && o == QLatin1String("COMMIT");
+        };
+        const auto u = kk::Bewaar<Proefrij>(Verbinding, [&](kk::Opslagspoor<Proefrij>& s) {
+            bezig << wacht();
+            return SchrijfRij(Verbinding, s);
+        });
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(u.Bewaard() && u.naBreuk);
+        QCOMPARE(bezig, (QList<bool>{true, true}));
+        QVERIFY(!wacht());
+    }
+};
+
+KK_TESTSUITE(tst_opslag, TstOpslag, Widgets)
+#include "tst_opslag.moc"

@@ -1,0 +1,54 @@
+#pragma once
+// A loopback relay between the program's connections and the test server, which fails one link
+// the way a network does, at one statement of the program:
+// - Knip: the server's answer comes back cut after its first packet, and both sides are closed;
+// - Stil: the link goes silent and stays open (a dropped Wi-Fi, a VPN or firewall that forgets the
+//   connection): nothing passes either way any more, and the server keeps the session. Either
+//   the statement never reaches the server, or it does and its answer is lost on the way back.
+// Other links, and links made later, pass everything. It ends with its owner.
+
+#include <QByteArray>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace kk {
+
+class Tussenstation {
+public:
+    enum class Breuk { Knip, StilVoor, StilNa };
+
+    // The statement is known by its text as the driver sends it (as is, or to be prepared).
+    Tussenstation(int serverpoort, const QByteArray& opdracht, Breuk breuk);
+    ~Tussenstation();
+    Tussenstation(const Tussenstation&) = delete;
+    Tussenstation& operator=(const Tussenstation&) = delete;
+
+    // 0 when the relay could not be set up.
+    int Poort() const { return eigenpoort; }
+    // How often the statement was met (the link broken).
+    int Gebroken() const { return gebroken; }
+
+private:
+    struct Paar {
+        int klant = -1, server = -1;
+        QByteArray vanKlant, vanServer;
+        enum { Open, Knippen, WachtOpUitvoering, Stil, Dicht } stand = Open;
+    };
+    int doelpoort, eigenpoort = 0, luister = -1, stop[2] = {-1, -1};
+    QByteArray tekst;
+    Breuk breuk;
+    bool gebruikt = false;
+    std::atomic<int> gebroken = 0;
+    std::vector<Paar> paren;
+    std::thread draad;
+
+    void Loop();
+    void Aanneem();
+    bool Lees(Paar& p, int fd, QByteArray& buf);
+    void VanKlant(Paar& p);
+    void VanServer(Paar& p);
+    void Sluit(Paar& p);
+};
+
+} // namespace kk
