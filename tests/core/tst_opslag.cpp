@@ -175,6 +175,7 @@ private slots:
                                          station.Poort(), QString());
         // The wait for an answer, shortened for the test.
         tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        QVERIFY(tekst.contains("READ_TIMEOUT={2}"));
         kk::DbVerbinding v;
         v.Open(tekst, {Sessiemodus()});
         const qlonglong oud = SessieVan(v);

@@ -204,7 +204,9 @@ private slots:
 
     // A statement of a transaction meets a lost connection before the COMMIT was sent: the server
     // rolls it back, and the error says that nothing was stored. The COMMIT itself, sent and its
-    // answer lost, may have landed; so may a transaction that a CREATE had ended: unknown.
+    // answer lost, may have landed; so may a transaction that a CREATE had ended: unknown here.
+    // (A COMMIT on a killed session meets "gone away" or "lost" as the driver finds it; what a save
+    // then says is tested with the save's outcome, tst_opslag.)
     void breukInTransactie_data()
     {
         QTest::addColumn<QString>("opdracht");
@@ -220,10 +222,9 @@ private slots:
         QTest::newRow("tweede opdracht, antwoord verloren") << tweede << "na" << "" << true << 0;
         QTest::newRow("tweede opdracht niet verzonden") << tweede << "voor" << "" << true << 0;
         QTest::newRow("tweede opdracht na een kill") << tweede << "kill" << "" << true << 0;
-        QTest::newRow("commit niet verzonden") << "COMMIT" << "voor" << "" << true << 0;
         QTest::newRow("commit uitgevoerd, antwoord verloren") << "COMMIT" << "na" << "" << false << 2;
         QTest::newRow("na een create") << tweede << "na" << create << false << 2;
-        QTest::newRow("commit na een create niet verzonden") << "COMMIT" << "voor" << create << false << 2;
+        QTest::newRow("commit na een create, na een kill") << "COMMIT" << "kill" << create << false << 2;
         QTest::newRow("na een tijdelijke tabel") << tweede << "na" << tijdelijk << true << 0;
     }
     void breukInTransactie()
