@@ -2,6 +2,7 @@
 #include "shapes/Staafcatalogus.h"
 
 #include "core/Bladeren.h"
+#include "core/Opslag.h"
 #include "schema/Tabeldefinitie.h"
 
 namespace kk::vormen {
@@ -58,33 +59,44 @@ std::optional<Staafrij> ZoekStaaf(DbVerbinding& verbinding, Staafrichting richti
     return rij;
 }
 
-Staafopslagresultaat SlaStaafOp(DbVerbinding& verbinding, const QString& nummer, const Vormfiguur& figuur,
-                                const Staafrij& getoond)
+Opslag<Staafopslagresultaat> SlaStaafOp(DbVerbinding& verbinding, const QString& nummer, const Vormfiguur& figuur,
+                                        const Staafrij& getoond)
 {
     const auto delen = figuur.Kolommen();
-    const auto bestaand =
-        verbinding.Vraag(QStringLiteral("select ID from STAAF where NUMID = ? limit 1"), {nummer});
-    if (!bestaand.rijen.isEmpty()) {
-        const qint64 id = bestaand.rijen.first().value(bestaand.Kolom(QStringLiteral("ID"))).toLongLong();
-        // The connection counts matched rows: none means the row went between the two statements.
-        const long long n = verbinding.Uitvoeren(
-            QStringLiteral("update STAAF set NUMID = ?, DEEL1 = ?, DEEL2 = ?, DEEL3 = ?, DEEL4 = ? where ID = ?"),
-            {nummer, delen[0], delen[1], delen[2], delen[3], id});
-        if (n == 0) return {Staafopslag::Verdwenen, 0};
-        return {Staafopslag::Opgeslagen, id};
-    }
-    if (getoond.id > 0 && nummer == getoond.nummer) return {Staafopslag::Verdwenen, 0};
-    // One statement: an interrupted save leaves no blank shape behind.
-    verbinding.Uitvoeren(QStringLiteral("insert into STAAF (NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values (?, ?, ?, ?, ?)"),
-                         {nummer, delen[0], delen[1], delen[2], delen[3]});
-    const auto id = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
-    return {Staafopslag::Opgeslagen,
-            id.rijen.isEmpty() ? 0 : id.rijen.first().value(id.Kolom(QStringLiteral("ID"))).toLongLong()};
+    return Bewaar<Staafopslagresultaat>(verbinding, [&](Opslagspoor<Staafopslagresultaat>& spoor) -> Staafopslagresultaat {
+        const auto bestaand = verbinding.Vraag(QStringLiteral("select ID from STAAF where NUMID = ? limit 1"), {nummer});
+        // Each way writes one statement: the number then holds exactly this drawing.
+        spoor.Zet(Spoor(QStringLiteral("select count(*) from STAAF where NUMID = ? and DEEL1 = ? and DEEL2 = ? and "
+                                       "DEEL3 = ? and DEEL4 = ?"),
+                        {nummer, delen[0], delen[1], delen[2], delen[3]}),
+                  {Staafopslag::Opgeslagen, 0});
+        if (!bestaand.rijen.isEmpty()) {
+            const qint64 id = bestaand.rijen.first().value(bestaand.Kolom(QStringLiteral("ID"))).toLongLong();
+            // The connection counts matched rows: none means the row went between the two statements.
+            const long long n = verbinding.Uitvoeren(
+                QStringLiteral("update STAAF set NUMID = ?, DEEL1 = ?, DEEL2 = ?, DEEL3 = ?, DEEL4 = ? where ID = ?"),
+                {nummer, delen[0], delen[1], delen[2], delen[3], id});
+            if (n == 0) return {Staafopslag::Verdwenen, 0};
+            return {Staafopslag::Opgeslagen, id};
+        }
+        if (getoond.id > 0 && nummer == getoond.nummer) return {Staafopslag::Verdwenen, 0};
+        // One statement: an interrupted save leaves no blank shape behind.
+        verbinding.Uitvoeren(
+            QStringLiteral("insert into STAAF (NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values (?, ?, ?, ?, ?)"),
+            {nummer, delen[0], delen[1], delen[2], delen[3]});
+        const auto id = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
+        return {Staafopslag::Opgeslagen,
+                id.rijen.isEmpty() ? 0 : id.rijen.first().value(id.Kolom(QStringLiteral("ID"))).toLongLong()};
+    });
 }
 
-void VerwijderStaaf(DbVerbinding& verbinding, qint64 id)
+Opslaguitkomst VerwijderStaaf(DbVerbinding& verbinding, qint64 id)
 {
-    verbinding.Uitvoeren(QStringLiteral("delete from STAAF where ID = ?"), {id});
+    return Bewaar<int>(verbinding, [&](Opslagspoor<int>& spoor) {
+        spoor.Zet(Spoor(QStringLiteral("select count(*) = 0 from STAAF where ID = ?"), {id}), 0);
+        verbinding.Uitvoeren(QStringLiteral("delete from STAAF where ID = ?"), {id});
+        return 0;
+    });
 }
 
 QList<Staafrij> StavenMetDelen(DbVerbinding& verbinding, int aantalDelen)

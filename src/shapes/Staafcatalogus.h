@@ -2,13 +2,12 @@
 // The catalogue table STAAF as the catalogue editor and the shape browser read and write it:
 // moving through the shapes by number, saving a drawing under a number, deleting a shape.
 
+#include "core/Opslag.h"
 #include "shapes/Vormfiguur.h"
 
 #include <QList>
 #include <QString>
 #include <optional>
-
-namespace kk { class DbVerbinding; }
 
 namespace kk::vormen {
 
@@ -40,12 +39,13 @@ struct Staafopslagresultaat {
 // Saves the drawing under the number: over the shape of that number when there is one, else as
 // a new shape. getoond is the shape the editor showed: saving under its number when its row is
 // gone means another workstation deleted it, which is reported rather than silently undone.
-// Throws DbFout.
-Staafopslagresultaat SlaStaafOp(DbVerbinding& verbinding, const QString& nummer, const Vormfiguur& figuur,
-                                const Staafrij& getoond);
+// A save whose answer is lost is looked up by the number holding this drawing (kk::Bewaar); found
+// so, its ID is not known (0): the editor reads the shape by its number.
+Opslag<Staafopslagresultaat> SlaStaafOp(DbVerbinding& verbinding, const QString& nummer, const Vormfiguur& figuur,
+                                        const Staafrij& getoond);
 
-// Deletes the shape of that ID (none for 0). Throws DbFout.
-void VerwijderStaaf(DbVerbinding& verbinding, qint64 id);
+// Deletes the shape of that ID (none for 0), through kk::Bewaar.
+Opslaguitkomst VerwijderStaaf(DbVerbinding& verbinding, qint64 id);
 
 // The shapes of exactly aantalDelen segments, in number order. Throws DbFout.
 QList<Staafrij> StavenMetDelen(DbVerbinding& verbinding, int aantalDelen);

@@ -322,19 +322,26 @@ void frmStaaf::cmdOpslaan_Click()
     if (txtFiguur->isModified()) VerlaatFiguur();
     const QString nummer = kk::KnipTekens(txtFiguur->text(), 12);
     figuur = model.Opslaan();
-    try {
-        const auto uitkomst = SlaStaafOp(Verbinding, nummer, figuur, {qint64(getoondID), huidig, {}});
-        if (uitkomst.uitkomst == Staafopslag::Verdwenen) {
+    const auto uitkomst = SlaStaafOp(Verbinding, nummer, figuur, {qint64(getoondID), huidig, {}});
+    MeldOpslag(uitkomst, windowTitle());
+    if (uitkomst.Bewaard()) {
+        if (uitkomst.waarde.uitkomst == Staafopslag::Verdwenen) {
             // Another workstation deleted it. The drawing stays; a second Save stores it anew.
             getoondID = 0;
             kk::MsgBox(Melding(QStringLiteral("Vormfiguur bestaat niet meer")), kk::Knoppen::OK, kk::Pictogram::Geen,
                        windowTitle());
             return;
         }
-        getoondID = double(uitkomst.id);
+        getoondID = double(uitkomst.waarde.id);
         huidig = nummer;
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
+        // Found stored after a break: the shape of that number is the one saved.
+        if (uitkomst.naBreuk) {
+            try {
+                if (const auto rij = ZoekStaaf(Verbinding, Staafrichting::Exact, nummer)) getoondID = double(rij->id);
+            } catch (const kk::DbFout& f) {
+                MeldFout(f);
+            }
+        }
     }
     Toon();
 }
@@ -342,12 +349,9 @@ void frmStaaf::cmdOpslaan_Click()
 void frmStaaf::cmdVerwijderen_Click()
 {
     if (kk::MsgBox(QStringLiteral("verwijderen"), kk::Knoppen::JaNee, kk::Pictogram::Geen, windowTitle()) != kk::vbJa) return;
-    try {
-        VerwijderStaaf(Verbinding, qint64(getoondID));
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-        return;
-    }
+    const auto uitkomst = VerwijderStaaf(Verbinding, qint64(getoondID));
+    MeldOpslag(uitkomst, windowTitle());
+    if (!uitkomst.Bewaard()) return;
     Richting_Click(2);
 }
 

@@ -74,6 +74,14 @@ class TstFrmStaaf : public QObject {
         return t;
     }
 
+    // The start of the drawing stored under the number after a save that broke: the new one when
+    // it was stored, else what stood there before (nothing for a new number).
+    static QString BeginNaBreuk(bool opgeslagen, bool nieuw)
+    {
+        if (opgeslagen) return QStringLiteral("122210");
+        return nieuw ? QStringLiteral("-") : Vorm(500).Tekst().left(6);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -268,6 +276,60 @@ private slots:
         QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
         QCOMPARE(dialogen.berichten.size(), 1);
         QCOMPARE(Rij("005").left(6), QStringLiteral("122210"));
+        f->close();
+    }
+
+    // A save or a delete whose answer is lost says what the server holds, and the screen shows it;
+    // one broken before it left says it stored nothing, and a second Save stores one shape.
+    void opslaanNaBreuk_data()
+    {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<bool>("uitgevoerd");
+        QTest::newRow("nieuw, antwoord verloren") << "insert into STAAF" << true;
+        QTest::newRow("nieuw, niet verzonden") << "insert into STAAF" << false;
+        QTest::newRow("bestaand, antwoord verloren") << "update STAAF" << true;
+        QTest::newRow("verwijderen, antwoord verloren") << "delete from STAAF" << true;
+        QTest::newRow("verwijderen, niet verzonden") << "delete from STAAF" << false;
+    }
+    void opslaanNaBreuk()
+    {
+        QFETCH(QString, opdracht);
+        QFETCH(bool, uitgevoerd);
+        Vul({"001", "005"});
+        frmStaaf* f = Open();
+        QTest::mouseClick(f->Richting[3], Qt::LeftButton);
+        const bool nieuw = opdracht.startsWith("insert"), weg = opdracht.startsWith("delete");
+        if (!weg) {
+            QTest::mouseClick(f->Frame1, Qt::LeftButton, {}, Pixel(1215, 2100));
+            f->txtFiguur->setText(nieuw ? "012" : "005");
+        }
+        DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (gebroken || !o.startsWith(opdracht) || na != uitgevoerd) return false;
+            gebroken = true;
+            ander.Uitvoeren(kill);
+            return na;
+        };
+        dialogen.berichten.clear();
+        if (weg) dialogen.antwoorden.enqueue(vbJa);
+        QTest::mouseClick(weg ? f->cmdVerwijderen : f->cmdOpslaan, Qt::LeftButton);
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QCOMPARE(dialogen.berichten.last(), uitgevoerd ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen());
+        const int rijen = ander.Vraag("select count(*) from STAAF").rijen.at(0).at(0).toInt();
+        if (weg) {
+            QCOMPARE(rijen, uitgevoerd ? 1 : 2);
+        } else {
+            QCOMPARE(Rij(f->txtFiguur->text()).left(6), BeginNaBreuk(uitgevoerd, nieuw));
+            QCOMPARE(rijen, nieuw && uitgevoerd ? 3 : 2);
+            if (uitgevoerd) QCOMPARE(f->GetoondID(), ander.Vraag("select ID from STAAF where NUMID=?", {f->txtFiguur->text()}).rijen.at(0).at(0).toDouble());
+            // Saved again: still one shape of the number.
+            QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
+            QCOMPARE(ander.Vraag("select count(*) from STAAF where NUMID=?", {f->txtFiguur->text()}).rijen.at(0).at(0).toInt(), 1);
+        }
         f->close();
     }
 
