@@ -131,6 +131,10 @@ QList<qlonglong> LeesIDs(const QString& opdracht, const kk::Parameters& params)
 QList<qlonglong> LeesIDs(const QString& opdracht, double ouder) { return LeesIDs(opdracht, kk::Parameters{qlonglong(ouder)}); }
 
 namespace {
+// The lock's name for a table of this database, of a fixed length: MySQL takes names of at most
+// 64 characters, and a database's name alone may be that long.
+const QString Slotnaam = QStringLiteral("concat('kk.', md5(concat(database(), '.', ?)))");
+
 QString VolgendNummerOp(kk::DbVerbinding& verbinding, const QString& tabel)
 {
     if (!kk::IsNaam(tabel)) throw kk::DbFout(QStringLiteral("Ongeldige tabelnaam: ") + tabel, QString());
@@ -158,7 +162,7 @@ Nummerreservering::Nummerreservering(const QString& tabel, kk::DbVerbinding& v) 
     // The lock is the session's: on a new one the number would be read and written without it.
     zonder = std::make_unique<kk::ZonderHerverbinden>(verbinding);
     kk::Recordset r;
-    r.Open(verbinding, QStringLiteral("select GET_LOCK(concat(database(), '.', ?), 30) as VAST"), {slot});
+    r.Open(verbinding, QStringLiteral("select GET_LOCK(") + Slotnaam + QStringLiteral(", 30) as VAST"), {slot});
     if (r.Eof() || r.Getal(QStringLiteral("VAST")) != 1)
         throw kk::DbFout(QStringLiteral("Het volgnummer is bezet; probeer het opnieuw."), QString());
     vast = true;
@@ -177,7 +181,7 @@ void Nummerreservering::Vrijgeven()
     if (!vast) return;
     vast = false;
     try {
-        verbinding.Vraag(QStringLiteral("select RELEASE_LOCK(concat(database(), '.', ?))"), {slot});
+        verbinding.Vraag(QStringLiteral("select RELEASE_LOCK(") + Slotnaam + QLatin1Char(')'), {slot});
     } catch (...) {
         // A lost connection has released the lock already.
     }
