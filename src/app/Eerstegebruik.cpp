@@ -75,7 +75,8 @@ int Eerstegebruik(const Eerstegebruikopties& o)
         // The account is (re)made with the password of the settings file, so both agree.
         for (const char* host : {"localhost", "127.0.0.1"}) {
             QString wie = "'" + o.gebruiker + "'@'" + QString::fromLatin1(host) + "'";
-            beheer.Uitvoeren("CREATE OR REPLACE USER " + wie + " IDENTIFIED BY '" + inst.wachtwoord + "'");
+            beheer.Uitvoeren("DROP USER IF EXISTS " + wie);
+            beheer.Uitvoeren("CREATE USER " + wie + " IDENTIFIED BY '" + inst.wachtwoord + "'");
             beheer.Uitvoeren("GRANT ALL PRIVILEGES ON `" + o.database + "`.* TO " + wie);
             if (o.testrechten) beheer.Uitvoeren("GRANT ALL PRIVILEGES ON `kt\\_test\\_%`.* TO " + wie);
         }

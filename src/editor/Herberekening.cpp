@@ -45,9 +45,9 @@ std::optional<QString> Stamrecord(kk::DbVerbinding& verbinding, const QString& t
 }
 
 // New column values by row ID, written a batch of rows per statement: the rows that set the
-// same columns are joined to a table of their values ("update ... join (values ...)"). The
-// values are the literals a single row's update would carry, and pass through the joined
-// table as decimals and texts unchanged, so the stored results are the same.
+// same columns are joined to a table of their values ("update ... join (select ... union all
+// select ...)"). The values are the literals a single row's update would carry, and pass through
+// the joined table as decimals and texts unchanged, so the stored results are the same.
 class Rijwaarden {
 public:
     void Zet(qlonglong id, const QList<QPair<QString, QString>>& waarden)
@@ -60,7 +60,7 @@ public:
         }
         const QString sleutel = kolommen.join(',');
         if (!groepen.contains(sleutel)) volgorde << sleutel;
-        groepen[sleutel] << '(' + rij.join(',') + ')';
+        groepen[sleutel] << QStringLiteral("select ") + rij.join(',');
     }
     void Schrijf(kk::DbVerbinding& verbinding, const QString& tabel) const
     {
@@ -75,7 +75,7 @@ public:
             const QStringList& rijen = groepen[sleutel];
             for (qsizetype begin = 0; begin < rijen.size(); begin += Partij)
                 verbinding.Uitvoeren(QStringLiteral("update ") + tabel + QStringLiteral(" t join (select ") + namen.join(',')
-                                     + QStringLiteral(" union all values ") + rijen.mid(begin, Partij).join(',')
+                                     + QStringLiteral(" union all ") + rijen.mid(begin, Partij).join(QStringLiteral(" union all "))
                                      + QStringLiteral(") v on v.ID=t.ID set ") + toewijzingen.join(','));
         }
     }

@@ -49,7 +49,10 @@ QString AanvullendeAanmaakopdracht(const QString& naam)
     QStringList delen = Kolomdefinities(t->kolommen);
     const QString index = Indexkolom(*t);
     if (!index.isEmpty()) delen << QStringLiteral("KEY ix_") + index + QStringLiteral(" (") + index + QLatin1Char(')');
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + Tabeltekst(t->naam) + " (" + delen.join(',') + ") DEFAULT CHARSET=utf8mb4";
+    // The collation named: a character set alone takes the server's default collation of it, which
+    // compares otherwise on MySQL 8 (utf8mb4_0900_ai_ci) and may on MariaDB from 11.2 on.
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + Tabeltekst(t->naam) + " (" + delen.join(',') +
+           ") DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci";
 }
 
 QStringList AanvullendeTabellen()

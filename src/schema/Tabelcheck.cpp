@@ -5,6 +5,8 @@
 #include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
 
+#include <QRegularExpression>
+
 using namespace modKnikkaarten;
 
 namespace modTabelcheck {
@@ -23,6 +25,18 @@ void Voegtoe(Kolomlijst& lijst, const QString& regel)
 {
     if (lijst.aantal < MaxKolommen) lijst.regels[lijst.aantal] = regel;
     ++lijst.aantal;
+}
+
+// Whether a live column is the defined one. A server that shows an integer's type without its
+// display width (MySQL from 8.0.19 on: "int" for "int(10)") shows all it knows of it.
+bool ZelfdeKolom(const QString& live, const QString& definitie)
+{
+    if (live == definitie) return true;
+    static const QRegularExpression breedte(QStringLiteral("^((TINY|SMALL|MEDIUM|BIG)?INT)\\(\\d+\\)"));
+    if (live.left(20) != definitie.left(20)) return false;
+    const QString soort = definitie.mid(20).trimmed(), liveSoort = live.mid(20).trimmed();
+    return !liveSoort.contains(QLatin1Char('(')) && breedte.match(soort).hasMatch()
+           && QString(soort).replace(breedte, QStringLiteral("\\1")) == liveSoort;
 }
 
 // A table name from the server, quoted so that no name can bend the statement.
@@ -89,7 +103,7 @@ Uitkomst Vergelijk(Kolomlijst live, Kolomlijst definitie)
     for (int p = 1; p < MaxKolommen; ++p) {
         if (live.regels[p].isEmpty()) live.regels[p] = Ontbrekend();
         if (definitie.regels[p].isEmpty()) definitie.regels[p] = Ontbrekend();
-        if (live.regels[p] != definitie.regels[p]) u.afwijkend = true;
+        if (!ZelfdeKolom(live.regels[p], definitie.regels[p])) u.afwijkend = true;
     }
     if (!u.afwijkend) return u;
     int tot = std::min(std::max(live.aantal, definitie.aantal), MaxKolommen);
@@ -97,7 +111,7 @@ Uitkomst Vergelijk(Kolomlijst live, Kolomlijst definitie)
         const QString& l = live.regels[p];
         const QString& d = definitie.regels[p];
         QString nr = QString::number(p).rightJustified(2, ' ');
-        if (l != d) u.fouten << nr + "  " + l.left(15) + l.mid(20, 15) + d.mid(20, 15);
+        if (!ZelfdeKolom(l, d)) u.fouten << nr + "  " + l.left(15) + l.mid(20, 15) + d.mid(20, 15);
         u.database << nr + " " + l;
         u.definitie << nr + " " + d;
     }

@@ -388,14 +388,50 @@ struct Opdracht {
     }
 };
 
-// A code column as the single booking takes it from a post: trimmed of every kind of blank, as
-// the program trims a text. Most codes have none but plain blanks, and skip the pattern.
-QString Getrimd(const QString& kolom)
+// A code column's text without its plain blanks; empty for NULL.
+QString Spatieloos(const QString& kolom) { return "trim(coalesce(" + kolom + ",''))"; }
+
+// Whether that text begins and ends with a printable character of ASCII, or is empty: then it is
+// the code as the program trims it. Most codes are such.
+QString IsBijgesneden(const QString& kolom)
 {
-    const QString t = "trim(coalesce(" + kolom + ",''))";
-    return "if(ord(left(" + t + ",1)) between 33 and 126 and ord(right(" + t + ",1)) between 33 and 126," + t +
-           ",regexp_replace(coalesce(" + kolom +
-           R"x(,''),'^[\\s\\p{Z}\\x{85}]+|[\\s\\p{Z}\\x{85}]+$','')))x";
+    const QString t = Spatieloos(kolom);
+    return "(char_length(" + t + ")=0 or (ord(left(" + t + ",1)) between 33 and 126 and ord(right(" + t +
+           ",1)) between 33 and 126))";
+}
+
+// A code as stored (its bytes in hexadecimal) and the characters that are left of it once the
+// program has trimmed it: from the first (counted from 1), so many.
+struct Codedeel {
+    QString hex;
+    int begin = 1;
+    int lengte = 0;
+};
+
+Codedeel Bijgesneden(const QString& hex)
+{
+    const QList<uint> tekens = QString::fromUtf8(QByteArray::fromHex(hex.toLatin1())).toUcs4();
+    qsizetype eerste = 0, voorbij = tekens.size();
+    while (eerste < voorbij && QChar::isSpace(char32_t(tekens[eerste]))) ++eerste;
+    while (voorbij > eerste && QChar::isSpace(char32_t(tekens[voorbij - 1]))) --voorbij;
+    return {hex, int(eerste) + 1, int(voorbij - eerste)};
+}
+
+// A code column as the single booking takes it from a post: trimmed of every kind of blank, as
+// the program trims a text. The server trims only plain blanks; the few codes with another blank
+// at an end were read beforehand and trimmed here, and are cut to what is left of them.
+QString Getrimd(const QString& kolom, const QList<Codedeel>& anders)
+{
+    const QString t = Spatieloos(kolom);
+    if (anders.isEmpty()) return t;
+    const QString ruw = "cast(coalesce(" + kolom + ",'') as binary)";
+    QString begin = "case " + ruw, lengte = begin;
+    for (const Codedeel& c : anders) {
+        begin += " when x'" + c.hex + "' then " + QString::number(c.begin);
+        lengte += " when x'" + c.hex + "' then " + QString::number(c.lengte);
+    }
+    return "if(" + IsBijgesneden(kolom) + "," + t + ",coalesce(substring(coalesce(" + kolom + ",'')," + begin +
+           " end," + lengte + " end)," + t + "))";
 }
 
 // The master row ID the single booking finds for a code of the post's stock kind (q.SOORT):
@@ -588,17 +624,32 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
 
         // A count is read as the program reads a typed count, which no statement can: the few
         // different count texts of the waybill are read and each one's value goes back with the
-        // bookings. Locked, so that the bookings read the posts these texts came from.
-        const auto tellingen = verbinding.Vraag("select " + soort + " VSOORT,hex(" + aantaltekst + ") AANTALHEX " + bron +
-                                                    " where k.VRNR=? and " + boekbaar + " group by 1,2 lock in share mode",
+        // bookings. Locked, so that the bookings read the posts these texts came from. The codes
+        // with another blank than the plain one at an end come along, for the program to trim.
+        auto anders = [](const QString& kolom) {
+            return "if(" + IsBijgesneden(kolom) + ",'',hex(cast(coalesce(" + kolom + ",'') as binary)))";
+        };
+        const auto tellingen = verbinding.Vraag("select " + soort + " VSOORT,hex(" + aantaltekst + ") AANTALHEX," +
+                                                    anders(QStringLiteral("p.DIAMETER")) + " CODEHEX," +
+                                                    anders(QStringLiteral("p.LDIAMETER")) + " AFWHEX " + bron +
+                                                    " where k.VRNR=? and " + boekbaar + " group by 1,2,3,4 lock in share mode",
                                                 {g.nummer});
         QStringList soorten, waarden;
-        QSet<QString> gezien;
+        QSet<QString> gezien, codesGezien;
+        QList<Codedeel> codes;
         static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]*$"));
         const int soortKolom = tellingen.Kolom(QStringLiteral("VSOORT")), aantalKolom = tellingen.Kolom(QStringLiteral("AANTALHEX"));
+        const int codeKolommen[] = {tellingen.Kolom(QStringLiteral("CODEHEX")), tellingen.Kolom(QStringLiteral("AFWHEX"))};
         for (const auto& r : tellingen.rijen) {
             const QString s = r.value(soortKolom).toString(), h = r.value(aantalKolom).toString();
             if (!soorten.contains(s)) soorten << s;
+            for (int k : codeKolommen) {
+                const QString c = r.value(k).toString();
+                if (c.isEmpty() || codesGezien.contains(c)) continue;
+                codesGezien << c;
+                if (!hex.match(c).hasMatch()) throw kk::DbFout(QStringLiteral("Ongeldige code: ") + c, QString());
+                codes << Bijgesneden(c);
+            }
             if (gezien.contains(h)) continue;
             gezien << h;
             if (!hex.match(h).hasMatch()) throw kk::DbFout(QStringLiteral("Ongeldig aantal: ") + h, QString());
@@ -622,8 +673,8 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
 
             Opdracht posts;
             posts << "select p.KKID KID,p.ID PID," << soort << " SOORT,c.N N,round(coalesce(p." << gewicht
-                  << ",0),2) W," << Getrimd(QStringLiteral("p.DIAMETER")) << " CODE,"
-                  << Getrimd(QStringLiteral("p.LDIAMETER")) << " AFW " << bron << " join (" << waarden.join(" union all ")
+                  << ",0),2) W," << Getrimd(QStringLiteral("p.DIAMETER"), codes) << " CODE,"
+                  << Getrimd(QStringLiteral("p.LDIAMETER"), codes) << " AFW " << bron << " join (" << waarden.join(" union all ")
                   << ") c on c.T=" << aantaltekst << " where k.VRNR=";
             posts.Waarde(g.nummer) << " and " << boekbaar;
             Opdracht artikelen;
@@ -664,9 +715,11 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
             boekingen << " where " << kolom(tekst(&Boekkolommen::voorwaarde)) << " order by q.KID,q.PID"
                       << (plaatsen.size() > 1 ? ",s.J" : "");
 
-            // A table of this session: making and dropping it leaves the transaction open.
+            // A table of this session: making and dropping it leaves the transaction open. One that a
+            // change stopped half-way left behind goes first.
+            verbinding.Uitvoeren(QStringLiteral("drop temporary table if exists VOORRAADBOEKING"));
             verbinding.Uitvoeren(QStringLiteral(
-                "create or replace temporary table VOORRAADBOEKING (VOLGNR int not null auto_increment primary key,"
+                "create temporary table VOORRAADBOEKING (VOLGNR int not null auto_increment primary key,"
                 "ARTIKELID int not null,AANTAL Decimal(12,2),GEWICHT Decimal(12,2),MUTATIE int,SOORT Char(1),"
                 "OMSCHRIJVING Char(") + QString::number(Omschrijvingbreedte()) + QStringLiteral("))"));
             verbinding.Uitvoeren(boekingen.tekst, boekingen.waarden);

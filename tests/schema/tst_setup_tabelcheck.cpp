@@ -107,6 +107,33 @@ private slots:
         QCOMPARE(k.regels[0], Kolomregel("KOLOM", verwacht));
     }
 
+    // A server that shows an integer column's type without its display width (MySQL from 8.0.19
+    // on) still has the defined integer; any other type, or another width where one is shown,
+    // differs.
+    void zonderBreedte_data()
+    {
+        QTest::addColumn<QString>("live");
+        QTest::addColumn<QString>("definitie");
+        QTest::addColumn<bool>("gelijk");
+        QTest::newRow("int") << "int" << "ONDID int(10) default 0" << true;
+        QTest::newRow("int met breedte") << "int(10)" << "ONDID int(10) default 0" << true;
+        QTest::newRow("andere breedte") << "int(11)" << "ONDID int(10) default 0" << false;
+        QTest::newRow("bigint") << "bigint" << "ONDID int(10) default 0" << false;
+        QTest::newRow("int tegen tekst") << "int" << "ONDID Char(10) default ''" << false;
+        QTest::newRow("tekst") << "char(10)" << "ONDID Char(10) default ''" << true;
+    }
+    void zonderBreedte()
+    {
+        QFETCH(QString, live);
+        QFETCH(QString, definitie);
+        QFETCH(bool, gelijk);
+        const auto u = modTabelcheck::Vergelijk(modTabelcheck::LiveKolommen({{"ID", "int"}, {"ONDID", live}}),
+                                                modTabelcheck::DefinitieKolommen(
+                                                    "Create table T(ID int(10) not null auto_increment primary key," + definitie + ")"));
+        QCOMPARE(u.afwijkend, !gelijk);
+        QCOMPARE(u.fouten.size(), gelijk ? 0 : 1);
+    }
+
     // Every table as the program creates it compares clean, the post table and LOGBOEK's
     // unsigned key among them.
     void versePlaten()

@@ -2,6 +2,7 @@
 // made one post at a time through the single booking (the reference): the stock, the journal in
 // its order and the error rows, on a fixture full of corners. Its statements do not grow with
 // the posts.
+#include "Commitbreuk.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -70,6 +71,8 @@ void VulVoorraadboekingen()
               "('N','Q335A','&H10','',480,99,'',2),"       // a hexadecimal count
               "('9','\t10','1','M',0.62,99,'',2),"         // a tab before the diameter
               "('N','Q335A','2','',60,99,' Q188A\t',2),"   // blanks around the deviation
+              "('9','\u00a010','1','M',0.62,99,'',2),"     // a no-break space before the diameter
+              "('N','Q335A','1','',30,99,'\u2003Q257A\u00a0',2)," // other blanks around the deviation
               "('9','8','5','M',100,100,'',3)");           // on no waybill
 }
 
@@ -204,6 +207,34 @@ private slots:
         QCOMPARE(aantallen[1], aantallen[0]);
         QCOMPARE(aantallen[3], aantallen[2]);
         QCOMPARE(RijenVoorraadboekingen(Verbinding, "select count(*) from VOORRAADMUTATIE"), QStringList{QString::number(160 + 320)});
+    }
+
+    // The table of the bookings is one of the session's own: making and dropping it leaves the
+    // transaction open, so a link lost at any statement from there on is known to have stored
+    // nothing, and nothing is.
+    void breukNaDeBoekingstabel_data()
+    {
+        QTest::addColumn<QString>("opdracht");
+        for (const char* o : {"create temporary table VOORRAADBOEKING", "insert into VOORRAADBOEKING",
+                              "insert into VOORRAADMUTATIE", "update DIAMETER t join", "drop temporary table VOORRAADBOEKING"})
+            QTest::newRow(o) << QString::fromLatin1(o);
+    }
+    void breukNaDeBoekingstabel()
+    {
+        QFETCH(QString, opdracht);
+        VulVoorraadboekingen();
+        const QStringList voor = Uitkomst(Verbinding);
+        Boekingsuitslag u;
+        {
+            kk::Antwoordbreuk breuk(Verbinding, opdracht);
+            u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0);
+            QVERIFY(breuk.Gebroken());
+        }
+        QVERIFY(!u.gelukt);
+        QVERIFY(u.fout.has_value());
+        QVERIFY(u.fout->nietOpgeslagen);
+        QVERIFY(Verbinding.VerlorenSessieWeg());
+        QCOMPARE(Uitkomst(Verbinding), voor);
     }
 };
 
