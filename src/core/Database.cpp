@@ -30,6 +30,8 @@ bool IsVerbindingVerloren(const QString& sqlstate, int foutnummer, const QString
     if (foutnummer == 2006 || foutnummer == 2013 || foutnummer == 2055 || foutnummer == 1927 || foutnummer == 5013
         || foutnummer == 5014)
         return true;
+    // MySQL's own: a server shutting down, and a session it ended for standing idle too long.
+    if (foutnummer == 1053 || foutnummer == 4031) return true;
     for (const char* teken : {"server has gone away", "Lost connection", "Connection not open", "Connection was killed"})
         if (melding.contains(QLatin1String(teken), Qt::CaseInsensitive)) return true;
     return false;

@@ -593,6 +593,8 @@ private slots:
         QTest::newRow("alleen de tekst") << "HY000" << 0 << "[ma-3.1.15]Connection not open" << true;
         QTest::newRow("gedood") << "70100" << 1927 << "Connection was killed" << true;
         QTest::newRow("schrijven") << "HY000" << 5014 << "[ma-3.1.15]Write error: Broken pipe (32)" << true;
+        QTest::newRow("stilstand (MySQL)") << "HY000" << 4031
+                                           << "The client was disconnected by the server because of inactivity." << true;
         QTest::newRow("te lang") << "22001" << 1406 << "Data too long for column 'NAAM'" << false;
         QTest::newRow("dubbel") << "23000" << 1062 << "Duplicate entry" << false;
         QTest::newRow("syntaxis") << "42000" << 1064 << "You have an error in your SQL syntax" << false;
