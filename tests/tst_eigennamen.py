@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""scripts/eigennamen on small trees of its own: the clashes a bundle hides are refused, the
-names that stay apart pass.
+"""scripts/eigennamen on small trees of its own: the clashes, pragmas, specializations and macros
+that a bundle carries over to the files after one are refused; what stays apart passes.
 
 Each case writes a scratch tree (src/<folder>/..., as the program's) and runs the check on it."""
 import concurrent.futures
@@ -214,6 +214,95 @@ GEVALLEN = [
         'src/lists/Tweede.cpp': '#include <algorithm>\nnamespace kk {\nvoid Groot(std::string& s)\n{\n'
                                 '    std::transform(s.begin(), s.end(), s.begin(), ::toupper);\n'
                                 '    Zet(s.begin(), &Vak::toupper, w.toupper);\n}\n}\n',
+    }, []),
+    ('a pragma that changes a setting without its pop holds for the files after it in the bundle', {
+        'src/shapes/BF2D.cpp': '#pragma pack(1)\nnamespace kk::vormen {\nstruct Kop { char soort; int lengte; };\n}\n',
+        'src/shapes/Machine.cpp': '#pragma pack(push, 2)\nstruct Rij { char a; int b; };\n',
+        'src/shapes/Staaf.cpp': '#pragma GCC diagnostic ignored "-Wconversion"\n#pragma pack(pop)\n',
+        'src/shapes/Vorm.cpp': '_Pragma("GCC optimize(\\"O0\\")")\nint Vorm() { return 1; }\n',
+        'src/shapes/Teken.cpp': 'QT_WARNING_DISABLE_GCC("-Wfloat-equal")\n'
+                                'bool Gelijk(double a, double b) { return a == b; }\n',
+        'src/core/Pakket.h': '#pragma once\n#pragma GCC visibility push(hidden)\nnamespace kk { int Pak(); }\n',
+    }, ['#pragma pack(1)', '#pragma pack(push, 2)', '#pragma GCC diagnostic ignored "-Wconversion"', '#pragma pack(pop)',
+        '_Pragma("GCC optimize(\\"O0\\")")', 'QT_WARNING_DISABLE_GCC("-Wfloat-equal")',
+        '#pragma GCC visibility push(hidden)']),
+    ('a pragma that switches off a warning of the bundles\' guard, popped or not; one a macro leaves set; '
+     'one the check does not know', {
+        'src/shapes/BF2D.cpp': '#pragma GCC diagnostic push\n#pragma GCC diagnostic ignored "-Wunused-function"\n'
+                               'namespace {\nint Rest() { return 1; }\n}\n#pragma GCC diagnostic pop\n',
+        'src/shapes/Machine.cpp': '#define STIL _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \\"-Wshadow\\"")\n'
+                                  'STIL\n#undef STIL\n',
+        'src/shapes/Staaf.cpp': '#pragma GCC poison printf\n',
+    }, ['#pragma GCC diagnostic ignored "-Wunused-function"', '_Pragma("GCC diagnostic push")',
+        '#pragma GCC poison printf']),
+    ('pragmas popped in their own file or macro, set back, harmless, in a comment or never read', {
+        'src/shapes/BF2D.cpp': '#pragma pack(push, 1)\nstruct Kop { char soort; int lengte; };\n#pragma pack(pop)\n'
+                               '#pragma pack(2)\nstruct Rij { char a; int b; };\n#pragma pack()\n',
+        'src/shapes/Machine.cpp': '#pragma GCC diagnostic push\n#pragma GCC diagnostic ignored "-Wconversion"\n'
+                                  '#pragma GCC diagnostic pop\nQT_WARNING_PUSH\nQT_WARNING_DISABLE_GCC("-Wfloat-equal")\n'
+                                  'QT_WARNING_POP\n#pragma GCC push_options\n#pragma GCC optimize("O0")\n'
+                                  '#pragma GCC pop_options\n',
+        'src/shapes/Staaf.cpp': '#define STIL(x) _Pragma("GCC diagnostic push") x _Pragma("GCC diagnostic pop")\n'
+                                '#undef STIL\n// #pragma pack(1)\nconst char* Uitleg = "#pragma pack(1)";\n'
+                                '#if 0\n#pragma pack(1)\n#endif\n#pragma message("staaf")\n',
+        'src/core/Pakket.h': '#pragma once\n#pragma pack(push, 4)\nnamespace kk { struct Pak { char a; int b; }; }\n'
+                             '#pragma pack(pop)\n',
+    }, []),
+    ('an inline function, a constexpr function and function templates of a source file outside its anonymous '
+     'namespace', {
+        'src/core/Twips.h': 'namespace kk::Twips { int NaarPixels(double twips); }\n',
+        'src/printing/Kaart.cpp': 'namespace kk::Twips {\ninline int NaarPixels(int twips) { return twips / 15; }\n}\n',
+        'src/printing/Klad.cpp': 'namespace kk::klad {\nconstexpr int Rand(int n) { return n + 2; }\n'
+                                 'template <class T>\nT Helft(T t) { return t / 2; }\n'
+                                 'static inline int Kwart(int n) { return n / 4; }\n}\n',
+    }, ['NaarPixels', 'Rand', 'Helft', 'Kwart']),
+    ('inline functions and templates in the anonymous namespace, members defined inline, constexpr constants', {
+        'src/core/Twips.h': 'namespace kk::Twips { int NaarPixels(double twips); }\n',
+        'src/printing/Kaart.cpp': 'namespace kk::knikkaart {\nnamespace {\ninline int Pixels(int twips) { return twips; }\n'
+                                  'template <class T> T Helft(T t) { return t / 2; }\nconstexpr int Rand(int n) { return n; }\n'
+                                  'template <class T> struct Is { static constexpr bool waar = false; };\n'
+                                  'template <class T> struct Is<T*> { static constexpr bool waar = true; };\n'
+                                  'template <> struct Is<int> { static constexpr bool waar = true; };\n}\n'
+                                  'inline void Kaart::Teken() {}\nconstexpr int Vak::Breedte() const { return 1; }\n}\n',
+    }, []),
+    ('a function or variable marked unused, which the compiler then does not report when a bundle left it so', {
+        'src/lists/Eerste.cpp': 'namespace kk {\nnamespace {\n[[maybe_unused]] int Breedte(int n) { return n; }\n'
+                                '__attribute__((unused)) int Stand = 1;\n}\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk {\nint Twee([[maybe_unused]] int n)\n{\n    [[maybe_unused]] int m = 2;\n'
+                                '    return 2;\n}\n}\n',
+    }, ['Breedte', 'Stand']),
+    ('an explicit or partial specialization of a header\'s template in a source file', {
+        'src/core/Opmaak.h': 'namespace kk {\ntemplate <class T> QString Opmaak(T w) { return {}; }\n'
+                             'template <class T> struct Maat { static constexpr int n = 1; };\n}\n',
+        'src/lists/Eerste.cpp': 'namespace kk {\ntemplate <>\nQString Opmaak<double>(double w) { return "x"; }\n}\n',
+        'src/lists/Tweede.cpp': 'namespace kk {\ntemplate <class T> struct Maat<T*> { static constexpr int n = 2; };\n'
+                                'template <> struct Maat < long > { static constexpr int n = 3; };\n}\n',
+    }, ['Opmaak<double>', 'Maat<T*>', 'Maat<long>']),
+    ('a macro a header leaves defined that a file uses without including the header, or #undefs', {
+        'src/core/Maten.h': '#pragma once\n#define KK_BREED 3\n#define KK_HOOG 4\n',
+        'src/lists/Eerste.cpp': '#include "core/Maten.h"\nint Breed() { return KK_BREED; }\n#undef KK_HOOG\n',
+        'src/lists/Tweede.cpp': '#ifdef KK_BREED\nint Smal() { return 1; }\n#endif\n',
+    }, ['KK_BREED', 'KK_HOOG']),
+    ('a header\'s macro #undefined at its end, or used by its includers only, or an include guard', {
+        'src/core/Maten.h': '#pragma once\n#define KK_BREED 3\n#define KK_TIJDELIJK 2\n'
+                            'inline constexpr int Vak = KK_TIJDELIJK;\n#undef KK_TIJDELIJK\n',
+        'src/core/Kaart.h': '#ifndef KK_KAART_H\n#define KK_KAART_H\n#include "Maten.h"\n#endif\n',
+        'src/lists/Eerste.cpp': '#include "core/Maten.h"\nint Breed() { return KK_BREED; }\n',
+        'src/lists/Tweede.cpp': '#include "core/Kaart.h"\n#ifdef KK_BREED\nint Smal() { return 1; }\n#endif\n'
+                                'int KK_TIJDELIJK = 5;\n',
+    }, []),
+    ('a header\'s constant without inline, a static variable or function, one in an anonymous namespace', {
+        'src/waybills/Vrachtbriefkop.h': 'namespace kk::vrachtbrieven {\nconstexpr int Koplengte = 522;\n'
+                                         'const QString Kop = "x";\nstatic int Teller = 0;\n'
+                                         'static int Volgende() { static int n = 0; return ++n; }\n'
+                                         'namespace {\nint Stand = 0;\n}\n}\n',
+    }, ['Koplengte', 'Kop', 'Teller', 'Volgende', 'Stand']),
+    ('a header\'s inline and extern constants, class constants and constexpr functions', {
+        'src/waybills/Vrachtbriefkop.h': 'namespace kk::vrachtbrieven {\ninline constexpr int Koplengte = 522;\n'
+                                         'extern const QString Kop;\nstruct Rij { static constexpr int n = 2; };\n'
+                                         'constexpr int Dubbel(int n) { return 2 * n; }\ninline const int\n    Rand = 3;\n'
+                                         'inline int Volgende() { static int n = 0; return ++n; }\n'
+                                         'struct Teller { static int Volgende(); static inline int stand = 0; };\n}\n',
     }, []),
 ]
 

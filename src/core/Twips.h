@@ -5,7 +5,7 @@
 #include <cmath>
 
 namespace kk::Twips {
-constexpr int PerPixel = 15;
+inline constexpr int PerPixel = 15;
 inline constexpr int PerInch = 1440;
 inline int NaarPixels(double twips) { return int(std::lround(twips / PerPixel)); }
 inline int VanPixels(int pixels) { return pixels * PerPixel; }

@@ -24,7 +24,7 @@ struct Kladgegevens {
     QString gewichtformaat = QStringLiteral("######0.00");
 };
 
-constexpr int AantalSleutels = 131;
+inline constexpr int AantalSleutels = 131;
 // Where a post goes that no other key holds: an empty or unusual diameter, a mesh type that
 // does not begin with a capital. Its weight stays in sight in the block.
 inline constexpr int Restsleutel = 130;

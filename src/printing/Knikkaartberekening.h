@@ -158,7 +158,7 @@ QList<Tekenstuk> Vormtekening(const QString& figuur, int y);
 
 // ---- totals ------------------------------------------------------------------------------
 
-constexpr int AantalSleutels = 131;
+inline constexpr int AantalSleutels = 131;
 // The totals key of a post: the diameter for bars, spirals and arcs (0 when it is not a whole
 // number from 1 to 99), 100 sundries, 101-112 the known mesh types, 126 other meshes, 127 fitted
 // meshes, 128 supports, 129 construction items.

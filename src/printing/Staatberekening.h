@@ -56,7 +56,7 @@ QList<Gridkaart> LeesGridkaarten(double projectID);
 
 enum Staatsoort { Totaalstaat = 0, Diameterstaat = 1, Nettenstaat = 2 };
 
-constexpr int AantalEmmers = 26;
+inline constexpr int AantalEmmers = 26;
 // Bucket 1 is where the diameter list puts what it does not show; it is neither printed nor
 // totalled.
 inline constexpr int Restemmer = 1;

@@ -9,7 +9,7 @@
 
 namespace modTabelcheck {
 
-constexpr int MaxKolommen = 100;  // positions 0 to 99
+inline constexpr int MaxKolommen = 100;  // positions 0 to 99
 
 // One column as both sides write it: the name in 20 characters and the type in 30, upper case.
 QString Kolomregel(const QString& naam, const QString& type);

@@ -19,10 +19,10 @@ namespace kk::machine {
 
 // Classes 8 to 20 are the diameters 6 to 40, then auxiliary reinforcement, meshes, supports,
 // sundries and the total.
-constexpr int EersteKlasse = 8;
+inline constexpr int EersteKlasse = 8;
 inline constexpr int Hulpwapening = 21, Netten = 22, Supporten = 23, Diversen = 24, Totaal = 25;
-constexpr int AantalKlassen = 26;
-constexpr int Kolommen = Totaal - EersteKlasse + 1;
+inline constexpr int AantalKlassen = 26;
+inline constexpr int Kolommen = Totaal - EersteKlasse + 1;
 
 // The ten-character heading of a class.
 QString Klassekop(int klasse);

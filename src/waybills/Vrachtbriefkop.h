@@ -37,7 +37,7 @@ struct Kaartregel {
     QString onderdeel, onderdeelomschrijving;
 };
 
-constexpr int Koplengte = 522;
+inline constexpr int Koplengte = 522;
 inline constexpr int KoplengteZonderKosten = 516;
 
 // The text followed by blanks and cut to n characters. Characters are counted as the user
