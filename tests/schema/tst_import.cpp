@@ -95,6 +95,175 @@ const Record* Eerste(const QList<Record>& r, Soort soort, int n = 0)
     return nullptr;
 }
 
+// ---- character sets ------------------------------------------------------------------------
+
+// Two Windows-1252 characters that are also one character of UTF-8: a capital accented letter,
+// "ß" or "Ø" before a byte 0x80-0xBF.
+const std::pair<const char*, const char*> Tweeslachtig[] = {
+    {"d8 bd", "\xD8\xBD"}, {"c9 b0", "\xC9\xB0"}, {"c4 a9", "\xC4\xA9"},
+    {"df 96", "\xDF\x96"}, {"df 93", "\xDF\x93"}, {"d8 a0", "\xD8\xA0"},
+};
+
+// A small file of two projects: the fields around a text hold numbers, so that a text read one
+// character short or long shifts them.
+QStringList Tekensetregels()
+{
+    QStringList r = {Project(QStringLiteral("0001")), Onderdeel(QStringLiteral("01")), Knikkaart(QStringLiteral("0001")),
+                     Post(1, 1), Post(2, 2), Post(3, 0), Project(QStringLiteral("0002")), Onderdeel(QStringLiteral("01")),
+                     Knikkaart(QStringLiteral("0001")), Post(4, 3)};
+    for (int i : {3, 4, 5, 9}) {
+        r[i].replace(186, 20, QStringLiteral("Beugel Noord").leftJustified(20));
+        r[i].replace(207, 20, QStringLiteral("Let op").leftJustified(20));
+        r[i].replace(228, 4, QStringLiteral("1035"));
+    }
+    r[0].replace(260, 8, QStringLiteral("   12345"));
+    return r;
+}
+
+// The lines with the text put in at a position (from 1), the characters there making way.
+QStringList Met(QStringList regels, int regel, int pos, const QString& tekst)
+{
+    regels[regel - 1].replace(pos - 1, tekst.size(), tekst);
+    return regels;
+}
+
+QStringList Opgevuld(QStringList regels, int blanco)
+{
+    for (QString& r : regels) r += QString(blanco, u' ');
+    return regels;
+}
+
+QStringList Breed(QStringList regels, int breedte)
+{
+    for (QString& r : regels) r = r.leftJustified(breedte);
+    return regels;
+}
+
+// The columns of every row the import wrote, table by table in the order of the file: texts
+// without the blanks at their end (as CHAR holds them), numbers as numbers, dates as yyyy-mm-dd.
+QStringList Geschreven(const QList<Record>& records)
+{
+    QStringList uit;
+    QHash<QString, int> gelezen;  // rows of a table already compared
+    for (const Record& r : records) {
+        const QString tabel = r.soort == Soort::Project     ? QStringLiteral("PROJECT")
+                              : r.soort == Soort::Onderdeel ? QStringLiteral("ONDERDEEL")
+                              : r.soort == Soort::Knikkaart ? QStringLiteral("KNIKKAART")
+                                                            : Posttabelnaam(double(r.project));
+        QStringList kolommen;
+        for (const auto& v : r.velden) kolommen << v.kolom;
+        const auto a = Verbinding.Vraag(QStringLiteral("select %1 from %2 order by ID limit 1 offset %3")
+                                            .arg(kolommen.join(u','), tabel)
+                                            .arg(gelezen[tabel]++));
+        QStringList rij{tabel};
+        for (int k = 0; k < kolommen.size(); ++k) {
+            const QVariant w = a.rijen.value(0).value(k);
+            QString t = w.typeId() == QMetaType::QDate ? w.toDate().toString(Qt::ISODate)
+                        : w.typeId() == QMetaType::Double ? QString::number(w.toDouble())
+                                                          : w.toString();
+            while (t.endsWith(u' ')) t.chop(1);
+            rij << kolommen[k] + u'=' + t;
+        }
+        uit << rij.join(u'|');
+    }
+    return uit;
+}
+
+// The same columns as the records give them.
+QStringList Verwacht(const QList<Record>& records)
+{
+    QStringList uit;
+    for (const Record& r : records) {
+        QStringList rij{r.soort == Soort::Project     ? QStringLiteral("PROJECT")
+                        : r.soort == Soort::Onderdeel ? QStringLiteral("ONDERDEEL")
+                        : r.soort == Soort::Knikkaart ? QStringLiteral("KNIKKAART")
+                                                      : Posttabelnaam(double(r.project))};
+        for (const auto& v : r.velden) {
+            QString t = v.tekst ? v.waarde : QString::number(v.waarde.toDouble());
+            while (t.endsWith(u' ')) t.chop(1);
+            rij << v.kolom + u'=' + t;
+        }
+        uit << rij.join(u'|');
+    }
+    return uit;
+}
+
+// Files in Windows-1252 that hold such a pair, in UTF-8, and of both: the lines each is read as,
+// or the refusal. With alleParen false, the Windows-1252 files of the first pair only.
+void Tekensetrijen(bool alleParen)
+{
+    QTest::addColumn<QByteArray>("inhoud");
+    QTest::addColumn<QStringList>("regels");  // as the file means them; empty when refused
+    QTest::addColumn<QString>("melding");
+    const QStringList basis = Tekensetregels();
+    const QString accent = QStringLiteral("Caf\u00E9 \u00E4 \u00D8 \u00D7 \u00DF");
+    for (const auto& [naam, bytes] : Tweeslachtig) {
+        if (!alleParen && naam != Tweeslachtig[0].first) continue;
+        const QString paar = modCodepagina::VanWindows1252(QByteArrayView(bytes));
+        const QString beugel = QStringLiteral("Beugel ") + paar + QStringLiteral("\" Noord");
+        auto rij = [naam](const char* wat, const QStringList& regels) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(naam), QLatin1String(wat))))
+                << modCodepagina::NaarWindows1252(regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")) << regels << QString();
+        };
+        const QStringList inPost = Met(basis, 4, 187, beugel);
+        const QStringList inProject = Met(basis, 1, 7, QStringLiteral("Werk ") + paar + QStringLiteral(" Maas"));
+        const QStringList metAccenten = Met(Met(inPost, 5, 187, accent), 7, 7, accent);
+        rij("alleen het paar, in een post", inPost);
+        rij("alleen het paar, in een project", inProject);
+        rij("alleen het paar, in een onderdeel, een knikkaart en een post",
+            Met(Met(Met(basis, 2, 5, QStringLiteral("Deel ") + paar), 3, 7, QStringLiteral("Staat ") + paar), 10, 208, paar));
+        rij("met andere accenten", metAccenten);
+        rij("het paar twee keer op een regel", Met(inPost, 4, 208, paar + paar));
+        rij("alleen het paar, opgevuld met blanco's", Opgevuld(inPost, 3));
+        rij("alleen het paar, opgevuld met een blanco", Opgevuld(inPost, 1));
+        rij("alleen het paar, alle regels even breed", Breed(inProject, 400));
+        rij("met andere accenten, opgevuld", Opgevuld(metAccenten, 2));
+        rij("een projectregel, opgevuld", Opgevuld(inProject.mid(0, 1), 20));
+        // Cut for real: the cut line is named, not the line with the pair.
+        QStringList afgekapt = inPost;
+        afgekapt[8].chop(10);
+        QTest::newRow(qPrintable(QStringLiteral("%1: met een afgekapte regel").arg(QLatin1String(naam))))
+            << modCodepagina::NaarWindows1252(afgekapt.join(QStringLiteral("\r\n"))) << QStringList()
+            << "Regel 9: de regel heeft 41 van de 51 tekens van een knikkaart; het bestand is afgekapt";
+        // A file of both: the pair fits only in Windows-1252, the UTF-8 accent only in UTF-8;
+        // every byte is valid UTF-8.
+        const QStringList beide = Met(inPost, 7, 7, accent);
+        QByteArray b;
+        for (int i = 0; i < beide.size(); ++i)
+            b += (i == 6 ? beide[i].toUtf8() : modCodepagina::NaarWindows1252(beide[i])) + "\r\n";
+        QTest::newRow(qPrintable(QStringLiteral("%1: met een regel in UTF-8").arg(QLatin1String(naam))))
+            << b << QStringList()
+            << "Regel 4: deze regel heeft alleen als Windows-1252-tekst de lengte van haar soort regels, regel 7 alleen als "
+               "UTF-8-tekst: het bestand mengt twee tekensets";
+    }
+    // UTF-8, with a UTF-8 "Ø½" among its accents.
+    const QStringList utf8 = Met(Met(basis, 4, 187, QStringLiteral("Beugel \u00D8\u00BD\" Noord")), 7, 7, accent);
+    auto alsUtf8 = [](const QStringList& r) { return (r.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); };
+    QTest::newRow("UTF-8") << alsUtf8(utf8) << utf8 << QString();
+    QTest::newRow("UTF-8, opgevuld met blanco's") << alsUtf8(Opgevuld(utf8, 3)) << Opgevuld(utf8, 3) << QString();
+    QTest::newRow("UTF-8, opgevuld met een blanco") << alsUtf8(Opgevuld(utf8, 1)) << Opgevuld(utf8, 1) << QString();
+    QTest::newRow("UTF-8, een projectregel, opgevuld")
+        << alsUtf8(Opgevuld(utf8.mid(6, 1), 20)) << Opgevuld(utf8.mid(6, 1), 20) << QString();
+    // A UTF-8 file with one byte of Windows-1252 in one line.
+    auto metLos = [](const QStringList& r, int regel) {
+        QByteArray b;
+        for (int i = 0; i < r.size(); ++i)
+            b += (i + 1 == regel ? modCodepagina::NaarWindows1252(QString(r[i]).replace(QStringLiteral("e"), QStringLiteral("\u00E9")))
+                                 : r[i].toUtf8())
+                 + "\r\n";
+        return b;
+    };
+    QTest::newRow("UTF-8 met een losse byte") << metLos(utf8, 5) << QStringList()
+                                              << "Regel 5: deze regel is geen UTF-8-tekst, maar regel 4 wel: het bestand mengt";
+    QTest::newRow("UTF-8 met een losse byte, opgevuld")
+        << metLos(Opgevuld(utf8, 3), 5) << QStringList() << "Regel 5: deze regel is geen UTF-8-tekst, maar regel 4 wel: het bestand mengt";
+    QTest::newRow("UTF-8 met een losse byte voor de eerste UTF-8-regel")
+        << metLos(utf8, 2) << QStringList() << "Regel 2: deze regel is geen UTF-8-tekst, maar regel 4 wel: het bestand mengt";
+    const QByteArray heel = alsUtf8(utf8);
+    QTest::newRow("UTF-8 afgekapt in een teken") << heel.left(heel.indexOf("\xC3\x97") + 1) << QStringList()
+                                                 << "Regel 7: het bestand houdt op midden in een UTF-8-teken; het is afgekapt";
+}
+
 } // namespace
 
 class TstImport : public QObject {
@@ -195,7 +364,7 @@ private slots:
         QTest::newRow("blanco's erachter") << QStringList{p + "  ", o + " ", b + QString(300, u' '), post + "   "} << 0 << "";
         QTest::newRow("overgeslagen regels")
             << QStringList{QStringLiteral("s kort"), QStringLiteral("p0001"), QString(), QStringLiteral(" P0001"),
-                           QStringLiteral("X"), p, Onderdeel(QStringLiteral("00")), o, Knikkaart(QStringLiteral("0000")), b, post}
+                           QStringLiteral("X"), p, o, b, post}
             << 0 << "";
     }
     void afgekapteRegels()
@@ -249,19 +418,15 @@ private slots:
         const QStringList regels = {
             Project(QStringLiteral("0007")),
             Onderdeel(QStringLiteral("01")),
-            Onderdeel(QStringLiteral("00")),  // part 00: skipped
-            Knikkaart(QStringLiteral("0000")),  // schedule 0: skipped
             Knikkaart(QStringLiteral("0003")),  // belongs to part 01
             QString(),
             QStringLiteral("p0008 kleine letter"),
-            Project(QStringLiteral("-001")),  // a negative number: skipped
+            QStringLiteral("X 0000"),
             Post(2, 3),                      // to project 0007, schedule 0003
-            Onderdeel(QStringLiteral("xx")),  // no number: skipped
-            Project(QStringLiteral("    ")),  // blank reads 0: taken
-            Onderdeel(QStringLiteral("02")),
-            Knikkaart(QStringLiteral("0001")),
-            Knikkaart(QStringLiteral("0000")),  // schedule 0: skipped
-            Post(3, 4),                      // to the second project, schedule 0001
+            Project(QStringLiteral("  12")),
+            Onderdeel(QStringLiteral(" 2")),
+            Knikkaart(QStringLiteral("1   ")),
+            Post(3, 4),                      // to the second project, schedule 1
         };
         const auto in = modImport::Lees(regels, {});
         QVERIFY2(!in.fout, qPrintable(in.fout ? in.fout->tekst : QString()));
@@ -272,7 +437,7 @@ private slots:
         QCOMPARE(soorten, (QList<Soort>{Soort::Project, Soort::Onderdeel, Soort::Knikkaart, Soort::Post, Soort::Project,
                                         Soort::Onderdeel, Soort::Knikkaart, Soort::Post}));
         QCOMPARE(in.records[2].Waarde("ONDID"), QStringLiteral("1"));
-        QCOMPARE(in.records[2].regel, 5);
+        QCOMPARE(in.records[2].regel, 3);
         QCOMPARE(in.records[3].project, qlonglong(1));
         QCOMPARE(in.records[3].Waarde("KKID"), QStringLiteral("1"));
         QCOMPARE(in.records[5].Waarde("KOPID"), QStringLiteral("2"));
@@ -297,9 +462,6 @@ private slots:
                                                       << "er staat geen onderdeel boven deze knikkaart sinds project 0001 (regel 1)";
         QTest::newRow("knikkaart onder het onderdeel van een vorig project")
             << QStringList{p1, o, b, s, p2, b} << 6 << "er staat geen onderdeel boven deze knikkaart sinds project 0002 (regel 5)";
-        QTest::newRow("knikkaart na een overgeslagen eerste onderdeel")
-            << QStringList{p1, o, b, p2, Onderdeel(QStringLiteral("00")), b} << 6
-            << "er staat geen onderdeel boven deze knikkaart sinds project 0002 (regel 4)";
         QTest::newRow("post voor de knikkaart") << QStringList{p1, o, s, b} << 3
                                                 << "er staat geen knikkaart boven deze post sinds onderdeel 01 (regel 2)";
         QTest::newRow("post onder een knikkaart van een vorig project")
@@ -435,7 +597,8 @@ private slots:
         QTest::newRow("onbekende vorm") << Regel('S', 291, {{9, QStringLiteral("099")}}) << "Vormteken 099 niet aanwezig";
         QTest::newRow("kleine letter is een vorm") << Regel('S', 291, {{9, QStringLiteral("n")}}) << "Vormteken n   niet aanwezig";
         QTest::newRow("letters in een lengte") << Regel('S', 291, {{9, QStringLiteral("D")}, {229, QStringLiteral("12a4")}}) << "LENGTE";
-        QTest::newRow("gewicht te groot") << Regel('P', 362, {{261, QStringLiteral("  123456")}}) << "GESCHGW";
+        QTest::newRow("gewicht te groot") << Regel('P', 362, {{2, QStringLiteral("0002")}, {261, QStringLiteral("  123456")}})
+                                          << "GESCHGW";
         QTest::newRow("looptijd geen getal") << Regel('O', 48, {{2, QStringLiteral("02")}, {35, QStringLiteral("1-")}}) << "LOOPTIJD";
     }
     void fouten()
@@ -502,6 +665,31 @@ private slots:
         const kk::schema::Buitenbestand b = kk::schema::LeesBuitenbestand(bytes);
         QVERIFY2(b.Gelezen(), qPrintable(b.fout));
         QCOMPARE(b.regels, regels);
+    }
+
+    // A Windows-1252 file whose pair of letters is also a character of UTF-8 is read in the
+    // character set under which its lines have their lengths; a UTF-8 file as UTF-8; a file of
+    // both is refused, and a cut file as cut.
+    void tekensets_data() { Tekensetrijen(true); }
+    void tekensets()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QStringList, regels);
+        QFETCH(QString, melding);
+        const kk::schema::Buitenbestand b = kk::schema::LeesBuitenbestand(inhoud, modImport::Recordmaat);
+        if (!b.Gelezen()) {
+            QVERIFY2(!melding.isEmpty() && b.fout.startsWith(melding), qPrintable(b.fout));
+            return;
+        }
+        const auto in = modImport::Lees(b.regels, Catalogus());
+        if (!melding.isEmpty()) {
+            QVERIFY2(in.fout, "not refused");
+            const QString fout = QStringLiteral("Regel %1: %2").arg(in.fout->regel).arg(in.fout->tekst);
+            QVERIFY2(fout.startsWith(melding), qPrintable(fout));
+            return;
+        }
+        QCOMPARE(b.regels, regels);
+        QVERIFY2(!in.fout, qPrintable(in.fout ? in.fout->tekst : QString()));
     }
 
     // The status shows the numbers of the record being imported, at most once per interval.
@@ -595,22 +783,22 @@ private slots:
         // A line that begins with a record's letter is that record, cut short.
         QTest::newRow("ander bestand met een B vooraan")
             << QByteArray("Beste klant,\r\nHierbij de offerte.\r\n") << "Regel 1: de regel heeft 12 van de 51 tekens van een knikkaart";
-        QTest::newRow("alleen overgeslagen records") << Windows1252({Project(QStringLiteral("-001")), Onderdeel(QStringLiteral("00"))})
-                                                     << geen;
+        QTest::newRow("alleen overgeslagen regels") << Windows1252({QStringLiteral("p0001"), QStringLiteral("X")}) << geen;
         const QByteArray p = modCodepagina::NaarWindows1252(Project(QStringLiteral("0001")) + "\r\n");
         QTest::newRow("projectnummer dubbel") << p + modCodepagina::NaarWindows1252(Onderdeel(QStringLiteral("01")) + "\r\n") + p
                                               << "Regel 3: projectnummer 0001 staat ook op regel 1";
-        // Numbers the server's collation holds equal: case, blanks at the end, accents.
         auto projecten = [](const QStringList& nummers) {
             QString t;
             for (const QString& n : nummers)
                 t += Project(n) + "\r\n" + Onderdeel(QStringLiteral("01")) + "\r\n" + Knikkaart(QStringLiteral("0001")) + "\r\n";
             return modCodepagina::NaarWindows1252(t);
         };
-        QTest::newRow("projectnummer in andere letters")
-            << projecten({"A1  ", "0002", "a1"}) << "Regel 7: projectnummer a1   staat ook op regel 1";
+        // A project number is a number: letters, which the server's collation would hold equal
+        // in another case or without their accent, are no number.
+        QTest::newRow("projectnummer met letters")
+            << projecten({"0002", "A1  ", "a1"}) << "Regel 4: NUMID (positie 2-5) is geen nummer boven 0: \"A1  \"";
         QTest::newRow("projectnummer met accent")
-            << projecten({"0002", "00\u00C41", "0003", "00A1"}) << "Regel 10: projectnummer 00A1 staat ook op regel 4";
+            << projecten({"0002", "00\u00C41", "0003", "00A1"}) << "Regel 4: NUMID (positie 2-5) is geen nummer boven 0: \"00\u00C41\"";
         // Damaged files: NUL bytes after a good line, a last record cut short.
         QTest::newRow("NUL-tekens") << p + QByteArray(300, '\0')
                                     << "Het bestand is geen exportbestand (het bevat NUL-tekens, het eerste op regel 2): ";
@@ -709,19 +897,19 @@ private slots:
         QTest::newRow("UTF-16 zonder kenmerk")
             << [&] { const QString t = QString::fromUtf8(Utf8(goed)); return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2); }()
             << "Het bestand is opgeslagen als UTF-16";
-        // Numbers read as the old program reads them that no column holds: refused while the
-        // file is read, naming the line and the field, before the server sees them.
+        // Numbers the old program read as some number (" 1E9" as a thousand million): refused
+        // while the file is read, naming the line and the field, before the server sees them.
         QCOMPARE(goed[3].mid(8, 1), QStringLiteral("N"));  // a mesh, with a unit weight
         QCOMPARE(goed[4].mid(8, 1), QStringLiteral("S"));  // a support, with a unit weight
         for (const char* nummer : {" 1E9", "9E99"})
             QTest::newRow(qPrintable(QStringLiteral("postnummer %1").arg(QLatin1String(nummer))))
                 << met([nummer](QStringList& r) { r[4].replace(1, 4, QLatin1String(nummer)); })
-                << QStringLiteral("Regel 5: NUMID (positie 2-5) is geen getal dat past: \"%1\"").arg(QLatin1String(nummer));
+                << QStringLiteral("Regel 5: NUMID (positie 2-5) is geen getal: \"%1\"").arg(QLatin1String(nummer));
         for (const char* gewicht : {"1E99", " 9E9"})
             for (int regel : {4, 5})
                 QTest::newRow(qPrintable(QStringLiteral("eenheidsgewicht %1 op regel %2").arg(QLatin1String(gewicht)).arg(regel)))
                     << met([=](QStringList& r) { r[regel - 1].replace(26, 4, QLatin1String(gewicht)); })
-                    << QStringLiteral("Regel %1: EGEWICHT (positie 27-34) is geen getal dat past: \"%2")
+                    << QStringLiteral("Regel %1: EGEWICHT, hele kilogrammen (positie 27-30) is geen getal: \"%2\"")
                            .arg(regel)
                            .arg(QLatin1String(gewicht));
     }
@@ -827,6 +1015,30 @@ private slots:
         const QList<uint> tweede = regels[4].toUcs4();
         QCOMPARE(b.rijen.value(1).value(0).toString(),
                  QString::fromUcs4(reinterpret_cast<const char32_t*>(tweede.constData()) + 186, 20).trimmed());
+    }
+
+    // The same files on the server: a refused one leaves every table as it was, an accepted one
+    // stores every field as the file means it. The other pairs take the same way once read.
+    void tekensetsOpDeServer_data() { Tekensetrijen(false); }
+    void tekensetsOpDeServer()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QStringList, regels);
+        QFETCH(QString, melding);
+        const QStringList voor = Vingerafdruk();
+        const auto u = modImport::Importeer(Schrijf(map, QStringLiteral("tekenset.txt"), inhoud));
+        if (!melding.isEmpty()) {
+            QVERIFY(!u.gelukt);
+            QVERIFY2(u.melding.startsWith(melding), qPrintable(u.melding));
+            QCOMPARE(Vingerafdruk(), voor);
+            return;
+        }
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        const auto in = modImport::Lees(regels, Catalogus());
+        QVERIFY(!in.fout);
+        QCOMPARE(u.records, int(in.records.size()));
+        QCOMPARE(Geschreven(in.records), Verwacht(in.records));
+        QCOMPARE(Getal(QStringLiteral("select count(*) from PROJECT")), int(in.projecten.size()));
     }
 
     // While another workstation imports or upgrades, an import is refused in words.
