@@ -242,14 +242,13 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
     if (tweede > 0)
         return weiger(tweede, tweedeWat + QStringLiteral("; hier begint een tweede bestand, of het bestand is beschadigd"));
 
-    // Every line in the one reading it has; a line that both readings give, in both, until the
+    // Every line in the one reading it has; a line that both readings give, as UTF-8 until the
     // lines have decided between them.
     const char* t = bytes.constData();
     auto deel = [t](const Regelbytes& x) { return QByteArrayView(t + x.begin, x.eind - x.begin); };
     uit.regels.reserve(regels.size());
     for (const Regelbytes& x : regels)
-        uit.regels.append(!x.hoog ? QString::fromLatin1(deel(x)) : x.Tweeledig() ? QString() : modCodepagina::VanWindows1252(deel(x)));
-    QList<std::pair<qsizetype, QString>> inUtf8;  // the two-way lines read as UTF-8, by their index
+        uit.regels.append(!x.hoog ? QString::fromLatin1(deel(x)) : x.Tweeledig() ? AlsUtf8(deel(x)) : modCodepagina::VanWindows1252(deel(x)));
 
     // The first line that only one reading gives the length of its kind (alleenW, alleenU), and,
     // of the lines whose lengths decide nothing, the first one whose characters are those of the
@@ -263,14 +262,13 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
         for (qsizetype r = 0; r < regels.size(); ++r) {
             const Regelbytes& x = regels[r];
             if (!x.Tweeledig()) continue;
-            const QString u = AlsUtf8(deel(x));
-            uit.regels[r] = modCodepagina::VanWindows1252(deel(x));
-            inUtf8.append({r, u});
-            const Regelmaat mW = maat ? maat(uit.regels[r]) : Regelmaat{};
+            const QString& u = uit.regels[r];
+            const QString w1252 = modCodepagina::VanWindows1252(deel(x));
+            const Regelmaat mW = maat ? maat(w1252) : Regelmaat{};
             const Regelmaat mU = maat ? maat(u) : Regelmaat{};
             // A line of no fixed length is not imported: it need not decide how it is read.
             if (mW.uitkomst == Regelmaat::Vrij && mU.uitkomst == Regelmaat::Vrij) continue;
-            const bool w = lengtes.Past(mW, Tekens(uit.regels[r])), v = lengtes.Past(mU, Tekens(u));
+            const bool w = lengtes.Past(mW, Tekens(w1252)), v = lengtes.Past(mU, Tekens(u));
             const int nr = int(r + 1);
             if (w != v) {
                 int& eerste = w ? alleenW : alleenU;
@@ -320,15 +318,18 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
         uit.utf8 = tweeledig && alleenW == 0 && (alleenU > 0 || tekensW == 0 || tekensU > 0);
     }
 
-    if (!uit.utf8) return uit;
-    for (const auto& [r, tekst] : inUtf8) {
+    for (qsizetype r = 0; r < regels.size(); ++r) {
+        if (!regels[r].Tweeledig()) continue;
+        if (!uit.utf8) {
+            uit.regels[r] = modCodepagina::VanWindows1252(deel(regels[r]));
+            continue;
+        }
         char32_t teken = 0;
-        if (const qsizetype plaats = EersteAccentteken(tekst, &teken))
+        if (const qsizetype plaats = EersteAccentteken(uit.regels[r], &teken))
             return weiger(int(r + 1), QStringLiteral("teken %1 is een los accentteken (U+%2) dat met geen letter ervoor "
                                                      "samengaat; de velden erachter zouden verschuiven")
                                           .arg(plaats)
                                           .arg(QString::number(uint(teken), 16).toUpper().rightJustified(4, u'0')));
-        uit.regels[r] = tekst;
     }
     return uit;
 }

@@ -4,21 +4,22 @@
 // at CR LF, LF or CR alone, each decoded. Both readers of such files take their lines from here,
 // so that a line has one number wherever it is named.
 //
-// The character set: UTF-8 when the file begins with the UTF-8 byte-order mark; otherwise the
-// one under which the lines have their lengths. Every record of a fixed-width file has one
-// length, and a character of two or three bytes in UTF-8 is as many characters in Windows-1252,
-// so a line that holds one is a character or two longer in the one reading than in the other.
-// A pair of Windows-1252 letters such as "Ø½" (d8 bd) is also a valid UTF-8 character: whether
-// a file holding one is UTF-8 is not in its bytes but in its lines. The reader of the file says
-// what length its lines have (Regelmaat); a line that is as long as the lines of its kind in the
-// one reading only decides. Where no line decides (lines of no fixed length, lines padded
-// irregularly) the characters do: text that the old one-byte-a-character program wrote holds no
-// character Windows-1252 lacks. Failing that, a valid UTF-8 file is read as UTF-8.
+// The character set: UTF-8 when the file begins with the UTF-8 byte-order mark. Otherwise a
+// line whose bytes above 127 are all UTF-8 can be read both ways, one with a byte that is no
+// UTF-8 only as Windows-1252. A Windows-1252 pair such as "Ø½" (d8 bd) is also one character of
+// UTF-8, so such a line is a character shorter read as UTF-8 than as Windows-1252. Every record
+// of a fixed-width file has one length: the reading under which a two-way line is as long as the
+// lines of its kind (its record, or that and as many blanks as the other lines have) is the
+// file's. The reader of the file measures its lines (Meetlat). Where no line's length decides
+// (lines padded unevenly, lines of no fixed length) the characters do: the old program wrote one
+// byte a character in Windows-1252, so a line that read as UTF-8 holds a character Windows-1252
+// lacks is Windows-1252. Failing that, a file that is valid UTF-8 is read as UTF-8.
 //
-// A file whose lines say both, or that holds bytes that are no UTF-8 beside lines that are UTF-8
-// by their lengths, is two files in one or a file an editor saved half over: read either way,
-// the lines of the other half would shift their fields, so it is refused. Decomposed accents ("a"
-// and U+0308) are composed before positions are counted.
+// A file with lines of both character sets by their lengths, or with bytes that are no UTF-8
+// beside lines that are UTF-8 (by their lengths or, where none decides, by their characters), is
+// two files in one or a file an editor saved half over: read either way, the lines of the other
+// half would shift their fields, so it is refused. Decomposed accents ("a" and U+0308) are
+// composed before positions are counted.
 
 #include <QByteArray>
 #include <QString>

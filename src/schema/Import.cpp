@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -86,7 +85,6 @@ struct Getal {
     bool negatief = false;
     QString geheel;  // the digits before the point, without leading zeros
     QString breuk;   // the digits after it, without trailing zeros
-    bool leeg = true;  // nothing but blanks: 0
 
     bool Nul() const { return geheel.isEmpty() && breuk.isEmpty(); }
     // As a statement takes it, exactly: "-12.5", "0".
@@ -106,8 +104,7 @@ std::optional<Getal> LeesGetal(const QString& veld, bool teken, bool punt)
     qsizetype i = 0, n = veld.size();
     while (i < n && veld.at(i) == QLatin1Char(' ')) ++i;
     while (n > i && veld.at(n - 1) == QLatin1Char(' ')) --n;
-    if (i == n) return g;
-    g.leeg = false;
+    if (i == n) return g;  // nothing but blanks: 0
     if (teken && (veld.at(i) == QLatin1Char('-') || veld.at(i) == QLatin1Char('+'))) g.negatief = veld.at(i++) == QLatin1Char('-');
     bool gezienPunt = false, cijfers = false;
     QString voor, na;
@@ -304,27 +301,25 @@ std::optional<QString> Staafrecord(const Regeltekst& regel, const QString& vorm,
 {
     const int n = int(std::nearbyint(double(vorm.size()) / Deellengte));  // a half to even
     s = vorm.leftJustified(n * Deellengte, QLatin1Char(' '));
-    auto fout = [](const QString& f) { return std::optional<QString>(f); };
     for (int k = 1; k <= n; ++k) {
         const int b = 15 + 12 * k;
         const int begin = (k - 1) * Deellengte;
         const auto geheel = Geheelveld(regel, Deelnaam("de lengte", k), b, 4);
-        if (const QString* f = std::get_if<QString>(&geheel)) return fout(*f);
+        if (const QString* f = std::get_if<QString>(&geheel)) return *f;
         const auto tiende = Geheelveld(regel, Deelnaam("de tienden van de lengte", k), 281 + k, 1);
-        if (const QString* f = std::get_if<QString>(&tiende)) return fout(*f);
+        if (const QString* f = std::get_if<QString>(&tiende)) return *f;
         // The record holds a length in five characters with its decimal comma: 999,9 or 9999.
         if (std::get<qint64>(geheel) >= 1000 && std::get<qint64>(tiende) != 0)
-            return fout(QStringLiteral("%1 en %2 samen (%3,%4) passen niet in de vijf tekens van een lengte in het "
-                                       "vormfiguur")
-                            .arg(Veldnaam(Deelnaam("de lengte", k), b, 4), Veldnaam(Deelnaam("de tienden", k), 281 + k, 1))
-                            .arg(std::get<qint64>(geheel))
-                            .arg(std::get<qint64>(tiende)));
+            return QStringLiteral("%1 en %2 samen (%3,%4) passen niet in de vijf tekens van een lengte in het vormfiguur")
+                .arg(Veldnaam(Deelnaam("de lengte", k), b, 4), Veldnaam(Deelnaam("de tienden van de lengte", k), 281 + k, 1))
+                .arg(std::get<qint64>(geheel))
+                .arg(std::get<qint64>(tiende));
         const QString verloop = Mid(regel, b + 4, 4);
         if (!LeesGetal(verloop, false, true))
-            return fout(Getalfout(Deelnaam("het verloop", k), b + 4, 4, QStringLiteral("is geen getal"), verloop));
+            return Getalfout(Deelnaam("het verloop", k), b + 4, 4, QStringLiteral("is geen getal"), verloop);
         const QString hoek = Mid(regel, b + 8, 3);
         if (!LeesGetal(hoek, true, false))
-            return fout(Getalfout(QStringLiteral("de hoek na deel %1").arg(k), b + 8, 3, QStringLiteral("is geen getal"), hoek));
+            return Getalfout(QStringLiteral("de hoek na deel %1").arg(k), b + 8, 3, QStringLiteral("is geen getal"), hoek);
         Zet(s, begin + PlaatsLengte,
             modKnikkaarten::Getal5(Mid(regel, b, 4) + QLatin1Char('.') + Mid(regel, 281 + k, 1)));
         Zet(s, begin + PlaatsVerloop, (QLatin1Char(' ') + verloop).leftJustified(5, QLatin1Char(' ')));

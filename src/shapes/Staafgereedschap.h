@@ -100,9 +100,9 @@ struct Terughaalresultaat {
     int aantal = 0;   // shapes in the catalogue afterwards
 };
 // Replaces the catalogue with the shapes of the file, read as kk::schema::LeesBuitenbestand
-// reads it (UTF-8 or Windows-1252). The file is read and checked whole
-// before STAAF is touched; the replacement is one transaction, so a failure leaves the old
-// catalogue. Two lines whose numbers the server holds equal are refused (Inhoud), as STAAF's
+// reads it (UTF-8 or Windows-1252, as the lengths of its lines by Staafmaat say). The file is
+// read and checked whole before STAAF is touched; the replacement is one transaction, so a
+// failure leaves the old catalogue. Two lines whose numbers the server holds equal are refused (Inhoud), as STAAF's
 // column compares them. Rows go in batches of `perOpdracht`. Throws DbFout (nothing changed).
 Terughaalresultaat HaalStavenTerug(DbVerbinding& verbinding, const QString& bestand, int perOpdracht = 200);
 

@@ -8,6 +8,8 @@
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/modKnikkaarten.h"
+#include "core/Opmaak.h"
+#include "schema/Kolommen.h"
 #include "schema/Buitenbestand.h"
 #include "schema/Codepagina.h"
 #include "schema/Import.h"
@@ -40,10 +42,12 @@ namespace {
 
 using namespace kk::exportbestand;
 
+QString TienDelen();
+
 modImport::Catalogus Catalogus()
 {
     return {{QStringLiteral("012"), Segment('a') + Segment('b') + Segment('c')},
-            {QStringLiteral("001"), Segment('x') + Segment('y')}};
+            {QStringLiteral("001"), Segment('x') + Segment('y')}, {QStringLiteral("010"), TienDelen()}};
 }
 
 QString Schrijf(const QTemporaryDir& map, const QString& naam, const QByteArray& inhoud)
@@ -262,6 +266,231 @@ void Tekensetrijen(bool alleParen)
     const QByteArray heel = alsUtf8(utf8);
     QTest::newRow("UTF-8 afgekapt in een teken") << heel.left(heel.indexOf("\xC3\x97") + 1) << QStringList()
                                                  << "Regel 7: het bestand houdt op midden in een UTF-8-teken; het is afgekapt";
+}
+
+// ---- numbers -------------------------------------------------------------------------------
+
+// A number field of the file as the record layouts give it, with the form of its values.
+struct Getalveld {
+    char record = 'S';
+    QChar code;     // posts: the first character of the code ('0': the shaped bar of shape 010)
+    QString naam;   // as a refusal names the field
+    int pos = 0, breedte = 0;
+    enum Vorm {
+        Recordnummer,  // a project's, part's or schedule's number: digits, above 0
+        Postnummer,    // digits, stored in four
+        Geheel,        // digits (unit weight halves, mesh and segment lengths, tenths)
+        Verloop,       // digits with a decimal point
+        Hoek,          // a sign and digits
+        Kolom          // a column's number: a sign, digits, a decimal point
+    } vorm = Kolom;
+    QString kolom;  // Kolom: the column
+    bool negatief = true;  // Kolom: whether a value below 0 is one
+
+    Getalveld(char record, QChar code, const QString& naam, int pos, int breedte, Vorm vorm, const QString& kolom = {},
+              bool negatief = true)
+        : record(record), code(code), naam(naam), pos(pos), breedte(breedte), vorm(vorm), kolom(kolom), negatief(negatief)
+    {
+    }
+};
+
+// Every number field of every record kind; posts of every kind, a shaped bar with ten segments.
+QList<Getalveld> Getalvelden()
+{
+    using G = Getalveld;
+    QList<G> v = {
+        {'P', {}, "NUMID", 2, 4, G::Recordnummer},
+        {'P', {}, "GESCHGW", 261, 8, G::Kolom, "GESCHGW"},
+        {'P', {}, "GELEV_GW", 355, 8, G::Kolom, "GELEV_GW"},
+        {'O', {}, "NUMID", 2, 2, G::Recordnummer},
+        {'O', {}, "LOOPTIJD", 35, 2, G::Kolom, "LOOPTIJD"},
+        {'O', {}, "GESCHAT", 38, 5, G::Kolom, "GESCHAT"},
+        {'O', {}, "GELEVERD", 44, 5, G::Kolom, "GELEVERD"},
+        {'B', {}, "NUMID", 2, 4, G::Recordnummer},
+    };
+    for (QChar code : {u'0', u'N', u'P', u'C', u'S', u'D'}) {
+        v << G{'S', code, "NUMID", 2, 4, G::Postnummer} << G{'S', code, "LENGTE", 229, 4, G::Kolom, "LENGTE", false}
+          << G{'S', code, "KLENGTE", 234, 4, G::Kolom, "KLENGTE", false}
+          << G{'S', code, "KLENGTE2", 239, 4, G::Kolom, "KLENGTE2", false}
+          << G{'S', code, "BGEWICHT", 244, 11, G::Kolom, "BGEWICHT"};
+        if (code != u'0')
+            v << G{'S', code, "EGEWICHT, hele kilogrammen", 27, 4, G::Geheel} << G{'S', code, "EGEWICHT, honderdsten", 31, 4, G::Geheel};
+        if (code == u'N' || code == u'P')
+            v << G{'S', code, "de lengte van het net", 147, 3, G::Geheel} << G{'S', code, "de tienden van die lengte", 150, 1, G::Geheel}
+              << G{'S', code, "de breedte van het net", 151, 3, G::Geheel}
+              << G{'S', code, "de tienden van die breedte", 154, 1, G::Geheel};
+        if (code == u'0')
+            for (int k = 1; k <= 10; ++k) {
+                const int b = 15 + 12 * k;
+                v << G{'S', code, QStringLiteral("de lengte van deel %1").arg(k), b, 4, G::Geheel}
+                  << G{'S', code, QStringLiteral("de tienden van de lengte van deel %1").arg(k), 281 + k, 1, G::Geheel}
+                  << G{'S', code, QStringLiteral("het verloop van deel %1").arg(k), b + 4, 4, G::Verloop}
+                  << G{'S', code, QStringLiteral("de hoek na deel %1").arg(k), b + 8, 3, G::Hoek};
+            }
+    }
+    return v;
+}
+
+// A post of the kind with a valid number in every number field.
+QString Getalpost(QChar code)
+{
+    QString r = Regel('S', 291, {{2, QStringLiteral("   1")}, {229, QStringLiteral(" 150")}, {234, QStringLiteral(" 148")},
+                                 {244, QStringLiteral("      12.50")}});
+    auto zet = [&r](int pos, const QString& t) { r.replace(pos - 1, t.size(), t); };
+    if (code == u'0') {
+        zet(9, QStringLiteral("010"));
+        zet(13, QStringLiteral("  12"));
+        for (int k = 1; k <= 10; ++k) {
+            zet(15 + 12 * k, QStringLiteral(" 100   0 90"));
+            zet(281 + k, QStringLiteral("5"));
+        }
+    } else if (code == u'N' || code == u'P') {
+        zet(9, QString(code));
+        zet(13, QStringLiteral("Q131"));
+        zet(27, QStringLiteral("  12  50"));
+        zet(147, QStringLiteral("50052150"));
+        zet(256, QStringLiteral("8-150"));
+        zet(269, QStringLiteral("6-200"));
+    } else {
+        zet(9, QString(code));
+        zet(13, QStringLiteral("SUP1"));
+        zet(27, QStringLiteral("   1  25"));
+    }
+    return r;
+}
+
+// The shaped bar's shape: ten segments.
+QString TienDelen()
+{
+    QString s;
+    for (int k = 0; k < 10; ++k) s += Segment(char('a' + k));
+    return s;
+}
+
+// A file of a project, a part, a schedule and a post, with the value put into the field.
+QStringList Getalbestand(const Getalveld& v, const QString& waarde)
+{
+    QStringList r = {Project(QStringLiteral("0001")), Onderdeel(QStringLiteral("01")), Knikkaart(QStringLiteral("0001")),
+                     Getalpost(v.record == 'S' ? v.code : QChar(u'D'))};
+    const int regel = QByteArrayView("POBS").indexOf(v.record);
+    r[regel].replace(v.pos - 1, v.breedte, waarde.rightJustified(v.breedte));
+    return r;
+}
+
+// Values a number field may meet: the forms some reader takes for a number and another reader
+// for another (or for none), numbers their column cannot hold exactly, numbers that are no
+// number of a record, and plain ones. Each goes into every field it fits, right-aligned.
+const char* const Getalwaarden[] = {
+    " 1 2", " 1,5", "0x10", "inf", "nan", "NaN", "&H10", " 12-", "1E9", "1e2", "12.7", "1.005", "   0", "-001", "abc ",
+    "00", "-1", "x1", "1 2", "1,5", "0x1", "&H1", "12-", "+12", "--1", "1.2.", " .5", "5.", "-0", "12.0", "1.50", "9999",
+    " \t1", "1,", "x", "-", ".", ",", "+", "7",
+};
+
+QString Veldnaam(const Getalveld& v)
+{
+    return v.breedte > 1 ? QStringLiteral("%1 (positie %2-%3)").arg(v.naam).arg(v.pos).arg(v.pos + v.breedte - 1)
+                         : QStringLiteral("%1 (positie %2)").arg(v.naam).arg(v.pos);
+}
+
+// The value the field holds by the file's one form, none when it holds no number of it or one
+// that the place it goes to cannot hold exactly.
+std::optional<double> Getalwaarde(const Getalveld& v, const QString& veld)
+{
+    static const QRegularExpression cijfers(QStringLiteral("^ *([0-9]*) *$"));
+    static const QRegularExpression verloop(QStringLiteral("^ *([0-9]+\\.?[0-9]*|\\.[0-9]+)? *$"));
+    static const QRegularExpression hoek(QStringLiteral("^ *([-+]?[0-9]+)? *$"));
+    static const QRegularExpression getal(QStringLiteral("^ *(([-+]?)([0-9]*)\\.?([0-9]*))? *$"));
+    switch (v.vorm) {
+    case Getalveld::Recordnummer: {
+        const auto m = cijfers.match(veld);
+        if (!m.hasMatch() || m.captured(1).isEmpty() || m.captured(1).toInt() == 0) return std::nullopt;
+        return m.captured(1).toDouble();
+    }
+    case Getalveld::Postnummer:
+    case Getalveld::Geheel: {
+        const auto m = cijfers.match(veld);
+        if (!m.hasMatch()) return std::nullopt;
+        const double w = m.captured(1).toDouble();
+        // A segment's length and tenths go into five characters with a comma: 999,9 or 9999.
+        if (v.naam.startsWith(QLatin1String("de lengte van deel")) && w >= 1000) return std::nullopt;
+        return w;
+    }
+    case Getalveld::Verloop: {
+        const auto m = verloop.match(veld);
+        if (!m.hasMatch()) return std::nullopt;
+        return m.captured(1).toDouble();
+    }
+    case Getalveld::Hoek: {
+        const auto m = hoek.match(veld);
+        if (!m.hasMatch()) return std::nullopt;
+        return m.captured(1).toDouble();
+    }
+    case Getalveld::Kolom: {
+        const auto m = getal.match(veld);
+        if (!m.hasMatch()) return std::nullopt;
+        QString voor = m.captured(3), na = m.captured(4);
+        if (!m.captured(1).isEmpty() && voor.isEmpty() && na.isEmpty()) return std::nullopt;
+        const double w = (m.captured(2) == QLatin1String("-") ? -1 : 1) * (voor + u'.' + na).toDouble();
+        if (w < 0 && !v.negatief) return std::nullopt;
+        while (voor.startsWith(u'0')) voor.remove(0, 1);
+        while (na.endsWith(u'0')) na.chop(1);
+        const kk::schema::Kolom k = *kk::schema::ZoekKolom(v.record == 'S' ? "P0" : v.record == 'P' ? "PROJECT" : "ONDERDEEL",
+                                                           v.kolom.toStdString());
+        if (na.size() > k.decimalen || voor.size() > k.breedte - k.decimalen) return std::nullopt;
+        return w;
+    }
+    }
+    return std::nullopt;
+}
+
+// The value the import stored for the field, read from the columns of its row (kolom gives a
+// column's value as text).
+double Opgeslagen(const Getalveld& v, const std::function<QString(const QString&)>& kolom)
+{
+    if (v.vorm == Getalveld::Kolom) return kolom(v.kolom).toDouble();
+    if (v.vorm == Getalveld::Recordnummer || v.vorm == Getalveld::Postnummer) return kolom(QStringLiteral("NUMID")).toDouble();
+    if (v.naam.startsWith(QLatin1String("EGEWICHT"))) {
+        // The other half as the post has it: 12,50 for a mesh, 1,25 for an item.
+        const double ander = v.code == u'N' || v.code == u'P' ? (v.pos == 27 ? 0.5 : 12) : (v.pos == 27 ? 0.25 : 1);
+        return (kolom(QStringLiteral("EGEWICHT")).toDouble() - ander) * (v.pos == 27 ? 1 : 100);
+    }
+    QString figuur;
+    for (const char* d : {"DEEL1", "DEEL2", "DEEL3", "DEEL4"})
+        figuur += kolom(QString::fromLatin1(d)).leftJustified(kk::schema::Tekstbreedte("P0", d));
+    if (v.code == u'N' || v.code == u'P') {
+        const double w = modAlgemeen::KommaWaarde(figuur.mid(v.pos < 151 ? 20 : 25, 5));
+        // The whole part or the tenths, the other as the post has it (500,5 and 215,0).
+        if (v.breedte == 1) return std::round((w - std::floor(w)) * 10);
+        return std::floor(w);
+    }
+    const int k = v.pos > 281 ? v.pos - 281 : (v.pos - 15) / 12;
+    const QString deel = figuur.mid((k - 1) * 70, 70);
+    if (v.vorm == Getalveld::Verloop) return modAlgemeen::Val(deel.mid(47, 5));
+    if (v.vorm == Getalveld::Hoek)
+        return (deel.mid(62, 1) == QLatin1String("-") ? -1 : 1) * modAlgemeen::AlleenCijfers(deel.mid(62, 5)).toDouble();
+    const double w = modAlgemeen::KommaWaarde(deel.mid(42, 5));
+    return v.breedte == 1 ? std::round((w - std::floor(w)) * 10) : std::floor(w);
+}
+
+struct Getalrij {
+    Getalveld veld;
+    QString waarde;  // as it stands in the field
+    std::optional<double> getal;  // none: the file is refused
+};
+
+// The one table: every value in every field it fits.
+const QList<Getalrij>& Getalrijen()
+{
+    static QList<Getalrij> uit;
+    if (!uit.isEmpty()) return uit;
+    for (const Getalveld& v : Getalvelden())
+        for (const char* w : Getalwaarden) {
+            const QString waarde = QString::fromLatin1(w);
+            if (waarde.size() > v.breedte) continue;
+            const QString veld = waarde.rightJustified(v.breedte);
+            uit.append({v, veld, Getalwaarde(v, veld)});
+        }
+    return uit;
 }
 
 } // namespace
@@ -667,6 +896,40 @@ private slots:
         QCOMPARE(b.regels, regels);
     }
 
+    // One strict reading of every number field of every record kind: each value of one table in
+    // each field it fits is stored exactly where it is a number of the file's one form that its
+    // place holds, and otherwise refuses the file, naming the line, the field and its positions.
+    void getallen_data()
+    {
+        QTest::addColumn<int>("rij");
+        const QList<Getalrij>& rijen = Getalrijen();
+        for (int i = 0; i < rijen.size(); ++i) {
+            const Getalrij& r = rijen[i];
+            QTest::newRow(qPrintable(QStringLiteral("%1%2 %3 \"%4\"")
+                                         .arg(QString(QLatin1Char(r.veld.record)), r.veld.record == 'S' ? QString(r.veld.code) : QString(),
+                                              Veldnaam(r.veld), QString(r.waarde).replace(u'\t', QStringLiteral("\\t")))))
+                << i;
+        }
+    }
+    void getallen()
+    {
+        QFETCH(int, rij);
+        const Getalrij& r = Getalrijen()[rij];
+        const auto in = modImport::Lees(Getalbestand(r.veld, r.waarde), Catalogus());
+        const int regel = int(QByteArrayView("POBS").indexOf(r.veld.record)) + 1;
+        if (!r.getal) {
+            QVERIFY2(in.fout, "not refused");
+            QCOMPARE(in.fout->regel, regel);
+            QVERIFY2(in.fout->tekst.startsWith(Veldnaam(r.veld)) && in.fout->tekst.contains(r.waarde), qPrintable(in.fout->tekst));
+            QVERIFY(in.records.isEmpty());
+            return;
+        }
+        QVERIFY2(!in.fout, qPrintable(in.fout ? in.fout->tekst : QString()));
+        const Record& record = in.records.at(regel - 1);
+        const double opgeslagen = Opgeslagen(r.veld, [&record](const QString& k) { return record.Waarde(k); });
+        QVERIFY2(qAbs(opgeslagen - *r.getal) < 1e-9, qPrintable(QStringLiteral("%1 for %2").arg(opgeslagen).arg(*r.getal)));
+    }
+
     // A Windows-1252 file whose pair of letters is also a character of UTF-8 is read in the
     // character set under which its lines have their lengths; a UTF-8 file as UTF-8; a file of
     // both is refused, and a cut file as cut.
@@ -740,9 +1003,9 @@ private slots:
         db = std::make_unique<kk::Testdatabase>(QStringLiteral("import"),
                                                 QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", "STAAF", "VERSIE"});
         QVERIFY(db->ok());
-        for (const auto& [nummer, vorm] : {std::pair{QStringLiteral("001"), Segment('x') + Segment('y')},
-                                           std::pair{QStringLiteral("012"), Segment('a') + Segment('b') + Segment('c')}})
-            Verbinding.Uitvoeren(QStringLiteral("insert into STAAF (NUMID,DEEL1) values (?,?)"), {nummer, vorm});
+        for (const auto& [nummer, vorm] : Catalogus().asKeyValueRange())
+            Verbinding.Uitvoeren(QStringLiteral("insert into STAAF (NUMID,DEEL1,DEEL2,DEEL3,DEEL4) values (?,?,?,?,?)"),
+                                 {nummer, vorm.mid(0, 210), vorm.mid(210, 210), vorm.mid(420, 210), vorm.mid(630)});
         // The shop's projects before the import: one whose post table the file also has, one it has not.
         Verbinding.Uitvoeren(QStringLiteral("insert into PROJECT (ID,NUMID,OMSCHRY) values (1,'0001','Oud'),(777,'0777','Oud 777')"));
         Verbinding.Uitvoeren(QStringLiteral("insert into ONDERDEEL (ID,NUMID,KOPID) values (1,'01',1)"));
@@ -1039,6 +1302,71 @@ private slots:
         QCOMPARE(u.records, int(in.records.size()));
         QCOMPARE(Geschreven(in.records), Verwacht(in.records));
         QCOMPARE(Getal(QStringLiteral("select count(*) from PROJECT")), int(in.projecten.size()));
+    }
+
+    // The same table on the server: every refused file leaves every table as it was, having sent
+    // nothing but the look at the catalogue; the values that are numbers, all in one file, are
+    // stored exactly.
+    void getallenOpDeServer()
+    {
+        const QStringList voor = Vingerafdruk();
+        QStringList verstuurd;
+        Verbinding.proefonderbreking = [&verstuurd](const QString& o, bool uitgevoerd) {
+            if (!uitgevoerd && !o.startsWith(QLatin1String("select NUMID,DEEL1,DEEL2,DEEL3,DEEL4 from STAAF"))) verstuurd << o;
+            return false;
+        };
+        // The values that are numbers go into one file: a project of its own for each value of
+        // a project's field, the parts, schedules and posts each under a project of their own.
+        std::array<QStringList, 4> regels;  // by record kind: P, O, B, S
+        std::array<QList<const Getalrij*>, 4> rijen;
+        int geweigerd = 0;
+        for (const Getalrij& r : Getalrijen()) {
+            const QStringList bestand = Getalbestand(r.veld, r.waarde);
+            const int i = int(QByteArrayView("POBS").indexOf(r.veld.record));
+            if (r.getal) {
+                QString regel = bestand[i];
+                if (i == 0 && r.veld.pos != 2) regel.replace(1, 4, QString::number(2001 + rijen[0].size()));
+                regels[i] << regel;
+                rijen[i] << &r;
+                continue;
+            }
+            ++geweigerd;
+            const auto u = modImport::Importeer(Schrijf(map, QStringLiteral("getal.txt"), Windows1252(bestand)));
+            QVERIFY(!u.gelukt);
+            QVERIFY2(u.melding.startsWith(QStringLiteral("Regel %1: ").arg(i + 1) + Veldnaam(r.veld)), qPrintable(u.melding));
+            QVERIFY2(verstuurd.isEmpty(), qPrintable(verstuurd.join(u'\n')));
+        }
+        Verbinding.proefonderbreking = nullptr;
+        QCOMPARE(Vingerafdruk(), voor);
+        QVERIFY(geweigerd > 0);
+
+        const QStringList bestand = regels[0] + QStringList{Project(QStringLiteral("1000"))} + regels[1]
+                                    + QStringList{Project(QStringLiteral("1001")), Onderdeel(QStringLiteral("01"))} + regels[2]
+                                    + QStringList{Project(QStringLiteral("1002")), Onderdeel(QStringLiteral("01")),
+                                                  Knikkaart(QStringLiteral("0001"))}
+                                    + regels[3];
+        const auto u = modImport::Importeer(Schrijf(map, QStringLiteral("getallen.txt"), Windows1252(bestand)));
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        const QString tabellen[] = {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"),
+                                    Posttabelnaam(double(rijen[0].size() + 3))};
+        int gelezen = 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto a = Verbinding.Vraag(QStringLiteral("select * from ") + tabellen[i] + QStringLiteral(" order by ID"));
+            QVERIFY(a.rijen.size() >= rijen[i].size());
+            for (int j = 0; j < rijen[i].size(); ++j) {
+                const Getalrij& r = *rijen[i][j];
+                const double opgeslagen = Opgeslagen(r.veld, [&](const QString& k) {
+                    const QVariant w = a.rijen[j].value(a.Kolom(k));
+                    return w.typeId() == QMetaType::Double ? QString::number(w.toDouble()) : w.toString();
+                });
+                QVERIFY2(qAbs(opgeslagen - *r.getal) < 1e-9, qPrintable(QStringLiteral("%1 \"%2\": %3 for %4")
+                                                                            .arg(Veldnaam(r.veld), r.waarde)
+                                                                            .arg(opgeslagen)
+                                                                            .arg(*r.getal)));
+                ++gelezen;
+            }
+        }
+        QVERIFY(gelezen > 0);
     }
 
     // While another workstation imports or upgrades, an import is refused in words.
