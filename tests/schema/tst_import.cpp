@@ -263,6 +263,11 @@ void Tekensetrijen(bool alleParen)
         << metLos(Opgevuld(utf8, 3), 5) << QStringList() << "Regel 5: deze regel is geen UTF-8-tekst, maar regel 4 wel: het bestand mengt";
     QTest::newRow("UTF-8 met een losse byte voor de eerste UTF-8-regel")
         << metLos(utf8, 2) << QStringList() << "Regel 2: deze regel is geen UTF-8-tekst, maar regel 4 wel: het bestand mengt";
+    QTest::newRow("UTF-8-kenmerk voor Windows-1252 met het paar")
+        << "\xEF\xBB\xBF" + modCodepagina::NaarWindows1252(Met(basis, 4, 187, QStringLiteral("Beugel \u00D8\u00BD\" Noord")).join(QStringLiteral("\r\n")))
+        << QStringList()
+        << "Regel 4: het bestand begint als UTF-8-tekst, maar deze regel heeft alleen als Windows-1252-tekst de lengte van haar "
+           "soort regels";
     const QByteArray heel = alsUtf8(utf8);
     QTest::newRow("UTF-8 afgekapt in een teken") << heel.left(heel.indexOf("\xC3\x97") + 1) << QStringList()
                                                  << "Regel 7: het bestand houdt op midden in een UTF-8-teken; het is afgekapt";
@@ -1366,7 +1371,7 @@ private slots:
                 ++gelezen;
             }
         }
-        QVERIFY(gelezen > 0);
+        QCOMPARE(gelezen, int(Getalrijen().size()) - geweigerd);
     }
 
     // While another workstation imports or upgrades, an import is refused in words.
