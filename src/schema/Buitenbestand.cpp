@@ -2,7 +2,9 @@
 
 #include "schema/Codepagina.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <algorithm>
 #include <cstring>
 
@@ -12,10 +14,13 @@ namespace {
 
 constexpr unsigned char Bestandseinde = 0x1A;  // Ctrl-Z
 
-// Where a line's bytes stand, and whether any of them is above 127.
+// Where a line's bytes stand, and whether any of them is above 127: in a character of UTF-8 of
+// two or more bytes (meer), or in none (geenUtf8).
 struct Regelbytes {
     qsizetype begin = 0, eind = 0;
-    bool hoog = false;
+    bool hoog = false, meer = false, geenUtf8 = false;
+    // A line both readings give: one with bytes that are UTF-8 and no other bytes above 127.
+    bool Tweeledig() const { return meer && !geenUtf8; }
 };
 
 // The length of the UTF-8 sequence that begins at i, 0 when none does (overlong forms,
@@ -100,9 +105,61 @@ QString Regelmelding(int regel, const QString& wat)
     return QStringLiteral("Regel %1: %2").arg(regel).arg(wat);
 }
 
+// Characters of a text, one outside the basic plane counted once.
+qsizetype Tekens(const QString& tekst)
+{
+    return tekst.size() - std::count_if(tekst.begin(), tekst.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
+// The line's bytes as UTF-8, with its accents composed.
+QString AlsUtf8(QByteArrayView deel)
+{
+    QString tekst = QString::fromUtf8(deel);
+    // An accent written as a character of its own after its letter would be one position more
+    // than the file's fields count: composed, it is the one character it stands for.
+    if (EersteAccentteken(tekst) > 0) tekst = tekst.normalized(QString::NormalizationForm_C);
+    return tekst;
+}
+
+// Whether every character the text holds is one Windows-1252 holds.
+bool AllesWindows1252(const QString& tekst)
+{
+    for (char32_t c : tekst.toUcs4())
+        if (!modCodepagina::InWindows1252(c)) return false;
+    return true;
+}
+
+// The lengths the lines of a file have where the character set does not change them, and how a
+// line read in one character set compares with them.
+class Regellengtes {
+public:
+    void Neem(const Regelmaat& m, qsizetype lengte)
+    {
+        if (m.uitkomst != Regelmaat::Past) return;
+        perSoort[m.soort].insert(m.vulling);
+        vullingen.insert(m.vulling);
+        if (m.vulling > 0) opgevuld.insert(lengte);
+    }
+    // As long as the other lines of its kind (its record, or that with as many blanks); with
+    // none of its kind, padded as the other lines are (as many blanks, or as wide); with no
+    // other lines at all, its record's length exactly.
+    bool Past(const Regelmaat& m, qsizetype lengte) const
+    {
+        if (m.uitkomst != Regelmaat::Past) return false;
+        const auto soort = perSoort.constFind(m.soort);
+        if (soort != perSoort.cend()) return soort->contains(m.vulling);
+        if (!vullingen.isEmpty()) return vullingen.contains(m.vulling) || (m.vulling > 0 && opgevuld.contains(lengte));
+        return m.vulling == 0;
+    }
+
+private:
+    QHash<int, QSet<qsizetype>> perSoort;
+    QSet<qsizetype> vullingen, opgevuld;
+};
+
 } // namespace
 
-Buitenbestand LeesBuitenbestand(const QByteArray& bytes)
+Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
 {
     Buitenbestand uit;
     auto weiger = [&uit](int regel, const QString& wat) {
@@ -132,18 +189,23 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes)
     int regel = 1;
     int tweede = 0;  // the line where a second file begins
     QString tweedeWat;
-    int geenUtf8 = 0, utf8 = 0;  // the first line with a byte that is no UTF-8, with a character of UTF-8
+    int geenUtf8 = 0;  // the first line with a byte that is no UTF-8
     bool afgebroken = false;
-    Regelbytes huidig{kenmerk ? 3 : 0, 0, false};
+    bool tweeledig = false;
+    Regelbytes huidig{kenmerk ? 3 : 0, 0};
+    auto sluit = [&](qsizetype eind) {
+        huidig.eind = eind;
+        tweeledig = tweeledig || huidig.Tweeledig();
+        regels.append(huidig);
+    };
     for (qsizetype i = huidig.begin; i < n;) {
         const unsigned c = b[i];
         if (c < 0x80) {
             if (c == '\r' || c == '\n') {
                 // A line that begins in the text ends with it; the Ctrl-Z after it is no text.
-                huidig.eind = std::min(i, std::max(huidig.begin, inhoud));
-                regels.append(huidig);
+                sluit(std::min(i, std::max(huidig.begin, inhoud)));
                 if (c == '\r' && i + 1 < n && b[i + 1] == '\n') ++i;
-                huidig = {++i, 0, false};
+                huidig = {++i, 0};
                 ++regel;
                 continue;
             }
@@ -160,6 +222,7 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes)
         bool afgekapt = false;
         const int lengte = Utf8lengte(b, i, inhoud, afgekapt);
         if (lengte == 0) {
+            huidig.geenUtf8 = true;
             if (geenUtf8 == 0) {
                 geenUtf8 = regel;
                 afgebroken = afgekapt;
@@ -167,60 +230,106 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes)
             ++i;
             continue;
         }
-        if (utf8 == 0) utf8 = regel;
+        huidig.meer = true;
         if (lengte == 3 && c == 0xEF && b[i + 1] == 0xBB && b[i + 2] == 0xBF && tweede == 0) {
             tweede = regel;
             tweedeWat = QStringLiteral("er staat een UTF-8-kenmerk (het begin van een bestand) midden in het bestand");
         }
         i += lengte;
     }
-    if (huidig.begin < inhoud) {
-        huidig.eind = inhoud;
-        regels.append(huidig);
-    }
+    if (huidig.begin < inhoud) sluit(inhoud);
 
     if (tweede > 0)
         return weiger(tweede, tweedeWat + QStringLiteral("; hier begint een tweede bestand, of het bestand is beschadigd"));
-    const bool alsUtf8 = kenmerk || utf8 > 0;
-    if (geenUtf8 > 0 && alsUtf8) {
-        if (afgebroken)
-            return weiger(geenUtf8, QStringLiteral("het bestand houdt op midden in een UTF-8-teken; het is afgekapt"));
-        if (kenmerk)
+
+    // Every line in the one reading it has; a line that both readings give, as UTF-8 until the
+    // lines have decided between them.
+    const char* t = bytes.constData();
+    auto deel = [t](const Regelbytes& x) { return QByteArrayView(t + x.begin, x.eind - x.begin); };
+    uit.regels.reserve(regels.size());
+    for (const Regelbytes& x : regels)
+        uit.regels.append(!x.hoog ? QString::fromLatin1(deel(x)) : x.Tweeledig() ? AlsUtf8(deel(x)) : modCodepagina::VanWindows1252(deel(x)));
+
+    // The first line that only one reading gives the length of its kind (alleenW, alleenU), and,
+    // of the lines whose lengths decide nothing, the first one whose characters are those of the
+    // old program's code page only in one reading (tekensW, tekensU).
+    int alleenW = 0, alleenU = 0, tekensW = 0, tekensU = 0;
+    if (tweeledig) {
+        Regellengtes lengtes;
+        if (maat)
+            for (qsizetype r = 0; r < regels.size(); ++r)
+                if (!regels[r].Tweeledig()) lengtes.Neem(maat(uit.regels[r]), Tekens(uit.regels[r]));
+        for (qsizetype r = 0; r < regels.size(); ++r) {
+            const Regelbytes& x = regels[r];
+            if (!x.Tweeledig()) continue;
+            const QString& u = uit.regels[r];
+            const QString w1252 = modCodepagina::VanWindows1252(deel(x));
+            const Regelmaat mW = maat ? maat(w1252) : Regelmaat{};
+            const Regelmaat mU = maat ? maat(u) : Regelmaat{};
+            // A line of no fixed length is not imported: it need not decide how it is read.
+            if (mW.uitkomst == Regelmaat::Vrij && mU.uitkomst == Regelmaat::Vrij) continue;
+            const bool w = lengtes.Past(mW, Tekens(w1252)), v = lengtes.Past(mU, Tekens(u));
+            const int nr = int(r + 1);
+            if (w != v) {
+                int& eerste = w ? alleenW : alleenU;
+                if (eerste == 0) eerste = nr;
+                continue;
+            }
+            const QByteArrayView bytesVan = deel(x);
+            const bool vrij = std::any_of(bytesVan.begin(), bytesVan.end(),
+                                          [](char c) { return modCodepagina::IsVrijeByte(static_cast<unsigned char>(c)); });
+            int& eerste = !vrij && !AllesWindows1252(u) ? tekensW : tekensU;
+            if (eerste == 0) eerste = nr;
+        }
+    }
+
+    const QString gemengd = QStringLiteral("het bestand mengt twee tekensets (Windows-1252 en UTF-8), bijvoorbeeld doordat er "
+                                           "regels uit een ander bestand in staan; sla het in een tekenset op");
+    if (kenmerk) {
+        if (geenUtf8 > 0) {
+            if (afgebroken)
+                return weiger(geenUtf8, QStringLiteral("het bestand houdt op midden in een UTF-8-teken; het is afgekapt"));
             return weiger(geenUtf8, QStringLiteral("het bestand begint als UTF-8-tekst, maar deze regel is geen UTF-8; het "
                                                    "bestand mengt twee tekensets of is beschadigd"));
-        return weiger(geenUtf8, QStringLiteral("deze regel is geen UTF-8-tekst, maar regel %1 wel: het bestand mengt twee "
-                                               "tekensets (Windows-1252 en UTF-8), bijvoorbeeld doordat er regels uit een "
-                                               "ander bestand in staan; sla het in een tekenset op")
-                                    .arg(utf8));
+        }
+        if (alleenW > 0)
+            return weiger(alleenW, QStringLiteral("het bestand begint als UTF-8-tekst, maar deze regel heeft alleen als "
+                                                  "Windows-1252-tekst de lengte van haar soort regels; het bestand mengt twee "
+                                                  "tekensets of is beschadigd"));
+        uit.utf8 = true;
+    } else if (geenUtf8 > 0) {
+        // A file with bytes that are no UTF-8 is Windows-1252, unless lines of it are UTF-8.
+        const int utf8 = alleenU > 0 ? alleenU : alleenW == 0 ? tekensU : 0;
+        if (utf8 > 0) {
+            if (afgebroken)
+                return weiger(geenUtf8, QStringLiteral("het bestand houdt op midden in een UTF-8-teken; het is afgekapt"));
+            return weiger(geenUtf8, QStringLiteral("deze regel is geen UTF-8-tekst, maar regel %1 wel: ").arg(utf8) + gemengd);
+        }
+    } else if (alleenW > 0 && alleenU > 0) {
+        const int eerste = std::min(alleenW, alleenU), ander = std::max(alleenW, alleenU);
+        const bool w = eerste == alleenW;
+        return weiger(eerste, QStringLiteral("deze regel heeft alleen als %1-tekst de lengte van haar soort regels, regel %2 "
+                                             "alleen als %3-tekst: ")
+                                      .arg(w ? QStringLiteral("Windows-1252") : QStringLiteral("UTF-8"))
+                                      .arg(ander)
+                                      .arg(w ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252"))
+                                  + gemengd);
+    } else {
+        uit.utf8 = tweeledig && alleenW == 0 && (alleenU > 0 || tekensW == 0 || tekensU > 0);
     }
-    uit.utf8 = alsUtf8 && geenUtf8 == 0;
 
-    uit.regels.reserve(regels.size());
-    const char* t = bytes.constData();
     for (qsizetype r = 0; r < regels.size(); ++r) {
-        const Regelbytes& x = regels[r];
-        const QByteArrayView deel(t + x.begin, x.eind - x.begin);
-        if (!x.hoog) {
-            uit.regels.append(QString::fromLatin1(deel));
-            continue;
-        }
+        if (!regels[r].Tweeledig()) continue;
         if (!uit.utf8) {
-            uit.regels.append(modCodepagina::VanWindows1252(deel));
+            uit.regels[r] = modCodepagina::VanWindows1252(deel(regels[r]));
             continue;
         }
-        QString tekst = QString::fromUtf8(deel);
-        // An accent written as a character of its own after its letter would be one position
-        // more than the file's fields count: composed, it is the one character it stands for.
-        if (EersteAccentteken(tekst) > 0) {
-            tekst = tekst.normalized(QString::NormalizationForm_C);
-            char32_t teken = 0;
-            if (const qsizetype plaats = EersteAccentteken(tekst, &teken))
-                return weiger(int(r + 1), QStringLiteral("teken %1 is een los accentteken (U+%2) dat met geen letter ervoor "
-                                                         "samengaat; de velden erachter zouden verschuiven")
-                                              .arg(plaats)
-                                              .arg(QString::number(uint(teken), 16).toUpper().rightJustified(4, u'0')));
-        }
-        uit.regels.append(tekst);
+        char32_t teken = 0;
+        if (const qsizetype plaats = EersteAccentteken(uit.regels[r], &teken))
+            return weiger(int(r + 1), QStringLiteral("teken %1 is een los accentteken (U+%2) dat met geen letter ervoor "
+                                                     "samengaat; de velden erachter zouden verschuiven")
+                                          .arg(plaats)
+                                          .arg(QString::number(uint(teken), 16).toUpper().rightJustified(4, u'0')));
     }
     return uit;
 }

@@ -34,6 +34,19 @@ QByteArray NaarWindows1252(const QString& tekst)
     return uit;
 }
 
+bool InWindows1252(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
+    for (int i = 0; i < 32; ++i)
+        if (Bovenste[i] == c) return c != char32_t(0x80 + i);
+    return false;
+}
+
+bool IsVrijeByte(unsigned char b)
+{
+    return b >= 0x80 && b < 0xA0 && Bovenste[b - 0x80] == b;
+}
+
 QString VanWindows1252(QByteArrayView bytes)
 {
     QString uit(bytes.size(), Qt::Uninitialized);

@@ -14,12 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <variant>
 
 namespace modImport {
 
@@ -76,18 +76,87 @@ void Zet(QString& tekst, int pos, const QString& waarde)
 }
 
 
-// A number field as the server takes it: blanks count as 0, anything but a plain decimal
-// number is an error, and the value must fit its column (digits before the point).
-std::optional<QString> Getal(const QString& veld, int cijfers, int decimalen)
+// A number as the file writes it: blanks before and after it, and between them a sign (where
+// the field may have one), digits and at most one decimal point with digits after or before it
+// (where the field may have a fraction). Nothing else is read as a number: an inner blank, a
+// comma, an exponent, "inf", "nan", "&H10" or "0x10" would each be some number to some reader,
+// and another number to another.
+struct Getal {
+    bool negatief = false;
+    QString geheel;  // the digits before the point, without leading zeros
+    QString breuk;   // the digits after it, without trailing zeros
+
+    bool Nul() const { return geheel.isEmpty() && breuk.isEmpty(); }
+    // As a statement takes it, exactly: "-12.5", "0".
+    QString Tekst() const
+    {
+        QString t = (negatief && !Nul() ? QStringLiteral("-") : QString()) + (geheel.isEmpty() ? QStringLiteral("0") : geheel);
+        if (!breuk.isEmpty()) t += QLatin1Char('.') + breuk;
+        return t;
+    }
+    // Whole numbers of at most nine digits (every such field of the file has fewer).
+    qint64 Geheel() const { return geheel.isEmpty() ? 0 : geheel.toLongLong(); }
+};
+
+std::optional<Getal> LeesGetal(const QString& veld, bool teken, bool punt)
 {
-    static const QRegularExpression vorm(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    QString t = veld.trimmed();
-    if (t.isEmpty()) return QStringLiteral("0");
-    if (!vorm.match(t).hasMatch()) return std::nullopt;
-    if (t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
-    const double grens = std::pow(10.0, cijfers - decimalen);
-    if (modAlgemeen::Afronden(std::fabs(t.toDouble()), decimalen) >= grens) return std::nullopt;
-    return t;
+    Getal g;
+    qsizetype i = 0, n = veld.size();
+    while (i < n && veld.at(i) == QLatin1Char(' ')) ++i;
+    while (n > i && veld.at(n - 1) == QLatin1Char(' ')) --n;
+    if (i == n) return g;  // nothing but blanks: 0
+    if (teken && (veld.at(i) == QLatin1Char('-') || veld.at(i) == QLatin1Char('+'))) g.negatief = veld.at(i++) == QLatin1Char('-');
+    bool gezienPunt = false, cijfers = false;
+    QString voor, na;
+    for (; i < n; ++i) {
+        const QChar c = veld.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            (gezienPunt ? na : voor) += c;
+            cijfers = true;
+        } else if (c == QLatin1Char('.') && punt && !gezienPunt) {
+            gezienPunt = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!cijfers) return std::nullopt;
+    qsizetype a = 0;
+    while (a < voor.size() && voor.at(a) == QLatin1Char('0')) ++a;
+    g.geheel = voor.mid(a);
+    while (na.endsWith(QLatin1Char('0'))) na.chop(1);
+    g.breuk = na;
+    return g;
+}
+
+// How a number field is named in a message: its column or what it is, and its positions.
+QString Veldnaam(const QString& naam, int pos, int breedte)
+{
+    return breedte > 1 ? QStringLiteral("%1 (positie %2-%3)").arg(naam).arg(pos).arg(pos + breedte - 1)
+                       : QStringLiteral("%1 (positie %2)").arg(naam).arg(pos);
+}
+
+QString Getalfout(const QString& naam, int pos, int breedte, const QString& wat, const QString& veld)
+{
+    return QStringLiteral("%1 %2: \"%3\"").arg(Veldnaam(naam, pos, breedte), wat, veld);
+}
+
+// A number field of a column: read exactly, in the column's digits and decimals, or an error.
+std::variant<Getal, QString> Kolomgetal(const QString& veld, const QString& naam, int pos, int breedte,
+                                         const kk::schema::Kolom& kolom, bool negatief)
+{
+    const auto g = LeesGetal(veld, true, true);
+    if (!g) return Getalfout(naam, pos, breedte, QStringLiteral("is geen getal"), veld);
+    if (g->negatief && !g->Nul() && !negatief) return Getalfout(naam, pos, breedte, QStringLiteral("is negatief"), veld);
+    if (g->breuk.size() > kolom.decimalen)
+        return Getalfout(naam, pos, breedte,
+                         kolom.decimalen == 0 ? QStringLiteral("is geen geheel getal; de kolom houdt geen decimalen")
+                                              : QStringLiteral("heeft meer decimalen dan de %1 die de kolom houdt").arg(kolom.decimalen),
+                         veld);
+    if (g->geheel.size() > kolom.breedte - kolom.decimalen)
+        return Getalfout(naam, pos, breedte,
+                         QStringLiteral("is te groot; de kolom houdt %1 cijfers voor de punt").arg(kolom.breedte - kolom.decimalen),
+                         veld);
+    return *g;
 }
 
 struct Bron {
@@ -98,12 +167,17 @@ struct Bron {
 };
 
 // A text field of the file holds at most its positions, so it fits its column when the column
-// is as wide: checked here once, for every text field, rather than for every line.
+// is as wide: checked here once, for every text field, rather than for every line. A number
+// field has a column of numbers, whose digits and decimals its values are read by.
 constexpr bool TekstenPassen(std::string_view tabel, std::span<const Bron> velden)
 {
     for (const Bron& b : velden) {
         const int breedte = std::string_view(b.kolom) == "AFLPOST" ? 4 + 1 + 2 : b.breedte;
         if (b.soort == Bron::Tekst && kk::schema::Tekstbreedte(tabel, b.kolom) < breedte) return false;
+        if (b.soort == Bron::Getal) {
+            const kk::schema::Kolom* k = kk::schema::ZoekKolom(tabel, b.kolom);
+            if (!k || k->soort != kk::schema::Kolomsoort::Getal) return false;
+        }
     }
     return true;
 }
@@ -191,15 +265,9 @@ std::optional<QString> LeesVelden(const Regeltekst& regel, const char* tabel, co
             uit.append({kolom, sDatum(veld), true});
             break;
         case Bron::Getal: {
-            const kk::schema::Kolom* k = kk::schema::ZoekKolom(tabel, b->kolom);
-            auto g = Getal(veld, k ? k->breedte : 0, k ? k->decimalen : 0);
-            if (!g)
-                return QStringLiteral("%1 (positie %2-%3) is geen getal dat past: \"%4\"")
-                    .arg(kolom).arg(b->pos).arg(b->pos + b->breedte - 1).arg(veld);
-            if (!b->negatief && g->startsWith(QLatin1Char('-')) && g->toDouble() != 0)
-                return QStringLiteral("%1 (positie %2-%3) is negatief: \"%4\"")
-                    .arg(kolom).arg(b->pos).arg(b->pos + b->breedte - 1).arg(veld);
-            uit.append({kolom, *g, false});
+            const auto g = Kolomgetal(veld, kolom, b->pos, b->breedte, *kk::schema::ZoekKolom(tabel, b->kolom), b->negatief);
+            if (const QString* fout = std::get_if<QString>(&g)) return *fout;
+            uit.append({kolom, std::get<Getal>(g).Tekst(), false});
             break;
         }
         }
@@ -212,23 +280,56 @@ QString Gewichttekst(double gewicht)
     return modAlgemeen::Opmaken(QString::number(gewicht, 'f', 2), QStringLiteral("##0.00"));
 }
 
-// The shaped bar: the catalogue's shape with the file's lengths, verloop values and angles.
-QString Staafrecord(const Regeltekst& regel, const QString& vorm)
+// A whole number of a field with no column of its own (the unit weight's two halves, a mesh's
+// or a segment's length, a tenth): digits, no sign, no point; blanks read 0.
+std::variant<qint64, QString> Geheelveld(const Regeltekst& regel, const QString& naam, int pos, int breedte)
+{
+    const QString veld = Mid(regel, pos, breedte);
+    const auto g = LeesGetal(veld, false, false);
+    if (!g) return Getalfout(naam, pos, breedte, QStringLiteral("is geen getal"), veld);
+    return g->Geheel();
+}
+
+QString Deelnaam(const char* wat, int k)
+{
+    return QStringLiteral("%1 van deel %2").arg(QLatin1String(wat)).arg(k);
+}
+
+// The shaped bar: the catalogue's shape with the file's lengths, verloop values and angles in s;
+// an error when a number of the file cannot be read.
+std::optional<QString> Staafrecord(const Regeltekst& regel, const QString& vorm, QString& s)
 {
     const int n = int(std::nearbyint(double(vorm.size()) / Deellengte));  // a half to even
-    QString s = vorm.leftJustified(n * Deellengte, QLatin1Char(' '));
+    s = vorm.leftJustified(n * Deellengte, QLatin1Char(' '));
     for (int k = 1; k <= n; ++k) {
         const int b = 15 + 12 * k;
         const int begin = (k - 1) * Deellengte;
+        const auto geheel = Geheelveld(regel, Deelnaam("de lengte", k), b, 4);
+        if (const QString* f = std::get_if<QString>(&geheel)) return *f;
+        const auto tiende = Geheelveld(regel, Deelnaam("de tienden van de lengte", k), 281 + k, 1);
+        if (const QString* f = std::get_if<QString>(&tiende)) return *f;
+        // The record holds a length in five characters with its decimal comma: 999,9 or 9999.
+        if (std::get<qint64>(geheel) >= 1000 && std::get<qint64>(tiende) != 0)
+            return QStringLiteral("%1 en %2 samen (%3,%4) passen niet in de vijf tekens van een lengte in het vormfiguur")
+                .arg(Veldnaam(Deelnaam("de lengte", k), b, 4), Veldnaam(Deelnaam("de tienden van de lengte", k), 281 + k, 1))
+                .arg(std::get<qint64>(geheel))
+                .arg(std::get<qint64>(tiende));
         const QString verloop = Mid(regel, b + 4, 4);
+        if (!LeesGetal(verloop, false, true))
+            return Getalfout(Deelnaam("het verloop", k), b + 4, 4, QStringLiteral("is geen getal"), verloop);
+        const QString hoek = Mid(regel, b + 8, 3);
+        if (!LeesGetal(hoek, true, false))
+            return Getalfout(QStringLiteral("de hoek na deel %1").arg(k), b + 8, 3, QStringLiteral("is geen getal"), hoek);
         Zet(s, begin + PlaatsLengte,
             modKnikkaarten::Getal5(Mid(regel, b, 4) + QLatin1Char('.') + Mid(regel, 281 + k, 1)));
         Zet(s, begin + PlaatsVerloop, (QLatin1Char(' ') + verloop).leftJustified(5, QLatin1Char(' ')));
-        Zet(s, begin + PlaatsHoek,
-            modKnikkaarten::HoekTekst(Mid(regel, b + 8, 3)).leftJustified(5, QLatin1Char(' '), true));
+        // The sign stands before the digits, wherever the blanks put them.
+        QString h = hoek;
+        while (h.startsWith(QLatin1Char(' '))) h.remove(0, 1);
+        Zet(s, begin + PlaatsHoek, modKnikkaarten::HoekTekst(h).leftJustified(5, QLatin1Char(' '), true));
         Zet(s, begin + PlaatsVerloopvlag, verloop == QLatin1String("   0") ? QStringLiteral("N") : QStringLiteral("J"));
     }
-    return s;
+    return std::nullopt;
 }
 
 } // namespace
@@ -329,15 +430,15 @@ Regeluitkomst Weiger(const QString& reden) { return {Regeluitkomst::Weigeren, re
 const char* const Volgordefout = "; een regel ontbreekt of het bestand staat niet in de volgorde project, onderdeel, "
                                  "knikkaart, post";
 
-// A value the file computes rather than holds (a post number, a unit weight) checked against
-// its column: the message names the positions it came from.
-std::optional<QString> Buitenkolom(const char* kolom, int pos, int breedte, const QString& veld)
+// The number of a project, part or schedule: the text as it stands, which must be a number
+// above 0. A record of any other number was passed over by the old program, and the records
+// under it taken for the record's above it.
+std::optional<QString> Recordnummerfout(const Regeltekst& regel, int breedte)
 {
-    return QStringLiteral("%1 (positie %2-%3) is geen getal dat past: \"%4\"")
-        .arg(QString::fromLatin1(kolom))
-        .arg(pos)
-        .arg(pos + breedte - 1)
-        .arg(veld);
+    const QString veld = Mid(regel, 2, breedte);
+    const auto g = LeesGetal(veld, false, false);
+    if (g && !g->Nul()) return std::nullopt;
+    return Getalfout(QStringLiteral("NUMID"), 2, breedte, QStringLiteral("is geen nummer boven 0"), veld);
 }
 
 // The file's lines in order. Each record belongs to the last project, part and schedule above
@@ -418,7 +519,7 @@ QString Regellezer::Sinds(bool metOnderdeel) const
 
 Regeluitkomst Regellezer::Project(const Regeltekst& regel, Record& r)
 {
-    if (modAlgemeen::Val(Mid(regel, 2, 4)) < 0) return Overslaan;
+    if (auto f = Recordnummerfout(regel, 4)) return Weiger(*f);
     r.soort = Soort::Project;
     r.id = project = ++projecten;
     onderdeel = knikkaart = 0;
@@ -434,7 +535,7 @@ Regeluitkomst Regellezer::Project(const Regeltekst& regel, Record& r)
 
 Regeluitkomst Regellezer::Onderdeel(const Regeltekst& regel, Record& r)
 {
-    if (!(modAlgemeen::Val(Mid(regel, 2, 2)) > 0)) return Overslaan;
+    if (auto f = Recordnummerfout(regel, 2)) return Weiger(*f);
     if (project == 0) return Weiger(QStringLiteral("er staat geen project boven dit onderdeel") + QLatin1String(Volgordefout));
     r.soort = Soort::Onderdeel;
     r.id = onderdeel = ++onderdelen;
@@ -451,7 +552,7 @@ Regeluitkomst Regellezer::Onderdeel(const Regeltekst& regel, Record& r)
 
 Regeluitkomst Regellezer::Knikkaart(const Regeltekst& regel, Record& r)
 {
-    if (!(modAlgemeen::Val(Mid(regel, 2, 4)) > 0)) return Overslaan;
+    if (auto f = Recordnummerfout(regel, 4)) return Weiger(*f);
     if (project == 0) return Weiger(QStringLiteral("er staat geen project boven deze knikkaart") + QLatin1String(Volgordefout));
     if (onderdeel == 0)
         return Weiger(QStringLiteral("er staat geen onderdeel boven deze knikkaart") + Sinds(false) + QLatin1String(Volgordefout));
@@ -477,11 +578,10 @@ Regeluitkomst Regellezer::Post(const Regeltekst& regel, Record& r)
     r.soort = Soort::Post;
     r.project = project;
     r.nummer = Mid(regel, 2, 4);
-    // The number as four digits: a number of more (" 1E9" reads as a thousand million) is no
-    // post number the column holds.
-    const QString numid = modAlgemeen::MaskerTekst(modAlgemeen::Val(r.nummer), QStringLiteral("0000"));
-    if (numid.size() > kk::schema::Tekstbreedte("P0", "NUMID")) return Weiger(*Buitenkolom("NUMID", 2, 4, r.nummer));
-    r.velden.append({QStringLiteral("NUMID"), numid, true});
+    // The number as four digits.
+    const auto nummer = Geheelveld(regel, QStringLiteral("NUMID"), 2, 4);
+    if (const QString* f = std::get_if<QString>(&nummer)) return Weiger(*f);
+    r.velden.append({QStringLiteral("NUMID"), QString::number(std::get<qint64>(nummer)).rightJustified(4, QLatin1Char('0')), true});
     r.velden.append({QStringLiteral("HULPWAP"), Mid(regel, 7, 1) == QLatin1String("H") ? QStringLiteral("J") : QStringLiteral("N"), true});
     if (auto f = LeesVelden(regel, "P0", std::begin(Postvelden), std::end(Postvelden), r.velden)) return Weiger(*f);
     const Regeluitkomst figuur = Postfiguur(regel, r);
@@ -496,16 +596,32 @@ Regeluitkomst Regellezer::Postfiguur(const Regeltekst& regel, Record& r) const
 {
     const QString code = Mid(regel, 9, 3);
     const QChar k = code.isEmpty() ? QChar() : code.at(0);
-    const double eenheid = modAlgemeen::Val(Mid(regel, 27, 4)) + modAlgemeen::Val(Mid(regel, 31, 4)) / 100;
     const bool net = k == QLatin1Char('N') || k == QLatin1Char('P');
     const bool stuk = k == QLatin1Char('C') || k == QLatin1Char('S') || k == QLatin1Char('D');
-    // "1E99" in the whole kilograms reads as a number no weight column holds.
+    // The unit weight in hundredths: whole kilograms and hundredths, each four digits, which
+    // EGEWICHT always holds.
     constexpr kk::schema::Kolom egewicht = kk::schema::KolomWaarde("P0", "EGEWICHT");
-    if ((net || stuk)
-        && !(modAlgemeen::Afronden(std::fabs(eenheid), egewicht.decimalen) < std::pow(10.0, egewicht.breedte - egewicht.decimalen)))
-        return Weiger(*Buitenkolom("EGEWICHT", 27, 8, Mid(regel, 27, 8)));
+    static_assert(egewicht.decimalen == 2 && egewicht.breedte - egewicht.decimalen > 5);
+    qint64 honderdsten = 0;
+    if (net || stuk) {
+        const auto kilo = Geheelveld(regel, QStringLiteral("EGEWICHT, hele kilogrammen"), 27, 4);
+        if (const QString* f = std::get_if<QString>(&kilo)) return Weiger(*f);
+        const auto rest = Geheelveld(regel, QStringLiteral("EGEWICHT, honderdsten"), 31, 4);
+        if (const QString* f = std::get_if<QString>(&rest)) return Weiger(*f);
+        honderdsten = std::get<qint64>(kilo) * 100 + std::get<qint64>(rest);
+    }
+    if (net) {
+        // The mesh's length and width go into its record as the file has them; they are numbers
+        // all the same, read by whoever reads the record.
+        for (const auto& [naam, pos, breedte] : {std::tuple{"de lengte van het net", 147, 3}, {"de tienden van die lengte", 150, 1},
+                                                 {"de breedte van het net", 151, 3}, {"de tienden van die breedte", 154, 1}}) {
+            const auto g = Geheelveld(regel, QString::fromUtf8(naam), pos, breedte);
+            if (const QString* f = std::get_if<QString>(&g)) return Weiger(*f);
+        }
+    }
+    const double eenheid = double(honderdsten) / 100;
     QString figuur, postsoort;
-    double gewicht = eenheid;
+    QString gewicht = QStringLiteral("%1.%2").arg(honderdsten / 100).arg(honderdsten % 100, 2, 10, QLatin1Char('0'));
     auto veld = [&](int pos, int breedte) { return Mid(regel, pos, breedte).leftJustified(breedte, QLatin1Char(' ')); };
     if (net) {
         postsoort = k;
@@ -518,11 +634,11 @@ Regeluitkomst Regellezer::Postfiguur(const Regeltekst& regel, Record& r) const
         auto vorm = catalogus.constFind(Catalogussleutel(code));
         if (vorm == catalogus.cend()) return Weiger(QStringLiteral("Vormteken ") + code + QStringLiteral(" niet aanwezig"));
         postsoort = QStringLiteral("9");
-        gewicht = 0;
-        figuur = Staafrecord(regel, *vorm);
+        gewicht = QStringLiteral("0.00");
+        if (auto f = Staafrecord(regel, *vorm, figuur)) return Weiger(*f);
     }
     figuur = figuur.leftJustified(Opslaglengte, QLatin1Char(' '), true);
-    r.velden.append({QStringLiteral("EGEWICHT"), QString::number(gewicht, 'f', 2), false});
+    r.velden.append({QStringLiteral("EGEWICHT"), gewicht, false});
     r.velden.append({QStringLiteral("NGEWICHT"), QStringLiteral("0"), false});
     int deelbegin = 0;
     for (const char* deel : {"DEEL1", "DEEL2", "DEEL3", "DEEL4"}) {
@@ -536,6 +652,25 @@ Regeluitkomst Regellezer::Postfiguur(const Regeltekst& regel, Record& r) const
 }
 
 } // namespace
+
+kk::schema::Regelmaat Recordmaat(const QString& tekst)
+{
+    kk::schema::Regelmaat m;
+    const QChar soort = tekst.isEmpty() ? QChar() : tekst.at(0);
+    const int lengte = Recordlengte(soort);
+    if (lengte == 0) return m;
+    m.soort = soort.unicode();
+    const Regeltekst regel(tekst);
+    if (regel.Lengte() < lengte) {
+        m.uitkomst = kk::schema::Regelmaat::PastNiet;
+        return m;
+    }
+    const QString rest = regel.Deel(lengte, regel.Lengte());
+    const bool blanco = std::all_of(rest.begin(), rest.end(), [](QChar c) { return c == QLatin1Char(' '); });
+    m.uitkomst = blanco ? kk::schema::Regelmaat::Past : kk::schema::Regelmaat::PastNiet;
+    m.vulling = rest.size();
+    return m;
+}
 
 std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
                              const std::function<void(const Record&)>& bij)
@@ -855,7 +990,7 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
         u.melding = bestand + QStringLiteral(" kan niet worden geopend");
         return u;
     }
-    const kk::schema::Buitenbestand tekst = kk::schema::LeesBuitenbestand(f.readAll());
+    const kk::schema::Buitenbestand tekst = kk::schema::LeesBuitenbestand(f.readAll(), Recordmaat);
     f.close();
     if (!tekst.Gelezen()) {
         u.melding = tekst.fout;

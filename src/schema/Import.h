@@ -3,6 +3,8 @@
 // schedules and posts. The file is read and checked whole before the database is touched; a
 // file that passed replaces the projects, parts, schedules and post tables as a whole.
 
+#include "schema/Buitenbestand.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -59,13 +61,22 @@ struct Inhoud {
     std::optional<Fout> fout;
 };
 
+// A line measured by its record (for kk::schema::LeesBuitenbestand, which decides the file's
+// character set by it): a line of a record kind fits when it is as long as its record, or that
+// with blanks after it; any other line has no length of its own.
+kk::schema::Regelmaat Recordmaat(const QString& regel);
+
 // Walks the lines of the file (without their line ends, line n at n - 1, as
 // kk::schema::LeesBuitenbestand gives them) and hands every accepted record over, in the order
 // of the file. Stops at the first line with an error and returns it: a line of a record (first
 // character P, O, B or S) shorter than its record, or longer with more than blanks after it,
-// whatever its number; a number that is none or that its column cannot hold (a post number
-// " 1E9", a unit weight "1E99"); an unknown shape; a part without a project above it, a
-// schedule without a part of its project, a post without a schedule of its part.
+// whatever its number; a project, part or schedule whose number is no number above 0; a number
+// field that holds no number of the file's one form (blanks around digits, a sign and a decimal
+// point where the field may have them: not " 1 2", " 1,5", "0x10", "inf", "&H10", " 12-",
+// "1E9") or one its column cannot hold exactly (too large, or "12.7" in a column of whole
+// numbers), the line, the field and its positions named; an unknown shape; a part without a
+// project above it, a schedule without a part of its project, a post without a schedule of its
+// part.
 // Numbers of projects that the server would hold equal are found by Schrijf, on the server.
 std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
                              const std::function<void(const Record&)>& bij);

@@ -195,6 +195,25 @@ QString SchrijfStaafregel(const Staafregel& regel)
            + regel.figuur;
 }
 
+schema::Regelmaat Staafmaat(const QString& regel)
+{
+    schema::Regelmaat m;
+    if (IsBlanco(regel)) return m;
+    qsizetype eind = regel.size();
+    while (eind > 0 && regel.at(eind - 1) == u' ') --eind;
+    // A shape is whole records, each ending in its flags; the line ends at its last record or,
+    // as the save writes it, at 700 characters of shape.
+    const qsizetype figuur = std::max<qsizetype>(eind - 22, 0);
+    if (figuur % Recordlengte != 0 || figuur > Opslaglengte) {
+        m.uitkomst = schema::Regelmaat::PastNiet;
+        return m;
+    }
+    m.uitkomst = schema::Regelmaat::Past;
+    m.soort = 1;
+    m.vulling = std::max<qsizetype>(0, regel.size() - (regel.size() < Regellengte ? std::max<qsizetype>(eind, 22) : Regellengte));
+    return m;
+}
+
 Staafinhoud LeesStaafregels(const QStringList& regels)
 {
     Staafinhoud inhoud;
@@ -298,7 +317,7 @@ Terughaalresultaat HaalStavenTerug(DbVerbinding& verbinding, const QString& best
         return r;
     }
     // Saved here as UTF-8; an editor may have saved it again in the shop's Windows code page.
-    const schema::Buitenbestand tekst = schema::LeesBuitenbestand(bytes);
+    const schema::Buitenbestand tekst = schema::LeesBuitenbestand(bytes, Staafmaat);
     if (!tekst.Gelezen()) {
         r.fout = Terughaalfout::Inhoud;
         r.melding = tekst.fout;

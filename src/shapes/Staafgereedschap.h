@@ -4,6 +4,7 @@
 // text file and restoring it from one, placing a verloop label, and the coordinate boxes.
 // Nobody reaches these from the editor's visible controls; they are kept for the maintainer.
 
+#include "schema/Buitenbestand.h"
 #include "shapes/Staafmodel.h"
 
 #include <QList>
@@ -73,6 +74,12 @@ struct Staafinhoud {
     QString fout;
     bool Goed() const { return foutregel == 0 && fout.isEmpty(); }
 };
+// A line measured as the restore reads it (for kk::schema::LeesBuitenbestand, which decides the
+// file's character set by it): it fits when its shape is whole records of 70 and it ends at its
+// last record or after 700 characters of shape, with blanks after that or none. A line of
+// blanks has no length of its own.
+schema::Regelmaat Staafmaat(const QString& regel);
+
 // Checks every line (line n at n - 1, as kk::schema::LeesBuitenbestand gives them; lines of
 // blanks are passed over): no control character, an ID of digits above 0 that no other line
 // has, a NUMID, a shape text of whole 70-character records, at most 700 characters. Where every
@@ -93,9 +100,9 @@ struct Terughaalresultaat {
     int aantal = 0;   // shapes in the catalogue afterwards
 };
 // Replaces the catalogue with the shapes of the file, read as kk::schema::LeesBuitenbestand
-// reads it (UTF-8 or Windows-1252). The file is read and checked whole
-// before STAAF is touched; the replacement is one transaction, so a failure leaves the old
-// catalogue. Two lines whose numbers the server holds equal are refused (Inhoud), as STAAF's
+// reads it (UTF-8 or Windows-1252, as the lengths of its lines by Staafmaat say). The file is
+// read and checked whole before STAAF is touched; the replacement is one transaction, so a
+// failure leaves the old catalogue. Two lines whose numbers the server holds equal are refused (Inhoud), as STAAF's
 // column compares them. Rows go in batches of `perOpdracht`. Throws DbFout (nothing changed).
 Terughaalresultaat HaalStavenTerug(DbVerbinding& verbinding, const QString& bestand, int perOpdracht = 200);
 

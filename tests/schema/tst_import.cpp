@@ -8,6 +8,8 @@
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/modKnikkaarten.h"
+#include "core/Opmaak.h"
+#include "schema/Kolommen.h"
 #include "schema/Buitenbestand.h"
 #include "schema/Codepagina.h"
 #include "schema/Import.h"
@@ -40,10 +42,12 @@ namespace {
 
 using namespace kk::exportbestand;
 
+QString TienDelen();
+
 modImport::Catalogus Catalogus()
 {
     return {{QStringLiteral("012"), Segment('a') + Segment('b') + Segment('c')},
-            {QStringLiteral("001"), Segment('x') + Segment('y')}};
+            {QStringLiteral("001"), Segment('x') + Segment('y')}, {QStringLiteral("010"), TienDelen()}};
 }
 
 QString Schrijf(const QTemporaryDir& map, const QString& naam, const QByteArray& inhoud)
@@ -93,6 +97,405 @@ const Record* Eerste(const QList<Record>& r, Soort soort, int n = 0)
     for (const Record& x : r)
         if (x.soort == soort && n-- == 0) return &x;
     return nullptr;
+}
+
+// ---- character sets ------------------------------------------------------------------------
+
+// Two Windows-1252 characters that are also one character of UTF-8: a capital accented letter,
+// "ß" or "Ø" before a byte 0x80-0xBF.
+const std::pair<const char*, const char*> Tweeslachtig[] = {
+    {"d8 bd", "\xD8\xBD"}, {"c9 b0", "\xC9\xB0"}, {"c4 a9", "\xC4\xA9"},
+    {"df 96", "\xDF\x96"}, {"df 93", "\xDF\x93"}, {"d8 a0", "\xD8\xA0"},
+};
+
+// A small file of two projects: the fields around a text hold numbers, so that a text read one
+// character short or long shifts them.
+QStringList Tekensetregels()
+{
+    QStringList r = {Project(QStringLiteral("0001")), Onderdeel(QStringLiteral("01")), Knikkaart(QStringLiteral("0001")),
+                     Post(1, 1), Post(2, 2), Post(3, 0), Project(QStringLiteral("0002")), Onderdeel(QStringLiteral("01")),
+                     Knikkaart(QStringLiteral("0001")), Post(4, 3)};
+    for (int i : {3, 4, 5, 9}) {
+        r[i].replace(186, 20, QStringLiteral("Beugel Noord").leftJustified(20));
+        r[i].replace(207, 20, QStringLiteral("Let op").leftJustified(20));
+        r[i].replace(228, 4, QStringLiteral("1035"));
+    }
+    r[0].replace(260, 8, QStringLiteral("   12345"));
+    return r;
+}
+
+// The lines with the text put in at a position (from 1), the characters there making way.
+QStringList Met(QStringList regels, int regel, int pos, const QString& tekst)
+{
+    regels[regel - 1].replace(pos - 1, tekst.size(), tekst);
+    return regels;
+}
+
+QStringList Opgevuld(QStringList regels, int blanco)
+{
+    for (QString& r : regels) r += QString(blanco, u' ');
+    return regels;
+}
+
+QStringList Breed(QStringList regels, int breedte)
+{
+    for (QString& r : regels) r = r.leftJustified(breedte);
+    return regels;
+}
+
+// The columns of every row the import wrote, table by table in the order of the file: texts
+// without the blanks at their end (as CHAR holds them), numbers as numbers, dates as yyyy-mm-dd.
+QStringList Geschreven(const QList<Record>& records)
+{
+    QStringList uit;
+    QHash<QString, int> gelezen;  // rows of a table already compared
+    for (const Record& r : records) {
+        const QString tabel = r.soort == Soort::Project     ? QStringLiteral("PROJECT")
+                              : r.soort == Soort::Onderdeel ? QStringLiteral("ONDERDEEL")
+                              : r.soort == Soort::Knikkaart ? QStringLiteral("KNIKKAART")
+                                                            : Posttabelnaam(double(r.project));
+        QStringList kolommen;
+        for (const auto& v : r.velden) kolommen << v.kolom;
+        const auto a = Verbinding.Vraag(QStringLiteral("select %1 from %2 order by ID limit 1 offset %3")
+                                            .arg(kolommen.join(u','), tabel)
+                                            .arg(gelezen[tabel]++));
+        QStringList rij{tabel};
+        for (int k = 0; k < kolommen.size(); ++k) {
+            const QVariant w = a.rijen.value(0).value(k);
+            QString t = w.typeId() == QMetaType::QDate ? w.toDate().toString(Qt::ISODate)
+                        : w.typeId() == QMetaType::Double ? QString::number(w.toDouble())
+                                                          : w.toString();
+            while (t.endsWith(u' ')) t.chop(1);
+            rij << kolommen[k] + u'=' + t;
+        }
+        uit << rij.join(u'|');
+    }
+    return uit;
+}
+
+// The same columns as the records give them.
+QStringList Verwacht(const QList<Record>& records)
+{
+    QStringList uit;
+    for (const Record& r : records) {
+        QStringList rij{r.soort == Soort::Project     ? QStringLiteral("PROJECT")
+                        : r.soort == Soort::Onderdeel ? QStringLiteral("ONDERDEEL")
+                        : r.soort == Soort::Knikkaart ? QStringLiteral("KNIKKAART")
+                                                      : Posttabelnaam(double(r.project))};
+        for (const auto& v : r.velden) {
+            QString t = v.tekst ? v.waarde : QString::number(v.waarde.toDouble());
+            while (t.endsWith(u' ')) t.chop(1);
+            rij << v.kolom + u'=' + t;
+        }
+        uit << rij.join(u'|');
+    }
+    return uit;
+}
+
+// Files in Windows-1252 that hold such a pair, in UTF-8, and of both: the lines each is read as,
+// or the refusal. With alleParen false, the Windows-1252 files of the first pair only.
+void Tekensetrijen(bool alleParen)
+{
+    QTest::addColumn<QByteArray>("inhoud");
+    QTest::addColumn<QStringList>("regels");  // as the file means them; empty when refused
+    QTest::addColumn<QString>("melding");
+    const QStringList basis = Tekensetregels();
+    const QString accent = QStringLiteral("Caf\u00E9 \u00E4 \u00D8 \u00D7 \u00DF");
+    for (const auto& [naam, bytes] : Tweeslachtig) {
+        if (!alleParen && naam != Tweeslachtig[0].first) continue;
+        const QString paar = modCodepagina::VanWindows1252(QByteArrayView(bytes));
+        const QString beugel = QStringLiteral("Beugel ") + paar + QStringLiteral("\" Noord");
+        auto rij = [naam](const char* wat, const QStringList& regels) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(naam), QLatin1String(wat))))
+                << modCodepagina::NaarWindows1252(regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")) << regels << QString();
+        };
+        const QStringList inPost = Met(basis, 4, 187, beugel);
+        const QStringList inProject = Met(basis, 1, 7, QStringLiteral("Werk ") + paar + QStringLiteral(" Maas"));
+        const QStringList metAccenten = Met(Met(inPost, 5, 187, accent), 7, 7, accent);
+        rij("alleen het paar, in een post", inPost);
+        rij("alleen het paar, in een project", inProject);
+        rij("alleen het paar, in een onderdeel, een knikkaart en een post",
+            Met(Met(Met(basis, 2, 5, QStringLiteral("Deel ") + paar), 3, 7, QStringLiteral("Staat ") + paar), 10, 208, paar));
+        rij("met andere accenten", metAccenten);
+        rij("het paar twee keer op een regel", Met(inPost, 4, 208, paar + paar));
+        rij("alleen het paar, opgevuld met blanco's", Opgevuld(inPost, 3));
+        rij("alleen het paar, opgevuld met een blanco", Opgevuld(inPost, 1));
+        rij("alleen het paar, alle regels even breed", Breed(inProject, 400));
+        rij("met andere accenten, opgevuld", Opgevuld(metAccenten, 2));
+        rij("een projectregel, opgevuld", Opgevuld(inProject.mid(0, 1), 20));
+        // Cut for real: the cut line is named, not the line with the pair.
+        QStringList afgekapt = inPost;
+        afgekapt[8].chop(10);
+        QTest::newRow(qPrintable(QStringLiteral("%1: met een afgekapte regel").arg(QLatin1String(naam))))
+            << modCodepagina::NaarWindows1252(afgekapt.join(QStringLiteral("\r\n"))) << QStringList()
+            << "Regel 9: de regel heeft 41 van de 51 tekens van een knikkaart; het bestand is afgekapt";
+        // A file of both: the pair fits only in Windows-1252, the UTF-8 accent only in UTF-8;
+        // every byte is valid UTF-8.
+        const QStringList beide = Met(inPost, 7, 7, accent);
+        QByteArray b;
+        for (int i = 0; i < beide.size(); ++i)
+            b += (i == 6 ? beide[i].toUtf8() : modCodepagina::NaarWindows1252(beide[i])) + "\r\n";
+        QTest::newRow(qPrintable(QStringLiteral("%1: met een regel in UTF-8").arg(QLatin1String(naam))))
+            << b << QStringList()
+            << "Regel 4: deze regel heeft alleen als Windows-1252-tekst de lengte van haar soort regels, regel 7 alleen als "
+               "UTF-8-tekst: het bestand mengt twee tekensets";
+    }
+    // UTF-8, with a UTF-8 "Ø½" among its accents.
+    const QStringList utf8 = Met(Met(basis, 4, 187, QStringLiteral("Beugel \u00D8\u00BD\" Noord")), 7, 7, accent);
+    auto alsUtf8 = [](const QStringList& r) { return (r.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); };
+    QTest::newRow("UTF-8") << alsUtf8(utf8) << utf8 << QString();
+    QTest::newRow("UTF-8, opgevuld met blanco's") << alsUtf8(Opgevuld(utf8, 3)) << Opgevuld(utf8, 3) << QString();
+    QTest::newRow("UTF-8, opgevuld met een blanco") << alsUtf8(Opgevuld(utf8, 1)) << Opgevuld(utf8, 1) << QString();
+    QTest::newRow("UTF-8, een projectregel, opgevuld")
+        << alsUtf8(Opgevuld(utf8.mid(6, 1), 20)) << Opgevuld(utf8.mid(6, 1), 20) << QString();
+    // A UTF-8 file with one byte of Windows-1252 in one line.
+    auto metLos = [](const QStringList& r, int regel) {
+        QByteArray b;
+        for (int i = 0; i < r.size(); ++i)
+            b += (i + 1 == regel ? modCodepagina::NaarWindows1252(QString(r[i]).replace(QStringLiteral("e"), QStringLiteral("\u00E9")))
+                                 : r[i].toUtf8())
+                 + "\r\n";
+        return b;
+    };
+    QTest::newRow("UTF-8 met een losse byte") << metLos(utf8, 5) << QStringList()
+                                              << "Regel 5: deze regel is geen UTF-8-tekst, maar regel 4 wel: het bestand mengt";
+    QTest::newRow("UTF-8 met een losse byte, opgevuld")
+        << metLos(Opgevuld(utf8, 3), 5) << QStringList() << "Regel 5: deze regel is geen UTF-8-tekst, maar regel 4 wel: het bestand mengt";
+    QTest::newRow("UTF-8 met een losse byte voor de eerste UTF-8-regel")
+        << metLos(utf8, 2) << QStringList() << "Regel 2: deze regel is geen UTF-8-tekst, maar regel 4 wel: het bestand mengt";
+    QTest::newRow("UTF-8-kenmerk voor Windows-1252 met het paar")
+        << "\xEF\xBB\xBF" + modCodepagina::NaarWindows1252(Met(basis, 4, 187, QStringLiteral("Beugel \u00D8\u00BD\" Noord")).join(QStringLiteral("\r\n")))
+        << QStringList()
+        << "Regel 4: het bestand begint als UTF-8-tekst, maar deze regel heeft alleen als Windows-1252-tekst de lengte van haar "
+           "soort regels";
+    const QByteArray heel = alsUtf8(utf8);
+    QTest::newRow("UTF-8 afgekapt in een teken") << heel.left(heel.indexOf("\xC3\x97") + 1) << QStringList()
+                                                 << "Regel 7: het bestand houdt op midden in een UTF-8-teken; het is afgekapt";
+}
+
+// ---- numbers -------------------------------------------------------------------------------
+
+// A number field of the file as the record layouts give it, with the form of its values.
+struct Getalveld {
+    char record = 'S';
+    QChar code;     // posts: the first character of the code ('0': the shaped bar of shape 010)
+    QString naam;   // as a refusal names the field
+    int pos = 0, breedte = 0;
+    enum Vorm {
+        Recordnummer,  // a project's, part's or schedule's number: digits, above 0
+        Postnummer,    // digits, stored in four
+        Geheel,        // digits (unit weight halves, mesh and segment lengths, tenths)
+        Verloop,       // digits with a decimal point
+        Hoek,          // a sign and digits
+        Kolom          // a column's number: a sign, digits, a decimal point
+    } vorm = Kolom;
+    QString kolom;  // Kolom: the column
+    bool negatief = true;  // Kolom: whether a value below 0 is one
+
+    Getalveld(char record, QChar code, const QString& naam, int pos, int breedte, Vorm vorm, const QString& kolom = {},
+              bool negatief = true)
+        : record(record), code(code), naam(naam), pos(pos), breedte(breedte), vorm(vorm), kolom(kolom), negatief(negatief)
+    {
+    }
+};
+
+// Every number field of every record kind; posts of every kind, a shaped bar with ten segments.
+QList<Getalveld> Getalvelden()
+{
+    using G = Getalveld;
+    QList<G> v = {
+        {'P', {}, "NUMID", 2, 4, G::Recordnummer},
+        {'P', {}, "GESCHGW", 261, 8, G::Kolom, "GESCHGW"},
+        {'P', {}, "GELEV_GW", 355, 8, G::Kolom, "GELEV_GW"},
+        {'O', {}, "NUMID", 2, 2, G::Recordnummer},
+        {'O', {}, "LOOPTIJD", 35, 2, G::Kolom, "LOOPTIJD"},
+        {'O', {}, "GESCHAT", 38, 5, G::Kolom, "GESCHAT"},
+        {'O', {}, "GELEVERD", 44, 5, G::Kolom, "GELEVERD"},
+        {'B', {}, "NUMID", 2, 4, G::Recordnummer},
+    };
+    for (QChar code : {u'0', u'N', u'P', u'C', u'S', u'D'}) {
+        v << G{'S', code, "NUMID", 2, 4, G::Postnummer} << G{'S', code, "LENGTE", 229, 4, G::Kolom, "LENGTE", false}
+          << G{'S', code, "KLENGTE", 234, 4, G::Kolom, "KLENGTE", false}
+          << G{'S', code, "KLENGTE2", 239, 4, G::Kolom, "KLENGTE2", false}
+          << G{'S', code, "BGEWICHT", 244, 11, G::Kolom, "BGEWICHT"};
+        if (code != u'0')
+            v << G{'S', code, "EGEWICHT, hele kilogrammen", 27, 4, G::Geheel} << G{'S', code, "EGEWICHT, honderdsten", 31, 4, G::Geheel};
+        if (code == u'N' || code == u'P')
+            v << G{'S', code, "de lengte van het net", 147, 3, G::Geheel} << G{'S', code, "de tienden van die lengte", 150, 1, G::Geheel}
+              << G{'S', code, "de breedte van het net", 151, 3, G::Geheel}
+              << G{'S', code, "de tienden van die breedte", 154, 1, G::Geheel};
+        if (code == u'0')
+            for (int k = 1; k <= 10; ++k) {
+                const int b = 15 + 12 * k;
+                v << G{'S', code, QStringLiteral("de lengte van deel %1").arg(k), b, 4, G::Geheel}
+                  << G{'S', code, QStringLiteral("de tienden van de lengte van deel %1").arg(k), 281 + k, 1, G::Geheel}
+                  << G{'S', code, QStringLiteral("het verloop van deel %1").arg(k), b + 4, 4, G::Verloop}
+                  << G{'S', code, QStringLiteral("de hoek na deel %1").arg(k), b + 8, 3, G::Hoek};
+            }
+    }
+    return v;
+}
+
+// A post of the kind with a valid number in every number field.
+QString Getalpost(QChar code)
+{
+    QString r = Regel('S', 291, {{2, QStringLiteral("   1")}, {229, QStringLiteral(" 150")}, {234, QStringLiteral(" 148")},
+                                 {244, QStringLiteral("      12.50")}});
+    auto zet = [&r](int pos, const QString& t) { r.replace(pos - 1, t.size(), t); };
+    if (code == u'0') {
+        zet(9, QStringLiteral("010"));
+        zet(13, QStringLiteral("  12"));
+        for (int k = 1; k <= 10; ++k) {
+            zet(15 + 12 * k, QStringLiteral(" 100   0 90"));
+            zet(281 + k, QStringLiteral("5"));
+        }
+    } else if (code == u'N' || code == u'P') {
+        zet(9, QString(code));
+        zet(13, QStringLiteral("Q131"));
+        zet(27, QStringLiteral("  12  50"));
+        zet(147, QStringLiteral("50052150"));
+        zet(256, QStringLiteral("8-150"));
+        zet(269, QStringLiteral("6-200"));
+    } else {
+        zet(9, QString(code));
+        zet(13, QStringLiteral("SUP1"));
+        zet(27, QStringLiteral("   1  25"));
+    }
+    return r;
+}
+
+// The shaped bar's shape: ten segments.
+QString TienDelen()
+{
+    QString s;
+    for (int k = 0; k < 10; ++k) s += Segment(char('a' + k));
+    return s;
+}
+
+// A file of a project, a part, a schedule and a post, with the value put into the field.
+QStringList Getalbestand(const Getalveld& v, const QString& waarde)
+{
+    QStringList r = {Project(QStringLiteral("0001")), Onderdeel(QStringLiteral("01")), Knikkaart(QStringLiteral("0001")),
+                     Getalpost(v.record == 'S' ? v.code : QChar(u'D'))};
+    const int regel = QByteArrayView("POBS").indexOf(v.record);
+    r[regel].replace(v.pos - 1, v.breedte, waarde.rightJustified(v.breedte));
+    return r;
+}
+
+// Values a number field may meet: the forms some reader takes for a number and another reader
+// for another (or for none), numbers their column cannot hold exactly, numbers that are no
+// number of a record, and plain ones. Each goes into every field it fits, right-aligned.
+const char* const Getalwaarden[] = {
+    " 1 2", " 1,5", "0x10", "inf", "nan", "NaN", "&H10", " 12-", "1E9", "1e2", "12.7", "1.005", "   0", "-001", "abc ",
+    "00", "-1", "x1", "1 2", "1,5", "0x1", "&H1", "12-", "+12", "--1", "1.2.", " .5", "5.", "-0", "12.0", "1.50", "9999",
+    " \t1", "1,", "x", "-", ".", ",", "+", "7",
+};
+
+QString Veldnaam(const Getalveld& v)
+{
+    return v.breedte > 1 ? QStringLiteral("%1 (positie %2-%3)").arg(v.naam).arg(v.pos).arg(v.pos + v.breedte - 1)
+                         : QStringLiteral("%1 (positie %2)").arg(v.naam).arg(v.pos);
+}
+
+// The value the field holds by the file's one form, none when it holds no number of it or one
+// that the place it goes to cannot hold exactly.
+std::optional<double> Getalwaarde(const Getalveld& v, const QString& veld)
+{
+    static const QRegularExpression cijfers(QStringLiteral("^ *([0-9]*) *$"));
+    static const QRegularExpression verloop(QStringLiteral("^ *([0-9]+\\.?[0-9]*|\\.[0-9]+)? *$"));
+    static const QRegularExpression hoek(QStringLiteral("^ *([-+]?[0-9]+)? *$"));
+    static const QRegularExpression getal(QStringLiteral("^ *(([-+]?)([0-9]*)\\.?([0-9]*))? *$"));
+    switch (v.vorm) {
+    case Getalveld::Recordnummer: {
+        const auto m = cijfers.match(veld);
+        if (!m.hasMatch() || m.captured(1).isEmpty() || m.captured(1).toInt() == 0) return std::nullopt;
+        return m.captured(1).toDouble();
+    }
+    case Getalveld::Postnummer:
+    case Getalveld::Geheel: {
+        const auto m = cijfers.match(veld);
+        if (!m.hasMatch()) return std::nullopt;
+        const double w = m.captured(1).toDouble();
+        // A segment's length and tenths go into five characters with a comma: 999,9 or 9999.
+        if (v.naam.startsWith(QLatin1String("de lengte van deel")) && w >= 1000) return std::nullopt;
+        return w;
+    }
+    case Getalveld::Verloop: {
+        const auto m = verloop.match(veld);
+        if (!m.hasMatch()) return std::nullopt;
+        return m.captured(1).toDouble();
+    }
+    case Getalveld::Hoek: {
+        const auto m = hoek.match(veld);
+        if (!m.hasMatch()) return std::nullopt;
+        return m.captured(1).toDouble();
+    }
+    case Getalveld::Kolom: {
+        const auto m = getal.match(veld);
+        if (!m.hasMatch()) return std::nullopt;
+        QString voor = m.captured(3), na = m.captured(4);
+        if (!m.captured(1).isEmpty() && voor.isEmpty() && na.isEmpty()) return std::nullopt;
+        const double w = (m.captured(2) == QLatin1String("-") ? -1 : 1) * (voor + u'.' + na).toDouble();
+        if (w < 0 && !v.negatief) return std::nullopt;
+        while (voor.startsWith(u'0')) voor.remove(0, 1);
+        while (na.endsWith(u'0')) na.chop(1);
+        const kk::schema::Kolom k = *kk::schema::ZoekKolom(v.record == 'S' ? "P0" : v.record == 'P' ? "PROJECT" : "ONDERDEEL",
+                                                           v.kolom.toStdString());
+        if (na.size() > k.decimalen || voor.size() > k.breedte - k.decimalen) return std::nullopt;
+        return w;
+    }
+    }
+    return std::nullopt;
+}
+
+// The value the import stored for the field, read from the columns of its row (kolom gives a
+// column's value as text).
+double Opgeslagen(const Getalveld& v, const std::function<QString(const QString&)>& kolom)
+{
+    if (v.vorm == Getalveld::Kolom) return kolom(v.kolom).toDouble();
+    if (v.vorm == Getalveld::Recordnummer || v.vorm == Getalveld::Postnummer) return kolom(QStringLiteral("NUMID")).toDouble();
+    if (v.naam.startsWith(QLatin1String("EGEWICHT"))) {
+        // The other half as the post has it: 12,50 for a mesh, 1,25 for an item.
+        const double ander = v.code == u'N' || v.code == u'P' ? (v.pos == 27 ? 0.5 : 12) : (v.pos == 27 ? 0.25 : 1);
+        return (kolom(QStringLiteral("EGEWICHT")).toDouble() - ander) * (v.pos == 27 ? 1 : 100);
+    }
+    QString figuur;
+    for (const char* d : {"DEEL1", "DEEL2", "DEEL3", "DEEL4"})
+        figuur += kolom(QString::fromLatin1(d)).leftJustified(kk::schema::Tekstbreedte("P0", d));
+    if (v.code == u'N' || v.code == u'P') {
+        const double w = modAlgemeen::KommaWaarde(figuur.mid(v.pos < 151 ? 20 : 25, 5));
+        // The whole part or the tenths, the other as the post has it (500,5 and 215,0).
+        if (v.breedte == 1) return std::round((w - std::floor(w)) * 10);
+        return std::floor(w);
+    }
+    const int k = v.pos > 281 ? v.pos - 281 : (v.pos - 15) / 12;
+    const QString deel = figuur.mid((k - 1) * 70, 70);
+    if (v.vorm == Getalveld::Verloop) return modAlgemeen::Val(deel.mid(47, 5));
+    if (v.vorm == Getalveld::Hoek)
+        return (deel.mid(62, 1) == QLatin1String("-") ? -1 : 1) * modAlgemeen::AlleenCijfers(deel.mid(62, 5)).toDouble();
+    const double w = modAlgemeen::KommaWaarde(deel.mid(42, 5));
+    return v.breedte == 1 ? std::round((w - std::floor(w)) * 10) : std::floor(w);
+}
+
+struct Getalrij {
+    Getalveld veld;
+    QString waarde;  // as it stands in the field
+    std::optional<double> getal;  // none: the file is refused
+};
+
+// The one table: every value in every field it fits.
+const QList<Getalrij>& Getalrijen()
+{
+    static QList<Getalrij> uit;
+    if (!uit.isEmpty()) return uit;
+    for (const Getalveld& v : Getalvelden())
+        for (const char* w : Getalwaarden) {
+            const QString waarde = QString::fromLatin1(w);
+            if (waarde.size() > v.breedte) continue;
+            const QString veld = waarde.rightJustified(v.breedte);
+            uit.append({v, veld, Getalwaarde(v, veld)});
+        }
+    return uit;
 }
 
 } // namespace
@@ -195,7 +598,7 @@ private slots:
         QTest::newRow("blanco's erachter") << QStringList{p + "  ", o + " ", b + QString(300, u' '), post + "   "} << 0 << "";
         QTest::newRow("overgeslagen regels")
             << QStringList{QStringLiteral("s kort"), QStringLiteral("p0001"), QString(), QStringLiteral(" P0001"),
-                           QStringLiteral("X"), p, Onderdeel(QStringLiteral("00")), o, Knikkaart(QStringLiteral("0000")), b, post}
+                           QStringLiteral("X"), p, o, b, post}
             << 0 << "";
     }
     void afgekapteRegels()
@@ -249,19 +652,15 @@ private slots:
         const QStringList regels = {
             Project(QStringLiteral("0007")),
             Onderdeel(QStringLiteral("01")),
-            Onderdeel(QStringLiteral("00")),  // part 00: skipped
-            Knikkaart(QStringLiteral("0000")),  // schedule 0: skipped
             Knikkaart(QStringLiteral("0003")),  // belongs to part 01
             QString(),
             QStringLiteral("p0008 kleine letter"),
-            Project(QStringLiteral("-001")),  // a negative number: skipped
+            QStringLiteral("X 0000"),
             Post(2, 3),                      // to project 0007, schedule 0003
-            Onderdeel(QStringLiteral("xx")),  // no number: skipped
-            Project(QStringLiteral("    ")),  // blank reads 0: taken
-            Onderdeel(QStringLiteral("02")),
-            Knikkaart(QStringLiteral("0001")),
-            Knikkaart(QStringLiteral("0000")),  // schedule 0: skipped
-            Post(3, 4),                      // to the second project, schedule 0001
+            Project(QStringLiteral("  12")),
+            Onderdeel(QStringLiteral(" 2")),
+            Knikkaart(QStringLiteral("1   ")),
+            Post(3, 4),                      // to the second project, schedule 1
         };
         const auto in = modImport::Lees(regels, {});
         QVERIFY2(!in.fout, qPrintable(in.fout ? in.fout->tekst : QString()));
@@ -272,7 +671,7 @@ private slots:
         QCOMPARE(soorten, (QList<Soort>{Soort::Project, Soort::Onderdeel, Soort::Knikkaart, Soort::Post, Soort::Project,
                                         Soort::Onderdeel, Soort::Knikkaart, Soort::Post}));
         QCOMPARE(in.records[2].Waarde("ONDID"), QStringLiteral("1"));
-        QCOMPARE(in.records[2].regel, 5);
+        QCOMPARE(in.records[2].regel, 3);
         QCOMPARE(in.records[3].project, qlonglong(1));
         QCOMPARE(in.records[3].Waarde("KKID"), QStringLiteral("1"));
         QCOMPARE(in.records[5].Waarde("KOPID"), QStringLiteral("2"));
@@ -297,9 +696,6 @@ private slots:
                                                       << "er staat geen onderdeel boven deze knikkaart sinds project 0001 (regel 1)";
         QTest::newRow("knikkaart onder het onderdeel van een vorig project")
             << QStringList{p1, o, b, s, p2, b} << 6 << "er staat geen onderdeel boven deze knikkaart sinds project 0002 (regel 5)";
-        QTest::newRow("knikkaart na een overgeslagen eerste onderdeel")
-            << QStringList{p1, o, b, p2, Onderdeel(QStringLiteral("00")), b} << 6
-            << "er staat geen onderdeel boven deze knikkaart sinds project 0002 (regel 4)";
         QTest::newRow("post voor de knikkaart") << QStringList{p1, o, s, b} << 3
                                                 << "er staat geen knikkaart boven deze post sinds onderdeel 01 (regel 2)";
         QTest::newRow("post onder een knikkaart van een vorig project")
@@ -435,7 +831,8 @@ private slots:
         QTest::newRow("onbekende vorm") << Regel('S', 291, {{9, QStringLiteral("099")}}) << "Vormteken 099 niet aanwezig";
         QTest::newRow("kleine letter is een vorm") << Regel('S', 291, {{9, QStringLiteral("n")}}) << "Vormteken n   niet aanwezig";
         QTest::newRow("letters in een lengte") << Regel('S', 291, {{9, QStringLiteral("D")}, {229, QStringLiteral("12a4")}}) << "LENGTE";
-        QTest::newRow("gewicht te groot") << Regel('P', 362, {{261, QStringLiteral("  123456")}}) << "GESCHGW";
+        QTest::newRow("gewicht te groot") << Regel('P', 362, {{2, QStringLiteral("0002")}, {261, QStringLiteral("  123456")}})
+                                          << "GESCHGW";
         QTest::newRow("looptijd geen getal") << Regel('O', 48, {{2, QStringLiteral("02")}, {35, QStringLiteral("1-")}}) << "LOOPTIJD";
     }
     void fouten()
@@ -504,6 +901,65 @@ private slots:
         QCOMPARE(b.regels, regels);
     }
 
+    // One strict reading of every number field of every record kind: each value of one table in
+    // each field it fits is stored exactly where it is a number of the file's one form that its
+    // place holds, and otherwise refuses the file, naming the line, the field and its positions.
+    void getallen_data()
+    {
+        QTest::addColumn<int>("rij");
+        const QList<Getalrij>& rijen = Getalrijen();
+        for (int i = 0; i < rijen.size(); ++i) {
+            const Getalrij& r = rijen[i];
+            QTest::newRow(qPrintable(QStringLiteral("%1%2 %3 \"%4\"")
+                                         .arg(QString(QLatin1Char(r.veld.record)), r.veld.record == 'S' ? QString(r.veld.code) : QString(),
+                                              Veldnaam(r.veld), QString(r.waarde).replace(u'\t', QStringLiteral("\\t")))))
+                << i;
+        }
+    }
+    void getallen()
+    {
+        QFETCH(int, rij);
+        const Getalrij& r = Getalrijen()[rij];
+        const auto in = modImport::Lees(Getalbestand(r.veld, r.waarde), Catalogus());
+        const int regel = int(QByteArrayView("POBS").indexOf(r.veld.record)) + 1;
+        if (!r.getal) {
+            QVERIFY2(in.fout, "not refused");
+            QCOMPARE(in.fout->regel, regel);
+            QVERIFY2(in.fout->tekst.startsWith(Veldnaam(r.veld)) && in.fout->tekst.contains(r.waarde), qPrintable(in.fout->tekst));
+            QVERIFY(in.records.isEmpty());
+            return;
+        }
+        QVERIFY2(!in.fout, qPrintable(in.fout ? in.fout->tekst : QString()));
+        const Record& record = in.records.at(regel - 1);
+        const double opgeslagen = Opgeslagen(r.veld, [&record](const QString& k) { return record.Waarde(k); });
+        QVERIFY2(qAbs(opgeslagen - *r.getal) < 1e-9, qPrintable(QStringLiteral("%1 for %2").arg(opgeslagen).arg(*r.getal)));
+    }
+
+    // A Windows-1252 file whose pair of letters is also a character of UTF-8 is read in the
+    // character set under which its lines have their lengths; a UTF-8 file as UTF-8; a file of
+    // both is refused, and a cut file as cut.
+    void tekensets_data() { Tekensetrijen(true); }
+    void tekensets()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QStringList, regels);
+        QFETCH(QString, melding);
+        const kk::schema::Buitenbestand b = kk::schema::LeesBuitenbestand(inhoud, modImport::Recordmaat);
+        if (!b.Gelezen()) {
+            QVERIFY2(!melding.isEmpty() && b.fout.startsWith(melding), qPrintable(b.fout));
+            return;
+        }
+        const auto in = modImport::Lees(b.regels, Catalogus());
+        if (!melding.isEmpty()) {
+            QVERIFY2(in.fout, "not refused");
+            const QString fout = QStringLiteral("Regel %1: %2").arg(in.fout->regel).arg(in.fout->tekst);
+            QVERIFY2(fout.startsWith(melding), qPrintable(fout));
+            return;
+        }
+        QCOMPARE(b.regels, regels);
+        QVERIFY2(!in.fout, qPrintable(in.fout ? in.fout->tekst : QString()));
+    }
+
     // The status shows the numbers of the record being imported, at most once per interval.
     void voortgang()
     {
@@ -552,9 +1008,9 @@ private slots:
         db = std::make_unique<kk::Testdatabase>(QStringLiteral("import"),
                                                 QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", "STAAF", "VERSIE"});
         QVERIFY(db->ok());
-        for (const auto& [nummer, vorm] : {std::pair{QStringLiteral("001"), Segment('x') + Segment('y')},
-                                           std::pair{QStringLiteral("012"), Segment('a') + Segment('b') + Segment('c')}})
-            Verbinding.Uitvoeren(QStringLiteral("insert into STAAF (NUMID,DEEL1) values (?,?)"), {nummer, vorm});
+        for (const auto& [nummer, vorm] : Catalogus().asKeyValueRange())
+            Verbinding.Uitvoeren(QStringLiteral("insert into STAAF (NUMID,DEEL1,DEEL2,DEEL3,DEEL4) values (?,?,?,?,?)"),
+                                 {nummer, vorm.mid(0, 210), vorm.mid(210, 210), vorm.mid(420, 210), vorm.mid(630)});
         // The shop's projects before the import: one whose post table the file also has, one it has not.
         Verbinding.Uitvoeren(QStringLiteral("insert into PROJECT (ID,NUMID,OMSCHRY) values (1,'0001','Oud'),(777,'0777','Oud 777')"));
         Verbinding.Uitvoeren(QStringLiteral("insert into ONDERDEEL (ID,NUMID,KOPID) values (1,'01',1)"));
@@ -595,22 +1051,22 @@ private slots:
         // A line that begins with a record's letter is that record, cut short.
         QTest::newRow("ander bestand met een B vooraan")
             << QByteArray("Beste klant,\r\nHierbij de offerte.\r\n") << "Regel 1: de regel heeft 12 van de 51 tekens van een knikkaart";
-        QTest::newRow("alleen overgeslagen records") << Windows1252({Project(QStringLiteral("-001")), Onderdeel(QStringLiteral("00"))})
-                                                     << geen;
+        QTest::newRow("alleen overgeslagen regels") << Windows1252({QStringLiteral("p0001"), QStringLiteral("X")}) << geen;
         const QByteArray p = modCodepagina::NaarWindows1252(Project(QStringLiteral("0001")) + "\r\n");
         QTest::newRow("projectnummer dubbel") << p + modCodepagina::NaarWindows1252(Onderdeel(QStringLiteral("01")) + "\r\n") + p
                                               << "Regel 3: projectnummer 0001 staat ook op regel 1";
-        // Numbers the server's collation holds equal: case, blanks at the end, accents.
         auto projecten = [](const QStringList& nummers) {
             QString t;
             for (const QString& n : nummers)
                 t += Project(n) + "\r\n" + Onderdeel(QStringLiteral("01")) + "\r\n" + Knikkaart(QStringLiteral("0001")) + "\r\n";
             return modCodepagina::NaarWindows1252(t);
         };
-        QTest::newRow("projectnummer in andere letters")
-            << projecten({"A1  ", "0002", "a1"}) << "Regel 7: projectnummer a1   staat ook op regel 1";
+        // A project number is a number: letters, which the server's collation would hold equal
+        // in another case or without their accent, are no number.
+        QTest::newRow("projectnummer met letters")
+            << projecten({"0002", "A1  ", "a1"}) << "Regel 4: NUMID (positie 2-5) is geen nummer boven 0: \"A1  \"";
         QTest::newRow("projectnummer met accent")
-            << projecten({"0002", "00\u00C41", "0003", "00A1"}) << "Regel 10: projectnummer 00A1 staat ook op regel 4";
+            << projecten({"0002", "00\u00C41", "0003", "00A1"}) << "Regel 4: NUMID (positie 2-5) is geen nummer boven 0: \"00\u00C41\"";
         // Damaged files: NUL bytes after a good line, a last record cut short.
         QTest::newRow("NUL-tekens") << p + QByteArray(300, '\0')
                                     << "Het bestand is geen exportbestand (het bevat NUL-tekens, het eerste op regel 2): ";
@@ -709,19 +1165,19 @@ private slots:
         QTest::newRow("UTF-16 zonder kenmerk")
             << [&] { const QString t = QString::fromUtf8(Utf8(goed)); return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2); }()
             << "Het bestand is opgeslagen als UTF-16";
-        // Numbers read as the old program reads them that no column holds: refused while the
-        // file is read, naming the line and the field, before the server sees them.
+        // Numbers the old program read as some number (" 1E9" as a thousand million): refused
+        // while the file is read, naming the line and the field, before the server sees them.
         QCOMPARE(goed[3].mid(8, 1), QStringLiteral("N"));  // a mesh, with a unit weight
         QCOMPARE(goed[4].mid(8, 1), QStringLiteral("S"));  // a support, with a unit weight
         for (const char* nummer : {" 1E9", "9E99"})
             QTest::newRow(qPrintable(QStringLiteral("postnummer %1").arg(QLatin1String(nummer))))
                 << met([nummer](QStringList& r) { r[4].replace(1, 4, QLatin1String(nummer)); })
-                << QStringLiteral("Regel 5: NUMID (positie 2-5) is geen getal dat past: \"%1\"").arg(QLatin1String(nummer));
+                << QStringLiteral("Regel 5: NUMID (positie 2-5) is geen getal: \"%1\"").arg(QLatin1String(nummer));
         for (const char* gewicht : {"1E99", " 9E9"})
             for (int regel : {4, 5})
                 QTest::newRow(qPrintable(QStringLiteral("eenheidsgewicht %1 op regel %2").arg(QLatin1String(gewicht)).arg(regel)))
                     << met([=](QStringList& r) { r[regel - 1].replace(26, 4, QLatin1String(gewicht)); })
-                    << QStringLiteral("Regel %1: EGEWICHT (positie 27-34) is geen getal dat past: \"%2")
+                    << QStringLiteral("Regel %1: EGEWICHT, hele kilogrammen (positie 27-30) is geen getal: \"%2\"")
                            .arg(regel)
                            .arg(QLatin1String(gewicht));
     }
@@ -827,6 +1283,95 @@ private slots:
         const QList<uint> tweede = regels[4].toUcs4();
         QCOMPARE(b.rijen.value(1).value(0).toString(),
                  QString::fromUcs4(reinterpret_cast<const char32_t*>(tweede.constData()) + 186, 20).trimmed());
+    }
+
+    // The same files on the server: a refused one leaves every table as it was, an accepted one
+    // stores every field as the file means it. The other pairs take the same way once read.
+    void tekensetsOpDeServer_data() { Tekensetrijen(false); }
+    void tekensetsOpDeServer()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QStringList, regels);
+        QFETCH(QString, melding);
+        const QStringList voor = Vingerafdruk();
+        const auto u = modImport::Importeer(Schrijf(map, QStringLiteral("tekenset.txt"), inhoud));
+        if (!melding.isEmpty()) {
+            QVERIFY(!u.gelukt);
+            QVERIFY2(u.melding.startsWith(melding), qPrintable(u.melding));
+            QCOMPARE(Vingerafdruk(), voor);
+            return;
+        }
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        const auto in = modImport::Lees(regels, Catalogus());
+        QVERIFY(!in.fout);
+        QCOMPARE(u.records, int(in.records.size()));
+        QCOMPARE(Geschreven(in.records), Verwacht(in.records));
+        QCOMPARE(Getal(QStringLiteral("select count(*) from PROJECT")), int(in.projecten.size()));
+    }
+
+    // The same table on the server: every refused file leaves every table as it was, having sent
+    // nothing but the look at the catalogue; the values that are numbers, all in one file, are
+    // stored exactly.
+    void getallenOpDeServer()
+    {
+        const QStringList voor = Vingerafdruk();
+        QStringList verstuurd;
+        Verbinding.proefonderbreking = [&verstuurd](const QString& o, bool uitgevoerd) {
+            if (!uitgevoerd && !o.startsWith(QLatin1String("select NUMID,DEEL1,DEEL2,DEEL3,DEEL4 from STAAF"))) verstuurd << o;
+            return false;
+        };
+        // The values that are numbers go into one file: a project of its own for each value of
+        // a project's field, the parts, schedules and posts each under a project of their own.
+        std::array<QStringList, 4> regels;  // by record kind: P, O, B, S
+        std::array<QList<const Getalrij*>, 4> rijen;
+        int geweigerd = 0;
+        for (const Getalrij& r : Getalrijen()) {
+            const QStringList bestand = Getalbestand(r.veld, r.waarde);
+            const int i = int(QByteArrayView("POBS").indexOf(r.veld.record));
+            if (r.getal) {
+                QString regel = bestand[i];
+                if (i == 0 && r.veld.pos != 2) regel.replace(1, 4, QString::number(2001 + rijen[0].size()));
+                regels[i] << regel;
+                rijen[i] << &r;
+                continue;
+            }
+            ++geweigerd;
+            const auto u = modImport::Importeer(Schrijf(map, QStringLiteral("getal.txt"), Windows1252(bestand)));
+            QVERIFY(!u.gelukt);
+            QVERIFY2(u.melding.startsWith(QStringLiteral("Regel %1: ").arg(i + 1) + Veldnaam(r.veld)), qPrintable(u.melding));
+            QVERIFY2(verstuurd.isEmpty(), qPrintable(verstuurd.join(u'\n')));
+        }
+        Verbinding.proefonderbreking = nullptr;
+        QCOMPARE(Vingerafdruk(), voor);
+        QVERIFY(geweigerd > 0);
+
+        const QStringList bestand = regels[0] + QStringList{Project(QStringLiteral("1000"))} + regels[1]
+                                    + QStringList{Project(QStringLiteral("1001")), Onderdeel(QStringLiteral("01"))} + regels[2]
+                                    + QStringList{Project(QStringLiteral("1002")), Onderdeel(QStringLiteral("01")),
+                                                  Knikkaart(QStringLiteral("0001"))}
+                                    + regels[3];
+        const auto u = modImport::Importeer(Schrijf(map, QStringLiteral("getallen.txt"), Windows1252(bestand)));
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        const QString tabellen[] = {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"),
+                                    Posttabelnaam(double(rijen[0].size() + 3))};
+        int gelezen = 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto a = Verbinding.Vraag(QStringLiteral("select * from ") + tabellen[i] + QStringLiteral(" order by ID"));
+            QVERIFY(a.rijen.size() >= rijen[i].size());
+            for (int j = 0; j < rijen[i].size(); ++j) {
+                const Getalrij& r = *rijen[i][j];
+                const double opgeslagen = Opgeslagen(r.veld, [&](const QString& k) {
+                    const QVariant w = a.rijen[j].value(a.Kolom(k));
+                    return w.typeId() == QMetaType::Double ? QString::number(w.toDouble()) : w.toString();
+                });
+                QVERIFY2(qAbs(opgeslagen - *r.getal) < 1e-9, qPrintable(QStringLiteral("%1 \"%2\": %3 for %4")
+                                                                            .arg(Veldnaam(r.veld), r.waarde)
+                                                                            .arg(opgeslagen)
+                                                                            .arg(*r.getal)));
+                ++gelezen;
+            }
+        }
+        QCOMPARE(gelezen, int(Getalrijen().size()) - geweigerd);
     }
 
     // While another workstation imports or upgrades, an import is refused in words.

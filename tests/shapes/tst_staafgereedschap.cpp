@@ -89,6 +89,70 @@ const QList<Staafregel> Begin{
     {7, "002", NieuwRecord(5) + NieuwRecord(30)},
     {12, "010", VolleVorm()},
 };
+
+// A line as the save writes it: the shape filled to 700 characters.
+QString HeleRegel(const Staafregel& r)
+{
+    return SchrijfStaafregel({r.id, r.nummer, r.figuur.leftJustified(700)});
+}
+
+QByteArray Bytes(const QStringList& regels, bool utf8)
+{
+    const QString t = regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return utf8 ? t.toUtf8() : modCodepagina::NaarWindows1252(t);
+}
+
+// Catalogue files in Windows-1252 whose pair of letters is also a character of UTF-8 (a capital
+// accented letter, "ß" or "Ø" before a byte 0x80-0xBF), in UTF-8, and of both: the lines each
+// means, or the refusal.
+void Tekensetrijen()
+{
+    QTest::addColumn<QByteArray>("inhoud");
+    QTest::addColumn<QStringList>("regels");  // as the file means them; empty when refused
+    QTest::addColumn<QString>("melding");
+    const std::pair<const char*, const char*> paren[] = {
+        {"d8 bd", "\xD8\xBD"}, {"c9 b0", "\xC9\xB0"}, {"c4 a9", "\xC4\xA9"},
+        {"df 96", "\xDF\x96"}, {"df 93", "\xDF\x93"}, {"d8 a0", "\xD8\xA0"},
+    };
+    for (const auto& [naam, bytes] : paren) {
+        const QString paar = modCodepagina::VanWindows1252(QByteArrayView(bytes));
+        const QString a = HeleRegel({1, "001", Record(paar + QString(28, u'l'))});
+        const QString b = HeleRegel({2, "002", Record(QString(30, u'2')) + Record(QString(30, u'3'))});
+        const QString c = HeleRegel({3, "003", Record(QString(30, u'4'))});
+        const QString graden = HeleRegel({2, "002", NieuwRecord(5) + NieuwRecord(30)});  // "°": an accent of its own
+        auto rij = [naam](const char* wat, const QStringList& regels) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(naam), QLatin1String(wat))))
+                << Bytes(regels, false) << regels << QString();
+        };
+        rij("alleen het paar", {a, b, c});
+        rij("met andere accenten", {a, graden, c});
+        rij("alleen het paar, opgevuld met blanco's", {a + "   ", b + "   ", c + "   "});
+        rij("het paar in het nummer", {HeleRegel({1, "0" + paar, Record(QString(30, u'1'))}), b, c});
+        rij("regels tot het laatste record",
+            {SchrijfStaafregel({1, "001", Record(paar + QString(28, u'l'))}), SchrijfStaafregel({3, "003", Record(QString(30, u'4'))})});
+        rij("een regel", {a});
+        QTest::newRow(qPrintable(QStringLiteral("%1: met een afgekapte regel").arg(QLatin1String(naam))))
+            << Bytes({a, b, c.left(92)}, false) << QStringList()
+            << "Regel 3: de regel heeft 92 van de 722 tekens die elke andere regel heeft";
+        QTest::newRow(qPrintable(QStringLiteral("%1: met een regel in UTF-8").arg(QLatin1String(naam))))
+            << modCodepagina::NaarWindows1252(a + "\r\n") + graden.toUtf8() + "\r\n" + modCodepagina::NaarWindows1252(c + "\r\n")
+            << QStringList()
+            << "Regel 1: deze regel heeft alleen als Windows-1252-tekst de lengte van haar soort regels, regel 2 alleen als "
+               "UTF-8-tekst: het bestand mengt twee tekensets";
+    }
+    // The save's own file: UTF-8, its degree signs of two bytes, and a UTF-8 "Ø½" in a shape.
+    const QStringList utf8 = {HeleRegel({1, "001", Record(QStringLiteral("\u00D8\u00BD") + QString(28, u'l'))}),
+                              HeleRegel({2, "002", NieuwRecord(5) + NieuwRecord(30)}), HeleRegel({3, "003", NieuwRecord(7)})};
+    QTest::newRow("UTF-8") << Bytes(utf8, true) << utf8 << QString();
+    QTest::newRow("UTF-8, opgevuld met blanco's") << Bytes({utf8[0] + "  ", utf8[1] + "  ", utf8[2] + "  "}, true)
+                                                  << QStringList{utf8[0] + "  ", utf8[1] + "  ", utf8[2] + "  "} << QString();
+    QTest::newRow("UTF-8 met een losse byte")
+        << utf8[0].toUtf8() + "\r\n" + modCodepagina::NaarWindows1252(utf8[1] + "\r\n") + utf8[2].toUtf8() << QStringList()
+        << "Regel 2: deze regel is geen UTF-8-tekst, maar regel 1 wel: het bestand mengt twee tekensets";
+    const QByteArray heel = Bytes(utf8, true);
+    QTest::newRow("UTF-8 afgekapt in een teken") << heel.left(heel.lastIndexOf("\xC2\xB0") + 1) << QStringList()
+                                                 << "Regel 3: het bestand houdt op midden in een UTF-8-teken; het is afgekapt";
+}
 } // namespace
 
 class TstStaafgereedschap : public QObject {
@@ -393,6 +457,39 @@ private slots:
         QVERIFY(r.fout != Terughaalfout::Geen);
         QVERIFY2(r.melding.startsWith(melding), qPrintable(r.melding));
         QCOMPARE(Catalogus(), voor);
+    }
+
+    // A file is read in the character set under which its lines have the length of the save's
+    // lines; a refused one leaves the catalogue as it was, an accepted one restores every shape
+    // as the file means it.
+    void tekensets_data() { Tekensetrijen(); }
+    void tekensets()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QStringList, regels);
+        QFETCH(QString, melding);
+        QStringList verwacht;
+        if (melding.isEmpty()) {
+            const Staafinhoud waarheid = LeesStaafregels(regels);
+            QVERIFY2(waarheid.Goed(), qPrintable(waarheid.fout));
+            Vul(waarheid.regels);
+            verwacht = Catalogus();
+        }
+        Vul(Begin);
+        const QStringList voor = Catalogus();
+        QTemporaryDir map;
+        const QString pad = map.filePath("STAAF.TXT");
+        Schrijf(pad, inhoud);
+        const auto r = HaalStavenTerug(Verbinding, pad);
+        if (!melding.isEmpty()) {
+            QVERIFY(r.fout != Terughaalfout::Geen);
+            QVERIFY2(r.melding.startsWith(melding), qPrintable(r.melding));
+            QCOMPARE(Catalogus(), voor);
+            return;
+        }
+        QVERIFY2(r.fout == Terughaalfout::Geen, qPrintable(r.melding));
+        QCOMPARE(r.aantal, int(regels.size()));
+        QCOMPARE(Catalogus(), verwacht);
     }
 
     // A file with CR alone at its line ends restores every shape.
