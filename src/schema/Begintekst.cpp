@@ -65,34 +65,32 @@ struct Tekorten {
     }
 };
 
-// One read: the rows of the texts' keys, each with the number of its text. The server matches a
-// row to its text by the comparison the look-up's select makes, a column against a bound value,
-// so a key that differs in case or trailing blanks, or in what the database's collation takes
-// as equal, counts as there.
+// One read: the rows of the texts' keys, each with the number of its text (from 1). The server
+// matches a row's key and kind, joined by a tab, to a text's by the column's collation, as the
+// look-up's select compares them: a key that differs in case or trailing blanks, or in what the
+// collation takes as equal, counts as there. One list of values costs a third of a comparison
+// per key and kind, and every start asks this.
 Tekorten ZoekTekorten(const QList<Tekstregel>& teksten)
 {
-    QStringList sleutels, gevallen;
-    kk::Parameters waarden;
-    for (qsizetype i = 0; i < teksten.size(); ++i) {
-        gevallen << QStringLiteral("when BASIS=? and SOORT=? then %1").arg(i);
-        waarden << teksten[i].basis << teksten[i].soort;
-    }
+    QStringList plaatsen;
+    kk::Parameters sleutels, basissen;
     for (const Tekstregel& t : teksten) {
-        sleutels << QStringLiteral("?");
-        waarden << t.basis;
+        plaatsen << QStringLiteral("?");
+        sleutels << t.basis + QLatin1Char('\t') + t.soort;
+        basissen << t.basis;
     }
-    const auto a = Verbinding.Vraag("select ID, NE, EN, DU, case " + gevallen.join(' ') + " end as NR from TALEN "
-                                    "where BASIS in (" + sleutels.join(',') + ")",
-                                    waarden);
+    const QString lijst = plaatsen.join(QLatin1Char(','));
+    const auto a = Verbinding.Vraag("select ID, NE, EN, DU, field(concat(BASIS, '\\t', SOORT), " + lijst + ") as NR "
+                                    "from TALEN where BASIS in (" + lijst + ")",
+                                    sleutels + basissen);
     const int id = a.Kolom(QStringLiteral("ID")), nr = a.Kolom(QStringLiteral("NR"));
     std::array<int, 3> kolom;
     for (std::size_t k = 0; k < 3; ++k) kolom[k] = a.Kolom(QString::fromLatin1(Taalkolommen[k]));
     std::vector<bool> aanwezig(std::size_t(teksten.size()), false);
     Tekorten uit;
     for (const auto& rij : a.rijen) {
-        // A row of the same key but another kind.
-        if (rij.value(nr).isNull()) continue;
-        const qsizetype n = rij.value(nr).toLongLong();
+        // 0: a row of the same key but another kind.
+        const qsizetype n = rij.value(nr).toLongLong() - 1;
         if (n < 0 || n >= teksten.size()) continue;
         aanwezig[std::size_t(n)] = true;
         for (std::size_t k = 0; k < 3; ++k) {
