@@ -388,8 +388,9 @@ private slots:
         QCOMPARE(TalenRijen(), rijen);
     }
 
-    // Another workstation adds a text while this one looks: it waits until the other is done
-    // and then finds the text there, also where the server reads committed rows only.
+    // Another workstation adds a text, as the start adds it, while this one looks: this one
+    // waits until the other is done and then finds the text there, also where the server reads
+    // committed rows only.
     void tweeWerkplekkenTegelijk_data()
     {
         QTest::addColumn<QString>("lezen");
@@ -405,25 +406,32 @@ private slots:
         const qlonglong sessie = Getal("select connection_id()");
         kk::DbVerbinding ander;
         ander.Open(db->Verbindingstekst(), {Sessiemodus(), "SET SESSION TRANSACTION ISOLATION LEVEL " + lezen});
+        ander.Uitvoeren("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ");
         ander.BeginTransactie();
-        ander.Uitvoeren("insert into TALEN (BASIS, SOORT, NE, EN, DU, TR) values ('K', 'txt', 'Kijk', 'Look', 'Schau', '')");
+        ander.Uitvoeren("insert into TALEN (BASIS, SOORT, NE, EN, DU, TR) select 'K', 'txt', 'Kijk', 'Look', 'Schau', '' "
+                        "from DUAL where not exists (select 1 from TALEN where BASIS='K' and SOORT='txt')");
 
         // The other workstation commits once this one's insert waits for it, or once this one
         // is done without waiting.
         std::atomic<bool> klaar = false;
         bool gewacht = false;
+        QString fout;
         std::thread werkplek([&] {
-            while (!klaar) {
-                const auto a = ander.Vraag("select count(*) from information_schema.PROCESSLIST where ID=? and INFO like "
-                                           "'insert into TALEN%'",
-                                           {sessie});
-                if (a.rijen.value(0).value(0).toLongLong() > 0) {
-                    gewacht = true;
-                    break;
+            try {
+                while (!klaar) {
+                    const auto a = ander.Vraag("select count(*) from information_schema.PROCESSLIST where ID=? and INFO "
+                                               "like 'insert into TALEN%'",
+                                               {sessie});
+                    if (a.rijen.value(0).value(0).toLongLong() > 0) {
+                        gewacht = true;
+                        break;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                ander.Commit();
+            } catch (const kk::DbFout& f) {
+                fout = f.melding;
             }
-            ander.Commit();
         });
         int toegevoegd = -1;
         try {
@@ -434,6 +442,7 @@ private slots:
         klaar = true;
         werkplek.join();
         Uitvoeren("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ");
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
         QVERIFY(gewacht);
         QCOMPARE(toegevoegd, 0);
         QCOMPARE(TalenRijen(), QStringList{"K|txt|Kijk|Look|Schau"});
