@@ -68,8 +68,8 @@ struct Tekorten {
 // One read: the rows of the texts' keys, each with the number of its text (from 1). The server
 // matches a row's key and kind, joined by a tab, to a text's by the column's collation, as the
 // look-up's select compares them: a key that differs in case or trailing blanks, or in what the
-// collation takes as equal, counts as there. One list of values costs a third of a comparison
-// per key and kind, and every start asks this.
+// collation takes as equal, counts as there. Every start asks this: one list of joined values
+// takes a third of the time of a comparison of key and kind per text.
 Tekorten ZoekTekorten(const QList<Tekstregel>& teksten)
 {
     QStringList plaatsen;
