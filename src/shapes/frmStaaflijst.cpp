@@ -113,7 +113,7 @@ void frmStaaflijst::Printen()
     t.vandaag = kk::Klok::Vandaag();
     std::unique_ptr<kk::Afdrukvlak> vlak = kk::vormen::BeginAfdruk(1, 1);
     if (!vlak) {
-        kk::MsgBox(Vertaalmelding(QStringLiteral("Er is geen printer beschikbaar")));
+        kk::MsgBox(modKnikkaarten::Vertaalmelding(QStringLiteral("Er is geen printer beschikbaar")));
         return;
     }
     try {
