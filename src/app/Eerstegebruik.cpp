@@ -104,7 +104,6 @@ int Eerstegebruik(const Eerstegebruikopties& o)
         v.Uitvoeren(Sessiemodus());
         VulTabelnamen();
         int gemaakt = 0;
-        bool talenNieuw = false;
         QSet<QString> bestaand;
         const auto tabellen = v.Vraag(QStringLiteral("select upper(TABLE_NAME) as TABEL from information_schema.TABLES "
                                                      "where TABLE_SCHEMA=?"),
@@ -115,7 +114,6 @@ int Eerstegebruik(const Eerstegebruikopties& o)
             QString naam = Tabelnamen[i].toUpper();
             if (bestaand.contains(naam)) continue;
             MaakTabel(naam);
-            talenNieuw |= naam == QLatin1String("TALEN");
             ++gemaakt;
         }
         if (gemaakt) Zeg(QStringLiteral("%1 tabellen aangemaakt").arg(gemaakt));
@@ -123,8 +121,9 @@ int Eerstegebruik(const Eerstegebruikopties& o)
         kk::schema::AanvullendeTabellenMaken(v);
         // Tables made by an earlier version lack the look-up indexes.
         if (int indexen = IndexenAanvullen()) Zeg(QStringLiteral("%1 indexen toegevoegd").arg(indexen));
-        // The program's own texts go into a new text table only; one in use stays as it is.
-        if (talenNieuw && !o.teksten.isEmpty()) {
+        // The program's texts: all of them in a new text table, in one in use those it lacks,
+        // without changing a text that is there.
+        if (!o.teksten.isEmpty()) {
             bool ok = false;
             int regel = 0;
             QList<Tekstregel> teksten = LeesTekstbestand(o.teksten, &ok, &regel);
@@ -132,7 +131,10 @@ int Eerstegebruik(const Eerstegebruikopties& o)
                 Zeg(QStringLiteral("Kan de teksten niet lezen: %1, regel %2").arg(o.teksten).arg(regel));
                 return 1;
             }
-            Zeg(QStringLiteral("%1 teksten geladen").arg(LaadTeksten(teksten)));
+            int aangevuld = 0;
+            const int toegevoegd = LaadTeksten(teksten, &aangevuld);
+            if (toegevoegd) Zeg(QStringLiteral("%1 teksten toegevoegd").arg(toegevoegd));
+            if (aangevuld) Zeg(QStringLiteral("%1 teksten aangevuld").arg(aangevuld));
         }
         v.Close();
     } catch (const DbFout& f) {

@@ -11,7 +11,7 @@ struct Eerstegebruikopties {
     QString database = QStringLiteral("knikkaarten");
     QString gebruiker = QStringLiteral("knikkaarten");
     bool testrechten = false;             // may the account create the test databases
-    QString teksten;                      // the program's texts, loaded into a new TALEN
+    QString teksten;                      // the program's texts, added where TALEN lacks them
 };
 
 // Creates what a new installation lacks: the database, its account, the settings files and

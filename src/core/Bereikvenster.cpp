@@ -1,6 +1,7 @@
 #include "core/Bereikvenster.h"
 
 #include "core/Dialogen.h"
+#include "core/Vertaal.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -114,7 +115,7 @@ void Bereikvenster::OK()
     for (int k = 0; k < int(vakken.size()); ++k) Herstel(k);
     Voltooien();
     if (vanTm && Vak(1) && Vak(2) && QString::compare(Vak(1)->text(), Vak(2)->text()) > 0) {
-        MsgBox(QStringLiteral("Van is groter dan t/m"));
+        MsgBox(modKnikkaarten::Vertaalmelding(QStringLiteral("Van is groter dan t/m")));
         NaarVak(1);
         return;
     }

@@ -284,6 +284,13 @@ int Main(const QString& opdrachtregel)
     } catch (const kk::DbFout& f) {
         MeldFout(f);
     }
+    // A database a version before this one filled lacks this version's texts: its screens would
+    // show markers, and its look-ups would store the keys without them.
+    try {
+        if (kk::Register::TekstenAanvullen) kk::Register::TekstenAanvullen();
+    } catch (const kk::DbFout& f) {
+        MeldFout(f);
+    }
     Nettypes = {QString(), "Q188A", "Q257A", "Q335A", "Q424A", "Q554A", "Q636A", QString(),
                 "R188A", "R257A", "R335A", "R424A", "R524"};
     hoofd->show();

@@ -3,6 +3,7 @@
 #include "core/Afdrukken.h"
 #include "core/Dialogen.h"
 #include "core/Klok.h"
+#include "core/Vertaal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -130,7 +131,8 @@ bool Printervlak::Start()
         QString naam = pdf ? pdfbestand : apparaat;
         printer.reset();
         pdfbestand.clear();
-        MsgBox(QStringLiteral("Er kan niet worden afgedrukt op ") + naam + ".", Knoppen::OK, Pictogram::Waarschuwing);
+        MsgBox(modKnikkaarten::Vertaalmelding(QStringLiteral("Er kan niet worden afgedrukt op")) + u' ' + naam + u'.',
+               Knoppen::OK, Pictogram::Waarschuwing);
         return false;
     }
     for (; uitgesteldePaginas > 0; --uitgesteldePaginas) printer->newPage();

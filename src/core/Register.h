@@ -25,6 +25,9 @@ inline std::function<bool()> OpenSetup;
 // Makes the tables the program shares with other systems where the database lacks them, and
 // clears the tables a killed import or upgrade left; throws kk::DbFout.
 inline std::function<void()> TabellenAanvullen;
+// Gives the text table the program's texts it lacks, those of a version newer than the
+// database among them; throws kk::DbFout.
+inline std::function<void()> TekstenAanvullen;
 // Lets the user pick a key of a table ("TALEN": a text, shown in the language vertaaltaal:
 // 1 EN, 2 DU, 3 TR); empty when nothing was picked.
 inline std::function<QString(const QString& tabel, int vertaaltaal, QWidget* ouder)> KiesSleutel;

@@ -14,6 +14,12 @@ namespace modKnikkaarten {
 // Uitvoeren (which notices one itself), TekstenVernieuwen makes the next look-up read them anew.
 QString Vertaal(const QString& basis, const QString& soort, const QString& nederlands);
 
+// A message in the user's language: looked up by its Dutch text, of kind "txt", which a new key
+// stores as its Dutch text too. Where the language has no text for it yet, or the texts cannot
+// be read, the Dutch message: the user is to read what it says, and a marker would only wrap
+// the Dutch.
+QString Vertaalmelding(const QString& nederlands);
+
 // Forgets the kept texts.
 void TekstenVernieuwen();
 

@@ -158,6 +158,16 @@ QString Vertaal(const QString& basis, const QString& soort, const QString& neder
     return gevonden->isEmpty() ? Vertaalmarkering(basis) : *gevonden;
 }
 
+QString Vertaalmelding(const QString& nederlands)
+{
+    try {
+        const QString tekst = Vertaal(nederlands, QStringLiteral("txt"), nederlands);
+        return tekst == Vertaalmarkering(nederlands) ? nederlands : tekst;
+    } catch (const kk::DbFout&) {
+        return nederlands;
+    }
+}
+
 QString VerloopTekst(const QString& opmerking, qint16 duits)
 {
     if (duits == 0 && opmerking.left(7) == QLatin1String("Gestaph")) {

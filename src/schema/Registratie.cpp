@@ -3,6 +3,7 @@
 #include "core/Register.h"
 #include "core/Globalen.h"
 #include "schema/Aanvullendetabellen.h"
+#include "schema/Begintekst.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/Tabelslot.h"
 #include "schema/frmBestandencheck.h"
@@ -19,6 +20,7 @@ void Registreer()
     frmSetup::Upgrade049 = UpgradeVanuitSetup;
     frmSetup::Import = ImportVanuitSetup;
     Register::TabellenAanvullen = [] { TabellenBijStart(modKnikkaarten::Verbinding); };
+    Register::TekstenAanvullen = [] { modKnikkaarten::BegintekstenLaden(); };
     Register::ZetScherm(QStringLiteral("frmBestandencheck"), [] { return new frmBestandencheck; });
 }
 

@@ -90,7 +90,7 @@ void frmStaaflijst::cmdCancel_Click()
 void frmStaaflijst::cmdOK_Click()
 {
     if (Tekst[1]->text() > Tekst[2]->text()) {
-        kk::MsgBox(QStringLiteral("Van is groter dan t/m"));
+        kk::MsgBox(modKnikkaarten::Vertaalmelding(QStringLiteral("Van is groter dan t/m")));
         Tekst[1]->setFocus();
         return;
     }
@@ -101,9 +101,7 @@ void frmStaaflijst::Printen()
 {
     using namespace modKnikkaarten;
     kk::vormen::Staaflijstteksten t;
-    QString geenPrinter;
     try {
-        geenPrinter = Vertaal(QStringLiteral("Er is geen printer beschikbaar"), QStringLiteral("txt"), QString());
         t.titel = Vertaal(QStringLiteral("Staafsymbolen lijst"), QStringLiteral("txt"), QString());
         t.datum = Vertaal(QStringLiteral("Datum"), QStringLiteral("txt"), QString());
         t.blad = Vertaal(QStringLiteral("Blad"), QStringLiteral("txt"), QString());
@@ -115,7 +113,7 @@ void frmStaaflijst::Printen()
     t.vandaag = kk::Klok::Vandaag();
     std::unique_ptr<kk::Afdrukvlak> vlak = kk::vormen::BeginAfdruk(1, 1);
     if (!vlak) {
-        kk::MsgBox(geenPrinter);
+        kk::MsgBox(modKnikkaarten::Vertaalmelding(QStringLiteral("Er is geen printer beschikbaar")));
         return;
     }
     try {

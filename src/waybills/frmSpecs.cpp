@@ -5,6 +5,7 @@
 #include "core/Lijstvenster.h"
 #include "core/Opmaak.h"
 #include "core/Twips.h"
+#include "core/Vertaal.h"
 #include "core/modKnikkaarten.h"
 #include "waybills/Gewichtsopgave.h"
 
@@ -156,7 +157,7 @@ void frmSpecs::Annuleren()
 void frmSpecs::Printen()
 {
     if (modAlgemeen::Val(lW2S(Tekst->text())) == 0) {
-        kk::MsgBox(QStringLiteral("Er is niets geselecteerd"));
+        kk::MsgBox(modKnikkaarten::Vertaalmelding(QStringLiteral("Er is niets geselecteerd")));
         return;
     }
     QStringList sleutels;
