@@ -150,14 +150,17 @@ bool IsEen(const QString& woord, std::initializer_list<const char*> woorden)
 }
 
 // Whether a statement may end an open transaction by committing it on the server: all but those
-// that change rows or read, a temporary table made or dropped, and the transaction's own end.
-// Changes to tables' definitions, locks of tables and a transaction begun anew all commit what
-// came before.
+// that change rows or read, a look at the tables, a setting of the session, a temporary table made
+// or dropped, and the transaction's own end. Changes to tables' definitions, locks of tables,
+// autocommit switched on and a transaction begun anew all commit what came before.
 bool EindigtImpliciet(const QString& opdracht)
 {
     qsizetype i = 0;
     const QString eerste = VolgendWoord(opdracht, i);
-    if (IsEen(eerste, {"SELECT", "INSERT", "UPDATE", "DELETE", "REPLACE", "DO", "COMMIT", "ROLLBACK"})) return false;
+    if (IsEen(eerste, {"SELECT", "INSERT", "UPDATE", "DELETE", "REPLACE", "DO", "COMMIT", "ROLLBACK", "SHOW", "DESCRIBE",
+                       "DESC", "EXPLAIN", "CHECKSUM", "KILL", "SAVEPOINT", "RELEASE"}))
+        return false;
+    if (eerste == QLatin1String("SET")) return Woorden(opdracht).contains(QLatin1String("AUTOCOMMIT"));
     if (!IsEen(eerste, {"CREATE", "DROP"})) return true;
     QString tweede = VolgendWoord(opdracht, i);
     if (eerste == QLatin1String("CREATE") && tweede == QLatin1String("OR") && VolgendWoord(opdracht, i) == QLatin1String("REPLACE"))
@@ -176,6 +179,9 @@ bool KanOpslaan(const QString& opdracht)
 }
 
 bool IsCommit(const QString& opdracht) { return EersteWoord(opdracht) == QLatin1String("COMMIT"); }
+
+// A deadlock: the server has rolled back the whole transaction, not only the statement.
+bool IsTeruggedraaid(const DbFout& f) { return f.foutnummer == 1213 || f.sqlstate == QLatin1String("40001"); }
 
 // The driver reports a connection it found gone before it sent the statement ("server has gone
 // away") apart from one lost while the statement was under way: only then did the server
@@ -371,6 +377,7 @@ void DbVerbinding::Commit()
 void DbVerbinding::Rollback()
 {
     inTransactie = false;
+    afgebroken = false;
     // A transaction whose session is gone has gone with it; a new session has nothing to undo.
     if (!sessie) return;
     Uitvoeren(QStringLiteral("ROLLBACK"));
@@ -413,6 +420,14 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
         }
         Herstel(opdracht);
     }
+    // A transaction the server rolled back on its own (a deadlock) is over: a statement after it
+    // would run on its own and stay, without the rest of the transaction. Its end is the caller's
+    // ROLLBACK.
+    if (inTransactie && afgebroken && !IsEen(EersteWoord(opdracht), {"ROLLBACK"})) {
+        DbFout f(QStringLiteral("De transactie is door de server teruggedraaid"), opdracht);
+        f.foutnummer = 1213;
+        throw f;
+    }
     if (!IsHerhaalbaar(opdracht)) NaStilte();
     // An implicit end commits the transaction before the statement runs, whatever then becomes
     // of the statement.
@@ -428,7 +443,10 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
         stilte.start();
         return h;
     } catch (const DbFout& f) {
-        if (!f.verbindingVerloren) throw;
+        if (!f.verbindingVerloren) {
+            if (inTransactie && IsTeruggedraaid(f)) afgebroken = true;
+            throw;
+        }
         // A transaction's work is gone with its session, unless a statement of it ended it
         // implicitly: the statement cannot go on alone. A change may have been made before the
         // break: a second run would make it twice.
@@ -477,6 +495,7 @@ void DbVerbinding::Transactiestand(const QString& opdracht)
         || o.compare(QLatin1String("BEGIN"), Qt::CaseInsensitive) == 0) {
         inTransactie = true;
         terugdraaibaar = true;
+        afgebroken = false;
     } else if (o.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0
                || o.compare(QLatin1String("ROLLBACK"), Qt::CaseInsensitive) == 0) {
         inTransactie = false;

@@ -152,6 +152,8 @@ private:
     // No statement of the open transaction has ended it implicitly: a session that goes before
     // its COMMIT takes all of it with it.
     bool terugdraaibaar = false;
+    // The server rolled the open transaction back by itself: nothing but ROLLBACK may follow.
+    bool afgebroken = false;
     // The name of the lock the open session holds for as long as it lives; empty when it has none.
     QString sessieteken;
     struct Verloren {

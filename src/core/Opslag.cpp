@@ -62,11 +62,11 @@ Opslaguitkomst NaFout(DbVerbinding& verbinding, const DbFout& f, const Spoor& sp
     if (!f.verbindingVerloren && !f.geenVerbinding) return Niet(f);
     // The connection knows: a statement of a transaction that went with its session before its
     // COMMIT, or a save that had sent nothing that could stay. That is said at once; the session
-    // the server may still keep, with the locks of the save, is ended without waiting for it.
+    // the server may still keep, with the locks of the save, is ended first, which takes moments.
     if (f.nietOpgeslagen || verbinding.Vastgelegd() == begin) {
         if (f.verbindingVerloren) {
             try {
-                verbinding.VerlorenSessieWeg(0);
+                verbinding.VerlorenSessieWeg(2000);
             } catch (const DbFout&) {
             }
         }
