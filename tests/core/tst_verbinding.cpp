@@ -10,6 +10,8 @@
 #include "core/modKnikkaarten.h"
 
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 using namespace modKnikkaarten;
 
@@ -494,6 +496,48 @@ private slots:
         QFETCH(QString, opdracht);
         QFETCH(bool, herhaalbaar);
         QCOMPARE(kk::IsHerhaalbaar(opdracht), herhaalbaar);
+    }
+
+    // A deadlock makes the server roll back the whole transaction, not only the statement that met
+    // it: a statement the action sends after it (one that passes over a refused step) must not run
+    // on its own and stay.
+    void deadlockBeeindigtDeTransactie()
+    {
+        Uitvoeren("insert into T (NAAM) values ('a'), ('b'), ('c'), ('d'), ('e')");
+        const QStringList ids = kk::Kolom("select ID from T order by NAAM");
+        // By their keys: only the rows named are locked.
+        const QString rijA = "update T set N=2 where ID=" + ids[0];
+        kk::DbVerbinding derde;
+        derde.Open(db->Verbindingstekst());
+        std::atomic<bool> bezig = false;
+        kk::Transactie t(Verbinding);
+        Uitvoeren("update T set N=1 where ID=" + ids[0]);
+        // The other workstation's transaction is the heavier: the server makes this one give way.
+        std::thread ander2([&] {
+            kk::DbVerbinding v;
+            v.Open(db->Verbindingstekst());
+            v.BeginTransactie();
+            // One row at a time: a scan of a small table would wait for the row held here.
+            for (const QString& id : ids.mid(1)) v.Uitvoeren("update T set N=2 where ID=" + id);
+            bezig = true;
+            v.Uitvoeren(rijA);
+            v.Commit();
+        });
+        // Waiting for the row this transaction holds: its statement stands in the process list.
+        const QString wacht = "select count(*) from information_schema.processlist where INFO=?";
+        QTRY_VERIFY_WITH_TIMEOUT(bezig && derde.Vraag(wacht, {rijA}).rijen.value(0).value(0).toInt() == 1, 15000);
+        try {
+            Uitvoeren("update T set N=1 where ID=" + ids[1]);
+            QFAIL("the server must choose this transaction to give way");
+        } catch (const kk::DbFout& f) {
+            QCOMPARE(f.foutnummer, 1213);
+        }
+        ander2.join();
+        // Passed over, as a silent step would: the next statement is not run on its own.
+        QVERIFY_THROWS_EXCEPTION(kk::DbFout, Uitvoeren("insert into T (NAAM) values ('los')"));
+        QVERIFY_THROWS_EXCEPTION(kk::DbFout, t.Commit());
+        QCOMPARE(Aantal(ander, "NAAM='los'"), 0);
+        QCOMPARE(Aantal(ander, "N=2"), 5);
     }
 
     // Inside a transaction the work done so far is gone with the connection: the action fails,
