@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QtTest>
 #include <optional>
+#include <unistd.h>
 
 using namespace modKnikkaarten;
 
@@ -243,7 +244,9 @@ private slots:
         QTemporaryDir programmamap;
         QVERIFY(programmamap.isValid());
         const QString programma = programmamap.filePath("Knikkaarten");
-        QVERIFY(QFile::copy(QStringLiteral(KK_PROGRAMMA), programma));
+        // A second name of the same file where the folders share a file system, else a copy.
+        if (::link(KK_PROGRAMMA, QFile::encodeName(programma).constData()) != 0)
+            QVERIFY(QFile::copy(QStringLiteral(KK_PROGRAMMA), programma));
         Schrijf(programmamap.filePath("updater.exe"), "#!/bin/sh\ntouch gestart\n");
         QVERIFY(QFile::setPermissions(programmamap.filePath("updater.exe"), QFile::ReadOwner | QFile::ExeOwner));
         std::optional<kk::Testdatabase> db;
