@@ -222,8 +222,8 @@ private slots:
         QTest::addColumn<QString>("bericht");
         QTest::newRow("geen verbinding") << false << QStringList() << QString() << false << 1
                                          << "Verbinding kan niet worden gemaakt";
-        // The start that fails before it needs the printer does not wait for a print system
-        // that does not answer.
+        // The start that fails before it needs the printer lets go of a print system that does
+        // not answer.
         QTest::newRow("geen verbinding, printsysteem stil") << false << QStringList() << QString() << true << 1
                                                             << "Verbinding kan niet worden gemaakt";
         QTest::newRow("programma verouderd") << true << QStringList() << QString() << false << 1
@@ -272,8 +272,8 @@ private slots:
         kind.setProcessChannelMode(QProcess::MergedChannels);
         kind.start(programma, {});
         QVERIFY2(kind.waitForStarted(30000), qPrintable(kind.errorString()));
-        // A sound end takes a fraction of a second, a held one never comes: the bound only
-        // keeps a busy machine from a false alarm.
+        // A sound end takes a fraction of a second (a few beside a silent print system), a held
+        // one never comes: the bound only keeps a busy machine from a false alarm.
         if (!kind.waitForFinished(30000)) {
             kind.kill();
             kind.waitForFinished(30000);
@@ -286,7 +286,9 @@ private slots:
         for (const QString& regel : uit.split('\n'))
             if (regel.startsWith("Bericht: ")) berichten << regel.mid(9);
         QCOMPARE(berichten, QStringList{bericht});
-        QVERIFY2(!uit.contains("QMutex"), qPrintable(uit));
+        // Nothing torn down while in use, and no report of the sanitizer build (whose exit code
+        // could pass for the program's own).
+        for (const char* fout : {"QMutex", "Sanitizer", "runtime error"}) QVERIFY2(!uit.contains(fout), qPrintable(uit));
         if (!versie.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(programmamap.filePath("gestart")), 30000);
     }
 };
