@@ -29,8 +29,8 @@ std::optional<std::future<QString>> standaardVooruit;
 // A start that ends before it asked for the answer leaves the look-up running. It may not run on
 // while the application ends: the print system's plug-in it loads is among Qt's own objects, which
 // are torn down after the application, and a look-up still inside them holds the end of the
-// program up. It answers in a fraction of a second; one that takes longer waits on a print system
-// that does not answer, and is let go.
+// program up. It answers in a fraction of a second; one that has not answered in a few seconds
+// waits on a print system that does not answer, and is let go.
 void StandaardprinterAfwachten()
 {
     if (standaardVooruit) standaardVooruit->wait_for(std::chrono::seconds(5));
