@@ -8,12 +8,15 @@
 #include "core/Vertaal.h"
 #include "core/modKnikkaarten.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cmath>
+#include <chrono>
 #include <future>
 #include <QPrinterInfo>
 #include <QSettings>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -22,6 +25,17 @@ kk::Afdrukvlak* testvlak = nullptr;
 std::optional<QStringList> testprinters;
 QString teststandaard;
 std::optional<std::future<QString>> standaardVooruit;
+
+// A start that ends before it asked for the answer leaves the look-up running. It may not run on
+// while the application ends: the print system's plug-in it loads is among Qt's own objects, which
+// are torn down after the application, and a look-up still inside them holds the end of the
+// program up. It answers in a fraction of a second; one that has not answered in a few seconds
+// waits on a print system that does not answer, and is let go.
+void StandaardprinterAfwachten()
+{
+    if (standaardVooruit) standaardVooruit->wait_for(std::chrono::seconds(5));
+    standaardVooruit.reset();
+}
 
 kk::Printervlak& EchtePrinter()
 {
@@ -363,6 +377,7 @@ QString StandaardPrinter()
     if (standaardVooruit) {
         QString naam = standaardVooruit->get();
         standaardVooruit.reset();
+        qRemovePostRoutine(StandaardprinterAfwachten);
         return naam;
     }
     return QPrinterInfo::defaultPrinterName();
@@ -371,7 +386,12 @@ QString StandaardPrinter()
 void ZoekStandaardPrinter()
 {
     if (testprinters || standaardVooruit) return;
-    standaardVooruit = std::async(std::launch::async, [] { return QPrinterInfo::defaultPrinterName(); });
+    // A thread of its own that nothing joins, so that it can be let go.
+    std::promise<QString> antwoord;
+    standaardVooruit = antwoord.get_future();
+    std::thread([antwoord = std::move(antwoord)]() mutable { antwoord.set_value(QPrinterInfo::defaultPrinterName()); })
+        .detach();
+    qAddPostRoutine(StandaardprinterAfwachten);
 }
 
 } // namespace kk::Afdrukken

@@ -100,7 +100,8 @@ void WisPrinterlijst();
 QString StandaardPrinter();
 // Starts looking up the system's default printer on a thread of its own; the next
 // StandaardPrinter() takes that answer. The print system takes tens of milliseconds to answer,
-// which the start-up spends building the main window and connecting meanwhile.
+// which the start-up spends building the main window and connecting meanwhile. An answer not
+// taken is waited for as the application ends, a few seconds at most.
 void ZoekStandaardPrinter();
 
 } // namespace kk::Afdrukken

@@ -46,6 +46,9 @@ MDIKnikkaarten::MDIKnikkaarten(QWidget* ouder) : QMainWindow(ouder)
 
 MDIKnikkaarten::~MDIKnikkaarten()
 {
+    // QWidget's destructor hides the child windows, which activates the next one; by then this
+    // frame is no longer one.
+    disconnect(vensters, &QMdiArea::subWindowActivated, this, &MDIKnikkaarten::Geactiveerd);
     if (instantie == this) instantie = nullptr;
 }
 

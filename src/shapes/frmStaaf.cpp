@@ -160,6 +160,8 @@ frmStaaf::frmStaaf(QWidget* ouder) : Kindvenster(QStringLiteral("frmStaaf"), QSt
     frmCheckit = Maak<QFrame>(this, QStringLiteral("frmCheckit"), Plaats(240, 4800, 8000, 3000));
     cmdCheckit = Maak<QPushButton>(frmCheckit, QStringLiteral("cmdCheckit"), Plaats(120, 120, 1000, 300));
     cmdCheckit->setText(QStringLiteral("Check-it"));
+    // Below the window, out of reach of the mouse: hidden, so that no Tab lands on it either.
+    cmdCheckit->hide();
     Lijst = Maak<QListWidget>(frmCheckit, QStringLiteral("Lijst"), Plaats(120, 480, 7700, 2400));
     QFont lijstletter(QStringLiteral("Courier New"));
     lijstletter.setPointSizeF(9.75);

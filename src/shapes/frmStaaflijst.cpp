@@ -39,9 +39,11 @@ frmStaaflijst::frmStaaflijst(QWidget* ouder) : Kindvenster(QStringLiteral("frmSt
     plaats(cmdCancel, QStringLiteral("cmdCancel"), 1800, 1200, 1100, 330);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     plaats(cmdOK, QStringLiteral("cmdOK"), 3000, 1200, 1000, 330);
-    // Takes the Enter key; it lies outside the window.
+    // Takes the Enter key; it lies outside the window, hidden, so that no Tab lands on what no
+    // one sees.
     cmdDummy = new QPushButton(this);
     plaats(cmdDummy, QStringLiteral("cmdDummy"), 9000, 9000, 100, 100);
+    cmdDummy->hide();
     cmdCancel->installEventFilter(this);
     setTabOrder(cmdCancel, Tekst[1]);
     setTabOrder(Tekst[1], Tekst[2]);

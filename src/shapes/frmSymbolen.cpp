@@ -36,6 +36,8 @@ frmSymbolen::frmSymbolen(QWidget* ouder)
     cmdToevoegen = new QPushButton(QStringLiteral("Toevoegen"), this);
     cmdToevoegen->setObjectName(QStringLiteral("cmdToevoegen"));
     cmdToevoegen->move(NaarPixels(9999), 0);
+    // It has no action and lies beyond the window's edge: hidden, no Tab lands on it.
+    cmdToevoegen->hide();
 
     Vormteken[0] = new ::Vormteken(this);
     Vormteken[0]->setObjectName(QStringLiteral("Vormteken_0"));
@@ -108,5 +110,7 @@ void frmSymbolen::Schuif_Change(int waarde)
         const int rij = (it.key() - 1) / 5 + 1;
         ZetPlaats(it.key(), QPoint(plaatsen[it.key()].x(), 60 + 1000 * (rij - waarde)));
     }
-    cmdToevoegen->setFocus();
+    // The scroll bar lets go of the focus, so that the keys no longer scroll; the button that
+    // took it lies hidden out of sight, and the window itself takes it instead.
+    setFocus();
 }

@@ -54,10 +54,12 @@ frmVrachtbriefs::frmVrachtbriefs(QWidget* ouder)
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     kk::Twips::Plaats(cmdOK, 1440, 960, 975, 300);
-    // Enter moves between the range fields; the button itself lies outside the window.
+    // Enter moves between the range fields; the button itself lies outside the window, hidden,
+    // so that no Tab lands on what no one sees.
     cmdDummy = new QPushButton(QStringLiteral("dummy"), this);
     cmdDummy->setObjectName(QStringLiteral("cmdDummy"));
     kk::Twips::Plaats(cmdDummy, 2880, 1080, 975, 300);
+    cmdDummy->hide();
     ZetVakken(Tekst, cmdAnnuleren, {1, 2}, Toetsen::Batch, false);
     connect(cmdAnnuleren, &QPushButton::clicked, this, &frmVrachtbriefs::Annuleren);
     connect(cmdOK, &QPushButton::clicked, this, &frmVrachtbriefs::OK);

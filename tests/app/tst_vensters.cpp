@@ -99,10 +99,13 @@ private slots:
         const QRect binnen = vlak->viewport()->rect();
         QVERIFY2(binnen.contains(sub->geometry()), qPrintable(QStringLiteral("%1 %2 %3 %4")
                  .arg(sub->x()).arg(sub->y()).arg(sub->width()).arg(sub->height())));
-        // Some windows keep a button for the Enter key outside themselves on purpose.
+        // A button that shows stands wholly within everything around it, up to the frame; only a
+        // hidden one may lie elsewhere.
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-            const QRect knop(b->mapTo(w, QPoint(0, 0)), b->size());
-            if (!b->isVisibleTo(w) || !w->rect().contains(knop)) continue;
+            if (!b->isVisibleTo(w)) continue;
+            for (QWidget* om = b->parentWidget(); om != w->parentWidget(); om = om->parentWidget())
+                QVERIFY2(om->rect().contains(QRect(b->mapTo(om, QPoint(0, 0)), b->size())),
+                         qPrintable(b->objectName() + " in " + om->objectName()));
             QVERIFY2(binnen.contains(QRect(b->mapTo(vlak->viewport(), QPoint(0, 0)), b->size())), qPrintable(b->objectName()));
         }
         for (QMdiSubWindow* s : vlak->subWindowList()) delete s;

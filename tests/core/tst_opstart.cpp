@@ -1,10 +1,14 @@
 #include "NepDialogen.h"
+#include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
+#include <QProcess>
 #include <QtTest>
+#include <optional>
+#include <unistd.h>
 
 using namespace modKnikkaarten;
 
@@ -203,6 +207,89 @@ private slots:
         }
         QCOMPARE(kk::EchteBerichtknoppen(kk::Knoppen::JaNee), janee);
         QCOMPARE(kk::EchteBerichtknoppen(kk::Knoppen::OKAnnuleren), okannuleren);
+    }
+
+    // The program itself, started as a user starts it, ends as soon as a start that fails has
+    // said why: nothing it began meanwhile (the look-up of the default printer) may hold its end
+    // up. Its message boxes are answered by a library loaded into it.
+    void mislukteStartEindigt_data()
+    {
+        QTest::addColumn<bool>("metDatabase");
+        QTest::addColumn<QStringList>("tabellen");
+        QTest::addColumn<QString>("versie");
+        QTest::addColumn<bool>("printsysteemStil");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("bericht");
+        QTest::newRow("geen verbinding") << false << QStringList() << QString() << false << 1
+                                         << "Verbinding kan niet worden gemaakt";
+        // The start that fails before it needs the printer lets go of a print system that does
+        // not answer.
+        QTest::newRow("geen verbinding, printsysteem stil") << false << QStringList() << QString() << true << 1
+                                                            << "Verbinding kan niet worden gemaakt";
+        QTest::newRow("programma verouderd") << true << QStringList() << QString() << false << 1
+                                             << "Programma is verouderd ..";
+        QTest::newRow("database nieuwer") << true << QStringList{"BEDRIJFSNAAM", "VERSIE"} << "99.0.0" << false << 0
+                                          << "Er moet een update komen";
+    }
+    void mislukteStartEindigt()
+    {
+        QFETCH(bool, metDatabase);
+        QFETCH(bool, printsysteemStil);
+        QFETCH(QStringList, tabellen);
+        QFETCH(QString, versie);
+        QFETCH(int, code);
+        QFETCH(QString, bericht);
+        // A folder of its own: the settings beside the program name its database, and the
+        // updater a newer database starts is there.
+        QTemporaryDir programmamap;
+        QVERIFY(programmamap.isValid());
+        const QString programma = programmamap.filePath("Knikkaarten");
+        // A second name of the same file where the folders share a file system, else a copy.
+        if (::link(KK_PROGRAMMA, QFile::encodeName(programma).constData()) != 0)
+            QVERIFY(QFile::copy(QStringLiteral(KK_PROGRAMMA), programma));
+        Schrijf(programmamap.filePath("updater.exe"), "#!/bin/sh\ntouch gestart\n");
+        QVERIFY(QFile::setPermissions(programmamap.filePath("updater.exe"), QFile::ReadOwner | QFile::ExeOwner));
+        std::optional<kk::Testdatabase> db;
+        if (metDatabase) {
+            db.emplace("kern_opstart", tabellen);
+            QVERIFY(db->ok());
+            if (!versie.isEmpty()) Uitvoeren("update VERSIE set VERSIE=?", {versie});
+            Schrijf(programmamap.filePath("Knikkaarten.ini"), (db->Naam() + "@" + kk::Testdatabase::Server() + "\n").toUtf8());
+        }
+
+        QProcess kind;
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        const QString vooraf = omgeving.value("LD_PRELOAD");
+        omgeving.insert("LD_PRELOAD", QStringLiteral(KK_BERICHTBEANTWOORDER) + (vooraf.isEmpty() ? "" : ":" + vooraf));
+        // In the sanitizer build the sanitizer's library would otherwise have to load first.
+        const QString asan = omgeving.value("ASAN_OPTIONS");
+        omgeving.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "verify_asan_link_order=0");
+        if (printsysteemStil) omgeving.insert("KK_PRINTSYSTEEM_STIL", "1");
+        // The user's own settings stay out of it.
+        omgeving.insert("XDG_CONFIG_HOME", programmamap.filePath("config"));
+        kind.setProcessEnvironment(omgeving);
+        kind.setWorkingDirectory(programmamap.path());
+        kind.setProcessChannelMode(QProcess::MergedChannels);
+        kind.start(programma, {});
+        QVERIFY2(kind.waitForStarted(30000), qPrintable(kind.errorString()));
+        // A sound end takes a fraction of a second (a few beside a silent print system), a held
+        // one never comes: the bound only keeps a busy machine from a false alarm.
+        if (!kind.waitForFinished(30000)) {
+            kind.kill();
+            kind.waitForFinished(30000);
+            QFAIL(qPrintable("Het programma eindigde niet:\n" + QString::fromUtf8(kind.readAll())));
+        }
+        const QString uit = QString::fromUtf8(kind.readAll());
+        QVERIFY2(kind.exitStatus() == QProcess::NormalExit, qPrintable(uit));
+        QVERIFY2(kind.exitCode() == code, qPrintable(QString::number(kind.exitCode()) + ":\n" + uit));
+        QStringList berichten;
+        for (const QString& regel : uit.split('\n'))
+            if (regel.startsWith("Bericht: ")) berichten << regel.mid(9);
+        QCOMPARE(berichten, QStringList{bericht});
+        // Nothing torn down while in use, and no report of the sanitizer build (whose exit code
+        // could pass for the program's own).
+        for (const char* fout : {"QMutex", "Sanitizer", "runtime error"}) QVERIFY2(!uit.contains(fout), qPrintable(uit));
+        if (!versie.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(programmamap.filePath("gestart")), 30000);
     }
 };
 

@@ -110,13 +110,18 @@ private slots:
         QCOMPARE(f->Vormteken[1]->Figuur(), QStringLiteral("000010010020") + "010010020020" + "020010030020");
         QCOMPARE(f->Vormteken[vormen + 1]->Nummer(), "-" + QString::number(vormen).rightJustified(3) + "-");
         if (maximum == 11) {
+            f->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            f->Schuif->setFocus();
+            QTRY_VERIFY(f->Schuif->hasFocus());
             f->Schuif->setValue(11);
             QCOMPARE(f->Plaats(51).y(), 60);    // row 11
             QCOMPARE(f->Plaats(56).y(), 1060);  // row 12, the summary tile's row
             QCOMPARE(f->Plaats(60).y(), 1060);
             QCOMPARE(f->Plaats(1).y(), -9940);
             QCOMPARE(f->Plaats(60).x(), 120 + 1550 * 4);
-            QVERIFY(f->cmdToevoegen->hasFocus() || !f->isActiveWindow());
+            // The scroll bar lets go of the focus.
+            QVERIFY(f->hasFocus());
         }
         f->close();
     }

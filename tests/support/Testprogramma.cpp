@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
 #include <cstring>
@@ -60,6 +62,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "\n");
         return 2;
     }
+    // Every suite keeps the user's settings (printers, window places) in a folder of its own:
+    // suites run side by side, and so do the test runs of other checkouts on this machine, and
+    // another's writes must not change what one suite reads back.
+    QTemporaryDir instellingen;
+    if (instellingen.isValid())
+        for (auto formaat : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(formaat, QSettings::UserScope, instellingen.path());
     // Qt Test reads its own options after the program's name, as before.
     std::vector<char*> rest{argv[0]};
     rest.insert(rest.end(), argv + 2, argv + argc);

@@ -507,6 +507,9 @@ void frmAlgemeen::Opbouwen()
     cmdDummy->setObjectName(QStringLiteral("cmdDummy"));
     Plaats(cmdDummy, 10440, 7800, 975, 250);
     cmdDummy->setFocusPolicy(Qt::NoFocus);
+    // It only carries the Enter key, which the editor presses itself; out of sight below the
+    // window, so hidden.
+    cmdDummy->hide();
     connect(cmdDummy, &QPushButton::clicked, this, [this] { cmdDummy_Click(); });
     cmdOK->setEnabled(false);
 
