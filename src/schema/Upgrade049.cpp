@@ -364,18 +364,9 @@ void Ingebruiknemen(const Wissel& wissel, bool& gewisseld)
     if (!wissel.weg.isEmpty()) Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + wissel.weg.join(QLatin1Char(',')));
 }
 
-// The steps of the upgrade, under its lock. Up to the swap the tables in use stay as they are:
-// every change is built in tables under other names.
-Uitkomst Bijwerken(const std::function<void(const QString&)>& zeg, bool& gewisseld)
+// The conversion, every change built in tables under other names, and the swap.
+void Omzetten(const std::function<void(const QString&)>& zeg, bool& gewisseld)
 {
-    Uitkomst u;
-    // Old tables a finished swap left behind, and new ones of a run that stopped before it.
-    kk::schema::RestantenVerwijderen(Verbinding);
-    if (auto reden = Controleer()) {
-        u.melding = *reden;
-        return u;
-    }
-
     zeg(QStringLiteral("Tabellen toewijzen"));
     const QHash<QString, qlonglong> tellers = Sleuteltellers();
     Wissel wissel;
@@ -393,6 +384,33 @@ Uitkomst Bijwerken(const std::function<void(const QString&)>& zeg, bool& gewisse
     wissel.Vervang(QStringLiteral("VERSIE"));
 
     Ingebruiknemen(wissel, gewisseld);
+}
+
+// The upgrade under its lock, on a database of the shape it expects.
+Uitkomst Bijwerken(const std::function<void(const QString&)>& zeg, bool& gewisseld)
+{
+    Uitkomst u;
+    // Old tables a finished swap left behind, and new ones of a run that stopped before it.
+    kk::schema::RestantenVerwijderen(Verbinding);
+    if (auto reden = Controleer()) {
+        u.melding = *reden;
+        return u;
+    }
+
+    try {
+        Omzetten(zeg, gewisseld);
+    } catch (const kk::DbFout& f) {
+        // A broken connection is cleared on a new one (NaBreuk).
+        if (f.verbindingVerloren || f.geenVerbinding) throw;
+        // The server refused a statement: what this run built under other names goes, so that
+        // the database is as it was. The rename is one statement: the old tables or the new
+        // ones stand whole.
+        try {
+            kk::schema::RestantenVerwijderen(Verbinding);
+        } catch (const kk::DbFout&) {
+        }
+        throw;
+    }
     u.gelukt = true;
     return u;
 }

@@ -49,8 +49,8 @@ struct Uitkomst {
 // another workstation imports or upgrades it, the run is refused. A connection that breaks
 // stops it (it does not go on on a new session without its lock and tables); the run then says
 // in words what state the database is in, or counts as done when the swap went through before
-// the answer was lost. Throws kk::DbFout when the server refuses a statement: what was done by
-// then is safe to do again.
+// the answer was lost. Throws kk::DbFout when the server refuses a statement, the database as it
+// was before the run.
 Uitkomst Upgrade049(const std::function<void(const QString&)>& status = {});
 
 } // namespace modUpgrade

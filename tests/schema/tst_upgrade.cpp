@@ -323,8 +323,8 @@ private slots:
         }
     }
 
-    // A run that fails part-way leaves every length as it was, and the next run finishes the job
-    // with each length multiplied once.
+    // A run the server refuses part-way leaves the database as it was, and the next run
+    // finishes the job with each length multiplied once.
     void onderbroken()
     {
         kk::Testdatabase db("upgrade");
@@ -332,6 +332,7 @@ private slots:
         // Two posts with one ID: the converted table, keyed on ID, refuses them.
         Maak049({"alter table P00000002 drop primary key, modify ID int(10) default 0",
                  "insert into P00000002 (ID,NUMID,SOORT,LENGTE) values (2,'0003','9',40)"});
+        const QStringList voor = VingerafdrukUpgrade();
         {
             kk::NepDialogen dialogen;
             kk::schema::UpgradeVanuitSetup({});
@@ -340,9 +341,7 @@ private slots:
                          dialogen.berichten[0].contains("Duplicate entry '2'"),
                      qPrintable(dialogen.berichten[0]));
         }
-        QCOMPARE(RijenUpgrade("select VERSIE from VERSIE"), (QList<QList<QVariant>>{{"0.4.9"}, {"0.4.9"}}));
-        QCOMPARE(RijenUpgrade("select LENGTE from NET order by ID,LENGTE"), (QList<QList<QVariant>>{{600.0}, {300.0}, {310.0}, {500.0}}));
-        QCOMPARE(RijenUpgrade("select LENGTE from P00000001 where ID=1"), (QList<QList<QVariant>>{{250.0}}));
+        QCOMPARE(VingerafdrukUpgrade(), voor);
 
         Verbinding.Uitvoeren("delete from P00000002 where NUMID='0003'");
         const auto u = modUpgrade::Upgrade049();
