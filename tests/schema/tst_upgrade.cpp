@@ -359,6 +359,23 @@ private slots:
         }
     }
 
+    // A company table without a column of the current one is brought to it under its new name,
+    // its rows kept.
+    void bedrijfstabelAangevuld()
+    {
+        kk::Testdatabase db("upgrade");
+        QVERIFY(db.ok());
+        Maak049({"alter table BEDRIJF drop NUMMER, drop FAX"});
+        const auto u = modUpgrade::Upgrade049();
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QCOMPARE(RijenUpgrade("select NAAM,PLAATS,FAX,NUMMER from BEDRIJFSNAAM"),
+                 (QList<QList<QVariant>>{{"Vlechterij", "Delft", "", ""}}));
+        QVERIFY(!modTabelcheck::ControleerTabel("BEDRIJFSNAAM").afwijkend);
+        QStringList tabellen = Tabellen();
+        tabellen.removeIf([](const QString& t) { return !t.startsWith("BEDRIJF") && !t.startsWith("UPG"); });
+        QCOMPARE(tabellen, QStringList{"BEDRIJFSNAAM"});
+    }
+
     // A session the server ended while the set-up form stood idle is made anew before the
     // upgrade takes its lock: the upgrade runs.
     void naStilte()
