@@ -38,9 +38,10 @@ bool IsRestant(const QString& tabel)
     for (const char* voor : {"IMPN_", "IMPO_", "UPGN_", "UPGO_"}) {
         if (!tabel.startsWith(QLatin1String(voor))) continue;
         const QString kern = tabel.mid(5);
-        if (kern == QLatin1String("PROJECT") || kern == QLatin1String("ONDERDEEL") || kern == QLatin1String("KNIKKAART") ||
-            kern == QLatin1String("NET") || kern == QLatin1String("VERSIE") || modKnikkaarten::IsPosttabel(kern))
-            return true;
+        for (const char* t : {"PROJECT", "ONDERDEEL", "KNIKKAART", "NET", "VERSIE", "BEDRIJF", "BEDRIJFSNAAM", "DIAMETER",
+                              "SUPPORT", "VRACHTBRIEF"})
+            if (kern == QLatin1String(t)) return true;
+        if (modKnikkaarten::IsPosttabel(kern)) return true;
     }
     return false;
 }

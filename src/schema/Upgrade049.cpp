@@ -92,15 +92,15 @@ QString Aanpost(const QString& soort, QString& figuur)
     return s.leftJustified(kk::schema::Figuurtekstlengte, QLatin1Char(' '), true);
 }
 
-QString Aanpassing(const QString& tabel, const QList<std::pair<QString, QString>>& velden)
+QString Aanpassing(const QString& tabel, const QList<std::pair<QString, QString>>& velden, const QString& naam)
 {
-    QString naam = tabel;
-    const QString definitie = modKnikkaarten::TabelDefinitie(naam);
+    QString definitienaam = tabel;
+    const QString definitie = modKnikkaarten::TabelDefinitie(definitienaam);
     const auto u = modTabelcheck::Vergelijk(modTabelcheck::LiveKolommen(velden), modTabelcheck::DefinitieKolommen(definitie));
     if (!u.afwijkend) return QString();
     QSet<QString> live;
     for (const auto& [n, t] : velden) live.insert(n.toUpper());
-    const QStringList kolommen = modKnikkaarten::Kolomdefinities(naam);
+    const QStringList kolommen = modKnikkaarten::Kolomdefinities(definitienaam);
     QStringList delen;
     // The first column, the key, stays as it is; the table check does not compare it either.
     for (int i = 1; i < kolommen.size(); ++i) {
@@ -108,7 +108,7 @@ QString Aanpassing(const QString& tabel, const QList<std::pair<QString, QString>
         delen << (live.contains(Naamvan(kolommen[i])) ? QStringLiteral("MODIFY COLUMN ") : QStringLiteral("ADD COLUMN ")) +
                      kolommen[i] + plaats;
     }
-    return QStringLiteral("ALTER TABLE ") + naam + QLatin1Char(' ') + delen.join(QLatin1Char(','));
+    return QStringLiteral("ALTER TABLE ") + (naam.isEmpty() ? definitienaam : naam) + QLatin1Char(' ') + delen.join(QLatin1Char(','));
 }
 
 QString Nieuweversie() { return modAlgemeen::VersieVoorDatabase(); }
@@ -163,24 +163,86 @@ std::optional<QString> Controleer()
 
 namespace {
 
-// The company table under the name the program uses; one a run before renamed stays.
-void BedrijfstabelHernoemen()
+// What the one rename at the end swaps, and the old tables it leaves behind to drop.
+struct Wissel {
+    QStringList paren;
+    QStringList weg;
+    // The live table bron gives way to the one built for naam under its new name.
+    void Vervang(const QString& bron, const QString& naam)
+    {
+        paren << bron + QStringLiteral(" TO ") + Oud(bron) << Nieuw(naam) + QStringLiteral(" TO ") + naam;
+        weg << Oud(bron);
+    }
+    void Vervang(const QString& t) { Vervang(t, t); }
+};
+
+// The next key of every table that counts its keys, by upper-case name. A table built anew
+// would start after its highest row; the one it replaces may have given keys of rows deleted
+// since (a project's number names its post table), and they are not to be given again.
+QHash<QString, qlonglong> Sleuteltellers()
 {
-    const QStringList tabellen = Tabellen();
-    if (tabellen.contains(QLatin1String("BEDRIJF")) && !tabellen.contains(QLatin1String("BEDRIJFSNAAM")))
-        Verbinding.Uitvoeren(QStringLiteral("rename table BEDRIJF to BEDRIJFSNAAM"));
+    QHash<QString, qlonglong> uit;
+    const auto a = Verbinding.Vraag(QStringLiteral("select TABLE_NAME as NAAM, AUTO_INCREMENT as TELLER from "
+                                                   "information_schema.TABLES where TABLE_SCHEMA=database() and "
+                                                   "AUTO_INCREMENT is not null"));
+    const int naam = a.Kolom(QStringLiteral("NAAM")), teller = a.Kolom(QStringLiteral("TELLER"));
+    for (const auto& rij : a.rijen) uit.insert(rij.value(naam).toString().toUpper(), rij.value(teller).toLongLong());
+    return uit;
 }
 
-// Columns added, widened and moved: each table in one statement, which the server does whole
-// or not at all, and which finds nothing to do when it ran before.
-void KolommenBijwerken(const std::function<void(const QString&)>& zeg)
+// The table option that carries the live table's key counter over; empty when it has none.
+QString Telleroptie(const QHash<QString, qlonglong>& tellers, const QString& t)
 {
-    for (const char* t : {"BEDRIJFSNAAM", "DIAMETER", "PROJECT", "SUPPORT", "VRACHTBRIEF"}) {
-        const QString tabel = QString::fromLatin1(t);
-        zeg(QStringLiteral("Tabel ") + tabel);
-        const QString opdracht = Aanpassing(tabel, modTabelcheck::Velden(tabel));
-        if (!opdracht.isEmpty()) Verbinding.Uitvoeren(opdracht);
+    const auto it = tellers.constFind(t);
+    return it == tellers.cend() ? QString() : QStringLiteral("AUTO_INCREMENT=%1").arg(*it);
+}
+
+QString AangehaaldeKolom(const QString& naam)
+{
+    return QLatin1Char('`') + QString(naam).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
+}
+
+// The company table under the name the program uses (one an earlier run renamed stays), and
+// the stock columns added, widened and moved: each table built under its new name like the live
+// one (its keys, and any column of its own, stay), brought to its definition and filled by
+// name. The tables in use stay as they are until the swap.
+void KolommenBijwerken(Wissel& wissel, const QHash<QString, qlonglong>& tellers, const std::function<void(const QString&)>& zeg)
+{
+    const QStringList tabellen = Tabellen();
+    const QString bedrijf = QStringLiteral("BEDRIJFSNAAM");
+    QList<std::pair<QString, QString>> tabelparen;  // the live table, the name it ends under
+    if (tabellen.contains(QLatin1String("BEDRIJF")) && !tabellen.contains(bedrijf))
+        tabelparen.append({QStringLiteral("BEDRIJF"), bedrijf});
+    else
+        tabelparen.append({bedrijf, bedrijf});
+    for (const char* t : {"DIAMETER", "PROJECT", "SUPPORT", "VRACHTBRIEF"})
+        tabelparen.append({QString::fromLatin1(t), QString::fromLatin1(t)});
+
+    for (const auto& [bron, naam] : tabelparen) {
+        zeg(QStringLiteral("Tabel ") + naam);
+        const auto velden = modTabelcheck::Velden(bron);
+        QString opdracht = Aanpassing(naam, velden, Nieuw(naam));
+        if (opdracht.isEmpty()) {
+            if (bron != naam) wissel.paren << bron + QStringLiteral(" TO ") + naam;
+            continue;
+        }
+        const QString teller = Telleroptie(tellers, bron);
+        if (!teller.isEmpty()) opdracht += QLatin1Char(',') + teller;
+        QStringList kolommen;
+        for (const auto& [n, type] : velden) kolommen << AangehaaldeKolom(n);
+        Verbinding.Uitvoeren(QStringLiteral("CREATE TABLE ") + Nieuw(naam) + QStringLiteral(" LIKE ") + bron);
+        Verbinding.Uitvoeren(opdracht);
+        Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + Nieuw(naam) + QStringLiteral(" (") + kolommen.join(QLatin1Char(',')) +
+                             QStringLiteral(") SELECT ") + kolommen.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + bron);
+        wissel.Vervang(bron, naam);
     }
+}
+
+// The table t as the program defines it, under its new name, its key counter carried over.
+void MaakNieuw(const QString& t, const QHash<QString, qlonglong>& tellers)
+{
+    const QString teller = Telleroptie(tellers, t);
+    Verbinding.Uitvoeren(modImport::Aanmaakopdracht(t, Nieuw(t)) + (teller.isEmpty() ? QString() : QLatin1Char(' ') + teller));
 }
 
 // NET's rows as they go into the converted table: one row per ID, the first one read, in the
@@ -207,10 +269,10 @@ QList<QList<QVariant>> Netrijen(const QStringList& kolommen)
 }
 
 // NET converted under its new name, its rows in one transaction of bound statements.
-void NetOmrekenen()
+void NetOmrekenen(const QHash<QString, qlonglong>& tellers)
 {
     const QString doel = Nieuw(QStringLiteral("NET"));
-    Verbinding.Uitvoeren(modImport::Aanmaakopdracht(QStringLiteral("NET"), doel));
+    MaakNieuw(QStringLiteral("NET"), tellers);
     const QStringList kolommen = Gemeenschappelijk(QStringLiteral("NET"), Kolomnamen(QStringLiteral("NET")));
     const QList<QList<QVariant>> rijen = Netrijen(kolommen);
     const QString rijvorm = QLatin1Char('(') + QStringList(kolommen.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
@@ -264,11 +326,11 @@ void FigurenOmrekenen(const QString& t, const QString& doel, const std::function
 
 // A post table converted under its new name in one transaction: shaped bars' lengths and shape
 // strings in millimetres, other kinds' lengths cleared.
-void PosttabelOmrekenen(const QString& t, const std::function<void(const QString&)>& zeg)
+void PosttabelOmrekenen(const QString& t, const QHash<QString, qlonglong>& tellers, const std::function<void(const QString&)>& zeg)
 {
     zeg(QStringLiteral("Tabel ") + t);
     const QString doel = Nieuw(t);
-    Verbinding.Uitvoeren(modImport::Aanmaakopdracht(t, doel));
+    MaakNieuw(t, tellers);
     const QStringList kolommen = Gemeenschappelijk(t, Kolomnamen(t));
     QStringList bron;
     for (const QString& k : kolommen) {
@@ -285,28 +347,46 @@ void PosttabelOmrekenen(const QString& t, const std::function<void(const QString
 }
 
 // VERSIE under its new name, every row with the new version.
-void NieuweVersieKlaarzetten()
+void NieuweVersieKlaarzetten(const QHash<QString, qlonglong>& tellers)
 {
     const QString doel = Nieuw(QStringLiteral("VERSIE"));
-    Verbinding.Uitvoeren(modImport::Aanmaakopdracht(QStringLiteral("VERSIE"), doel));
+    MaakNieuw(QStringLiteral("VERSIE"), tellers);
     Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (VERSIE) SELECT ? FROM VERSIE"), {Nieuweversie()});
 }
 
-// The converted tables and the version go in together, in one rename: no length is multiplied
-// twice. The old tables are dropped after.
-void Ingebruiknemen(const QStringList& vervangen, bool& gewisseld)
+// Every table the upgrade changes and the version go in together, in one rename: a database
+// that reads 0.4.9 is as it was, and no length is multiplied twice. The old tables are dropped
+// after.
+void Ingebruiknemen(const Wissel& wissel, bool& gewisseld)
 {
-    QStringList paren;
-    for (const QString& t : vervangen) paren << t + QStringLiteral(" TO ") + Oud(t) << Nieuw(t) + QStringLiteral(" TO ") + t;
     gewisseld = true;
-    Verbinding.Uitvoeren(QStringLiteral("RENAME TABLE ") + paren.join(QLatin1Char(',')));
-    QStringList weg;
-    for (const QString& t : vervangen) weg << Oud(t);
-    Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + weg.join(QLatin1Char(',')));
+    Verbinding.Uitvoeren(QStringLiteral("RENAME TABLE ") + wissel.paren.join(QLatin1Char(',')));
+    if (!wissel.weg.isEmpty()) Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + wissel.weg.join(QLatin1Char(',')));
 }
 
-// The steps of the upgrade, under its lock. Up to the swap, the tables in use change only in
-// their columns; the lengths are converted in tables under other names.
+// The conversion, every change built in tables under other names, and the swap.
+void Omzetten(const std::function<void(const QString&)>& zeg, bool& gewisseld)
+{
+    zeg(QStringLiteral("Tabellen toewijzen"));
+    const QHash<QString, qlonglong> tellers = Sleuteltellers();
+    Wissel wissel;
+    zeg(QStringLiteral("Tabel NET"));
+    NetOmrekenen(tellers);
+    wissel.Vervang(QStringLiteral("NET"));
+    for (const QString& t : Posttabellen(Tabellen())) {
+        PosttabelOmrekenen(t, tellers, zeg);
+        wissel.Vervang(t);
+    }
+    // The company and master tables are copied last, just before the swap: a row another
+    // workstation writes after a table's copy does not reach the swap.
+    KolommenBijwerken(wissel, tellers, zeg);
+    NieuweVersieKlaarzetten(tellers);
+    wissel.Vervang(QStringLiteral("VERSIE"));
+
+    Ingebruiknemen(wissel, gewisseld);
+}
+
+// The upgrade under its lock, on a database of the shape it expects.
 Uitkomst Bijwerken(const std::function<void(const QString&)>& zeg, bool& gewisseld)
 {
     Uitkomst u;
@@ -317,22 +397,20 @@ Uitkomst Bijwerken(const std::function<void(const QString&)>& zeg, bool& gewisse
         return u;
     }
 
-    zeg(QStringLiteral("Tabellen toewijzen"));
-    BedrijfstabelHernoemen();
-    KolommenBijwerken(zeg);
-
-    QStringList vervangen;
-    zeg(QStringLiteral("Tabel NET"));
-    NetOmrekenen();
-    vervangen << QStringLiteral("NET");
-    for (const QString& t : Posttabellen(Tabellen())) {
-        PosttabelOmrekenen(t, zeg);
-        vervangen << t;
+    try {
+        Omzetten(zeg, gewisseld);
+    } catch (const kk::DbFout& f) {
+        // A broken connection is cleared on a new one (NaBreuk).
+        if (f.verbindingVerloren || f.geenVerbinding) throw;
+        // The server refused a statement: what this run built under other names goes, so that
+        // the database is as it was. The rename is one statement: the old tables or the new
+        // ones stand whole.
+        try {
+            kk::schema::RestantenVerwijderen(Verbinding);
+        } catch (const kk::DbFout&) {
+        }
+        throw;
     }
-    NieuweVersieKlaarzetten();
-    vervangen << QStringLiteral("VERSIE");
-
-    Ingebruiknemen(vervangen, gewisseld);
     u.gelukt = true;
     return u;
 }

@@ -4,11 +4,11 @@
 // strings), the other posts' lengths cleared, duplicate mesh rows removed, columns widened and
 // moved, and the version written.
 //
-// The server ends a transaction at every change of a table, so the upgrade is made safe to run
-// again instead: the changes of columns only bring a table to its definition, and the tables
-// whose lengths are multiplied are built converted under other names and swapped in by one
-// rename together with the new VERSIE. A database that still reads "0.4.9" has therefore not
-// had a length converted.
+// The server ends a transaction at every change of a table, so every table the upgrade changes
+// (the company table, the master tables' columns, the converted lengths, VERSIE) is built under
+// another name and swapped in by one rename, which the server does whole or not at all. A
+// database that still reads "0.4.9" is therefore as it was, and a run that stopped is done again
+// from the start.
 
 #include <QList>
 #include <QString>
@@ -28,10 +28,11 @@ QString Aanpas(const QString& veld);
 // verloop and auxiliary values converted; 700 characters. figuur becomes its trimmed form.
 QString Aanpost(const QString& soort, QString& figuur);
 
-// The one statement that brings a live table (its columns' names and types in order) to the
-// program's definition, adding missing columns and changing or moving the others; empty when
-// the table matches. No column is dropped.
-QString Aanpassing(const QString& tabel, const QList<std::pair<QString, QString>>& velden);
+// The one statement that brings a table with these columns (names and types in order) to the
+// program's definition of tabel, adding missing columns and changing or moving the others;
+// empty when the table matches. No column is dropped. It alters naam, or tabel when naam is
+// empty.
+QString Aanpassing(const QString& tabel, const QList<std::pair<QString, QString>>& velden, const QString& naam = {});
 
 // Why the database is not a 0.4.9 database in the shape the upgrade expects; nothing when it
 // is. Throws kk::DbFout.
@@ -48,8 +49,8 @@ struct Uitkomst {
 // another workstation imports or upgrades it, the run is refused. A connection that breaks
 // stops it (it does not go on on a new session without its lock and tables); the run then says
 // in words what state the database is in, or counts as done when the swap went through before
-// the answer was lost. Throws kk::DbFout when the server refuses a statement: what was done by
-// then is safe to do again.
+// the answer was lost. Throws kk::DbFout when the server refuses a statement, the database as it
+// was before the run.
 Uitkomst Upgrade049(const std::function<void(const QString&)>& status = {});
 
 } // namespace modUpgrade

@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
+#include <memory>
+#include <utility>
 
 using namespace modKnikkaarten;
 
@@ -51,15 +53,12 @@ QStringList AlleUpgrade()
 
 using kk::Tabellen;
 
-// Every table, its columns and a checksum of its rows.
+// Every table as the server would create it again (its columns, keys and key counter), and a
+// checksum of its rows.
 QStringList VingerafdrukUpgrade()
 {
     QStringList uit;
-    for (const QString& t : Tabellen()) {
-        QStringList kolommen;
-        for (const auto& [n, type] : modTabelcheck::Velden(t)) kolommen << n + ' ' + type;
-        uit << t + ": " + kolommen.join(',');
-    }
+    for (const QString& t : Tabellen()) uit << Verbinding.Vraag("SHOW CREATE TABLE " + t).rijen.value(0).value(1).toString();
     for (const auto& rij : Verbinding.Vraag("CHECKSUM TABLE " + Tabellen().join(',')).rijen)
         uit << rij.value(0).toString() + '=' + rij.value(1).toString();
     return uit;
@@ -67,16 +66,10 @@ QStringList VingerafdrukUpgrade()
 
 QList<QList<QVariant>> RijenUpgrade(const QString& opdracht) { return Verbinding.Vraag(opdracht).rijen; }
 
-// The kind of step a statement of the upgrade is: its first two words, and whether it names a
-// table under the converted name or the old one. The statements of one kind meet a break
-// alike, whichever table they are about ("INSERT INTO nieuw", "RENAME TABLE nieuw oud").
-QString Opdrachtsoort(const QString& opdracht)
+// A statement's first two words in capitals ("SELECT GET_LOCK", "RENAME TABLE").
+QString Aanhef(const QString& opdracht)
 {
-    const QStringList woorden = opdracht.split(QRegularExpression("\\W+"), Qt::SkipEmptyParts).mid(0, 2);
-    QString soort = woorden.join(' ').toUpper();
-    if (opdracht.contains("UPGN_")) soort += " nieuw";
-    if (opdracht.contains("UPGO_")) soort += " oud";
-    return soort;
+    return opdracht.split(QRegularExpression("\\W+"), Qt::SkipEmptyParts).mid(0, 2).join(' ').toUpper();
 }
 
 // A database as version 0.4.9 left it: the company table under its old name, no stock columns,
@@ -96,7 +89,8 @@ void Maak049(const QStringList& extra = {})
         "insert into NET (ID,NUMID,LENGTE,BREED,GEWICHT) values (1,'Q1',600,215,30.5),(2,'Q2',300,215,14),(2,'Q2b',310,220,15),"
         "(3,'Q3',500,240,20)",
         "alter table PROJECT modify GELEV_GW Decimal(8,2) default 0",
-        "insert into PROJECT (ID,NUMID,GELEV_GW) values (1,'0001',1234.5)",
+        "insert into PROJECT (ID,NUMID,GELEV_GW) values (1,'0001',1234.5),(9,'0009',0)",
+        "delete from PROJECT where ID=9",
         "alter table SUPPORT modify LENGTE Decimal(4,0) default 0, drop MINVRD, drop VOORRAAD, drop GVOORRAAD",
         "insert into SUPPORT (NUMID,LENGTE,GEWICHT) values ('S1',150,1.25)",
         "alter table VRACHTBRIEF drop KOSTEN, drop GEWICHT, modify BEWERKING Decimal(1,0) default 0 after RIT, "
@@ -116,19 +110,21 @@ void Maak049(const QStringList& extra = {})
                          "(1,'0001','9',250,245,0,?),(2,'0002','0',120.5,100,0,'spiraal'),(3,'0003','N',500,0,0,'Q131'),"
                          "(4,'0004','9',12.5,12.5,0,'')",
                          {staaf});
-    Verbinding.Uitvoeren("insert into P00000002 (ID,NUMID,SOORT,LENGTE) values (1,'0001','9',100),(2,'0002','S',100)");
+    Verbinding.Uitvoeren("insert into P00000002 (ID,NUMID,SOORT,LENGTE) values (1,'0001','9',100),(2,'0002','S',100),"
+                         "(7,'0007','S',1)");
+    Verbinding.Uitvoeren("delete from P00000002 where ID=7");
     for (const QString& o : extra) Verbinding.Uitvoeren(o);
 }
 
-// The 0.4.9 database the break cases start from: built once, and copied into each case's
-// database, which costs the server half of what building it does.
+// The 0.4.9 database the break cases start from: built once, and copied whenever a case needs
+// it afresh, which costs the server half of what building it does.
 QString Vorm049() { return QStringLiteral("kt_test_upgradevorm_%1").arg(QCoreApplication::applicationPid()); }
 
-void BewaarVorm049()
+void BewaarVorm049(const QStringList& tabellen)
 {
     Verbinding.Uitvoeren("DROP DATABASE IF EXISTS " + Vorm049());
     Verbinding.Uitvoeren("CREATE DATABASE " + Vorm049() + " CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci");
-    for (const QString& t : Tabellen()) {
+    for (const QString& t : tabellen) {
         Verbinding.Uitvoeren("CREATE TABLE " + Vorm049() + '.' + t + " LIKE " + t);
         Verbinding.Uitvoeren("INSERT INTO " + Vorm049() + '.' + t + " SELECT * FROM " + t);
     }
@@ -220,6 +216,13 @@ private slots:
                  (QList<QList<QVariant>>{{"000001", 1LL, 1.0, "Delft", 0.0, 0.0}}));
         QCOMPARE(RijenUpgrade("select GELEV_GW from PROJECT"), (QList<QList<QVariant>>{{1234.5}}));
         QCOMPARE(RijenUpgrade("select LENGTE,GEWICHT,MINVRD,VOORRAAD,GVOORRAAD from SUPPORT"), (QList<QList<QVariant>>{{150.0, 1.25, 0.0, 0.0, 0.0}}));
+
+        // A key once given, to a project or a post deleted since, is not given again.
+        QStringList tellers;
+        for (const auto& rij : RijenUpgrade("select upper(TABLE_NAME), AUTO_INCREMENT from information_schema.TABLES where "
+                                            "TABLE_SCHEMA=database() and upper(TABLE_NAME) in ('PROJECT','P00000002') order by 1"))
+            tellers << rij.value(0).toString() + '=' + rij.value(1).toString();
+        QCOMPARE(tellers, (QStringList{"P00000002=8", "PROJECT=10"}));
 
         // Every table as the program would create it now.
         for (const QString& t : modTabelcheck::Tabellen()) {
@@ -320,8 +323,8 @@ private slots:
         }
     }
 
-    // A run that fails part-way leaves every length as it was, and the next run finishes the job
-    // with each length multiplied once.
+    // A run the server refuses part-way leaves the database as it was, and the next run
+    // finishes the job with each length multiplied once.
     void onderbroken()
     {
         kk::Testdatabase db("upgrade");
@@ -329,6 +332,7 @@ private slots:
         // Two posts with one ID: the converted table, keyed on ID, refuses them.
         Maak049({"alter table P00000002 drop primary key, modify ID int(10) default 0",
                  "insert into P00000002 (ID,NUMID,SOORT,LENGTE) values (2,'0003','9',40)"});
+        const QStringList voor = VingerafdrukUpgrade();
         {
             kk::NepDialogen dialogen;
             kk::schema::UpgradeVanuitSetup({});
@@ -337,9 +341,7 @@ private slots:
                          dialogen.berichten[0].contains("Duplicate entry '2'"),
                      qPrintable(dialogen.berichten[0]));
         }
-        QCOMPARE(RijenUpgrade("select VERSIE from VERSIE"), (QList<QList<QVariant>>{{"0.4.9"}, {"0.4.9"}}));
-        QCOMPARE(RijenUpgrade("select LENGTE from NET order by ID,LENGTE"), (QList<QList<QVariant>>{{600.0}, {300.0}, {310.0}, {500.0}}));
-        QCOMPARE(RijenUpgrade("select LENGTE from P00000001 where ID=1"), (QList<QList<QVariant>>{{250.0}}));
+        QCOMPARE(VingerafdrukUpgrade(), voor);
 
         Verbinding.Uitvoeren("delete from P00000002 where NUMID='0003'");
         const auto u = modUpgrade::Upgrade049();
@@ -355,6 +357,23 @@ private slots:
             const auto c = modTabelcheck::ControleerTabel(t);
             QVERIFY2(!c.afwijkend, qPrintable(t + ": " + c.fouten.join(" | ")));
         }
+    }
+
+    // A company table without a column of the current one is brought to it under its new name,
+    // its rows kept.
+    void bedrijfstabelAangevuld()
+    {
+        kk::Testdatabase db("upgrade");
+        QVERIFY(db.ok());
+        Maak049({"alter table BEDRIJF drop NUMMER, drop FAX"});
+        const auto u = modUpgrade::Upgrade049();
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QCOMPARE(RijenUpgrade("select NAAM,PLAATS,FAX,NUMMER from BEDRIJFSNAAM"),
+                 (QList<QList<QVariant>>{{"Vlechterij", "Delft", "", ""}}));
+        QVERIFY(!modTabelcheck::ControleerTabel("BEDRIJFSNAAM").afwijkend);
+        QStringList tabellen = Tabellen();
+        tabellen.removeIf([](const QString& t) { return !t.startsWith("BEDRIJF") && !t.startsWith("UPG"); });
+        QCOMPARE(tabellen, QStringList{"BEDRIJFSNAAM"});
     }
 
     // A session the server ended while the set-up form stood idle is made anew before the
@@ -375,29 +394,43 @@ private slots:
         QCOMPARE(RijenUpgrade("select LENGTE from NET order by ID"), (QList<QList<QVariant>>{{6000.0}, {3000.0}, {5000.0}}));
     }
 
-    // The connection breaks at a statement of the upgrade: before it is sent, and after the
-    // server has carried it out with its answer lost; once at the first statement of each kind
-    // (see Opdrachtsoort), so that the cases do not grow with the tables. The run stops there
-    // (nothing of the upgrade goes on on a new session without its lock), and either counts as
-    // done, because the swap went through, or says in words that the database is still of
-    // version 0.4.9 without a length converted; a second run finishes it. Either way the
-    // database ends as after a run that never broke, without a table left under another name.
+    // The connection breaks at each statement of the upgrade in turn: before it is sent, and
+    // after the server has carried it out with its answer lost. The run stops there (nothing of
+    // the upgrade goes on on a new session without its lock) and either counts as done, because
+    // the swap went through, or says in words that the database is still of version 0.4.9; then
+    // it is the 0.4.9 database it was, without a table left under another name. The new session
+    // reads until it holds the lock, and under it drops no more than the tables the run left
+    // under other names.
+    //
+    // The next run is the next case's: on the database and the connection the break left, it
+    // gets past the statement that broke (one further, to break there), and the one after the
+    // last break before the swap does the whole job. A case run alone copies the database
+    // afresh, as does one after a case that upgraded it.
     void verbroken_data()
     {
         QTest::addColumn<int>("k");  // the statement, counted from 0
         QTest::addColumn<bool>("uitgevoerd");
+        modKnikkaarten::VulTabelnamen();  // also when only the cases are listed
+        keten.reset();
         {
             kk::Testdatabase db("upgrade");
             QVERIFY(db.ok());
             Maak049();
-            vormtabellen = Tabellen();
-            BewaarVorm049();
+            // Of the tables the program keeps, the upgrade reads or changes these; the cases
+            // copy no more.
+            vormtabellen.clear();
+            for (const QString& t : Tabellen())
+                if (t.startsWith("P000") ||
+                    QStringList{"BEDRIJF", "DIAMETER", "NET", "PROJECT", "SUPPORT", "VERSIE", "VRACHTBRIEF"}.contains(t))
+                    vormtabellen << t;
+            BewaarVorm049(vormtabellen);
         }
         QStringList opdrachten;
         {
             kk::Testdatabase db("upgrade");
             QVERIFY(db.ok());
             KopieerVorm049(vormtabellen);
+            vorm = VingerafdrukUpgrade();
             Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
                 if (!uitgevoerd) opdrachten << o;
                 return false;
@@ -407,26 +440,19 @@ private slots:
             QVERIFY2(u.gelukt, qPrintable(u.melding));
             referentie = VingerafdrukUpgrade();
         }
-        auto eerste = [&](const QString& soort) {
-            for (int k = 0; k < opdrachten.size(); ++k)
-                if (Opdrachtsoort(opdrachten[k]) == soort) return k;
-            return -1;
-        };
-        slot = eerste("SELECT GET_LOCK");
-        wissel = eerste("RENAME TABLE nieuw oud");
-        QVERIFY(slot >= 0 && wissel > slot);
-        // The lock's release, the drop of the old tables and a conversion are each a kind.
-        QVERIFY(eerste("DO RELEASE_LOCK") > eerste("DROP TABLE oud"));
-        QVERIFY(eerste("DROP TABLE oud") > wissel);
-        QVERIFY(eerste("INSERT INTO nieuw") > slot);
-        QSet<QString> gehad;
-        for (const bool uitgevoerd : {false, true})
-            for (int k = 0; k < opdrachten.size(); ++k) {
-                const QString geval = (uitgevoerd ? "na " : "voor ") + Opdrachtsoort(opdrachten[k]);
-                if (gehad.contains(geval)) continue;
-                gehad.insert(geval);
-                QTest::addRow("%s (%d)", qPrintable(geval), k) << k << uitgevoerd;
+        // Nothing of the upgrade is sent before its lock, and the swap is one statement.
+        QVERIFY(!opdrachten.isEmpty());
+        QCOMPARE(Aanhef(opdrachten.first()), QStringLiteral("SELECT GET_LOCK"));
+        QStringList wissels;
+        for (int k = 0; k < opdrachten.size(); ++k)
+            if (Aanhef(opdrachten[k]) == QLatin1String("RENAME TABLE")) {
+                wissels << opdrachten[k];
+                wissel = k;
             }
+        QCOMPARE(wissels.size(), 1);
+        for (const bool uitgevoerd : {false, true})
+            for (int k = 0; k < opdrachten.size(); ++k)
+                QTest::addRow("%s %d: %s", uitgevoerd ? "na" : "voor", k, qPrintable(opdrachten[k].left(60))) << k << uitgevoerd;
     }
     void verbroken()
     {
@@ -435,15 +461,18 @@ private slots:
         const QString gestopt = QStringLiteral(
             "De verbinding met de database is tijdens het bijwerken verbroken. Het bijwerken is gestopt: de database is nog "
             "van versie 0.4.9 en er is geen lengte omgerekend. Start het bijwerken opnieuw; het maakt het werk af.");
+        // The database of the case before, when that one stopped and left it as it was.
+        if (!std::exchange(ketenHeel, false)) {
+            keten.reset();
+            keten = std::make_unique<kk::Testdatabase>("upgrade");
+            QVERIFY(keten->ok());
+            KopieerVorm049(vormtabellen);
+        }
         kk::NepDialogen dialogen;
-        kk::Testdatabase db("upgrade");
-        QVERIFY(db.ok());
-        KopieerVorm049(vormtabellen);
         kk::DbVerbinding ander;
-        ander.Open(db.Verbindingstekst());
+        ander.Open(keten->Verbindingstekst());
         const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
         int n = 0;
-        bool doel = false;
         bool gebroken = false;
         QStringList daarna;
         Verbinding.proefonderbreking = [&](const QString& o, bool na) {
@@ -451,41 +480,43 @@ private slots:
                 if (!na) daarna << o;
                 return false;
             }
-            if (!na && n++ == k) doel = true;
-            if (!doel || na != uitgevoerd) return false;
+            if (!na) ++n;
+            if (n - 1 != k || na != uitgevoerd) return false;
             ander.Uitvoeren(kill);
             gebroken = true;
             return na;
         };
-        const auto versie = kk::schema::UpgradeVanuitSetup({});
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
-        // Before the lock a lost session is made anew and the statement read again; under it,
-        // nothing changes on the new session.
-        if (k > slot) {
-            for (const QString& o : daarna) {
-                const QString woord = o.section(QLatin1Char(' '), 0, 0).toUpper();
-                QVERIFY2(!QStringList({"ALTER", "RENAME", "INSERT", "CREATE", "UPDATE"}).contains(woord), qPrintable(o));
-            }
+        std::optional<QString> versie;
+        {
+            const auto terug = qScopeGuard([] { Verbinding.proefonderbreking = nullptr; });
+            versie = kk::schema::UpgradeVanuitSetup({});
         }
-        // Done when the swap had gone through, and when the break came before the lock.
-        QCOMPARE(bool(versie), k < slot || k > wissel || (uitgevoerd && k == wissel));
+        QVERIFY(gebroken);
+        bool vast = false;
+        for (const QString& o : std::as_const(daarna)) {
+            const QString aanhef = Aanhef(o);
+            vast = vast || aanhef == QLatin1String("SELECT GET_LOCK");
+            if (aanhef.startsWith("SELECT ") || aanhef.startsWith("SHOW ") || aanhef == QLatin1String("DO RELEASE_LOCK")) continue;
+            const QString weg = QStringLiteral("DROP TABLE IF EXISTS ");
+            QVERIFY2(vast && o.startsWith(weg, Qt::CaseInsensitive), qPrintable(o));
+            for (const QString& t : o.mid(weg.size()).split(','))
+                QVERIFY2(t.startsWith("UPGN_") || t.startsWith("UPGO_"), qPrintable(o));
+        }
+        // Done once the swap had gone through.
+        QCOMPARE(bool(versie), k > wissel || (uitgevoerd && k == wissel));
         if (versie) {
             QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+            QCOMPARE(VingerafdrukUpgrade(), referentie);
         } else {
             QCOMPARE(dialogen.berichten, QStringList{gestopt});
-            QCOMPARE(RijenUpgrade("select VERSIE from VERSIE"), (QList<QList<QVariant>>{{"0.4.9"}, {"0.4.9"}}));
-            QCOMPARE(RijenUpgrade("select LENGTE from NET order by ID,LENGTE"),
-                     (QList<QList<QVariant>>{{600.0}, {300.0}, {310.0}, {500.0}}));
-            QCOMPARE(RijenUpgrade("select LENGTE,KLENGTE from P00000001 where ID=1"), (QList<QList<QVariant>>{{250.0, 245.0}}));
-            const auto u = modUpgrade::Upgrade049();
-            QVERIFY2(u.gelukt, qPrintable(u.melding));
+            QCOMPARE(VingerafdrukUpgrade(), vorm);
+            ketenHeel = true;
         }
-        QCOMPARE(VingerafdrukUpgrade(), referentie);
     }
 
     void cleanupTestCase()
     {
+        keten.reset();
         kk::Testdatabase db("upgrade");
         QVERIFY(db.ok());
         Verbinding.Uitvoeren("DROP DATABASE IF EXISTS " + Vorm049());
@@ -493,9 +524,11 @@ private slots:
 
 private:
     QStringList vormtabellen;  // of the 0.4.9 database the break cases copy
-    QStringList referentie;  // every table of a run that never broke
-    int slot = -1;           // the statement that takes the lock
-    int wissel = -1;         // the swap
+    QStringList vorm;          // every table of that database
+    QStringList referentie;    // every table after a run that never broke
+    int wissel = -1;           // the statement that swaps the converted tables in
+    std::unique_ptr<kk::Testdatabase> keten;  // the break cases' database
+    bool ketenHeel = false;    // and it is the 0.4.9 database, as the case before left it
 };
 
 // With "--upgrade database" the executable is one of two upgrades started at once.
