@@ -1,4 +1,5 @@
 #include "Commitbreuk.h"
+#include "Commitgevallen.h"
 #include "Editortest.h"
 #include "NepDialogen.h"
 #include "Tabelstand.h"
@@ -652,12 +653,12 @@ private slots:
     }
 
     // The continuation schedule whose connection breaks at its commit: the answer lost after
-    // the server committed, or the connection gone before; and either while the look at what
-    // was stored breaks too. The user is told what is stored, the screen goes on with a stored
-    // one, and New again makes no second one.
+    // the server committed, also while the look at what was stored breaks too, or the connection
+    // gone before. The user is told what is stored, the screen goes on with a stored one, and New
+    // again makes no second one.
     void vervolgstaatNaBreuk_data()
     {
-        kk::Commitbreuk::Gevallen();
+        kk::Commitgevallen();
     }
     void vervolgstaatNaBreuk()
     {
@@ -676,7 +677,7 @@ private slots:
         {
             // The continuation schedule's own commit, not that of the weights written before it.
             kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
-                                  nazichtBreekt ? QStringLiteral("select count(*) as AANTAL from KNIKKAART") : QString(),
+                                  nazichtBreekt ? QStringLiteral("select count(*) from KNIKKAART") : QString(),
                                   QStringLiteral("insert into KNIKKAART set ID=0"));
             Toets(401, Qt::Key_N);
             QVERIFY(breuk.Gebroken());
