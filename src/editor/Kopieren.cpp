@@ -290,13 +290,13 @@ kk::Opslag<Kopie> KopieerOD(double onderdeelID, double projectID, const QString&
             kopie.uitkomst = Kopieeruitkomst::NummerAanwezig;
             return kopie;
         }
-        // The pairs stand in temporary tables of this session: on a session made anew midway the
-        // copy would find none. They are made inside the transaction, which creating a temporary
-        // table does not end, so that a break anywhere before the commit leaves nothing.
         if (!Bestaat(QStringLiteral("ONDERDEEL"), onderdeelID)) {
             kopie.uitkomst = Kopieeruitkomst::BronVerdwenen;
             return kopie;
         }
+        // The pairs stand in temporary tables of this session: on a session made anew midway the
+        // copy would find none. They are made inside the transaction, which creating a temporary
+        // table does not end, so that a break anywhere before the commit leaves nothing.
         kk::ZonderHerverbinden zonder(Verbinding);
         const QStringList delkolommen = Kolommen(QStringLiteral("ONDERDEEL")),
                           kaartkolommen = Kolommen(QStringLiteral("KNIKKAART")), postkolommen = Kolommen(posttabel);

@@ -17,6 +17,7 @@
 
 using namespace modKnikkaarten;
 using modKopieren::Kopieeruitkomst;
+using modKopieren::Kopieerresultaat;
 
 Q_DECLARE_METATYPE(Kopieeruitkomst)
 
@@ -511,6 +512,45 @@ private slots:
         r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
         QCOMPARE(r.uitkomst, na ? Kopieeruitkomst::NummerAanwezig : Kopieeruitkomst::Gekopieerd);
         QCOMPARE(Aantal(tabel), rijen + 1);
+    }
+
+    // The connection breaks before the copy's transaction: at its number's lock or at the check
+    // that the number is free. Nothing can have been copied, and the user is told so at once;
+    // copied again, it is made once.
+    void breukVoorDeTransactie_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("opdracht");
+        const QList<QPair<int, QString>> niveaus{{0, "PROJECT"}, {1, "ONDERDEEL"}, {3, "KNIKKAART"}};
+        for (const auto& [niveau, tabel] : niveaus)
+            for (const char* opdracht : {"select GET_LOCK(", "select ID from "})
+                QTest::addRow("%s, %s", qPrintable(tabel), opdracht) << niveau << tabel << QString(opdracht);
+    }
+    void breukVoorDeTransactie()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QString, tabel);
+        QFETCH(QString, opdracht);
+        const auto tabellen = QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", "P00000001"};
+        const auto voor = kk::test::LeesTabellen(tabellen);
+        kk::NepDialogen d;
+        Kopieerresultaat r;
+        {
+            kk::Antwoordbreuk breuk(Verbinding, opdracht);
+            r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
+            QVERIFY(breuk.Gebroken());
+        }
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Fout);
+        QCOMPARE(d.berichten, QStringList{VerbrokenNietOpgeslagen()});
+        QCOMPARE(kk::test::Wijzigingen(voor, kk::test::LeesTabellen(tabellen)), QStringList());
+        QVERIFY(!TabelBestaatKopieren(Posttabelnaam(3)));
+
+        d.berichten.clear();
+        r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
+        QVERIFY2(d.berichten.isEmpty(), qPrintable(d.berichten.join('|')));
+        QCOMPARE(Aantal(tabel), qlonglong(voor.value(tabel).size()) + 1);
     }
 
     // The number of a copy is checked and taken under the number lock of its table, which other
