@@ -121,6 +121,27 @@ void SchrijfVervolgstaat(const Veldtekst& tekst, int fase, double id, double ond
                               waarden);
 }
 
+kk::Opslag<Vervolgstaat> MaakVervolgstaat(const Veldtekst& tekst, int fase, double projectID, double onderdeelID,
+                                          std::optional<kk::Openstaand<Vervolgstaat>>& onbeslist)
+{
+    return kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Vervolgstaat>& spoor) {
+        // Numbers run on over the project's parts: no other workstation numbers a schedule
+        // between the number's read and its row.
+        modKnikkaarten::Nummerreservering reservering(QStringLiteral("KNIKKAART"));
+        // Its blank row and its header are written together: no blank schedule stays behind.
+        kk::Transactie t(Verbinding);
+        Vervolgstaat v;
+        v.id = modKnikkaarten::NieuwID(QStringLiteral("KNIKKAART"), true);
+        v.nummer = modKnikkaarten::NormaliseerNummer(QString::number(VolgendKnikkaartnummer(projectID)),
+                                                     modKnikkaarten::Parameter::Knikkaartnummerbreedte());
+        SchrijfVervolgstaat([&](int box) { return box == Knikkaartvak::NUMID ? v.nummer : tekst(box); }, fase, v.id,
+                            onderdeelID);
+        spoor.Zet(kk::Spoor::Rij(QStringLiteral("KNIKKAART"), qlonglong(v.id)), v);
+        t.Commit();
+        return v;
+    });
+}
+
 Opzoeking ZoekOp(const QString& tabel, const QString& sleutel, int eenheid)
 {
     Opzoeking uit;

@@ -48,6 +48,19 @@ std::optional<QString> Bonnummer(double bonID);
 // fields (boxes 301 to 308), its phase and its part; the delivery columns start empty.
 void SchrijfVervolgstaat(const Veldtekst& tekst, int fase, double id, double onderdeelID);
 
+// A continuation schedule as it was made.
+struct Vervolgstaat {
+    double id = 0;
+    QString nummer;  // as stored and shown
+};
+// Makes the continuation schedule of a full one, through kk::Bewaar: under the number reservation
+// of the schedules, its blank row and its header (boxes 302 to 308 as tekst shows the full
+// schedule, the phase, the part) with the next number over the whole project, in one
+// transaction. Its new row is what it leaves to look for after a break; the screen keeps
+// onbeslist while it stays on the full schedule.
+kk::Opslag<Vervolgstaat> MaakVervolgstaat(const Veldtekst& tekst, int fase, double projectID, double onderdeelID,
+                                          std::optional<kk::Openstaand<Vervolgstaat>>& onbeslist);
+
 // What a look-up of a key found for the post being typed.
 struct Opzoekrij {
     QString numid;                          // the key as the table holds it

@@ -173,19 +173,24 @@ void HerberekenProject(kk::DbVerbinding& verbinding, double projectID, const kk:
         b.second += nieuw - staten.Getal(gewicht);
     }
     // Once the sums are read, a failed booking or weight is passed over, as for a single
-    // schedule; a failed statement does not end the transaction.
-    for (const auto& [datum, wijziging] : boekingen) {
-        if (wijziging == 0) continue;
-        try {
-            modKnikkaarten::BoekWeekgewicht(verbinding, datum, wijziging);
-        } catch (const kk::DbFout&) {
-        }
-    }
+    // schedule, while the transaction stands.
+    for (const auto& [datum, wijziging] : boekingen)
+        if (wijziging != 0) BoekInTransactie(verbinding, datum, wijziging);
     try {
         gewichten.Schrijf(verbinding, QStringLiteral("KNIKKAART"));
     } catch (const kk::DbFout&) {
+        if (!verbinding.InTransactie()) throw;
     }
     t.Commit();
+}
+
+kk::Opslag<bool> Herbereken(double projectID, const kk::Posttabel& posttabel, bool netto, bool planning,
+                            double& soortgewicht)
+{
+    return kk::Bewaar<bool>(modKnikkaarten::Verbinding, [&](kk::Opslagspoor<bool>&) {
+        HerberekenProject(modKnikkaarten::Verbinding, projectID, posttabel, netto, planning, soortgewicht);
+        return true;
+    });
 }
 
 } // namespace kk::editor

@@ -1,6 +1,7 @@
 #include "core/Database.h"
 #include "editor/Kopieren.h"
 
+#include "core/Bezig.h"
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
@@ -10,7 +11,6 @@
 
 #include <QRegularExpression>
 #include <QStringList>
-#include <optional>
 
 namespace modKopieren {
 
@@ -77,6 +77,7 @@ QList<Vervanging> Waarden(const Vervangingen& v)
 // their IDs in the order of volgorde. Returns the number of rows copied.
 struct Setkopie {
     QString bron, doel;  // doel empty: the source table
+    QStringList kolommen;  // the source's columns (Kolommen); read by the copy when empty
     QList<Vervanging> vervangingen;
     QString van;            // what follows "from <bron> b": joins
     QString waar;           // the condition
@@ -85,20 +86,37 @@ struct Setkopie {
     QString id = QStringLiteral("0");
 };
 
+// The columns of a table as the server has them. A copy takes every column the source table has,
+// also one the program does not know: such a value is never dropped unseen, the copy fails at a
+// target without its column instead. A source that is gone fails here with the server's own
+// message. The copies read them before their transaction: the connection takes a statement of
+// this kind inside a transaction for one that may end it.
+QStringList Kolommen(const QString& tabel)
+{
+    ControleerTabel(tabel);
+    const auto kolomlijst = Verbinding.Vraag("show columns from " + tabel);
+    const int kolomnaam = kolomlijst.Kolom(QStringLiteral("Field"));
+    QStringList namen;
+    for (const auto& rij : kolomlijst.rijen) namen << rij.value(kolomnaam).toString();
+    return namen;
+}
+
+// Whether the record to copy is there; one deleted meanwhile elsewhere is copied by nobody. Its
+// copy still finds out when it goes between this look and the copy.
+bool Bestaat(const QString& tabel, double id)
+{
+    ControleerTabel(tabel);
+    return !Verbinding.Vraag("select ID from " + tabel + " where ID=?", {qlonglong(id)}).rijen.isEmpty();
+}
+
 long long Kopieer(const Setkopie& s)
 {
     const QString doel = s.doel.isEmpty() ? s.bron : s.doel;
     ControleerTabel(s.bron);
     ControleerTabel(doel);
     // The server copies the rows itself, named column by named column, so no value is written
-    // out as text and the target may even order its columns otherwise. A copy takes every
-    // column the source table has on the server, also one the program does not know: such a
-    // value is never dropped unseen, the copy fails at a target without its column instead.
-    // A source that is gone fails here with the server's own message.
-    const auto kolomlijst = Verbinding.Vraag("show columns from " + s.bron);
-    const int kolomnaam = kolomlijst.Kolom(QStringLiteral("Field"));
-    QStringList namen;
-    for (const auto& rij : kolomlijst.rijen) namen << rij.value(kolomnaam).toString();
+    // out as text and the target may even order its columns otherwise.
+    const QStringList namen = s.kolommen.isEmpty() ? Kolommen(s.bron) : s.kolommen;
     QStringList kolommen, waarden;
     kk::Parameters params;
     QList<bool> gebruikt(s.vervangingen.size(), false);
@@ -175,10 +193,13 @@ void Opruimen()
 // The schedules numbered in OUDKAART (so many) into the copies of their parts, reset, then
 // their posts into doelpost, each pointing to the copy of its schedule: by schedule in the
 // order copied, within it by ID.
-void KopieerStaten(long long staten, const QString& bronpost, const QString& doelpost)
+// kaartkolommen, postkolommen: the columns of KNIKKAART and bronpost.
+void KopieerStaten(long long staten, const QString& bronpost, const QString& doelpost, const QStringList& kaartkolommen,
+                   const QStringList& postkolommen)
 {
     Setkopie k;
     k.bron = QStringLiteral("KNIKKAART");
+    k.kolommen = kaartkolommen;
     k.vervangingen = Staatreset({QStringLiteral("ONDID"), QStringLiteral("n.ID"), {}});
     k.van = QStringLiteral("join OUDKAART m on m.ID=b.ID join OUDDEEL d on d.ID=b.ONDID join NIEUWDEEL n on n.VOLG=d.VOLG");
     k.waar = QStringLiteral("1=1");
@@ -189,6 +210,7 @@ void KopieerStaten(long long staten, const QString& bronpost, const QString& doe
                  staten);
     Setkopie p;
     p.bron = bronpost;
+    p.kolommen = postkolommen;
     p.doel = doelpost;
     p.vervangingen = {{QStringLiteral("KKID"), QStringLiteral("n.ID"), {}}};
     p.van = QStringLiteral("join OUDKAART m on m.ID=b.KKID join NIEUWKAART n on n.VOLG=m.VOLG");
@@ -211,168 +233,211 @@ double KopieerF(double id, const QString& brontabel, const QString& doeltabel, c
     return modKnikkaarten::NieuwID(s.doel.isEmpty() ? s.bron : s.doel, false);
 }
 
-double KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, const kk::Posttabel& tabel)
+kk::Opslag<Kopie> KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, const kk::Posttabel& tabel,
+                            Onbeslistekopie& onbeslist)
 {
-    const QString posttabel = Tabelnaam(tabel);
-    LeesVastgelegd();
-    kk::Transactie t(Verbinding);
-    QList<Vervanging> v = Staatreset(Waarde(QStringLiteral("ONDID"), qlonglong(onderdeelID)));
-    v.prepend(Waarde(QStringLiteral("NUMID"), nummer));
-    Setkopie k;
-    k.bron = QStringLiteral("KNIKKAART");
-    k.vervangingen = v;
-    k.waar = QStringLiteral("b.ID=?");
-    k.params = {qlonglong(knikkaartID)};
-    if (Kopieer(k) == 0) return 0;
-    const double nieuw = modKnikkaarten::NieuwID(QStringLiteral("KNIKKAART"), false);
-    Setkopie p;
-    p.bron = posttabel;
-    p.vervangingen = {Waarde(QStringLiteral("KKID"), qlonglong(nieuw))};
-    p.waar = QStringLiteral("b.KKID=?");
-    p.params = {qlonglong(knikkaartID)};
-    p.volgorde = QStringLiteral("b.ID");
-    Kopieer(p);
-    t.Commit();
-    return nieuw;
-}
-
-double KopieerOD(double onderdeelID, const QString& nummer, const kk::Posttabel& tabel)
-{
-    const QString posttabel = Tabelnaam(tabel);
-    // The pairs stand in temporary tables of this session: on a session made anew midway the
-    // copy would find none.
-    kk::ZonderHerverbinden zonder(Verbinding);
-    double nieuw = 0;
-    bool begonnen = false;
-    try {
-        NieuweKoppelingen();
+    return kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Kopie>& spoor) {
+        Kopie kopie{Kopieeruitkomst::Gekopieerd, 3, knikkaartID, 0, nummer};
+        const QString posttabel = Tabelnaam(tabel);
+        // From the check of the number to the commit no other workstation takes it.
+        modKnikkaarten::Nummerreservering reservering(QStringLiteral("KNIKKAART"));
+        if (NummerAanwezig(3, nummer, 0, onderdeelID)) {
+            kopie.uitkomst = Kopieeruitkomst::NummerAanwezig;
+            return kopie;
+        }
+        if (!Bestaat(QStringLiteral("KNIKKAART"), knikkaartID)) {
+            kopie.uitkomst = Kopieeruitkomst::BronVerdwenen;
+            return kopie;
+        }
+        const QStringList kaartkolommen = Kolommen(QStringLiteral("KNIKKAART")), postkolommen = Kolommen(posttabel);
         LeesVastgelegd();
         kk::Transactie t(Verbinding);
-        begonnen = true;
-        nieuw = KopieerF(onderdeelID, QStringLiteral("ONDERDEEL"), QString(),
-                         {{QStringLiteral("NUMID"), nummer}, {QStringLiteral("GELEVERD"), qlonglong(0)}});
-        if (nieuw != 0) {
-            Uitvoeren(QStringLiteral("insert into OUDDEEL (ID) values (?)"), {qlonglong(onderdeelID)});
-            Uitvoeren(QStringLiteral("insert into NIEUWDEEL (ID) values (?)"), {qlonglong(nieuw)});
-            const long long staten = Uitvoeren(
-                QStringLiteral("insert into OUDKAART (ID) select ID from KNIKKAART where ONDID=? order by ID"),
-                {qlonglong(onderdeelID)});
-            KopieerStaten(staten, posttabel, posttabel);
+        QList<Vervanging> v = Staatreset(Waarde(QStringLiteral("ONDID"), qlonglong(onderdeelID)));
+        v.prepend(Waarde(QStringLiteral("NUMID"), nummer));
+        Setkopie k;
+        k.bron = QStringLiteral("KNIKKAART");
+        k.kolommen = kaartkolommen;
+        k.vervangingen = v;
+        k.waar = QStringLiteral("b.ID=?");
+        k.params = {qlonglong(knikkaartID)};
+        if (Kopieer(k) == 0) {
+            kopie.uitkomst = Kopieeruitkomst::BronVerdwenen;
+            return kopie;
         }
-        t.Commit();
-    } catch (kk::DbFout& f) {
-        Opruimen();
-        // Before its transaction the copy has written nothing.
-        if (f.verbindingVerloren && !begonnen) f.nietOpgeslagen = true;
-        throw;
-    } catch (...) {
-        Opruimen();
-        throw;
-    }
-    Opruimen();
-    return nieuw;
-}
-
-double KopieerPR(double projectID, const QString& nummer, bool* naBreuk)
-{
-    const QString bronpost = Tabelnaam(kk::Posttabel::VanProject(projectID));
-    if (Verbinding.Vraag(QStringLiteral("select ID from PROJECT where ID=?"), {qlonglong(projectID)}).rijen.isEmpty())
-        return 0;
-    // The new post table must stand before the rows that need it, and creating it ends a
-    // transaction: so the project's ID is taken first by an insert that is rolled back (an
-    // ID once handed out is not handed out again), its table is made, and then the project
-    // with all below it goes in under that ID in one transaction. A copy broken off on the
-    // way leaves at most an empty table that no project refers to.
-    // Not inside a caller's transaction: the table's creation would end it.
-    Verbinding.BeginTransactie();
-    double nieuw = 0;
-    try {
-        Uitvoeren(QStringLiteral("insert into PROJECT set ID=0"));
-        nieuw = modKnikkaarten::NieuwID(QStringLiteral("PROJECT"), false);
-    } catch (...) {
-        try {
-            Verbinding.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
-    Verbinding.Rollback();
-    const QString doelpost = Tabelnaam(kk::Posttabel::VanProject(nieuw));
-    bool gekopieerd = false;
-    // The pairs stand in temporary tables of this session: on a session made anew midway the
-    // copy would find none. The look at what a break left needs a new session: the guard goes
-    // before it.
-    std::optional<kk::ZonderHerverbinden> zonder;
-    try {
-        QString naam = doelpost;
-        modKnikkaarten::MaakTabel(naam);
-        zonder.emplace(Verbinding);
-        NieuweKoppelingen();
-        LeesVastgelegd();
-        kk::Transactie t(Verbinding);
+        kopie.id = modKnikkaarten::NieuwID(QStringLiteral("KNIKKAART"), false);
         Setkopie p;
-        p.bron = QStringLiteral("PROJECT");
-        p.vervangingen = Waarden({{QStringLiteral("NUMID"), nummer}, {QStringLiteral("GELEV_GW"), qlonglong(0)}});
-        p.waar = QStringLiteral("b.ID=?");
-        p.params = {qlonglong(projectID)};
-        p.id = QString::number(qlonglong(nieuw));
-        gekopieerd = Kopieer(p) != 0;  // else deleted in the meantime
-        if (gekopieerd) {
-            const long long delen = Uitvoeren(
-                QStringLiteral("insert into OUDDEEL (ID) select ID from ONDERDEEL where KOPID=? order by ID"),
-                {qlonglong(projectID)});
+        p.bron = posttabel;
+        p.kolommen = postkolommen;
+        p.vervangingen = {Waarde(QStringLiteral("KKID"), qlonglong(kopie.id))};
+        p.waar = QStringLiteral("b.KKID=?");
+        p.params = {qlonglong(knikkaartID)};
+        p.volgorde = QStringLiteral("b.ID");
+        Kopieer(p);
+        spoor.Zet(kk::Spoor::Rij(QStringLiteral("KNIKKAART"), qlonglong(kopie.id)), kopie);
+        t.Commit();
+        return kopie;
+    });
+}
+
+kk::Opslag<Kopie> KopieerOD(double onderdeelID, double projectID, const QString& nummer, const kk::Posttabel& tabel,
+                            Onbeslistekopie& onbeslist)
+{
+    return kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Kopie>& spoor) {
+        Kopie kopie{Kopieeruitkomst::Gekopieerd, 1, onderdeelID, 0, nummer};
+        const QString posttabel = Tabelnaam(tabel);
+        modKnikkaarten::Nummerreservering reservering(QStringLiteral("ONDERDEEL"));
+        if (NummerAanwezig(1, nummer, projectID, 0)) {
+            kopie.uitkomst = Kopieeruitkomst::NummerAanwezig;
+            return kopie;
+        }
+        if (!Bestaat(QStringLiteral("ONDERDEEL"), onderdeelID)) {
+            kopie.uitkomst = Kopieeruitkomst::BronVerdwenen;
+            return kopie;
+        }
+        // The pairs stand in temporary tables of this session: on a session made anew midway the
+        // copy would find none. They are made inside the transaction, which creating a temporary
+        // table does not end, so that a break anywhere before the commit leaves nothing.
+        kk::ZonderHerverbinden zonder(Verbinding);
+        const QStringList delkolommen = Kolommen(QStringLiteral("ONDERDEEL")),
+                          kaartkolommen = Kolommen(QStringLiteral("KNIKKAART")), postkolommen = Kolommen(posttabel);
+        try {
+            LeesVastgelegd();
+            kk::Transactie t(Verbinding);
+            NieuweKoppelingen();
             Setkopie d;
             d.bron = QStringLiteral("ONDERDEEL");
-            d.vervangingen = {Waarde(QStringLiteral("KOPID"), qlonglong(nieuw))};
-            d.van = QStringLiteral("join OUDDEEL m on m.ID=b.ID");
-            d.waar = QStringLiteral("1=1");
-            d.volgorde = QStringLiteral("m.VOLG");
-            ZelfdeAantal(Kopieer(d), delen);
-            ZelfdeAantal(Uitvoeren(QStringLiteral("insert into NIEUWDEEL (ID) select ID from ONDERDEEL where KOPID=? order by ID"),
-                                   {qlonglong(nieuw)}),
-                         delen);
-            const long long staten = Uitvoeren(QStringLiteral("insert into OUDKAART (ID) select k.ID from OUDDEEL d "
-                                                              "join KNIKKAART k on k.ONDID=d.ID order by d.VOLG, k.ID"));
-            KopieerStaten(staten, bronpost, doelpost);
-        }
-        t.Commit();
-    } catch (const kk::DbFout& f) {
-        Opruimen();
-        zonder.reset();
-        // A break may have come after the server committed the copy: its posts are then in the
-        // new table, which stays. While nobody can tell, it stays too; a table without its
-        // project is harmless, a project without its posts is not.
-        const auto nazicht = f.verbindingVerloren ? modKnikkaarten::RijNaBreuk(Verbinding, QStringLiteral("PROJECT"), nieuw)
-                                                  : modKnikkaarten::Nazicht::NietOpgeslagen;
-        if (nazicht == modKnikkaarten::Nazicht::Opgeslagen) {
-            if (naBreuk) *naBreuk = true;
-            return nieuw;
-        }
-        if (nazicht == modKnikkaarten::Nazicht::Onbekend) throw;
-        try {
-            Uitvoeren("Drop TABLE IF EXISTS " + doelpost);
+            d.kolommen = delkolommen;
+            d.vervangingen = Waarden({{QStringLiteral("NUMID"), nummer}, {QStringLiteral("GELEVERD"), qlonglong(0)}});
+            d.waar = QStringLiteral("b.ID=?");
+            d.params = {qlonglong(onderdeelID)};
+            if (Kopieer(d) == 0) {
+                kopie.uitkomst = Kopieeruitkomst::BronVerdwenen;
+            } else {
+                kopie.id = modKnikkaarten::NieuwID(QStringLiteral("ONDERDEEL"), false);
+                Uitvoeren(QStringLiteral("insert into OUDDEEL (ID) values (?)"), {qlonglong(onderdeelID)});
+                Uitvoeren(QStringLiteral("insert into NIEUWDEEL (ID) values (?)"), {qlonglong(kopie.id)});
+                const long long staten = Uitvoeren(
+                    QStringLiteral("insert into OUDKAART (ID) select ID from KNIKKAART where ONDID=? order by ID"),
+                    {qlonglong(onderdeelID)});
+                KopieerStaten(staten, posttabel, posttabel, kaartkolommen, postkolommen);
+                spoor.Zet(kk::Spoor::Rij(QStringLiteral("ONDERDEEL"), qlonglong(kopie.id)), kopie);
+                t.Commit();
+            }
         } catch (...) {
+            Opruimen();
+            throw;
         }
-        if (!f.verbindingVerloren) throw;
-        kk::DbFout niet = f;
-        niet.nietOpgeslagen = true;
-        throw niet;
-    } catch (...) {
         Opruimen();
-        zonder.reset();
-        try {
-            Uitvoeren("Drop TABLE IF EXISTS " + doelpost);
-        } catch (...) {
+        return kopie;
+    });
+}
+
+namespace {
+
+// A post table no project refers to, made by a project copy that is known not to be stored.
+void WegMetPosttabel(double projectID)
+{
+    kk::Bezig bezig;
+    try {
+        Uitvoeren("Drop TABLE IF EXISTS " + Tabelnaam(kk::Posttabel::VanProject(projectID)));
+    } catch (const kk::DbFout&) {
+        // A table no project refers to is harmless: a project of that ID, whose table it would
+        // be, can no longer come, and a table of that name is made anew in any case.
+    }
+}
+
+} // namespace
+
+kk::Opslag<Kopie> KopieerPR(double projectID, const QString& nummer, Onbeslistekopie& onbeslist)
+{
+    // The earlier copy looked for first, and the post table this one makes: each stays while its
+    // copy may be stored.
+    const double vorige = onbeslist ? onbeslist->waarde.id : 0;
+    double gemaakt = 0;
+    const kk::Opslag<Kopie> u = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Kopie>& spoor) {
+        Kopie kopie{Kopieeruitkomst::Gekopieerd, 0, projectID, 0, nummer};
+        const QString bronpost = Tabelnaam(kk::Posttabel::VanProject(projectID));
+        modKnikkaarten::Nummerreservering reservering(QStringLiteral("PROJECT"));
+        if (NummerAanwezig(0, nummer, 0, 0)) {
+            kopie.uitkomst = Kopieeruitkomst::NummerAanwezig;
+            return kopie;
         }
-        throw;
-    }
-    Opruimen();
-    zonder.reset();
-    if (!gekopieerd) {
-        Uitvoeren("Drop TABLE IF EXISTS " + doelpost);
-        return 0;
-    }
-    return nieuw;
+        if (!Bestaat(QStringLiteral("PROJECT"), projectID)) {
+            kopie.uitkomst = Kopieeruitkomst::BronVerdwenen;
+            return kopie;
+        }
+        // The new post table must stand before the rows that need it, and creating it ends a
+        // transaction: so the project's ID is taken first by an insert that is rolled back (an
+        // ID once handed out is not handed out again), its table is made, and then the project
+        // with all below it goes in under that ID in one transaction. A copy broken off on the
+        // way leaves at most an empty table that no project refers to.
+        {
+            kk::Transactie id(Verbinding);
+            Uitvoeren(QStringLiteral("insert into PROJECT set ID=0"));
+            kopie.id = modKnikkaarten::NieuwID(QStringLiteral("PROJECT"), false);
+        }
+        // Named at once: from the table on, something is written, and only the project's row
+        // tells whether the copy went in.
+        spoor.Zet(kk::Spoor::Rij(QStringLiteral("PROJECT"), qlonglong(kopie.id)), kopie);
+        const QString doelpost = Tabelnaam(kk::Posttabel::VanProject(kopie.id));
+        QString naam = doelpost;
+        gemaakt = kopie.id;
+        modKnikkaarten::MaakTabel(naam);
+        // The pairs stand in temporary tables of this session, made inside the transaction.
+        kk::ZonderHerverbinden zonder(Verbinding);
+        const QStringList projectkolommen = Kolommen(QStringLiteral("PROJECT")),
+                          delkolommen = Kolommen(QStringLiteral("ONDERDEEL")),
+                          kaartkolommen = Kolommen(QStringLiteral("KNIKKAART")), postkolommen = Kolommen(bronpost);
+        try {
+            LeesVastgelegd();
+            kk::Transactie t(Verbinding);
+            NieuweKoppelingen();
+            Setkopie p;
+            p.bron = QStringLiteral("PROJECT");
+            p.kolommen = projectkolommen;
+            p.vervangingen = Waarden({{QStringLiteral("NUMID"), nummer}, {QStringLiteral("GELEV_GW"), qlonglong(0)}});
+            p.waar = QStringLiteral("b.ID=?");
+            p.params = {qlonglong(projectID)};
+            p.id = QString::number(qlonglong(kopie.id));
+            if (Kopieer(p) == 0) {
+                // Deleted in the meantime.
+                kopie.uitkomst = Kopieeruitkomst::BronVerdwenen;
+            } else {
+                const long long delen = Uitvoeren(
+                    QStringLiteral("insert into OUDDEEL (ID) select ID from ONDERDEEL where KOPID=? order by ID"),
+                    {qlonglong(projectID)});
+                Setkopie d;
+                d.bron = QStringLiteral("ONDERDEEL");
+                d.kolommen = delkolommen;
+                d.vervangingen = {Waarde(QStringLiteral("KOPID"), qlonglong(kopie.id))};
+                d.van = QStringLiteral("join OUDDEEL m on m.ID=b.ID");
+                d.waar = QStringLiteral("1=1");
+                d.volgorde = QStringLiteral("m.VOLG");
+                ZelfdeAantal(Kopieer(d), delen);
+                ZelfdeAantal(Uitvoeren(QStringLiteral("insert into NIEUWDEEL (ID) select ID from ONDERDEEL where KOPID=? order by ID"),
+                                       {qlonglong(kopie.id)}),
+                             delen);
+                const long long staten = Uitvoeren(QStringLiteral("insert into OUDKAART (ID) select k.ID from OUDDEEL d "
+                                                                  "join KNIKKAART k on k.ONDID=d.ID order by d.VOLG, k.ID"));
+                KopieerStaten(staten, bronpost, doelpost, kaartkolommen, postkolommen);
+                t.Commit();
+            }
+        } catch (...) {
+            Opruimen();
+            throw;
+        }
+        Opruimen();
+        return kopie;
+    });
+    // A copy looked for and not found, and this one refused, broken off before it was stored or
+    // with nothing to copy, leave a table no project refers to.
+    auto opgeslagen = [&u, &onbeslist](double id) {
+        if (u.stand == kk::Opslagstand::Onbekend) return !onbeslist || onbeslist->waarde.id == id;
+        return u.Bewaard() && u.waarde.uitkomst == Kopieeruitkomst::Gekopieerd && u.waarde.id == id;
+    };
+    if (vorige > 0 && vorige != gemaakt && !opgeslagen(vorige)) WegMetPosttabel(vorige);
+    if (gemaakt > 0 && !opgeslagen(gemaakt)) WegMetPosttabel(gemaakt);
+    return u;
 }
 
 QString VolledigNummer(int niveau, const QString& getypt)
@@ -407,34 +472,40 @@ bool NummerAanwezig(int niveau, const QString& nummer, double projectID, double 
 }
 
 Kopieerresultaat KopieerNaar(int niveau, const QString& getypt, double projectID, double onderdeelID,
-                             double knikkaartID, const kk::Posttabel& posttabel)
+                             double knikkaartID, const kk::Posttabel& posttabel, Onbeslistekopie& onbeslist)
 {
     Kopieerresultaat r;
     if (niveau != 0 && niveau != 1 && niveau != 3) return r;
     r.nummer = VolledigNummer(niveau, getypt);
-    bool naBreuk = false;
-    try {
-        if (NummerAanwezig(niveau, r.nummer, projectID, onderdeelID)) {
-            kk::MsgBox(QStringLiteral("Nummer reeds aanwezig"));
-            r.uitkomst = Kopieeruitkomst::NummerAanwezig;
-            return r;
-        }
-        switch (niveau) {
-        case 0:
-            r.id = KopieerPR(projectID, r.nummer, &naBreuk);
-            if (r.id != 0) r.posttabel = modKnikkaarten::Posttabelnaam(r.id);
-            break;
-        case 1: r.id = KopieerOD(onderdeelID, r.nummer, posttabel); break;
-        default: r.id = KopieerKK(knikkaartID, onderdeelID, r.nummer, posttabel); break;
-        }
-    } catch (const kk::DbFout& f) {
-        modKnikkaarten::MeldFout(f);
+    kk::Opslag<Kopie> u;
+    switch (niveau) {
+    case 0: u = KopieerPR(projectID, r.nummer, onbeslist); break;
+    case 1: u = KopieerOD(onderdeelID, projectID, r.nummer, posttabel, onbeslist); break;
+    default: u = KopieerKK(knikkaartID, onderdeelID, r.nummer, posttabel, onbeslist); break;
+    }
+    if (!u.Bewaard()) {
+        modKnikkaarten::MeldOpslag(u);
         r.uitkomst = Kopieeruitkomst::Fout;
         return r;
     }
-    r.uitkomst = r.id != 0 ? Kopieeruitkomst::Gekopieerd : Kopieeruitkomst::BronVerdwenen;
-    if (naBreuk) kk::MsgBox(modKnikkaarten::VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing);
+    r.uitkomst = u.waarde.uitkomst;
+    if (r.uitkomst == Kopieeruitkomst::NummerAanwezig) {
+        kk::MsgBox(QStringLiteral("Nummer reeds aanwezig"));
+        return r;
+    }
+    if (r.uitkomst != Kopieeruitkomst::Gekopieerd) return r;
+    r.id = u.waarde.id;
+    r.nummer = u.waarde.nummer;
+    if (niveau == 0) r.posttabel = modKnikkaarten::Posttabelnaam(r.id);
+    modKnikkaarten::MeldOpslag(u);
     return r;
+}
+
+Kopieerresultaat KopieerNaar(int niveau, const QString& getypt, double projectID, double onderdeelID,
+                             double knikkaartID, const kk::Posttabel& posttabel)
+{
+    Onbeslistekopie onbeslist;
+    return KopieerNaar(niveau, getypt, projectID, onderdeelID, knikkaartID, posttabel, onbeslist);
 }
 
 } // namespace modKopieren

@@ -2,7 +2,7 @@
 #include "editor/Recordopslag.h"
 #include "core/modAlgemeen.h"
 
-#include "core/Bladeren.h"
+#include "core/Bezig.h"
 #include "core/Eenheid.h"
 #include "core/Opmaak.h"
 #include "core/Tekens.h"
@@ -169,106 +169,67 @@ bool NummerBezet(const Recordopslag& r)
 
 void ZetOpslagonderbreking(std::function<void(Opslagstap)> onderbreking) { Onderbreking() = std::move(onderbreking); }
 
-Opslagantwoord BewaarRecord(const Recordopslag& r, std::optional<Onbeslist>* onbeslist)
+kk::Opslag<Opslagantwoord> BewaarRecord(const Recordopslag& r, std::optional<kk::Openstaand<Opslagantwoord>>& onbeslist)
 {
-    Opslagantwoord antwoord;
-    antwoord.id = r.id;
-    if (onbeslist && *onbeslist) {
-        // The same record saved again after its first save broke off unresolved: that one is
-        // looked up first. Stored, it is the record the user typed; the save ends there.
-        const Onbeslist vorige = **onbeslist;
-        bool opgeslagen = false;
-        try {
-            opgeslagen = r.nieuw && modKnikkaarten::Gelogd(vorige.tijdstip, vorige.wie, vorige.opdracht);
-        } catch (const kk::DbFout& f) {
-            // Still nobody can tell: nothing is written, and the next save asks again.
-            kk::DbFout onbekend = f;
-            onbekend.nietOpgeslagen = false;
-            throw onbekend;
-        }
-        onbeslist->reset();
-        if (opgeslagen) {
-            antwoord.id = vorige.id;
-            antwoord.nummer = vorige.nummer;
-            antwoord.naBreuk = true;
-            return antwoord;
-        }
-    }
-    // The number is checked and the record written while no other workstation can do the same
-    // at this table: a number taken between the two would otherwise be given twice.
-    std::optional<modKnikkaarten::Nummerreservering> reservering;
-    // The blank row, the UPDATE and the log line are one transaction: an end at any point
-    // between them (a lost connection, a killed program) leaves none of them.
-    std::optional<kk::Transactie> transactie;
-    const bool nummerNieuw = r.nieuw || r.nummer != r.oudNummer;
-    try {
-        if (r.nummerControle && nummerNieuw) {
+    return kk::Bewaar(Verbinding, onbeslist, [&r](kk::Opslagspoor<Opslagantwoord>& spoor) {
+        Opslagantwoord antwoord;
+        antwoord.id = r.id;
+        antwoord.nummer = r.nummer;
+        // The number is checked and the record written while no other workstation can do the
+        // same at this table: a number taken between the two would otherwise be given twice.
+        std::optional<modKnikkaarten::Nummerreservering> reservering;
+        if (r.nummerControle && (r.nieuw || r.nummer != r.oudNummer)) {
             reservering.emplace(r.tabel);
             if (NummerBezet(r)) {
-                antwoord.uitkomst = Opslaguitkomst::NummerBezet;
+                antwoord.uitkomst = Recorduitkomst::NummerBezet;
                 return antwoord;
             }
         }
+        // The blank row, the UPDATE, what comes with it and the log line are one transaction: an
+        // end at any point between them (a lost connection, a killed program) leaves none of them.
+        std::optional<kk::Transactie> transactie;
         transactie.emplace(Verbinding);
-    } catch (kk::DbFout& f) {
-        // Nothing is written before the transaction stands: a break until then stored nothing.
-        if (f.verbindingVerloren) f.nietOpgeslagen = true;
-        throw;
-    }
-    if (r.nieuw) {
-        antwoord.id = modKnikkaarten::NieuwID(r.tabel, true);
-        Punt(Opslagstap::Ingevoegd);
-    }
-    const QString opdracht = r.opdracht(antwoord.id);
-    long long rijen = 0;
-    try {
-        rijen = modKnikkaarten::Uitvoeren(opdracht);
-    } catch (const kk::DbFout&) {
-        // What the server refused is logged as tried, as every save statement is.
-        transactie.reset();
-        try {
-            modKnikkaarten::Logboek(r.wie, opdracht);
-        } catch (const kk::DbFout&) {
+        if (r.nieuw) {
+            antwoord.id = modKnikkaarten::NieuwID(r.tabel, true);
+            Punt(Opslagstap::Ingevoegd);
         }
-        throw;
-    }
-    Punt(Opslagstap::Bijgewerkt);
-    // The connection counts the rows a statement matched, so none means the row is gone.
-    if (rijen == 0) {
-        transactie.reset();
-        antwoord.uitkomst = Opslaguitkomst::Verdwenen;
-        antwoord.id = r.id;
-        return antwoord;
-    }
-    const QString tijdstip = modKnikkaarten::Logboek(r.wie, opdracht);
-    Punt(Opslagstap::Gelogd);
-    try {
+        const QString opdracht = r.opdracht(antwoord.id);
+        long long rijen = 0;
+        try {
+            rijen = modKnikkaarten::Uitvoeren(opdracht);
+        } catch (const kk::DbFout&) {
+            // What the server refused is logged as tried, as every save statement is; a break
+            // has taken the session, and the try with it.
+            transactie.reset();
+            if (Verbinding.IsOpen()) {
+                try {
+                    modKnikkaarten::Logboek(r.wie, opdracht);
+                } catch (const kk::DbFout&) {
+                }
+            }
+            throw;
+        }
+        Punt(Opslagstap::Bijgewerkt);
+        // The connection counts the rows a statement matched, so none means the row is gone.
+        if (rijen == 0) {
+            antwoord.uitkomst = Recorduitkomst::Verdwenen;
+            antwoord.id = r.id;
+            return antwoord;
+        }
+        if (r.erbij) r.erbij();
+        const QString tijdstip = modKnikkaarten::Logboek(r.wie, opdracht);
+        Punt(Opslagstap::Gelogd);
+        // The log line is committed with the change: found after a break, the change is stored.
+        spoor.Zet(modKnikkaarten::Logspoor(tijdstip, r.wie, opdracht), antwoord);
         transactie->Commit();
-    } catch (const kk::DbFout& f) {
-        if (!f.verbindingVerloren) throw;
-        // The commit was sent and its answer lost: the log line of the same transaction tells,
-        // on a new session, whether the server carried it out. Saved again blindly, a new record
-        // would be stored twice.
-        transactie.reset();
-        reservering.reset();
-        bool opgeslagen = false;
-        try {
-            opgeslagen = modKnikkaarten::Gelogd(tijdstip, r.wie, opdracht);
-        } catch (const kk::DbFout&) {
-            // The broken session still stands, or the look broke too: a new record saved again
-            // looks for this one first.
-            if (r.nieuw && onbeslist) *onbeslist = Onbeslist{tijdstip, r.wie, opdracht, antwoord.id, r.nummer};
-            throw f;
-        }
-        if (!opgeslagen) {
-            kk::DbFout niet = f;
-            niet.nietOpgeslagen = true;
-            throw niet;
-        }
-        antwoord.naBreuk = true;
-        antwoord.nummer = r.nummer;
-    }
-    return antwoord;
+        return antwoord;
+    });
+}
+
+kk::Opslag<Opslagantwoord> BewaarRecord(const Recordopslag& r)
+{
+    std::optional<kk::Openstaand<Opslagantwoord>> onbeslist;
+    return BewaarRecord(r, onbeslist);
 }
 
 void ZorgVoorPosttabel(const kk::Posttabel& tabel)
@@ -282,6 +243,25 @@ void ZorgVoorPosttabel(const kk::Posttabel& tabel)
     if (!rs.Eof() && rs.Getal(QStringLiteral("AANTAL")) > 0) return;
     QString naam = posttabel;
     modKnikkaarten::MaakTabel(naam);
+}
+
+bool MaakNieuwePosttabel(const kk::Posttabel& tabel)
+{
+    if (!tabel.Geldig()) return false;
+    kk::Bezig bezig;
+    QString naam = tabel.Naam();
+    try {
+        modKnikkaarten::MaakTabel(naam);
+        return true;
+    } catch (const kk::DbFout&) {
+    }
+    // Once more, on a new session where the connection broke: a table the first try left is kept.
+    try {
+        ZorgVoorPosttabel(tabel);
+        return true;
+    } catch (const kk::DbFout&) {
+        return false;
+    }
 }
 
 } // namespace kk::editor

@@ -5,13 +5,12 @@
 // Every text value is cut to its column and escaped for the quote that surrounds it; numbers
 // are written as numbers whatever the box holds, so no typed value can change a statement.
 
+#include "core/Opslag.h"
 #include "core/Posttabel.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
-
-namespace kk { class DbVerbinding; }
 
 namespace kk::editor {
 
@@ -59,29 +58,22 @@ struct Recordopslag {
     bool nummerControle = true;
     // The UPDATE of the record with the given ID.
     std::function<QString(double id)> opdracht;
+    // What else the change brings with it, written in the same transaction after the UPDATE
+    // (a schedule's planned weight that moves with its delivery date); may be empty.
+    std::function<void()> erbij;
     QString wie;              // the change log's "who"
 };
 
-enum class Opslaguitkomst {
+enum class Recorduitkomst {
     Bewaard,
     Verdwenen,     // the row was deleted meanwhile: nothing written
     NummerBezet,   // the number is taken at its level: nothing written
 };
 
 struct Opslagantwoord {
-    Opslaguitkomst uitkomst = Opslaguitkomst::Bewaard;
-    double id = 0;  // the record's ID; a new record's own
-    bool naBreuk = false;  // stored, though the connection broke as the save was committed
-    QString nummer;        // with naBreuk: the number the record was stored under
-};
-
-// A new record whose commit lost its answer while nobody could tell yet whether the server
-// carried it out. The screen keeps it while the record stays on screen as typed: saved again,
-// the first save is looked up before anything is written, so that it is never stored twice.
-struct Onbeslist {
-    QString tijdstip, wie, opdracht;  // its change log's line
-    double id = 0;
-    QString nummer;
+    Recorduitkomst uitkomst = Recorduitkomst::Bewaard;
+    double id = 0;   // the record's ID; a new record's own
+    QString nummer;  // the number the record was stored under
 };
 
 // The points between the steps of a save at which a save can be cut short.
@@ -89,18 +81,24 @@ enum class Opslagstap { Ingevoegd, Bijgewerkt, Gelogd };
 // Called at each point of every save; a test makes it throw to cut the save short there.
 void ZetOpslagonderbreking(std::function<void(Opslagstap)> onderbreking);
 
-// Writes a record: under the number reservation of its table the number is checked to be free
-// (unless nummerControle is off), then the blank row of a new record, its UPDATE and the change
-// log's line are committed together, so that a save cut short at any point leaves nothing.
-// A statement the server refuses is rolled back, logged as tried and thrown as kk::DbFout.
-// When the commit's answer is lost, the log line of the same transaction tells what was stored:
-// a record found is answered with naBreuk; one not stored is thrown with nietOpgeslagen. While
-// the broken session still stands on the server nobody can tell: the failure is thrown as it
-// came, and a new record's save is kept in onbeslist, which the next save of it hands back.
-Opslagantwoord BewaarRecord(const Recordopslag& record, std::optional<Onbeslist>* onbeslist = nullptr);
+// Writes a record through kk::Bewaar: under the number reservation of its table the number is
+// checked to be free (unless nummerControle is off), then the blank row of a new record, its
+// UPDATE, what comes with it and the change log's line are committed together, so that a save cut
+// short at any point leaves nothing. A statement the server refuses is rolled back and logged as
+// tried. The log line of the transaction is what the save leaves to look for after a break;
+// found, the answer is the record as it was stored. The screen keeps onbeslist while the record
+// stays on it as typed, and drops it when the user leaves the record.
+kk::Opslag<Opslagantwoord> BewaarRecord(const Recordopslag& record,
+                                        std::optional<kk::Openstaand<Opslagantwoord>>& onbeslist);
+// The same for a caller that keeps no unknown save.
+kk::Opslag<Opslagantwoord> BewaarRecord(const Recordopslag& record);
 
 // Makes the post table of a project when it is not there (a save cut short after the project's
 // row was committed leaves a project without one). Throws kk::DbFout.
 void ZorgVoorPosttabel(const kk::Posttabel& posttabel);
+
+// Makes a new project's post table after its row is stored, showing the program busy. False when
+// it could not be made now: the project gets it from ZorgVoorPosttabel when its parts are opened.
+bool MaakNieuwePosttabel(const kk::Posttabel& posttabel);
 
 } // namespace kk::editor

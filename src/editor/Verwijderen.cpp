@@ -2,6 +2,7 @@
 #include "editor/Verwijderen.h"
 
 #include "core/Dialogen.h"
+#include "core/Opslag.h"
 #include "core/modKnikkaarten.h"
 
 namespace modVerwijderen {
@@ -59,8 +60,13 @@ void Verwijder_Project(double id)
         t.Commit();
     }
     // Dropping a table ends a transaction, so it comes after the rows: a run broken off in
-    // between leaves a table that no project refers to, never a project without its posts.
-    Uitvoeren("Drop TABLE IF EXISTS " + posttabel);
+    // between leaves a table that no project refers to, never a project without its posts. Such
+    // a table is harmless (no project of that ID can come again, and a table of that name is made
+    // anew in any case), so the project counts as deleted once its rows are gone.
+    try {
+        Uitvoeren("Drop TABLE IF EXISTS " + posttabel);
+    } catch (const kk::DbFout&) {
+    }
 }
 
 Verwijderuitkomst Verwijderen(int niveau, double huidigID, const kk::Posttabel& posttabel, const QString& titel)
@@ -69,18 +75,42 @@ Verwijderuitkomst Verwijderen(int niveau, double huidigID, const kk::Posttabel& 
     if (niveau != 0 && niveau != 1 && niveau != 3 && niveau != 4) return Verwijderuitkomst::Niets;
     if (kk::MsgBox(QStringLiteral("Verwijderen"), kk::Knoppen::JaNee, kk::Pictogram::Vraag, titel) != kk::vbJa)
         return Verwijderuitkomst::Geweigerd;
-    try {
+    const auto u = kk::Bewaar<bool>(Verbinding, [&](kk::Opslagspoor<bool>& spoor) {
+        const qlonglong id = qlonglong(huidigID);
+        // What is looked for after a break: the record gone (its children go in the same
+        // transaction). Deleted again, a record already gone deletes nothing.
+        auto weg = [&spoor, id](const QString& tabel) {
+            spoor.Zet(kk::Spoor(QStringLiteral("select count(*)=0 from ") + tabel + QStringLiteral(" where ID=?"), {id}), true);
+        };
         switch (niveau) {
-        case 0: Verwijder_Project(huidigID); break;
-        case 1: Verwijder_Onderdeel(huidigID, posttabel); break;
-        case 3: Verwijder_Knikkaart(huidigID, posttabel); break;
-        default: Verwijder_Post(huidigID, posttabel); break;
+        case 0:
+            weg(QStringLiteral("PROJECT"));
+            Verwijder_Project(huidigID);
+            break;
+        case 1:
+            weg(QStringLiteral("ONDERDEEL"));
+            Verwijder_Onderdeel(huidigID, posttabel);
+            break;
+        case 3:
+            weg(QStringLiteral("KNIKKAART"));
+            Verwijder_Knikkaart(huidigID, posttabel);
+            break;
+        default:
+            weg(Tabelnaam(posttabel));
+            Verwijder_Post(huidigID, posttabel);
+            break;
         }
-    } catch (const kk::DbFout& f) {
-        modKnikkaarten::MeldFout(f);
-        return Verwijderuitkomst::Fout;
+        return true;
+    });
+    // Found deleted after a break at the commit of its rows: its post table goes now.
+    if (niveau == 0 && u.Bewaard() && u.naBreuk) {
+        try {
+            Uitvoeren("Drop TABLE IF EXISTS " + Tabelnaam(kk::Posttabel::VanProject(huidigID)));
+        } catch (const kk::DbFout&) {
+        }
     }
-    return Verwijderuitkomst::Verwijderd;
+    modKnikkaarten::MeldOpslag(u, titel);
+    return u.Bewaard() ? Verwijderuitkomst::Verwijderd : Verwijderuitkomst::Fout;
 }
 
 } // namespace modVerwijderen

@@ -20,22 +20,25 @@ namespace modVerwijderen {
 void Verwijder_Post(double id, const kk::Posttabel& posttabel);
 void Verwijder_Knikkaart(double id, const kk::Posttabel& posttabel);
 void Verwijder_Onderdeel(double id, const kk::Posttabel& posttabel);
-// The project's own post table ("P" and its ID in eight digits) is dropped last; a project
-// whose post table is already gone is deleted all the same.
+// The project's own post table ("P" and its ID in eight digits) is dropped last, once the rows
+// are gone; a project whose post table is already gone, or cannot be dropped, is deleted all
+// the same.
 void Verwijder_Project(double id);
 
 enum class Verwijderuitkomst {
     Niets,       // no record shown (ID 0, also a new record not yet saved) or a level without deletion
     Geweigerd,   // the user answered anything but Yes: nothing deleted
     Verwijderd,  // the record and everything below it are gone
-    Fout         // a statement failed and was reported; no row was deleted (a project's post
-                 // table may stay behind when it could not be dropped)
+    Fout         // a statement failed, or the connection broke and the record may still be there;
+                 // it was reported, and a record that is still there is whole
 };
 
 // What the right mouse button on a delete button does once it is known to be the right button:
 // asks "Verwijderen" (Yes/No, titled with the editor's caption) through kk::MsgBox and deletes
-// the record of the level (0 project, 1 part, 3 schedule, 4 post) with the cascade. A failed
-// statement is reported through modKnikkaarten::MeldFout.
+// the record of the level (0 project, 1 part, 3 schedule, 4 post) with the cascade, through
+// kk::Bewaar: after a break, whether the record is gone tells what went in. A failure or a break
+// is reported through modKnikkaarten::MeldOpslag. Deleted again, a record already gone deletes
+// nothing, so nothing is kept to look for.
 //
 // The editor then shows the next record of the level (the loader with level * 10 + 2, with
 // HuidigNummer still the deleted number) after Verwijderd and after Fout; after Niets and

@@ -47,65 +47,88 @@ namespace kk::editor {
 
 using namespace modKnikkaarten;
 
-double BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool netto, double oudGewicht,
-                              const QString& leverdatum, bool planning)
+void BoekInTransactie(kk::DbVerbinding& verbinding, const QString& datum, double wijziging)
 {
-    const QString id = QString::number(qlonglong(knikkaartID));
-    double nieuw = 0;
-    {
-        kk::Recordset rs;
-        rs.Open(Verbinding, QStringLiteral("select sum(") + (netto ? QStringLiteral("N") : QStringLiteral("B"))
-                                + QStringLiteral("GEWICHT) as GEWICHT from ") + posttabel + QStringLiteral(" where KKID=") + id);
-        if (!rs.Eof()) {
-            rs.MoveFirst();
-            nieuw = rs.Getal(QStringLiteral("GEWICHT"));  // no posts: an empty sum, 0
-        }
-    }
-    // The booking and the schedule's weight stand or fall together; a failed statement does
-    // not end the transaction, so the other still goes in.
-    kk::Transactie t(Verbinding);
     try {
-        if (planning) BoekWeekgewicht(leverdatum, nieuw - oudGewicht);
+        BoekWeekgewicht(verbinding, datum, wijziging);
     } catch (const kk::DbFout&) {
+        if (!verbinding.InTransactie()) throw;
     }
-    try {
-        Uitvoeren(QStringLiteral("Update KNIKKAART set GEWICHT=") + Blankgetal(nieuw) + QStringLiteral(" where ID= ") + id);
-    } catch (const kk::DbFout&) {
-    }
-    t.Commit();
-    return nieuw;
 }
 
-void HerberekenPlanning()
+kk::Opslag<Knikkaartgewicht> BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool netto,
+                                                    double oudGewicht, const QString& leverdatum, bool planning,
+                                                    std::optional<kk::Openstaand<Knikkaartgewicht>>& onbeslist)
 {
-    kk::Transactie t(Verbinding);
-    Uitvoeren(QStringLiteral("update WEKEN set GEWICHT=0"));
-    kk::Recordset rs;
-    rs.Open(Verbinding, QStringLiteral("select ID,LDATUM,GEWICHT from KNIKKAART"));
-    const QString vandaag = kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"));
-    QStringList zonderDatum;
-    // Every planned weight starts from 0, so the schedules of one date add up to one booking.
-    QMap<QString, QPair<QString, double>> boekingen;
-    const int id = rs.Kolomindex(QStringLiteral("ID")), leverdatum = rs.Kolomindex(QStringLiteral("LDATUM")),
-              gewicht = rs.Kolomindex(QStringLiteral("GEWICHT"));
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        QString datum = rs.Tekst(leverdatum).trimmed();
-        if (datum.isEmpty()) {
-            zonderDatum << QString::number(qlonglong(rs.Getal(id)));
-            datum = vandaag;
+    const qlonglong id = qlonglong(knikkaartID);
+    return kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Knikkaartgewicht>& spoor) {
+        double nieuw = 0;
+        {
+            kk::Recordset rs;
+            rs.Open(Verbinding, QStringLiteral("select sum(") + (netto ? QStringLiteral("N") : QStringLiteral("B"))
+                                    + QStringLiteral("GEWICHT) as GEWICHT from ") + posttabel + QStringLiteral(" where KKID=")
+                                    + QString::number(id));
+            if (!rs.Eof()) {
+                rs.MoveFirst();
+                nieuw = rs.Getal(QStringLiteral("GEWICHT"));  // no posts: an empty sum, 0
+            }
         }
-        const QString sleutel = Weeksleutel(datum);
-        if (sleutel.isEmpty()) continue;
-        auto& b = boekingen[sleutel];
-        b.first = datum;
-        b.second += rs.Getal(gewicht);
-    }
-    if (!zonderDatum.isEmpty())
-        Uitvoeren(QStringLiteral("update KNIKKAART set LDATUM='") + vandaag + QStringLiteral("' where ID in (")
-                  + zonderDatum.join(',') + ')');
-    for (const auto& [datum, wijziging] : boekingen)
-        if (wijziging != 0) BoekWeekgewicht(datum, wijziging);
-    t.Commit();
+        const QString gewicht = QStringLiteral("select GEWICHT from KNIKKAART where ID=?");
+        // The booking and the schedule's weight stand or fall together; a failed statement does
+        // not end the transaction, so the other still goes in.
+        kk::Transactie t(Verbinding);
+        const QVariant voor = Verbinding.Vraag(gewicht, {id}).rijen.value(0).value(0);
+        if (planning) BoekInTransactie(Verbinding, leverdatum, nieuw - oudGewicht);
+        try {
+            Uitvoeren(QStringLiteral("Update KNIKKAART set GEWICHT=") + Blankgetal(nieuw) + QStringLiteral(" where ID= ")
+                      + QString::number(id));
+        } catch (const kk::DbFout&) {
+            if (!Verbinding.InTransactie()) throw;
+        }
+        // The weight as the row now holds it tells after a break whether this went in; not when
+        // the row held it already and a change was booked all the same.
+        const QVariant na = Verbinding.Vraag(gewicht, {id}).rijen.value(0).value(0);
+        if (!na.isNull() && (voor.isNull() || voor.toDouble() != na.toDouble() || nieuw == oudGewicht))
+            spoor.Zet(kk::Spoor(QStringLiteral("select count(*) from KNIKKAART where ID=? and GEWICHT=?"), {id, na.toDouble()}),
+                      Knikkaartgewicht{knikkaartID, nieuw});
+        t.Commit();
+        return Knikkaartgewicht{knikkaartID, nieuw};
+    });
+}
+
+kk::Opslag<bool> HerberekenPlanning()
+{
+    return kk::Bewaar<bool>(Verbinding, [](kk::Opslagspoor<bool>&) {
+        kk::Transactie t(Verbinding);
+        Uitvoeren(QStringLiteral("update WEKEN set GEWICHT=0"));
+        kk::Recordset rs;
+        rs.Open(Verbinding, QStringLiteral("select ID,LDATUM,GEWICHT from KNIKKAART"));
+        const QString vandaag = kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"));
+        QStringList zonderDatum;
+        // Every planned weight starts from 0, so the schedules of one date add up to one booking.
+        QMap<QString, QPair<QString, double>> boekingen;
+        const int id = rs.Kolomindex(QStringLiteral("ID")), leverdatum = rs.Kolomindex(QStringLiteral("LDATUM")),
+                  gewicht = rs.Kolomindex(QStringLiteral("GEWICHT"));
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            QString datum = rs.Tekst(leverdatum).trimmed();
+            if (datum.isEmpty()) {
+                zonderDatum << QString::number(qlonglong(rs.Getal(id)));
+                datum = vandaag;
+            }
+            const QString sleutel = Weeksleutel(datum);
+            if (sleutel.isEmpty()) continue;
+            auto& b = boekingen[sleutel];
+            b.first = datum;
+            b.second += rs.Getal(gewicht);
+        }
+        if (!zonderDatum.isEmpty())
+            Uitvoeren(QStringLiteral("update KNIKKAART set LDATUM='") + vandaag + QStringLiteral("' where ID in (")
+                      + zonderDatum.join(',') + ')');
+        for (const auto& [datum, wijziging] : boekingen)
+            if (wijziging != 0) BoekWeekgewicht(datum, wijziging);
+        t.Commit();
+        return true;
+    });
 }
 
 QString Herberekentoewijzingen(const Herberekenpost& p, double& s, const std::optional<QString>& record,

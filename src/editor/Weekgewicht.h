@@ -1,12 +1,12 @@
 #pragma once
 // Schedule weights and the planned weight per delivery date (WEKEN).
 
+#include "core/Opslag.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <optional>
-
-namespace kk { class DbVerbinding; }
 
 namespace modKnikkaarten {
 // The WEKEN key ("yyyy-mm-dd") of a delivery date written "dd-mm-yy" or "dd-mm-yyyy"; empty
@@ -22,17 +22,28 @@ void BoekWeekgewicht(kk::DbVerbinding& verbinding, const QString& datum, double 
 
 namespace kk::editor {
 
-// Sums the net (netto) or gross weights of a schedule's posts into KNIKKAART.GEWICHT and, with
-// planning on, books the change from oudGewicht on the delivery date, both in one transaction.
-// Returns the new weight. Throws kk::DbFout only when the sum cannot be read (nothing is then
-// written) or the transaction cannot be committed; a failed booking or update is passed over.
-double BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool netto, double oudGewicht,
-                              const QString& leverdatum, bool planning);
+// Books as modKnikkaarten::BoekWeekgewicht within the caller's transaction, where a failed
+// booking is passed over: one the server refused leaves the transaction standing, and the rest of
+// it goes in. A connection that broke has taken the transaction with it: that is thrown.
+void BoekInTransactie(kk::DbVerbinding& verbinding, const QString& datum, double wijziging);
 
-// Rebuilds every planned weight from the schedules: WEKEN to 0, a schedule without delivery
-// date gets today's, each schedule's weight booked on its date; one transaction. Throws
-// kk::DbFout.
-void HerberekenPlanning();
+// Sums the net (netto) or gross weights of a schedule's posts into KNIKKAART.GEWICHT and, with
+// planning on, books the change from oudGewicht on the delivery date, both in one transaction,
+// through kk::Bewaar: its answer is the schedule and its new weight. A failed booking or update is passed over.
+// The weight as stored is what the save leaves to look for after a break; the screen keeps
+// onbeslist, so that a weight found stored is not booked a second time.
+struct Knikkaartgewicht {
+    double knikkaartID = 0;
+    double gewicht = 0;  // the new weight
+};
+kk::Opslag<Knikkaartgewicht> BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool netto,
+                                                    double oudGewicht, const QString& leverdatum, bool planning,
+                                                    std::optional<kk::Openstaand<Knikkaartgewicht>>& onbeslist);
+
+// Rebuilds every planned weight from the schedules, through kk::Bewaar: WEKEN to 0, a schedule
+// without delivery date gets today's, each schedule's weight booked on its date; one transaction.
+// Run again it gives the same, so it leaves nothing to look for.
+kk::Opslag<bool> HerberekenPlanning();
 
 // One post as the recalculation of a project reads it.
 struct Herberekenpost {

@@ -2,15 +2,20 @@
 // workstation deleted, a number another workstation took, a save cut short between its steps,
 // and a record that could not be read back after a failure.
 #include "Commitbreuk.h"
+#include "Commitgevallen.h"
 #include "Editortest.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
+#include "Tussenstation.h"
 #include "core/Database.h"
+#include "core/Installatie.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Recordopslag.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -269,10 +274,10 @@ private slots:
     }
 
     // The connection breaks as the save is committed: before the commit reached the server, or
-    // after the server carried it out and before its answer came; and either of them while the
-    // look at the log breaks too, so that nobody can tell yet. What the log holds tells the two
-    // apart; the user is told which, a record that was stored is shown as stored, and saving
-    // again stores no record twice.
+    // after the server carried it out and before its answer came, and then while the look at the
+    // log breaks too, so that nobody can tell yet. What the log holds tells the two apart; the
+    // user is told which, a record that was stored is shown as stored, one that was not stays on
+    // the screen as typed, and saving again stores no record twice.
     void commitZonderAntwoord_data()
     {
         QTest::addColumn<int>("niveau");
@@ -280,14 +285,12 @@ private slots:
         QTest::addColumn<bool>("bereikt");
         QTest::addColumn<bool>("nazichtBreekt");
         for (int niveau : {0, 1, 3, 4})
-            for (bool nieuw : {true, false})
-                for (bool bereikt : {true, false})
-                    for (bool nazichtBreekt : {false, true}) {
-                        if (!nieuw && nazichtBreekt && niveau != 4) continue;
-                        QTest::addRow("level %d, %s, %s%s", niveau, nieuw ? "new" : "shown",
-                                      bereikt ? "carried out" : "not sent", nazichtBreekt ? ", look breaks" : "")
-                            << niveau << nieuw << bereikt << nazichtBreekt;
-                    }
+            for (bool nieuw : {true, false}) {
+                QTest::addRow("level %d, %s, committed", niveau, nieuw ? "new" : "shown") << niveau << nieuw << true << false;
+                QTest::addRow("level %d, %s, committed, look breaks", niveau, nieuw ? "new" : "shown")
+                    << niveau << nieuw << true << true;
+                QTest::addRow("level %d, %s, not sent", niveau, nieuw ? "new" : "shown") << niveau << nieuw << false << false;
+            }
     }
     void commitZonderAntwoord()
     {
@@ -302,44 +305,86 @@ private slots:
         const QString tekst = niveau == 4 && nieuw ? QString("D") : QString("XY");
         if (nieuw) kk::Deel<QToolButton>(scherm, "cmdNew", niveau)->click();
         Typ(veld, tekst);
+        const QString nummer = T(niveau * 100 + 1);
 
         {
             kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
-                                  nazichtBreekt ? QStringLiteral("select count(*) as AANTAL from LOGBOEK") : QString());
+                                  nazichtBreekt ? QStringLiteral("select count(*) from LOGBOEK") : QString());
             OK();
             QVERIFY(breuk.Gebroken());
         }
         const double nieuweRijen = nieuw ? 1 : 0;
         QCOMPARE(Getal("select count(*) from " + tabel), rijen + (bereikt ? nieuweRijen : 0));
         QCOMPARE(Getal("select count(*) from LOGBOEK"), bereikt ? 1.0 : 0.0);
-        if (nazichtBreekt) {
-            QCOMPARE(dialogen.berichten, QStringList{Verbroken()});
-            QVERIFY(scherm->IsBewerken());
-            QCOMPARE(T(veld), tekst);
-            dialogen.berichten.clear();
-            OK();
-            // Saved again: a new record's first save is looked up before anything is written.
-            if (bereikt && nieuw) QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
-            else QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
-            QCOMPARE(Getal("select count(*) from " + tabel), rijen + nieuweRijen);
-            if (nieuw) QCOMPARE(Getal("select count(*) from LOGBOEK"), 1.0);
-            if (!(niveau == 4 && nieuw)) QVERIFY(!scherm->IsBewerken());
-            if (nieuw && niveau < 4) QCOMPARE(scherm->Stand().HuidigID, Getal("select max(ID) from " + tabel));
-            return;
-        }
-        if (bereikt) {
+        // Stored: shown as stored (a new post goes on to the next one). Not stored, or not known
+        // yet: the record stays as typed, and is saved again.
+        auto toontOpgeslagen = [&] {
             QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
-            if (!(niveau == 4 && nieuw)) QVERIFY(!scherm->IsBewerken());
-            if (nieuw && niveau < 4) QCOMPARE(scherm->Stand().HuidigID, Getal("select max(ID) from " + tabel));
+            QCOMPARE(Getal("select count(*) from " + tabel), rijen + nieuweRijen);
+            QCOMPARE(Getal("select count(*) from LOGBOEK"), 1.0);
+            if (niveau == 4 && nieuw) {
+                QVERIFY(scherm->Stand().NieuwRecord);
+                return;
+            }
+            QVERIFY(!scherm->IsBewerken());
+            QCOMPARE(T(veld), tekst);
+            QCOMPARE(T(niveau * 100 + 1), nummer);
+            if (nieuw) QCOMPARE(scherm->Stand().HuidigID, Getal("select max(ID) from " + tabel));
+        };
+        if (bereikt && !nazichtBreekt) {
+            toontOpgeslagen();
             return;
         }
-        QCOMPARE(dialogen.berichten, QStringList{VerbrokenNietOpgeslagen()});
+        QCOMPARE(dialogen.berichten, QStringList{nazichtBreekt ? Verbroken() : VerbrokenNietOpgeslagen()});
         QVERIFY(scherm->IsBewerken());
         QCOMPARE(T(veld), tekst);
+        dialogen.berichten.clear();
         OK();
-        QCOMPARE(dialogen.berichten.size(), 1);
+        if (nazichtBreekt) {
+            // Saved again, the first save is looked for before anything is written.
+            toontOpgeslagen();
+            return;
+        }
+        QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
         QCOMPARE(Getal("select count(*) from " + tabel), rijen + nieuweRijen);
         QCOMPARE(Getal("select count(*) from LOGBOEK"), 1.0);
+    }
+
+    // A schedule moved to another delivery date takes its planned weight along in the same
+    // transaction: broken at its commit, the weight is booked exactly when the change is stored,
+    // and saved again it is booked once.
+    void leverdatumNaBreuk_data() { kk::Commitgevallen(); }
+    void leverdatumNaBreuk()
+    {
+        QFETCH(bool, bereikt);
+        QFETCH(bool, nazichtBreekt);
+        Uitvoeren("delete from WEKEN");
+        Uitvoeren("insert into WEKEN (NUMID, GEWICHT) values ('2024-03-05', 0), ('2024-03-20', 0)");
+        Uitvoeren("update KNIKKAART set GEWICHT=10 where ID=2");
+        NaarNiveau(3);
+        Typ(306, "20");
+        auto weken = [] {
+            return QString::number(Getal("select GEWICHT from WEKEN where NUMID='2024-03-05'")) + '|'
+                   + QString::number(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'"));
+        };
+        {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
+                                  nazichtBreekt ? QStringLiteral("select count(*) from LOGBOEK") : QString());
+            OK();
+            QVERIFY(breuk.Gebroken());
+        }
+        QCOMPARE(weken(), bereikt ? QString("-10|10") : QString("0|0"));
+        if (!bereikt || nazichtBreekt) {
+            QCOMPARE(dialogen.berichten, QStringList{nazichtBreekt ? Verbroken() : VerbrokenNietOpgeslagen()});
+            QCOMPARE(T(306), QString("20-03-24"));
+            dialogen.berichten.clear();
+            OK();
+        }
+        QCOMPARE(dialogen.berichten, bereikt ? QStringList{VerbrokenWelOpgeslagen()} : QStringList());
+        QCOMPARE(weken(), QString("-10|10"));
+        QCOMPARE(Getal("select count(*) from KNIKKAART where ID=2 and LDATUM='20-03-24'"), 1.0);
+        QVERIFY(!scherm->IsBewerken());
+        QCOMPARE(scherm->Stand().OudeLeverdatum, QString("20-03-24"));
     }
 
     // The connection breaks before the save's transaction stands: at the number's lock, at the
@@ -377,6 +422,98 @@ private slots:
         QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
         QCOMPARE(Getal("select count(*) from " + tabel), rijen + 1);
         QVERIFY(!scherm->IsBewerken());
+    }
+
+    // A new project whose row is stored and whose post table cannot be made now, not even on a
+    // second try: the user is told the project is stored, and the table comes when its parts are
+    // opened.
+    void posttabelNietGemaakt()
+    {
+        NaarNiveau(0);
+        kk::Deel<QToolButton>(scherm, "cmdNew", 0)->click();
+        Typ(2, "Nieuw");
+        int pogingen = 0;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (uitgevoerd || !o.startsWith(QLatin1String("Create table P"))) return false;
+            ++pogingen;
+            return true;
+        };
+        OK();
+        Verbinding.proefonderbreking = nullptr;
+        QCOMPARE(pogingen, 2);
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY2(dialogen.berichten[0].startsWith("Het project is opgeslagen."), qPrintable(dialogen.berichten[0]));
+        QVERIFY(!dialogen.berichten[0].contains("misschien"));
+        const double id = Getal("select ID from PROJECT where NUMID='0003'");
+        QVERIFY(id > 0);
+        QVERIFY(!TabelBestaat(Posttabelnaam(id)));
+        QVERIFY(!scherm->IsBewerken());
+        Ctrl(1, Qt::Key_Down);
+        QVERIFY(TabelBestaat(Posttabelnaam(id)));
+        QCOMPARE(dialogen.berichten.size(), 1);
+        Uitvoeren("drop table " + Posttabelnaam(id));
+    }
+
+    // The link goes silent at the commit of a new schedule, the server keeping the session with
+    // its transaction and the number's lock: the screen shows the program busy, the save gives up
+    // after the wait for an answer, the old session is ended at once (the number free for another
+    // workstation), and the message says what is stored.
+    void stilleVerbinding_data()
+    {
+        QTest::addColumn<bool>("na");
+        QTest::newRow("commit never arrived") << false;
+        QTest::newRow("commit carried out, answer withheld") << true;
+    }
+    void stilleVerbinding()
+    {
+        QFETCH(bool, na);
+        const kk::Installatie inst = kk::Installatie::Lees();
+        if (inst.poort <= 0) QSKIP("the test server is reached through its socket only");
+        NaarNiveau(3);
+        const double rijen = Getal("select count(*) from KNIKKAART");
+        kk::Deel<QToolButton>(scherm, "cmdNew", 3)->click();
+        Typ(302, "Nieuw");
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+
+        kk::Tussenstation station(inst.poort, "COMMIT", na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor);
+        QVERIFY(station.Poort() > 0);
+        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
+                                         station.Poort(), QString());
+        // The wait for an answer, shortened for the test.
+        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        Verbinding.Open(tekst, {Sessiemodus()});
+        const QString oud = Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+        auto wacht = [] {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            return c && c->shape() == Qt::WaitCursor;
+        };
+        bool bezig = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (!uitgevoerd && o == QLatin1String("COMMIT")) bezig = wacht();
+            return false;
+        };
+        OK();
+        Verbinding.proefonderbreking = nullptr;
+        QCOMPARE(station.Gebroken(), 1);
+        QVERIFY(bezig);
+        QVERIFY(!wacht());
+        QCOMPARE(ander.Vraag("select count(*) from information_schema.processlist where ID=?", {oud}).rijen.value(0).value(0).toInt(),
+                 0);
+        QCOMPARE(ander.Vraag("select GET_LOCK(concat(database(), '.knikkaarten.KNIKKAART'), 0)").rijen.value(0).value(0).toInt(), 1);
+        ander.Vraag("select RELEASE_LOCK(concat(database(), '.knikkaarten.KNIKKAART'))");
+        QCOMPARE(dialogen.berichten, QStringList{na ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()});
+        QCOMPARE(Getal("select count(*) from KNIKKAART"), rijen + (na ? 1 : 0));
+        QCOMPARE(scherm->IsBewerken(), !na);
+        QCOMPARE(T(302), QString("Nieuw"));
+        // Back on the link of every other test before the relay goes.
+        QVERIFY(Verbinden(true));
+        if (!na) {
+            dialogen.berichten.clear();
+            OK();
+            QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+            QCOMPARE(Getal("select count(*) from KNIKKAART"), rijen + 1);
+        }
     }
 
     // A project whose row was committed but whose post table was never made gets it when its

@@ -1,4 +1,5 @@
 #include "Commitbreuk.h"
+#include "Commitgevallen.h"
 #include "Editortest.h"
 #include "NepDialogen.h"
 #include "Tabelstand.h"
@@ -651,13 +652,44 @@ private slots:
         QTest::keyClick(kk::Tekstbox(scherm, 402), Qt::Key_Escape);
     }
 
+    // The continuation schedule whose connection breaks before its transaction, at its number's
+    // lock: nothing is made, the user is told so at once, the screen stays on the full schedule,
+    // and New again makes one.
+    void vervolgstaatBreukVoorDeTransactie()
+    {
+        auto getal = [](const QString& opdracht) { return Verbinding.Vraag(opdracht).rijen.value(0).value(0).toDouble(); };
+        Uitvoeren("delete from KNIKKAART where ID>2");
+        const double aantal = getal("select count(*) from KNIKKAART");
+        ParameterW1[5] = 11;
+        Open();
+        NaarPosten();
+        Toets(401, Qt::Key_End);
+        const double vol = scherm->Stand().KnikkaartID;
+        {
+            kk::Antwoordbreuk breuk(Verbinding, "select GET_LOCK(");
+            Toets(401, Qt::Key_N);
+            QVERIFY(breuk.Gebroken());
+        }
+        QCOMPARE(dialogen.berichten, QStringList{VerbrokenNietOpgeslagen()});
+        QCOMPARE(getal("select count(*) from KNIKKAART"), aantal);
+        QCOMPARE(scherm->Stand().KnikkaartID, vol);
+        QCOMPARE(T(301), QString("0001"));
+        dialogen.berichten.clear();
+        Toets(401, Qt::Key_N);
+        ParameterW1[5] = 0;
+        QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QCOMPARE(getal("select count(*) from KNIKKAART"), aantal + 1);
+        QCOMPARE(T(301), QString("0003"));
+        QTest::keyClick(kk::Tekstbox(scherm, 402), Qt::Key_Escape);
+    }
+
     // The continuation schedule whose connection breaks at its commit: the answer lost after
-    // the server committed, or the connection gone before; and either while the look at what
-    // was stored breaks too. The user is told what is stored, the screen goes on with a stored
-    // one, and New again makes no second one.
+    // the server committed, also while the look at what was stored breaks too, or the connection
+    // gone before. The user is told what is stored, the screen goes on with a stored one, and New
+    // again makes no second one.
     void vervolgstaatNaBreuk_data()
     {
-        kk::Commitbreuk::Gevallen();
+        kk::Commitgevallen();
     }
     void vervolgstaatNaBreuk()
     {
@@ -676,7 +708,7 @@ private slots:
         {
             // The continuation schedule's own commit, not that of the weights written before it.
             kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
-                                  nazichtBreekt ? QStringLiteral("select count(*) as AANTAL from KNIKKAART") : QString(),
+                                  nazichtBreekt ? QStringLiteral("select count(*) from KNIKKAART") : QString(),
                                   QStringLiteral("insert into KNIKKAART set ID=0"));
             Toets(401, Qt::Key_N);
             QVERIFY(breuk.Gebroken());

@@ -1,12 +1,17 @@
+#include "Commitbreuk.h"
+#include "Commitgevallen.h"
 #include "Tabelstand.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
+#include "core/Opslag.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Herberekening.h"
+#include "editor/Weekgewicht.h"
 #include "schema/Tabeldefinitie.h"
 
 #include <QtTest>
+#include <optional>
 
 using namespace modKnikkaarten;
 
@@ -175,6 +180,72 @@ private slots:
         double s = 0.00785;
         QVERIFY_THROWS_EXCEPTION(kk::DbFout, kk::editor::HerberekenProject(Verbinding, 1, "P00000001", true, true, s));
         QCOMPARE(kk::test::Wijzigingen(voor, kk::test::LeesTabellen(Tabellen)), QStringList());
+    }
+
+    // A booking the server refuses is passed over and the rest goes in; a connection that breaks
+    // at a booking has taken the whole transaction with it: nothing is stored, and the user is told.
+    void boekingMislukt_data()
+    {
+        QTest::addColumn<bool>("breuk");
+        QTest::newRow("refused") << false;
+        QTest::newRow("connection lost") << true;
+    }
+    void boekingMislukt()
+    {
+        QFETCH(bool, breuk);
+        const auto voor = kk::test::LeesTabellen(Tabellen);
+        double s = 0.00785;
+        std::optional<kk::Antwoordbreuk> verloren;
+        // Every booking changes a planned weight that the table holds still.
+        if (breuk) verloren.emplace(Verbinding, "update WEKEN");
+        else Uitvoeren("alter table WEKEN add constraint WEIGER check (GEWICHT in (100, 0, 50, 10))");
+        const auto u = kk::editor::Herbereken(1, "P00000001", true, true, s);
+        const bool gebroken = verloren && verloren->Gebroken();
+        verloren.reset();
+        if (!breuk) Uitvoeren("alter table WEKEN drop constraint WEIGER");
+        const QStringList gewijzigd = kk::test::Wijzigingen(voor, kk::test::LeesTabellen(Tabellen));
+        if (breuk) {
+            QVERIFY(gebroken);
+            QCOMPARE(u.stand, kk::Opslagstand::NietBewaard);
+            QVERIFY(u.fout && u.fout->nietOpgeslagen);
+            QCOMPARE(gewijzigd, QStringList());
+            return;
+        }
+        QVERIFY(u.Bewaard());
+        QCOMPARE(gewijzigd.filter("WEKEN:"), QStringList());
+        QVERIFY(!gewijzigd.filter("KNIKKAART:").isEmpty());
+        QVERIFY(!gewijzigd.filter("P00000001:").isEmpty());
+    }
+
+    // A schedule's weight whose commit loses its answer: found stored, or not stored, and summed
+    // again with the weight the screen still holds, its change is booked once.
+    void gewichtNaBreuk_data() { kk::Commitgevallen(); }
+    void gewichtNaBreuk()
+    {
+        QFETCH(bool, bereikt);
+        QFETCH(bool, nazichtBreekt);
+        // Schedule 101 weighs 5 on 5 March, its posts' net weights 1 together.
+        auto stand = [] {
+            return kk::Kolom("select GEWICHT from KNIKKAART where ID=101").join(',') + '|'
+                   + kk::Kolom("select GEWICHT from WEKEN where ID=1").join(',');
+        };
+        std::optional<kk::Openstaand<kk::editor::Knikkaartgewicht>> onbeslist;
+        auto bewaar = [&] { return kk::editor::BewaarKnikkaartgewicht("P00000001", 101, true, 5, "05-03-24", true, onbeslist); };
+        kk::Opslag<kk::editor::Knikkaartgewicht> u;
+        {
+            kk::Commitbreuk b(Verbinding, db->Verbindingstekst(), bereikt,
+                              nazichtBreekt ? QStringLiteral("select count(*) from KNIKKAART") : QString());
+            u = bewaar();
+            QVERIFY(b.Gebroken());
+        }
+        QCOMPARE(stand(), bereikt ? QString("1|96") : QString("5|100"));
+        QCOMPARE(u.stand, nazichtBreekt ? kk::Opslagstand::Onbekend
+                                        : bereikt ? kk::Opslagstand::Bewaard : kk::Opslagstand::NietBewaard);
+        QCOMPARE(bool(onbeslist), nazichtBreekt);
+        if (!u.Bewaard()) u = bewaar();
+        QVERIFY(u.Bewaard());
+        QCOMPARE(u.waarde.gewicht, 1.0);
+        QCOMPARE(stand(), QString("1|96"));
     }
 
     // The statements of a recalculation do not grow with the posts: k more shaped bars and

@@ -3,7 +3,10 @@
 #include "Tabelstand.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
+#include "Tussenstation.h"
 #include "core/Database.h"
+#include "core/Installatie.h"
+#include "core/Opslag.h"
 #include "core/Klok.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Kopieren.h"
@@ -14,6 +17,7 @@
 
 using namespace modKnikkaarten;
 using modKopieren::Kopieeruitkomst;
+using modKopieren::Kopieerresultaat;
 
 Q_DECLARE_METATYPE(Kopieeruitkomst)
 
@@ -394,51 +398,223 @@ private slots:
         if (TabelBestaatKopieren("P00000001")) QCOMPARE(Aantal("P00000001"), 4);
     }
 
-    // A project copy whose connection breaks at its commit: the answer lost after the server
-    // committed, or the connection gone before; and either while the look at what was stored
-    // breaks too. A committed copy keeps its posts (never a project without them), the user is
-    // told what is stored, and the copy tried again makes no second one.
-    void projectkopieNaBreuk_data()
+    // A copy whose connection breaks at its commit: the answer lost after the server committed,
+    // also while the look at what was stored breaks too, or the connection gone before. A
+    // committed project copy keeps its posts (never a project without them), the user is told
+    // what is stored, and the copy tried again, as the editor does with the copy it keeps, makes
+    // no second one.
+    void kopieNaBreuk_data()
     {
-        kk::Commitbreuk::Gevallen();
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<bool>("bereikt");
+        QTest::addColumn<bool>("nazichtBreekt");
+        const QList<QPair<int, QString>> niveaus{{0, "PROJECT"}, {1, "ONDERDEEL"}, {3, "KNIKKAART"}};
+        for (const auto& [niveau, tabel] : niveaus) {
+            QTest::addRow("%s, committed", qPrintable(tabel)) << niveau << tabel << true << false;
+            QTest::addRow("%s, committed, look breaks", qPrintable(tabel)) << niveau << tabel << true << true;
+            QTest::addRow("%s, not sent", qPrintable(tabel)) << niveau << tabel << false << false;
+        }
     }
-    void projectkopieNaBreuk()
+    void kopieNaBreuk()
     {
+        QFETCH(int, niveau);
+        QFETCH(QString, tabel);
         QFETCH(bool, bereikt);
         QFETCH(bool, nazichtBreekt);
         const double nieuw = Verbinding.Vraag("select max(ID)+1 from PROJECT").rijen.value(0).value(0).toDouble();
         const QString posttabel = Posttabelnaam(nieuw);
+        // The rows a copy of each level adds: the copied record and the schedules and posts
+        // below it.
+        const qlonglong staten = niveau == 0 ? 3 : niveau == 1 ? 2 : 1, posten = niveau == 0 ? 0 : 3;
+        const qlonglong rijen = Aantal(tabel), kaarten = Aantal("KNIKKAART"), postrijen = Aantal("P00000001");
+        const qlonglong hoogste = IDs("select max(ID) from " + tabel).value(0);
         kk::NepDialogen d;
+        modKopieren::Onbeslistekopie onbeslist;
         std::optional<kk::Commitbreuk> breuk;
         breuk.emplace(Verbinding, db->Verbindingstekst(), bereikt,
-                      nazichtBreekt ? QStringLiteral("select count(*) as AANTAL from PROJECT") : QString());
-        auto r = modKopieren::KopieerNaar(0, "5", 1, 11, 101, "P00000001");
+                      nazichtBreekt ? "select count(*) from " + tabel : QString());
+        auto r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001", onbeslist);
         QVERIFY(breuk->Gebroken());
         breuk.reset();
         const QString eerst = nazichtBreekt ? Verbroken() : bereikt ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen();
         QCOMPARE(d.berichten, QStringList{eerst});
         QCOMPARE(r.uitkomst, bereikt && !nazichtBreekt ? Kopieeruitkomst::Gekopieerd : Kopieeruitkomst::Fout);
-        QCOMPARE(Aantal("PROJECT"), bereikt ? 3 : 2);
-        if (bereikt) {
-            QCOMPARE(Aantal(posttabel), 4);
-            QCOMPARE(Aantal("KNIKKAART"), 6);
-        }
-        if (!bereikt && !nazichtBreekt) QVERIFY(!TabelBestaatKopieren(posttabel));
+        QCOMPARE(bool(onbeslist), nazichtBreekt);
+        QCOMPARE(Aantal(tabel), rijen + (bereikt ? 1 : 0));
+        QCOMPARE(Aantal("KNIKKAART"), kaarten + (bereikt ? staten : 0));
+        QCOMPARE(Aantal("P00000001"), postrijen + (bereikt ? posten : 0));
+        if (niveau == 0 && bereikt) QCOMPARE(Aantal(posttabel), 4);
+        if (niveau == 0) QCOMPARE(TabelBestaatKopieren(posttabel), bereikt);
+        if (bereikt && !nazichtBreekt) QCOMPARE(r.id, double(IDs("select max(ID) from " + tabel).value(0)));
 
-        // Tried again: one copy.
+        // Copied again: one copy. The one kept is looked for first and shown; without it, its
+        // number is found taken.
         d.berichten.clear();
-        r = modKopieren::KopieerNaar(0, "5", 1, 11, 101, "P00000001");
-        QCOMPARE(r.uitkomst, bereikt ? Kopieeruitkomst::NummerAanwezig : Kopieeruitkomst::Gekopieerd);
-        QCOMPARE(Aantal("PROJECT"), 3);
-        QCOMPARE(Aantal("KNIKKAART"), 6);
-        const double kopie = Verbinding.Vraag("select ID from PROJECT where NUMID='0005'").rijen.value(0).value(0).toDouble();
-        QCOMPARE(Aantal(Posttabelnaam(kopie)), 4);
+        r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001", onbeslist);
+        if (nazichtBreekt) {
+            QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
+            QCOMPARE(d.berichten, QStringList{VerbrokenWelOpgeslagen()});
+        } else {
+            QCOMPARE(r.uitkomst, bereikt ? Kopieeruitkomst::NummerAanwezig : Kopieeruitkomst::Gekopieerd);
+            QCOMPARE(d.berichten, bereikt ? QStringList{"Nummer reeds aanwezig"} : QStringList());
+        }
+        QVERIFY(!onbeslist);
+        QCOMPARE(Aantal(tabel), rijen + 1);
+        QCOMPARE(Aantal("KNIKKAART"), kaarten + staten);
+        QCOMPARE(Aantal("P00000001"), postrijen + posten);
+        const QString nummer = niveau == 0 ? "0005" : niveau == 1 ? "05" : "0005";
+        const auto kopie = IDs("select ID from " + tabel + " where NUMID=? and ID>?", {nummer, hoogste});
+        QCOMPARE(kopie.size(), 1);
+        if (r.uitkomst == Kopieeruitkomst::Gekopieerd) QCOMPARE(qlonglong(r.id), kopie.first());
+        if (niveau == 0) {
+            QCOMPARE(Aantal(Posttabelnaam(double(kopie.first()))), 4);
+            // The project copy that was not stored left no table behind.
+            if (!bereikt) QVERIFY(!TabelBestaatKopieren(posttabel));
+        }
     }
 
-    // The copies pair rows through temporary tables of their own session: a connection that
-    // breaks once they are made, before anything of the copy is written (here the transaction's
-    // start, which a new session would take on its own), is reported as a break with nothing
-    // copied, never as a table the server cannot find; the copy tried again is made once.
+    // The link goes silent at a copy's COMMIT, the server keeping the session with its
+    // transaction and the number's lock: the copy gives up after the wait for an answer, the old
+    // session is ended, the user is told what is stored, and the copy tried again makes one copy.
+    void stilleVerbinding_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<bool>("na");
+        QTest::newRow("part, commit never arrived") << 1 << "ONDERDEEL" << false;
+        QTest::newRow("schedule, commit carried out, answer withheld") << 3 << "KNIKKAART" << true;
+    }
+    void stilleVerbinding()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QString, tabel);
+        QFETCH(bool, na);
+        const kk::Installatie inst = kk::Installatie::Lees();
+        if (inst.poort <= 0) QSKIP("the test server is reached through its socket only");
+        const qlonglong rijen = Aantal(tabel);
+        kk::Tussenstation station(inst.poort, "COMMIT", na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor);
+        QVERIFY(station.Poort() > 0);
+        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
+                                         station.Poort(), QString());
+        // The wait for an answer, shortened for the test.
+        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        Verbinding.Open(tekst, {Sessiemodus()});
+        kk::NepDialogen d;
+        auto r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
+        QCOMPARE(station.Gebroken(), 1);
+        QCOMPARE(d.berichten, QStringList{na ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()});
+        QCOMPARE(r.uitkomst, na ? Kopieeruitkomst::Gekopieerd : Kopieeruitkomst::Fout);
+        QCOMPARE(Aantal(tabel), rijen + (na ? 1 : 0));
+        // Back on the link of every other test before the relay goes.
+        QVERIFY(Verbinden(true));
+        d.berichten.clear();
+        r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
+        QCOMPARE(r.uitkomst, na ? Kopieeruitkomst::NummerAanwezig : Kopieeruitkomst::Gekopieerd);
+        QCOMPARE(Aantal(tabel), rijen + 1);
+    }
+
+    // The connection breaks before the copy's transaction: at its number's lock or at the check
+    // that the number is free. Nothing can have been copied, and the user is told so at once;
+    // copied again, it is made once.
+    void breukVoorDeTransactie_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("opdracht");
+        const QList<QPair<int, QString>> niveaus{{0, "PROJECT"}, {1, "ONDERDEEL"}, {3, "KNIKKAART"}};
+        for (const auto& [niveau, tabel] : niveaus)
+            for (const char* opdracht : {"select GET_LOCK(", "select ID from "})
+                QTest::addRow("%s, %s", qPrintable(tabel), opdracht) << niveau << tabel << QString(opdracht);
+    }
+    void breukVoorDeTransactie()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QString, tabel);
+        QFETCH(QString, opdracht);
+        const auto tabellen = QStringList{"PROJECT", "ONDERDEEL", "KNIKKAART", "P00000001"};
+        const auto voor = kk::test::LeesTabellen(tabellen);
+        kk::NepDialogen d;
+        Kopieerresultaat r;
+        {
+            kk::Antwoordbreuk breuk(Verbinding, opdracht);
+            r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
+            QVERIFY(breuk.Gebroken());
+        }
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Fout);
+        QCOMPARE(d.berichten, QStringList{VerbrokenNietOpgeslagen()});
+        QCOMPARE(kk::test::Wijzigingen(voor, kk::test::LeesTabellen(tabellen)), QStringList());
+        QVERIFY(!TabelBestaatKopieren(Posttabelnaam(3)));
+
+        d.berichten.clear();
+        r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
+        QVERIFY2(d.berichten.isEmpty(), qPrintable(d.berichten.join('|')));
+        QCOMPARE(Aantal(tabel), qlonglong(voor.value(tabel).size()) + 1);
+    }
+
+    // The number of a copy is checked and taken under the number lock of its table, which other
+    // workstations' copies and saves take too: while the copy runs, no other workstation takes a
+    // number of that table; a number another workstation took meanwhile refuses the copy, and
+    // nothing is copied.
+    void nummerslot_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("intussen");  // what the other workstation stores meanwhile
+        QTest::newRow("project") << 0 << "PROJECT" << "insert into PROJECT (NUMID) values ('0005')";
+        QTest::newRow("part") << 1 << "ONDERDEEL" << "insert into ONDERDEEL (NUMID,KOPID) values ('05',1)";
+        QTest::newRow("schedule") << 3 << "KNIKKAART" << "insert into KNIKKAART (NUMID,ONDID) values ('0005',11)";
+    }
+    void nummerslot()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QString, tabel);
+        QFETCH(QString, intussen);
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        const QString slot = "concat(database(), '.knikkaarten." + tabel + "')";
+        QList<int> vrij;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (uitgevoerd && (o.startsWith(QLatin1String("insert into ")) || o == QLatin1String("COMMIT")))
+                vrij << ander.Vraag("select GET_LOCK(" + slot + ", 0)").rijen.value(0).value(0).toInt();
+            return false;
+        };
+        kk::NepDialogen d;
+        auto r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
+        Verbinding.proefonderbreking = nullptr;
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::Gekopieerd);
+        QVERIFY(!vrij.isEmpty());
+        QCOMPARE(vrij.count(1), 0);
+        QCOMPARE(ander.Vraag("select GET_LOCK(" + slot + ", 0)").rijen.value(0).value(0).toInt(), 1);
+        ander.Vraag("select RELEASE_LOCK(" + slot + ")");
+
+        // Copied once more to another number, which the other workstation takes between the
+        // user's Enter and the check: refused, nothing copied.
+        VulKopieren();
+        const auto voor = kk::test::LeesTabellen({"PROJECT", "ONDERDEEL", "KNIKKAART", "P00000001"});
+        bool genomen = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (!genomen && uitgevoerd && o.startsWith(QLatin1String("select GET_LOCK("))) {
+                genomen = true;
+                ander.Uitvoeren(intussen);
+            }
+            return false;
+        };
+        r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(genomen);
+        QCOMPARE(r.uitkomst, Kopieeruitkomst::NummerAanwezig);
+        QCOMPARE(d.berichten, QStringList{"Nummer reeds aanwezig"});
+        QStringList gewijzigd = kk::test::Wijzigingen(voor, kk::test::LeesTabellen({"PROJECT", "ONDERDEEL", "KNIKKAART", "P00000001"}));
+        QCOMPARE(gewijzigd.size(), 1);  // the other workstation's row
+        QVERIFY(!TabelBestaatKopieren(Posttabelnaam(3)));
+    }
+
+    // The copies pair rows through temporary tables of their own session, made in the copy's
+    // transaction: a connection that breaks once they are made, before anything of the copy is
+    // committed, is reported as a break with nothing copied, never as a table the server cannot
+    // find; the copy tried again is made once.
     void kopieNaBreukBijDeKoppelingen_data()
     {
         QTest::addColumn<int>("niveau");
@@ -453,8 +629,11 @@ private slots:
         const qlonglong voor = Aantal(tabel);
         bool gemaakt = false, gebroken = false;
         Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
-            if (o.startsWith(QLatin1String("create temporary table NIEUWKAART"))) gemaakt = true;
-            if (!gemaakt || gebroken || uitgevoerd || o != QLatin1String("START TRANSACTION")) return false;
+            if (o.startsWith(QLatin1String("create temporary table NIEUWKAART"))) {
+                gemaakt = true;
+                return false;
+            }
+            if (!gemaakt || gebroken || uitgevoerd) return false;
             gebroken = true;
             return true;
         };
@@ -466,6 +645,7 @@ private slots:
         QCOMPARE(d.berichten, QStringList{VerbrokenNietOpgeslagen()});
         QCOMPARE(Aantal(tabel), voor);
         QCOMPARE(Aantal("KNIKKAART"), 3);
+        QVERIFY(!TabelBestaatKopieren(Posttabelnaam(3)));
 
         d.berichten.clear();
         r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");
@@ -489,8 +669,12 @@ private slots:
         QFETCH(QString, doel);
         QVERIFY_THROWS_EXCEPTION(kk::DbFout, modKopieren::KopieerF(1, bron, doel));
         const QString posttabel = doel.isEmpty() ? bron : doel;
-        QVERIFY_THROWS_EXCEPTION(kk::DbFout, modKopieren::KopieerKK(101, 11, "0009", posttabel));
-        QVERIFY_THROWS_EXCEPTION(kk::DbFout, modKopieren::KopieerOD(11, "03", posttabel));
+        modKopieren::Onbeslistekopie onbeslist;
+        for (const auto& u : {modKopieren::KopieerKK(101, 11, "0009", posttabel, onbeslist),
+                              modKopieren::KopieerOD(11, 1, "03", posttabel, onbeslist)}) {
+            QCOMPARE(u.stand, kk::Opslagstand::NietBewaard);
+            QVERIFY(u.fout && u.fout->melding.startsWith("Ongeldige"));
+        }
         QCOMPARE(Aantal("ONDERDEEL"), 2);
         QCOMPARE(Aantal("KNIKKAART"), 3);
         QCOMPARE(Aantal("P00000001"), 4);

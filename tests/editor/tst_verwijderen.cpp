@@ -1,3 +1,4 @@
+#include "Commitbreuk.h"
 #include "NepDialogen.h"
 #include "Tabelstand.h"
 #include "Testdatabase.h"
@@ -222,6 +223,79 @@ private slots:
                 QCOMPARE(weg.filter(ander), QStringList());
         }
         QCOMPARE(opdrachten[0], opdrachten[1]);
+    }
+
+    // The connection breaks at the deletion's commit: the answer lost after the server
+    // committed, or the session gone before. The user is told what is true, and what the rows
+    // show agrees: all gone (a project's post table too), or all there.
+    void breukBijDeCommit_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<double>("id");
+        QTest::addColumn<bool>("bereikt");
+        QTest::addColumn<QString>("stand");
+        const QString schedule = "PROJECT:1,10 ONDERDEEL:11,12,13 KNIKKAART:102,103,104 "
+                                 "P00000001:3,4 P00000010:1,2,3 TEKENING:2 LOGBOEK:0";
+        const QString part = "PROJECT:1,10 ONDERDEEL:12,13 KNIKKAART:103,104 P00000001:4 P00000010:1,2,3 TEKENING:2 LOGBOEK:0";
+        const QString project = "PROJECT:10 ONDERDEEL:13 KNIKKAART:104 P00000001:- P00000010:1,2,3 TEKENING:2 LOGBOEK:0";
+        for (bool bereikt : {true, false}) {
+            const char* geval = bereikt ? "committed" : "not sent";
+            QTest::addRow("schedule, %s", geval) << 3 << 101.0 << bereikt << (bereikt ? schedule : QString(Beginstand));
+            QTest::addRow("part, %s", geval) << 1 << 11.0 << bereikt << (bereikt ? part : QString(Beginstand));
+            QTest::addRow("project, %s", geval) << 0 << 1.0 << bereikt << (bereikt ? project : QString(Beginstand));
+        }
+    }
+    void breukBijDeCommit()
+    {
+        QFETCH(int, niveau);
+        QFETCH(double, id);
+        QFETCH(bool, bereikt);
+        QFETCH(QString, stand);
+        kk::NepDialogen d;
+        d.antwoorden << kk::vbJa;
+        Verwijderuitkomst uitkomst;
+        {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt);
+            uitkomst = modVerwijderen::Verwijderen(niveau, id, "P00000001", "x");
+            QVERIFY(breuk.Gebroken());
+        }
+        QCOMPARE(uitkomst, bereikt ? Verwijderuitkomst::Verwijderd : Verwijderuitkomst::Fout);
+        QCOMPARE(d.berichten, (QStringList{"Verwijderen", bereikt ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()}));
+        QCOMPARE(Stand(), stand);
+    }
+
+    // The answer of the deletion's first statement is lost. A post goes in that one statement: it
+    // is found gone. The others' first statement opens their transaction, which went with the
+    // session: everything is there, as the user is told.
+    void antwoordVerloren_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<double>("id");
+        QTest::addColumn<QString>("stand");
+        QTest::newRow("post") << 4 << 2.0
+                              << "PROJECT:1,10 ONDERDEEL:11,12,13 KNIKKAART:101,102,103,104 "
+                                 "P00000001:1,3,4 P00000010:1,2,3 TEKENING:2 LOGBOEK:0";
+        QTest::newRow("schedule") << 3 << 101.0 << QString(Beginstand);
+        QTest::newRow("part") << 1 << 11.0 << QString(Beginstand);
+        QTest::newRow("project") << 0 << 1.0 << QString(Beginstand);
+    }
+    void antwoordVerloren()
+    {
+        QFETCH(int, niveau);
+        QFETCH(double, id);
+        QFETCH(QString, stand);
+        kk::NepDialogen d;
+        d.antwoorden << kk::vbJa;
+        Verwijderuitkomst uitkomst;
+        {
+            kk::Antwoordbreuk breuk(Verbinding, "delete ");
+            uitkomst = modVerwijderen::Verwijderen(niveau, id, "P00000001", "x");
+            QVERIFY(breuk.Gebroken());
+        }
+        const bool weg = niveau == 4;
+        QCOMPARE(uitkomst, weg ? Verwijderuitkomst::Verwijderd : Verwijderuitkomst::Fout);
+        QCOMPARE(d.berichten, (QStringList{"Verwijderen", weg ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()}));
+        QCOMPARE(Stand(), stand);
     }
 
     // A statement that fails leaves every row as it was: the deletion is all or nothing.

@@ -34,7 +34,7 @@ double Bewaar(const QString& tabel, const QString& nummer, const QString& bereik
     const kk::editor::Veldtekst tekst = [velden](int box) { return velden.value(box); };
     r.opdracht = [=](double id) { return opdracht(tekst, id); };
     r.wie = QStringLiteral("frmAlgemeen");
-    return kk::editor::BewaarRecord(r).id;
+    return kk::editor::BewaarRecord(r).waarde.id;
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "editor/Recordopslag.h"
 #include "editor/Weekgewicht.h"
 #include "schema/Kolommen.h"
-#include "schema/Tabeldefinitie.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -104,50 +103,48 @@ bool frmAlgemeen::OpslaanNiveau()
     record.nummerControle = n <= 3;
     record.opdracht = opdracht;
     record.wie = QStringLiteral("frmAlgemeen");
+    // A schedule that moves to another delivery date takes its planned weight along, in the
+    // transaction of the change.
+    const QString leverdatum = T(Knikkaartvak::LDATUM);
+    const bool verplaatst = n == 3 && !nieuw && Parameter::PlanningAan() && leverdatum != OudeLeverdatum;
+    if (verplaatst) {
+        record.erbij = [oud = OudeLeverdatum, leverdatum, gewicht = OudGewicht] {
+            BoekInTransactie(Verbinding, oud, -gewicht);
+            BoekInTransactie(Verbinding, leverdatum, gewicht);
+        };
+    }
 
-    kk::editor::Opslagantwoord antwoord;
-    try {
-        antwoord = kk::editor::BewaarRecord(record, &onbeslist);
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
+    const auto u = kk::editor::BewaarRecord(record, onbeslist);
+    if (!u.Bewaard()) {
+        // Nothing was written, or nobody can tell yet: the record stays on screen as typed.
+        MeldOpslag(u, windowTitle());
         return false;
     }
     // Nothing was written: the record stays on screen as typed.
-    if (antwoord.uitkomst == kk::editor::Opslaguitkomst::NummerBezet) {
+    if (u.waarde.uitkomst == kk::editor::Recorduitkomst::NummerBezet) {
         kk::MsgBox(Melding(QStringLiteral("Nummer reeds aanwezig")), kk::Knoppen::OK, kk::Pictogram::Geen, windowTitle());
         return false;
     }
-    if (antwoord.uitkomst == kk::editor::Opslaguitkomst::Verdwenen) {
+    if (u.waarde.uitkomst == kk::editor::Recorduitkomst::Verdwenen) {
         kk::MsgBox(Melding(Niveaunaam(n) + QStringLiteral(" bestaat niet meer")), kk::Knoppen::OK, kk::Pictogram::Geen,
                    windowTitle());
         return false;
     }
-    HuidigID = antwoord.id;
+    HuidigID = u.waarde.id;
     // A record found stored after a break is shown under the number it was stored with.
-    HuidigNummer = antwoord.naBreuk && !antwoord.nummer.isEmpty() ? antwoord.nummer : T(Nummervak(n));
-    if (antwoord.naBreuk) kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+    HuidigNummer = u.waarde.nummer;
+    MeldOpslag(u, windowTitle());
 
     // A new project's post table follows its row; should that fail, the project gets it when
     // its parts are next opened.
     if (n == 0 && nieuw) {
         Niveautabellen[4] = Posttabelnaam(HuidigID);
-        try {
-            QString naam = Niveautabellen[4];
-            MaakTabel(naam);
-        } catch (const kk::DbFout& f) {
-            MeldFout(f);
-        }
+        if (!kk::editor::MaakNieuwePosttabel(Niveautabellen[4]))
+            kk::MsgBox(QStringLiteral("Het project is opgeslagen. Als zijn posttabel nog ontbreekt, wordt die gemaakt wanneer "
+                                      "u de onderdelen van het project opent."),
+                       kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
     }
-
-    // A schedule that moves to another delivery date takes its planned weight along.
-    if (n == 3 && !nieuw && Parameter::PlanningAan() && T(Knikkaartvak::LDATUM) != OudeLeverdatum) {
-        try {
-            BoekWeekgewicht(OudeLeverdatum, -OudGewicht);
-            BoekWeekgewicht(T(Knikkaartvak::LDATUM), OudGewicht);
-        } catch (const kk::DbFout&) {
-        }
-        OudeLeverdatum = T(Knikkaartvak::LDATUM);
-    }
+    if (verplaatst) OudeLeverdatum = leverdatum;
     return true;
 }
 

@@ -20,7 +20,6 @@
 #include "printing/frmLabels.h"
 #include "shapes/frmMachine.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,12 +31,6 @@ using namespace kk::editor;
 
 namespace {
 
-// The hourglass while a recalculation runs.
-struct Zandloper {
-    Zandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Zandloper() { QApplication::restoreOverrideCursor(); }
-};
-
 QString Nummernaam(const QString& nummer, int breedte, const QString& naam)
 {
     return (nummer + QString(breedte, ' ')).left(breedte) + naam;
@@ -48,25 +41,12 @@ QString Nummernaam(const QString& nummer, int breedte, const QString& naam)
 void frmAlgemeen::Herberekenen(double& soortgewicht)
 {
     if (ProjectID == 0) return;
-    Zandloper z;
-    try {
-        kk::editor::HerberekenProject(Verbinding, ProjectID, Niveautabellen[4],
-                                      Nettogewichten(T(Projectvak::NETTOJN)),
-                                      Parameter::PlanningAan(), soortgewicht);
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-    }
+    MeldOpslag(kk::editor::Herbereken(ProjectID, Niveautabellen[4], Nettogewichten(T(Projectvak::NETTOJN)),
+                                      Parameter::PlanningAan(), soortgewicht),
+               windowTitle());
 }
 
-void frmAlgemeen::Herberekenp()
-{
-    Zandloper z;
-    try {
-        kk::editor::HerberekenPlanning();
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-    }
-}
+void frmAlgemeen::Herberekenp() { MeldOpslag(kk::editor::HerberekenPlanning(), windowTitle()); }
 
 void frmAlgemeen::Herberekendh() {}
 
@@ -126,8 +106,12 @@ void frmAlgemeen::Kopieren()
 {
     const int n = Niveau;
     if (n != 0 && n != 1 && n != 3) return;
-    const modKopieren::Kopieerresultaat r =
-        modKopieren::KopieerNaar(n, txtKopieer[n]->text(), ProjectID, OnderdeelID, KnikkaartID, Niveautabellen[4]);
+    const double bron = n == 0 ? ProjectID : n == 1 ? OnderdeelID : KnikkaartID;
+    // A copy whose outcome was unknown is looked for when the same record is copied again.
+    if (onbeslisteKopie && (onbeslisteKopie->waarde.niveau != n || onbeslisteKopie->waarde.bron != bron))
+        onbeslisteKopie.reset();
+    const modKopieren::Kopieerresultaat r = modKopieren::KopieerNaar(n, txtKopieer[n]->text(), ProjectID, OnderdeelID,
+                                                                     KnikkaartID, Niveautabellen[4], onbeslisteKopie);
     switch (r.uitkomst) {
     case modKopieren::Kopieeruitkomst::Gekopieerd:
         txtKopieer[n]->setText(r.nummer);

@@ -118,7 +118,7 @@ bool frmAlgemeen::Laad(int index)
         HuidigNummer = T(eerste);
         NieuwRecord = false;
         onbeslist.reset();
-        onbeslisteVervolgstaat = 0;
+        onbeslisteVervolgstaat.reset();
         Focus(Tekst(eerste));
     }
     for (int i = eerste; i <= laatste; ++i) Tonen(i);

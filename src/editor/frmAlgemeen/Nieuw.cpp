@@ -3,9 +3,9 @@
 #include "editor/frmAlgemeen/frmAlgemeen.h"
 #include "core/modAlgemeen.h"
 
-#include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
+#include "core/Opslag.h"
 #include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Editorgegevens.h"
@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <optional>
 
 using namespace modKnikkaarten;
 using namespace kk::editor;
@@ -39,65 +38,18 @@ qint16 frmAlgemeen::TellenPosten()
     return qint16(AantalPosten(tabel, KnikkaartID));
 }
 
-void frmAlgemeen::AanmakenVervolgstaat()
+bool frmAlgemeen::AanmakenVervolgstaat()
 {
-    const double vorige = KnikkaartID;
-    const QString vorigNummer = T(Knikkaartvak::NUMID);
-    if (onbeslisteVervolgstaat > 0) {
-        // The last one broke off at its commit unresolved: stored, it is the one to go on with.
-        const double eerder = onbeslisteVervolgstaat;
-        const Nazicht nazicht = RijNaBreuk(Verbinding, QStringLiteral("KNIKKAART"), eerder);
-        if (nazicht == Nazicht::Onbekend) {
-            kk::DbFout f(QStringLiteral("Lost connection to server"), QString());
-            f.verbindingVerloren = true;
-            throw f;
-        }
-        if (nazicht == Nazicht::Opgeslagen) {
-            // Read before it is let go: should the read fail, the next New looks again.
-            const auto a = Verbinding.Vraag(QStringLiteral("select NUMID from KNIKKAART where ID=?"), {qlonglong(eerder)});
-            onbeslisteVervolgstaat = 0;
-            KnikkaartID = eerder;
-            ZetTekst(Knikkaartvak::NUMID, a.rijen.isEmpty() ? QString() : kk::VariantTekst(a.rijen.first().value(0)));
-            Tonen(Knikkaartvak::NUMID);
-            OudGewicht = 0;
-            kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
-            return;
-        }
-        onbeslisteVervolgstaat = 0;
-    }
-    // Its blank row and its header are written together: no blank schedule stays behind.
-    std::optional<kk::Transactie> transactie;
-    transactie.emplace(Verbinding);
-    const double id = NieuwID(QStringLiteral("KNIKKAART"), true);
-    KnikkaartID = id;
-    try {
-        ZetTekst(Knikkaartvak::NUMID, QString::number(BepalenVolgnummer()));
-        Tonen(Knikkaartvak::NUMID);
-        SchrijfVervolgstaat([this](int box) { return T(box); }, cmbVoorstel->currentIndex(), id, OnderdeelID);
-        transactie->Commit();
-    } catch (const kk::DbFout& f) {
-        transactie.reset();
-        // A break may have come after the server committed: the row tells.
-        const Nazicht nazicht = f.verbindingVerloren ? RijNaBreuk(Verbinding, QStringLiteral("KNIKKAART"), id)
-                                                     : Nazicht::NietOpgeslagen;
-        if (nazicht == Nazicht::Opgeslagen) {
-            OudGewicht = 0;
-            kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
-            return;
-        }
-        // The screen stays on the full schedule.
-        KnikkaartID = vorige;
-        ZetTekst(Knikkaartvak::NUMID, vorigNummer);
-        if (!f.verbindingVerloren) throw;
-        if (nazicht == Nazicht::Onbekend) {
-            onbeslisteVervolgstaat = id;
-            throw;
-        }
-        kk::DbFout niet = f;
-        niet.nietOpgeslagen = true;
-        throw niet;
-    }
+    const auto u = MaakVervolgstaat([this](int box) { return T(box); }, cmbVoorstel->currentIndex(), ProjectID, OnderdeelID,
+                                    onbeslisteVervolgstaat);
+    MeldOpslag(u, windowTitle());
+    // Not made, or nobody can tell yet: the screen stays on the full schedule.
+    if (!u.Bewaard()) return false;
+    KnikkaartID = u.waarde.id;
+    ZetTekst(Knikkaartvak::NUMID, u.waarde.nummer);
+    Tonen(Knikkaartvak::NUMID);
     OudGewicht = 0;
+    return true;
 }
 
 void frmAlgemeen::cmdNew_Click(int)
@@ -112,7 +64,7 @@ void frmAlgemeen::cmdNew_Click(int)
                 QApplication::beep();
                 volgendePost = QString::number(qlonglong(modAlgemeen::Val(T(Postvak::NUMID))) + 1);
                 BepalenGewichten();
-                AanmakenVervolgstaat();
+                if (!AanmakenVervolgstaat()) return;
             }
             kleur = T(Postvak::KLEUR);
             bestemming = T(Postvak::BESTEMMING);

@@ -199,12 +199,12 @@ void frmAlgemeen::BepalenGewichten()
 {
     const QString tabel = Niveautabellen[4];
     if (KnikkaartID == 0 || !IsPosttabel(tabel)) return;
-    try {
-        // Booked once: a second sum (a refused close, then another) books only what changed since.
-        OudGewicht = kk::editor::BewaarKnikkaartgewicht(tabel, KnikkaartID, Nettogewichten(T(Projectvak::NETTOJN)), OudGewicht,
-                                                        T(Knikkaartvak::LDATUM), Parameter::PlanningAan());
-    } catch (const kk::DbFout& f) {
-        // A sum that could not be read must not overwrite the stored weight with 0.
-        MeldFout(f);
-    }
+    // A weight whose outcome was unknown is looked for at the next sum of the same schedule.
+    if (onbeslistGewicht && onbeslistGewicht->waarde.knikkaartID != KnikkaartID) onbeslistGewicht.reset();
+    const auto u = kk::editor::BewaarKnikkaartgewicht(tabel, KnikkaartID, Nettogewichten(T(Projectvak::NETTOJN)), OudGewicht,
+                                                      T(Knikkaartvak::LDATUM), Parameter::PlanningAan(), onbeslistGewicht);
+    MeldOpslag(u, windowTitle());
+    // Booked once: a second sum (a refused close, then another) books only what changed since. A
+    // weight not stored keeps the one booked before.
+    if (u.Bewaard()) OudGewicht = u.waarde.gewicht;
 }

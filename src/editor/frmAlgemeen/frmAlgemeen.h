@@ -3,10 +3,13 @@
 // stacked frames, one level at a time.
 
 #include "core/Kindvenster.h"
+#include "editor/Editorgegevens.h"
 #include "editor/Editorvelden.h"
 #include "editor/Invoerregels.h"
+#include "editor/Kopieren.h"
 #include "editor/Recordopslag.h"
 #include "editor/Schets.h"
+#include "editor/Weekgewicht.h"
 
 #include <QFrame>
 #include <QString>
@@ -184,7 +187,8 @@ private:
     QString Laatste();
     qint16 BepalenVolgnummer();
     qint16 TellenPosten();
-    void AanmakenVervolgstaat();
+    // False when it was not made (or nobody can tell yet): the screen stays on the full schedule.
+    bool AanmakenVervolgstaat();
     void Label1_Click();
 
     // Field entry: the leave-processing of a box, the steps of the code and type fields and
@@ -251,9 +255,12 @@ private:
     bool OpslaanNiveau();
     // The level's boxes made whole as the save writes them.
     void MaakBewaarklaar(int niveau);
-    // A new record's save that broke at its commit while nobody could tell whether it landed;
-    // it goes when another record is begun or loaded.
-    std::optional<kk::editor::Onbeslist> onbeslist;
-    // The same for a continuation schedule: its ID, looked up before another one is made.
-    double onbeslisteVervolgstaat = 0;
+    // The saves that broke off while nobody could tell whether they landed, each looked for by
+    // the next save of the same thing. The record's and the continuation schedule's go when
+    // another record is begun or loaded; the copy's and the schedule weight's when another
+    // record is copied or another schedule summed.
+    std::optional<kk::Openstaand<kk::editor::Opslagantwoord>> onbeslist;
+    std::optional<kk::Openstaand<kk::editor::Vervolgstaat>> onbeslisteVervolgstaat;
+    std::optional<kk::Openstaand<modKopieren::Kopie>> onbeslisteKopie;
+    std::optional<kk::Openstaand<kk::editor::Knikkaartgewicht>> onbeslistGewicht;
 };
