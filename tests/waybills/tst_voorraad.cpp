@@ -4,6 +4,7 @@
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
+#include "core/Opslag.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
@@ -306,7 +307,7 @@ private slots:
     void gereedmelden()
     {
         const QStringList voor = Voorraad();
-        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0);
+        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde;
         QVERIFY2(u.gelukt, qPrintable(u.melding));
         QVERIFY(u.voorraadFout);
         QCOMPARE(Status(1), QStringLiteral("1"));
@@ -327,8 +328,8 @@ private slots:
     void gereedEnHerstellen()
     {
         const QStringList voor = Voorraad();
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 2, 1).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde.gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 2, 1).waarde.gelukt);
         QCOMPARE(Status(1), QStringLiteral("0"));
         QCOMPARE(Voorraad(), voor);
         QCOMPARE(Rijen("select concat(SOORT,ARTIKELID,AANTAL,'/',group_concat(MUTATIE order by MUTATIE)) "
@@ -341,12 +342,12 @@ private slots:
     void gereedLeverenTerug()
     {
         const QStringList voor = Voorraad();
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 1).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde.gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 1).waarde.gelukt);
         QCOMPARE(Status(1), QStringLiteral("2"));
         QCOMPARE(Getal("select VOORRAAD from NET where NUMID='Q188A'"), 94.0);
         QCOMPARE(Getal("select GVOORRAAD from NET where NUMID='Q188A'"), 1.0);
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 3, 2).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 3, 2).waarde.gelukt);
         QCOMPARE(Status(1), QStringLiteral("0"));
         QCOMPARE(Voorraad(), voor);
         QCOMPARE(Journaal("OMSCHRIJVING like '% korrektie'"),
@@ -363,8 +364,8 @@ private slots:
     void leverenMetAfwijking()
     {
         Uitvoeren("update P00000001 set LDIAMETER='Q257A' where ID=4");
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 1).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde.gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 1).waarde.gelukt);
         QCOMPARE(Rijen("select concat_ws('|',NUMID,VOORRAAD,GVOORRAAD) from NET order by NUMID"),
                  (QStringList{"Q188A|100|1", "Q257A|194|2", "Q335A|300|3"}));
         QCOMPARE(Journaal("SOORT='N' and MUTATIE in (1,3)"),
@@ -378,7 +379,7 @@ private slots:
     {
         Uitvoeren("update P00000001 set DIAMETER='q188a' where ID=4");
         Uitvoeren("update P00000001 set KKID=2, SOORT='N', DIAMETER='Q188A', AANTAL='1', NGEWICHT=10.5 where ID=8");
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde.gelukt);
         QCOMPARE(Getal("select GVOORRAAD from NET where NUMID='Q188A'"), 8.0);
         QCOMPARE(Journaal("SOORT='N'"), (QStringList{"N|1|1.00|10.50|2|Vrachtbrief 2024030001",
                                                      "N|1|6.00|63.00|2|Vrachtbrief 2024030001"}));
@@ -387,7 +388,7 @@ private slots:
     // A project whose net flag is not "J" books gross weights.
     void brutogewicht()
     {
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 2, 0, 0).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 2, 0, 0).waarde.gelukt);
         QCOMPARE(Journaal(), QStringList{"H|1|1.00|1.25|2|Vrachtbrief 2024030002"});
     }
 
@@ -396,10 +397,10 @@ private slots:
     void geenWijziging()
     {
         const QStringList voor = Voorraad();
-        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 0, 0, 0);
+        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 0, 0, 0).waarde;
         QVERIFY(!u.gelukt);
         QVERIFY(u.melding.isEmpty());
-        u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 0);
+        u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 0).waarde;
         QVERIFY(!u.gelukt);
         QVERIFY(!u.melding.isEmpty());
         QCOMPARE(Status(1), QStringLiteral("0"));
@@ -413,18 +414,18 @@ private slots:
     {
         kk::DbVerbinding tweede;
         tweede.Open(db->Verbindingstekst(), {Sessiemodus()});
-        Boekingsuitslag eerste = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0);
+        Boekingsuitslag eerste = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde;
         QVERIFY(eerste.gelukt);
         const QStringList na = Voorraad();
         const double rijen = Getal("select count(*) from VOORRAADMUTATIE");
-        Boekingsuitslag later = kk::vrachtbrieven::WijzigStatus(tweede, 1, 0, 0);
+        Boekingsuitslag later = kk::vrachtbrieven::WijzigStatus(tweede, 1, 0, 0).waarde;
         QVERIFY(!later.gelukt);
         QVERIFY(!later.melding.isEmpty());
         QCOMPARE(Voorraad(), na);
         QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), rijen);
         QCOMPARE(Status(1), QStringLiteral("1"));
         // The same press again on the first workstation (a double click) books nothing either.
-        QVERIFY(!kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
+        QVERIFY(!kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde.gelukt);
         QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), rijen);
         tweede.Close();
     }
@@ -453,7 +454,7 @@ private slots:
         QFETCH(QString, melding);
         Uitvoeren(vooraf);
         const QStringList voor = Voorraad();
-        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0);
+        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde;
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, melding);
         QVERIFY(!u.voorraadFout);
@@ -499,7 +500,7 @@ private slots:
         Afwijkingsregel mesh{13, "N", "Q188A", nieuw, oud, "126,00", "3*4"};
         Afwijkingsregel ongewijzigd{14, "0", "8", "", "", "1,00", "1"};
         Boekingsuitslag u =
-            kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", status, {mesh, ongewijzigd});
+            kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", status, {mesh, ongewijzigd}).waarde;
         QVERIFY2(u.gelukt, qPrintable(u.melding));
         QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=13"), QStringList{nieuw.trimmed()});
         QCOMPARE(Rijen("select concat_ws('|',NUMID,VOORRAAD) from NET order by NUMID"), net);
@@ -513,7 +514,7 @@ private slots:
         Uitvoeren("alter table P00000001 modify LDIAMETER Char(4) default ''");
         Uitvoeren("update P00000001 set LDIAMETER='Q18' where ID=12");
         Afwijkingsregel mesh{13, "N", "Q188A", "Q257A", "", "126,00", "3*4"};
-        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {mesh});
+        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {mesh}).waarde;
         QVERIFY2(u.gelukt, qPrintable(u.melding));
         QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=13"), QStringList{"Q257A"});
         QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=12"), QStringList{"Q18"});
@@ -525,7 +526,7 @@ private slots:
                              "LDIAMETER,KKID"});
         // Delivering it books the whole type as well.
         Uitvoeren("update VRACHTBRIEF set BEWERKING=1 where ID=3");
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 3, 1, 1).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 3, 1, 1).waarde.gelukt);
         QCOMPARE(Journaal("MUTATIE=1 and OMSCHRIJVING like '% afwijking' and ARTIKELID=2 and AANTAL=12"),
                  (QStringList{"N|2|12.00|243.00|1|Vrachtbrief 2024030003 afwijking",
                               "N|2|12.00|243.00|1|Vrachtbrief 2024030003 afwijking"}));
@@ -543,17 +544,17 @@ private slots:
     {
         Afwijkingsregel fout{13, "N", "Q188A", "Q999Z", "", "126,00", "3*4"};
         Afwijkingsregel spiraal{14, "0", "8", "10", "", "1,00", "1"};
-        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {spiraal, fout});
+        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {spiraal, fout}).waarde;
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, QStringLiteral("Niet aanwezig"));
         QCOMPARE(u.postID, 13);
         QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID in (13,14) order by ID"), (QStringList{"", ""}));
-        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {spiraal});
+        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {spiraal}).waarde;
         QVERIFY2(u.gelukt, qPrintable(u.melding));
         QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=14"), QStringList{"10"});
         QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), 0.0);
         // A post table name outside its pattern never reaches a statement.
-        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001;drop table NET", 2, {spiraal});
+        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001;drop table NET", 2, {spiraal}).waarde;
         QVERIFY(!u.gelukt);
         QCOMPARE(Getal("select count(*) from NET"), 3.0);
     }
@@ -566,7 +567,7 @@ private slots:
         Afwijkingsregel eerst{14, "0", "8", "10", "", "1,00", "1"};
         Afwijkingsregel mesh{13, "N", "Q188A", "Q335A", "", "126,00", "-30000"};
         const QStringList voor = Voorraad();
-        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {eerst, mesh});
+        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {eerst, mesh}).waarde;
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, QStringLiteral("De voorraad in kolom VOORRAAD van net Q335A zou buiten het bereik van "
                                            "-99999 tot 99999 komen; er is niets geboekt"));
@@ -575,10 +576,10 @@ private slots:
         QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), 0.0);
 
         mesh.aantal = "1";
-        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 1, {mesh});
+        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 1, {mesh}).waarde;
         QVERIFY(!u.gelukt);
         Uitvoeren("update P00000001 set LDIAMETER='Q257A' where ID=13");
-        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {mesh});
+        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {mesh}).waarde;
         QVERIFY(!u.gelukt);
         QCOMPARE(u.postID, 13);
         QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=13"), QStringList{"Q257A"});
