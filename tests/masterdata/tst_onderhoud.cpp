@@ -633,34 +633,38 @@ private slots:
 
     // A new record whose connection breaks at its commit: the answer lost after the server
     // committed, or the connection gone before the commit reached it, whichever error the driver
-    // then gives; and a committed one while the look at what was stored breaks too, so that
-    // nobody can tell yet. The user is told what is stored, a stored record is shown as the
-    // user's own (its number not refused as another's), and saving again stores it once.
+    // then gives; or before its row was inserted, which is said at once; and a committed one
+    // while the look at what was stored breaks too, so that nobody can tell yet. The user is told
+    // what is stored, a stored record is shown as the user's own (its number not refused as
+    // another's), and saving again stores it once.
     void nieuwNaBreuk_data()
     {
         QTest::addColumn<QString>("tabel");
-        QTest::addColumn<bool>("bereikt");
-        QTest::addColumn<bool>("nazichtBreekt");
-        for (const char* tabel : {"DIAMETER", "NET", "SUPPORT"}) {
-            QTest::addRow("%s, committed", tabel) << QString(tabel) << true << false;
-            QTest::addRow("%s, not sent", tabel) << QString(tabel) << false << false;
-            QTest::addRow("%s, committed, look breaks", tabel) << QString(tabel) << true << true;
-        }
+        QTest::addColumn<QString>("geval");
+        for (const char* tabel : {"DIAMETER", "NET", "SUPPORT"})
+            for (const char* geval : {"committed", "not sent", "before its row", "committed, look breaks"})
+                QTest::addRow("%s, %s", tabel, geval) << QString(tabel) << QString(geval);
     }
     void nieuwNaBreuk()
     {
         QFETCH(QString, tabel);
-        QFETCH(bool, bereikt);
-        QFETCH(bool, nazichtBreekt);
+        QFETCH(QString, geval);
+        const bool bereikt = geval.startsWith("committed");
+        const bool nazichtBreekt = geval.endsWith("look breaks");
         if (tabel == "DIAMETER") Open<frmDiameter>();
         else if (tabel == "NET") Open<frmNet>();
         else Open<frmSupport>();
         Knop<QToolButton>("cmdNew")->click();
         Typ("12");
 
-        {
-            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
-                                  nazichtBreekt ? "select count(*) from " + tabel + " where ID=?" : QString());
+        const QString nazicht = "select count(*) from " + tabel + " where ID=?";
+        if (geval == "before its row") {
+            Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "insert into " + tabel, false);
+            Knop("cmdOK")->click();
+            QVERIFY(breuk.gebroken);
+            for (const QString& o : breuk.daarna) QVERIFY2(!o.startsWith(nazicht), qPrintable(o));
+        } else {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt, nazichtBreekt ? nazicht : QString());
             Knop("cmdOK")->click();
             QVERIFY(breuk.Gebroken());
         }

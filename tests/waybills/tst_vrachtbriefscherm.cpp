@@ -760,26 +760,24 @@ private slots:
 
     // A new waybill of either kind whose connection breaks at its commit: the answer lost after
     // the server committed, or the connection gone before the commit reached it, whichever error
-    // the driver then gives; and a committed one while the look at what was stored breaks too, so
-    // that nobody can tell yet. The user is told what is stored, a stored waybill is shown as the
-    // user's own, and saving again stores one waybill, never a second with the same schedules.
+    // the driver then gives; or before its row was inserted, which is said at once; and a
+    // committed one while the look at what was stored breaks too, so that nobody can tell yet.
+    // The user is told what is stored, a stored waybill is shown as the user's own, and saving
+    // again stores one waybill, never a second with the same schedules.
     void nieuweVrachtbriefNaBreuk_data()
     {
         QTest::addColumn<int>("soort");
-        QTest::addColumn<bool>("bereikt");
-        QTest::addColumn<bool>("nazichtBreekt");
-        for (int soort : {0, 1}) {
-            const char* naam = soort ? "nalevering" : "normaal";
-            QTest::addRow("%s, committed", naam) << soort << true << false;
-            QTest::addRow("%s, not sent", naam) << soort << false << false;
-            QTest::addRow("%s, committed, look breaks", naam) << soort << true << true;
-        }
+        QTest::addColumn<QString>("geval");
+        for (int soort : {0, 1})
+            for (const char* geval : {"committed", "not sent", "before its row", "committed, look breaks"})
+                QTest::addRow("%s, %s", soort ? "nalevering" : "normaal", geval) << soort << QString(geval);
     }
     void nieuweVrachtbriefNaBreuk()
     {
         QFETCH(int, soort);
-        QFETCH(bool, bereikt);
-        QFETCH(bool, nazichtBreekt);
+        QFETCH(QString, geval);
+        const bool bereikt = geval.startsWith("committed");
+        const bool nazichtBreekt = geval.endsWith("look breaks");
         Open();
         if (soort == 1) Werkknop("cmdNew_1")->click();
         QCOMPARE(scherm->VrachtStatus(), soort == 1 ? 9 : 0);
@@ -788,9 +786,15 @@ private slots:
         Druk(-1, 0, Qt::LeftButton);
         QCOMPARE(Kleuren(), QStringLiteral("GGG"));
 
-        {
-            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
-                                  nazichtBreekt ? QStringLiteral("select count(*) from VRACHTBRIEF where ID=?") : QString(),
+        const QString nazicht = QStringLiteral("select count(*) from VRACHTBRIEF where ID=?");
+        if (geval == "before its row") {
+            vrachttest::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), {Sessiemodus()}, "insert into VRACHTBRIEF",
+                                          false);
+            Knop("cmdOK")->click();
+            QVERIFY(breuk.gebroken);
+            QVERIFY2(!breuk.Daarna(nazicht), qPrintable(breuk.daarna.join('|')));
+        } else {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt, nazichtBreekt ? nazicht : QString(),
                                   QString(), {Sessiemodus()});
             Knop("cmdOK")->click();
             QVERIFY(breuk.Gebroken());
