@@ -6,6 +6,7 @@
 #include "Vrachtbriefvulling.h"
 
 #include "core/Database.h"
+#include "core/Opslag.h"
 #include "core/modKnikkaarten.h"
 #include "waybills/Voorraad.h"
 
@@ -126,7 +127,7 @@ QList<Regel> Voorraadregels(Teller& teller)
                     {}, {}, {}};
             const int van = leveren ? 1 : 0;
             kk::vrachtbrieven::Boekingsuitslag u;
-            r.programma = Meet(teller, 3, [&] { u = kk::vrachtbrieven::WijzigStatus(Verbinding, b.id, leveren ? 1 : 0, van); },
+            r.programma = Meet(teller, 3, [&] { u = kk::vrachtbrieven::WijzigStatus(Verbinding, b.id, leveren ? 1 : 0, van).waarde; },
                                [&] { Begin(b.id, van); });
             const QString programma = Toestand();
             if (!u.gelukt) r.opmerking = QStringLiteral("the state change failed: %1. ").arg(u.melding);

@@ -8,6 +8,7 @@
 #include "core/Globalen.h"
 #include "core/MDIKnikkaarten.h"
 #include "core/Opmaak.h"
+#include "core/Opslag.h"
 #include "core/modKnikkaarten.h"
 #include "waybills/Vrachtbriefopslag.h"
 #include "waybills/frmVrachtbrief.h"
@@ -153,11 +154,9 @@ QList<Regel> Vrachtbriefbewaren(Teller& teller)
     QString nummer;
     QString fout;
     bewaren.programma = Meet(teller, N, [&] {
-        try {
-            nummer = kk::vrachtbrieven::BewaarVrachtbrief(Verbinding, opdracht).nummer;
-        } catch (const kk::DbFout& f) {
-            fout = f.melding;
-        }
+        const auto u = kk::vrachtbrieven::BewaarVrachtbrief(Verbinding, opdracht);
+        nummer = u.waarde.nummer;
+        if (u.fout) fout = u.fout->melding;
     }, [&] { Ruim(p); });
     auto uitkomst = [&](const QString& n) {
         return QStringLiteral("%1 schedules, %2 kg")
@@ -174,7 +173,7 @@ QList<Regel> Vrachtbriefbewaren(Teller& teller)
         bewaren.opmerking = QStringLiteral("the program wrote %1, the floor %2. ").arg(programma, vloer);
 
     // ---- the grid of a stored waybill, its 200 and the 1,800 free ones --------------------------------
-    nummer = kk::vrachtbrieven::BewaarVrachtbrief(Verbinding, opdracht).nummer;
+    nummer = kk::vrachtbrieven::BewaarVrachtbrief(Verbinding, opdracht).waarde.nummer;
     MDIKnikkaarten* hoofd = MDIKnikkaarten::Instantie();
     QPointer<frmVrachtbrief> scherm;
     if (hoofd) scherm = qobject_cast<frmVrachtbrief*>(hoofd->OpenScherm(QStringLiteral("frmVrachtbrief")));

@@ -5,6 +5,7 @@
 #include "core/Globalen.h"
 #include "core/modKnikkaarten.h"
 #include "core/Opmaak.h"
+#include "core/Opslag.h"
 #include "core/Tekens.h"
 #include "schema/Kolommen.h"
 
@@ -206,58 +207,94 @@ bool NummerBezetOp(kk::DbVerbinding& verbinding, const QString& tabel, const QSt
 }
 } // namespace
 
-void Verwijder(const QString& tabel, double id)
-{
-    Verbinding.Uitvoeren("delete from " + tabel + " where ID=?", {qlonglong(id)});
-}
-
 bool NummerBezet(const QString& tabel, const QString& nummer, double id)
 {
     return NummerBezetOp(Verbinding, tabel, nummer, id);
 }
 
-Bewaring Bewaar(const Stamtabel& t, const QStringList& teksten, double id, bool nieuw, bool controleren,
-                kk::DbVerbinding& verbinding)
+namespace {
+
+// Whether a stored value is the one a save wrote: texts as the column keeps them (without
+// trailing blanks), numbers to the column's decimals.
+bool ZelfdeWaarde(const Veld& veld, const QVariant& opgeslagen, const QVariant& geschreven)
 {
-    // A record that keeps its number needs no check, and so no reservation.
-    std::optional<Nummerreservering> reservering;
-    if (controleren) {
-        try {
-            reservering.emplace(t.tabel, verbinding);
-            if (NummerBezetOp(verbinding, t.tabel, teksten.value(0), nieuw ? 0 : id)) return {Bewaaruitkomst::Bezet, id};
-        } catch (kk::DbFout& f) {
-            // Nothing is written before the number is checked: a break until then stored nothing.
-            if (f.verbindingVerloren) f.nietOpgeslagen = true;
-            throw;
-        }
+    if (!veld.IsGetal()) {
+        auto zonderStaart = [](QString t) {
+            while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
+            return t;
+        };
+        return zonderStaart(kk::VariantTekst(opgeslagen)) == zonderStaart(geschreven.toString());
     }
-    double ingevoegd = 0;
-    try {
+    const int schaal = veld.lengteEenheid ? 0 : veld.schaal;
+    return std::abs(opgeslagen.toDouble() - geschreven.toDouble()) < 0.5 * std::pow(10.0, -schaal);
+}
+
+// A stored record's save is found stored when its row holds every value the save wrote.
+kk::Spoor Waardenspoor(const Stamtabel& t, const kk::Parameters& waarden, double id)
+{
+    return kk::Spoor([t, waarden, id](kk::DbVerbinding& v) {
+        QStringList kolommen;
+        for (const Veld& veld : t.velden) kolommen << veld.kolom;
+        const auto a = v.Vraag("select " + kolommen.join(',') + " from " + t.tabel + " where ID=?", {qlonglong(id)});
+        if (a.rijen.isEmpty()) return false;
+        for (int i = 0; i < t.velden.size(); ++i)
+            if (!ZelfdeWaarde(t.velden[i], a.rijen.first().value(a.Kolom(t.velden[i].kolom)), waarden.value(i)))
+                return false;
+        return true;
+    });
+}
+
+} // namespace
+
+kk::Opslag<Bewaring> BewaarRecord(const Stamtabel& t, const QStringList& teksten, double id, bool nieuw,
+                                  bool controleren, kk::DbVerbinding& verbinding,
+                                  std::optional<kk::Openstaand<Bewaring>>& onbeslist)
+{
+    return kk::Bewaar(verbinding, onbeslist, [&](kk::Opslagspoor<Bewaring>& spoor) -> Bewaring {
+        const QString nummer = teksten.value(0);
+        // A record that keeps its number needs no check, and so no reservation.
+        std::optional<Nummerreservering> reservering;
+        if (controleren) {
+            reservering.emplace(t.tabel, verbinding);
+            if (NummerBezetOp(verbinding, t.tabel, nummer, nieuw ? 0 : id)) return {Bewaaruitkomst::Bezet, id, nummer};
+        }
         kk::Transactie transactie(verbinding);
+        double rij = id;
         if (nieuw) {
             verbinding.Uitvoeren("insert into " + t.tabel + " set ID=0");
             auto nieuwID = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
-            id = nieuwID.rijen.isEmpty() ? 0 : nieuwID.rijen[0].value(nieuwID.Kolom(QStringLiteral("ID"))).toDouble();
-            ingevoegd = id;
+            rij = nieuwID.rijen.isEmpty() ? 0 : nieuwID.rijen[0].value(nieuwID.Kolom(QStringLiteral("ID"))).toDouble();
         }
+        const kk::Parameters waarden = Bewaarwaarden(t, teksten, rij);
         // The connection counts matched rows: none means the row is gone.
-        if (verbinding.Uitvoeren(Bewaaropdracht(t), Bewaarwaarden(t, teksten, id)) == 0)
-            return {Bewaaruitkomst::Verdwenen, id};
+        if (verbinding.Uitvoeren(Bewaaropdracht(t), waarden) == 0) return {Bewaaruitkomst::Verdwenen, rij, nummer};
+        const Bewaring bewaard{Bewaaruitkomst::Bewaard, rij, nummer};
+        spoor.Zet(nieuw ? kk::Spoor::Rij(t.tabel, qlonglong(rij)) : Waardenspoor(t, waarden, rij), bewaard);
         transactie.Commit();
-    } catch (const kk::DbFout& f) {
-        if (!nieuw || !f.verbindingVerloren) throw;
-        // The lock went with the broken session, and its guard goes too: the look connects anew.
-        reservering.reset();
-        switch (modKnikkaarten::RijNaBreuk(verbinding, t.tabel, ingevoegd)) {
-        case modKnikkaarten::Nazicht::Opgeslagen: return {Bewaaruitkomst::Bewaard, ingevoegd, true};
-        case modKnikkaarten::Nazicht::Onbekend: return {Bewaaruitkomst::Onbeslist, ingevoegd};
-        case modKnikkaarten::Nazicht::NietOpgeslagen: break;
-        }
-        kk::DbFout niet = f;
-        niet.nietOpgeslagen = true;
-        throw niet;
-    }
-    return {Bewaaruitkomst::Bewaard, id};
+        return bewaard;
+    });
+}
+
+kk::Opslag<Bewaring> BewaarRecord(const Stamtabel& t, const QStringList& teksten, double id, bool nieuw,
+                                  bool controleren, kk::DbVerbinding& verbinding)
+{
+    std::optional<kk::Openstaand<Bewaring>> geen;
+    return BewaarRecord(t, teksten, id, nieuw, controleren, verbinding, geen);
+}
+
+kk::Opslag<bool> Verwijder(const QString& tabel, double id, std::optional<kk::Openstaand<bool>>& onbeslist)
+{
+    return kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<bool>& spoor) {
+        const qlonglong rij = qlonglong(id);
+        // The row gone is the deletion: no other save removes it.
+        spoor.Zet(kk::Spoor([tabel, rij](kk::DbVerbinding& v) {
+                      const auto a = v.Vraag("select count(*) as AANTAL from " + tabel + " where ID=?", {rij});
+                      return !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("AANTAL"))).toLongLong() == 0;
+                  }),
+                  true);
+        Verbinding.Uitvoeren("delete from " + tabel + " where ID=?", {rij});
+        return true;
+    });
 }
 
 } // namespace kk::stamtabellen

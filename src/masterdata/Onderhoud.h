@@ -13,6 +13,8 @@
 namespace kk {
 class DbVerbinding;
 using Parameters = QList<QVariant>;
+template <class T> struct Opslag;
+template <class T> struct Openstaand;
 } // namespace kk
 
 namespace kk::stamtabellen {
@@ -76,9 +78,6 @@ QString Bewaaropdracht(const Stamtabel& t);
 // The bound values of the save, in statement order, the ID last.
 kk::Parameters Bewaarwaarden(const Stamtabel& t, const QStringList& teksten, double id);
 
-// Deletes the row with that ID, and nothing else. Throws kk::DbFout.
-void Verwijder(const QString& tabel, double id);
-
 // True when a row other than the one with ID id has the number. Throws kk::DbFout.
 bool NummerBezet(const QString& tabel, const QString& nummer, double id);
 
@@ -86,22 +85,26 @@ enum class Bewaaruitkomst {
     Bewaard,    // the row holds the typed values
     Bezet,      // another row has the number: nothing written
     Verdwenen,  // the row was deleted elsewhere: nothing written
-    Onbeslist,  // a new row's commit lost its answer and nobody can tell yet whether it landed
 };
 struct Bewaring {
     Bewaaruitkomst uitkomst = Bewaaruitkomst::Bewaard;
-    double id = 0;  // the row's ID; a new row's when saved, or the one to look up when Onbeslist
-    bool naBreuk = false;  // Bewaard, though the connection broke as it was committed
+    double id = 0;    // the row's ID; a new row's when saved
+    QString nummer;   // the number it was saved with
 };
-// Saves the record with ID id (a new one when nieuw): the number check (when controleren) and
-// the write run under the table's number reservation, so that another workstation cannot take
-// the number between them; a new row's insert and its update are one transaction. Throws
-// kk::DbFout with nothing written.
-// When a new row's commit loses its answer, the row is looked up once the broken session is
-// gone: found, it is Bewaard with naBreuk; not found, the failure is thrown with nietOpgeslagen;
-// while nobody can tell, it is Onbeslist.
-Bewaring Bewaar(const Stamtabel& t, const QStringList& teksten, double id, bool nieuw, bool controleren,
-                kk::DbVerbinding& verbinding);
+// Saves the record with ID id (a new one when nieuw), through kk::Bewaar: the number check (when
+// controleren) and the write run under the table's number reservation, so that another
+// workstation cannot take the number between them; a new row's insert and its update are one
+// transaction. What it leaves to look for after a break: a new record its row, found with its ID
+// and number; a stored one every value it wrote. onbeslist is the screen's: a save whose outcome
+// stayed unknown is looked for before this one writes anything.
+kk::Opslag<Bewaring> BewaarRecord(const Stamtabel& t, const QStringList& teksten, double id, bool nieuw,
+                                  bool controleren, kk::DbVerbinding& verbinding,
+                                  std::optional<kk::Openstaand<Bewaring>>& onbeslist);
+kk::Opslag<Bewaring> BewaarRecord(const Stamtabel& t, const QStringList& teksten, double id, bool nieuw,
+                                  bool controleren, kk::DbVerbinding& verbinding);
 
+// Deletes the row with that ID, and nothing else, through kk::Bewaar; after a break the row gone
+// is the deletion.
+kk::Opslag<bool> Verwijder(const QString& tabel, double id, std::optional<kk::Openstaand<bool>>& onbeslist);
 
 } // namespace kk::stamtabellen

@@ -7,6 +7,7 @@
 #include "core/Tekens.h"
 #include "core/Twips.h"
 #include "core/Kindvenster.h"
+#include "core/Opslag.h"
 #include "core/modKnikkaarten.h"
 #include "core/Vertaal.h"
 
@@ -43,8 +44,16 @@ constexpr int Rijafstand = 360;
 
 } // namespace
 
+struct Onderhoudsscherm::Onbeslist {
+    std::optional<kk::Openstaand<Bewaring>> opslag;
+    std::optional<kk::Openstaand<bool>> verwijderen;
+};
+
+Onderhoudsscherm::~Onderhoudsscherm() = default;
+
 Onderhoudsscherm::Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder)
-    : kk::Kindvenster(beschrijving.formnaam, beschrijving.titel, ouder), t(beschrijving), velden(beschrijving.velden)
+    : kk::Kindvenster(beschrijving.formnaam, beschrijving.titel, ouder), t(beschrijving), velden(beschrijving.velden),
+      onbeslist(std::make_unique<Onbeslist>())
 {
     const int n = int(velden.size());
     const int breedte = t.breedte - 90;
@@ -200,6 +209,8 @@ void Onderhoudsscherm::Navigeren(kk::Richting richting)
         return;
     }
     const int n = int(velden.size());
+    // Another record: what was left unknown of this one is the user's to check, as told.
+    if (nieuwRecord || !rij || rij->Veld(QStringLiteral("ID")).toDouble() != huidigID) VergeetOnbeslist();
     bezig = true;
     if (rij) {
         huidigID = rij->Veld(QStringLiteral("ID")).toDouble();
@@ -217,8 +228,6 @@ void Onderhoudsscherm::Navigeren(kk::Richting richting)
         huidigNummer.clear();
     }
     nieuwRecord = false;
-    onbeslistID = 0;
-    onbeslistNummer.clear();
     for (int k = 1; k <= n; ++k)
         if (velden[k - 1].IsGetal()) Tekst[k]->setText(OpmakenHeel(Tekst[k]->text(), velden[k - 1].masker));
     bezig = false;
@@ -243,8 +252,7 @@ void Onderhoudsscherm::Nieuw()
     }
     huidigID = 0;
     nieuwRecord = true;
-    onbeslistID = 0;
-    onbeslistNummer.clear();
+    VergeetOnbeslist();
     Wijziging();
     ZetFocus(1);
 }
@@ -270,8 +278,8 @@ bool Onderhoudsscherm::Uniek(int k, bool bijBewaren)
 {
     QString nummer = Tekst[k]->text();
     if (!nieuwRecord && nummer == huidigNummer) return true;
-    // The number may be taken by this record's own first save, which is looked up at OK.
-    if (nieuwRecord && onbeslistID > 0 && !bijBewaren) return true;
+    // The number may be taken by this record's own first save, which is looked for at OK.
+    if (nieuwRecord && onbeslist->opslag && !bijBewaren) return true;
     bool bezet = false;
     try {
         bezet = NummerBezet(t.tabel, nummer, huidigID);
@@ -300,40 +308,18 @@ void Onderhoudsscherm::Bewaren()
     const int n = int(velden.size());
     // A box still holding the focus (OK pressed by its access key) is completed as if left.
     for (int k = 1; k <= n; ++k) Vervolledig(k);
-    if (nieuwRecord && onbeslistID > 0) {
-        // This record's last save may have landed: that is known before anything is written,
-        // or its own number would be refused as another's.
-        switch (modKnikkaarten::RijNaBreuk(Verbinding, t.tabel, onbeslistID)) {
-        case modKnikkaarten::Nazicht::Onbekend:
-            kk::MsgBox(Verbroken(), kk::Knoppen::OK, kk::Pictogram::Fout);
-            return;
-        case modKnikkaarten::Nazicht::Opgeslagen:
-            ToonOpgeslagen(onbeslistID, onbeslistNummer);
-            return;
-        case modKnikkaarten::Nazicht::NietOpgeslagen:
-            onbeslistID = 0;
-            onbeslistNummer.clear();
-            break;
-        }
-    }
-    if (!Uniek(1, true)) return;
+    // This record's last save, not known yet, may hold the number: the save looks for it first,
+    // and checks the number itself.
+    if (!onbeslist->opslag && !Uniek(1, true)) return;
 
     QStringList teksten;
     for (int k = 1; k <= n; ++k) teksten << Tekst[k]->text();
-    Bewaring b;
-    try {
-        b = Bewaar(t, teksten, huidigID, nieuwRecord, nieuwRecord || teksten[0] != huidigNummer, Verbinding);
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-        return;
-    }
-    switch (b.uitkomst) {
-    case Bewaaruitkomst::Onbeslist:
-        // What was typed stays; saved again, this save is looked up first.
-        onbeslistID = b.id;
-        onbeslistNummer = teksten[0];
-        kk::MsgBox(Verbroken(), kk::Knoppen::OK, kk::Pictogram::Fout);
-        return;
+    const kk::Opslag<Bewaring> u = BewaarRecord(t, teksten, huidigID, nieuwRecord,
+                                                nieuwRecord || teksten[0] != huidigNummer, Verbinding, onbeslist->opslag);
+    MeldOpslag(u, windowTitle());
+    // Not stored, or not known yet: what was typed stays.
+    if (!u.Bewaard()) return;
+    switch (u.waarde.uitkomst) {
     case Bewaaruitkomst::Bezet:
         // Another workstation took the number after the check on leaving the box.
         Geweigerd(1);
@@ -344,21 +330,9 @@ void Onderhoudsscherm::Bewaren()
     case Bewaaruitkomst::Bewaard:
         break;
     }
-    if (b.naBreuk) {
-        ToonOpgeslagen(b.id, teksten[0]);
-        return;
-    }
-    huidigID = b.id;
-    huidigNummer = Tekst[1]->text();
-    Annuleren();
-}
-
-void Onderhoudsscherm::ToonOpgeslagen(double id, const QString& nummer)
-{
-    // Stored before the connection broke: the record as it stands, as this workstation's own.
-    kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
-    huidigID = id;
-    huidigNummer = nummer;
+    // Stored, also when that was found after a break: the record as the server holds it.
+    huidigID = u.waarde.id;
+    huidigNummer = u.waarde.nummer;
     Annuleren();
 }
 
@@ -367,13 +341,15 @@ void Onderhoudsscherm::Verwijderen()
     if (huidigID <= 0) return;
     if (kk::MsgBox(QStringLiteral("Verwijderen"), kk::Knoppen::JaNee, kk::Pictogram::Vraag, windowTitle()) != kk::vbJa)
         return;
-    try {
-        Verwijder(t.tabel, huidigID);
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-        return;
-    }
+    const kk::Opslag<bool> u = Verwijder(t.tabel, huidigID, onbeslist->verwijderen);
+    MeldOpslag(u, windowTitle());
+    if (!u.Bewaard()) return;
     Navigeren(kk::Richting::Volgende);
+}
+
+void Onderhoudsscherm::VergeetOnbeslist()
+{
+    *onbeslist = Onbeslist{};
 }
 
 void Onderhoudsscherm::Zoekopen()

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QFrame;
@@ -22,6 +23,7 @@ class Onderhoudsscherm : public kk::Kindvenster {
     Q_OBJECT
 public:
     explicit Onderhoudsscherm(const Stamtabel& beschrijving, QWidget* ouder = nullptr);
+    ~Onderhoudsscherm() override;
 
     QLineEdit* Veldvak(int k) const { return Tekst.at(k); }
 
@@ -50,7 +52,7 @@ private:
     void Vervolledig(int k);
     bool Uniek(int k, bool bijBewaren);
     void Geweigerd(int k);
-    void ToonOpgeslagen(double id, const QString& nummer);
+    void VergeetOnbeslist();
     void Volgendveld();
     void Zoeken_uitvoeren();
     void ZetFocus(int k);
@@ -74,11 +76,10 @@ private:
     double huidigID = 0;
     QString huidigNummer;
     bool nieuwRecord = false;
-    // The new record's last save broke at its commit unresolved: the row it inserted and the
-    // number it had, looked up when it is saved again. It goes when another record is begun
-    // or loaded.
-    double onbeslistID = 0;
-    QString onbeslistNummer;
+    // The save or delete of this record whose outcome stayed unknown, looked for by the next one
+    // before it writes anything. It goes when another record is begun or loaded.
+    struct Onbeslist;
+    std::unique_ptr<Onbeslist> onbeslist;
     int huidigVeld = 0;
     kk::Eerstetoets eerste;
     bool bezig = false;  // a load or save is filling the boxes

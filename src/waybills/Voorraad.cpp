@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/Klok.h"
 #include "core/Opmaak.h"
+#include "core/Opslag.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Kolommen.h"
 
@@ -567,23 +568,41 @@ void BoekVoorraadsommen(kk::DbVerbinding& verbinding, const QString& tabel, cons
 
 namespace {
 
-// A failure as the outcome carries it: a stock column's overflow and the program's own refusals
-// as their words; the server's refusal and a broken connection as the failure itself.
-void Mislukt(Boekingsuitslag& u, const kk::DbFout& f, const QString& overloopStaart)
+// A refusal that is the program's own (its checks, a stock column's overflow) becomes the answer's
+// message, after the transaction rolled back: nothing was written. False for the server's refusal
+// of anything else and for a broken connection, which are the save's outcome.
+bool EigenWeigering(Boekingsuitslag& u, const kk::DbFout& f, const QString& overloopStaart)
 {
-    u.verbroken = f.verbindingVerloren;
-    if (!f.verbindingVerloren && BuitenBereik(f)) {
+    if (f.verbindingVerloren || f.geenVerbinding) return false;
+    if (BuitenBereik(f)) {
         u.melding = Getalmelding(f) + overloopStaart;
-        return;
+        return true;
     }
-    const bool eigen = !f.verbindingVerloren && !f.geenVerbinding && f.foutnummer == 0 && f.sqlstate.isEmpty();
-    if (eigen) u.melding = f.melding;
-    else u.fout = f;
+    if (f.foutnummer != 0 || !f.sqlstate.isEmpty()) return false;
+    u.melding = f.melding;
+    return true;
 }
 
-} // namespace
+// What a deviation save leaves to look for: every changed post holds the deviation it wrote.
+kk::Spoor Afwijkingenspoor(const QString& posttabel, const QList<Afwijkingsregel>& gewijzigd)
+{
+    QMap<qlonglong, QString> geschreven;
+    for (const Afwijkingsregel& r : gewijzigd) geschreven.insert(r.postID, r.nieuw.trimmed());
+    return kk::Spoor([posttabel, geschreven](kk::DbVerbinding& v) {
+        if (geschreven.isEmpty()) return true;
+        QStringList ids;
+        for (auto it = geschreven.cbegin(); it != geschreven.cend(); ++it) ids << QString::number(it.key());
+        const auto a = v.Vraag("select ID,LDIAMETER from " + posttabel + " where ID in (" + ids.join(',') + ")");
+        if (a.rijen.size() != geschreven.size()) return false;
+        const int id = a.Kolom(QStringLiteral("ID")), ldiameter = a.Kolom(QStringLiteral("LDIAMETER"));
+        for (const auto& r : a.rijen)
+            if (kk::VariantTekst(r.value(ldiameter)).trimmed() != geschreven.value(r.value(id).toLongLong())) return false;
+        return true;
+    });
+}
 
-Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop, int vanStatus)
+Boekingsuitslag Statuswijziging(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop, int vanStatus,
+                                kk::Opslagspoor<Boekingsuitslag>& spoor)
 {
     Boekingsuitslag u;
     // Without a saved waybill the buttons do nothing.
@@ -757,16 +776,36 @@ Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, in
             }
             verbinding.Uitvoeren(QStringLiteral("drop temporary table VOORRAADBOEKING"));
         }
+        u.gelukt = true;
+        u.voorraadFout = voorraadFout;
+        // The state claimed is this change's alone: a second press finds it moved on.
+        spoor.Zet(kk::Spoor(QStringLiteral("select count(*) from VRACHTBRIEF where ID=? and BEWERKING=?"),
+                            {vrachtbriefID, Knopregels[knop].naar}),
+                  u);
         transactie.Commit();
     } catch (const kk::DbFout& f) {
-        // Rolled back: nothing was booked and the waybill keeps its state. Unless the connection
-        // broke after the commit was sent: whether it went through, only what is stored tells.
-        Mislukt(u, f, QStringLiteral(" en de status is niet gewijzigd"));
+        // Rolled back: nothing was booked and the waybill keeps its state.
+        u = Boekingsuitslag{};
+        if (!EigenWeigering(u, f, QStringLiteral(" en de status is niet gewijzigd"))) throw;
         return u;
     }
-    u.gelukt = true;
-    u.voorraadFout = voorraadFout;
     return u;
+}
+
+} // namespace
+
+kk::Opslag<Boekingsuitslag> WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop, int vanStatus,
+                                         std::optional<kk::Openstaand<Boekingsuitslag>>& onbeslist)
+{
+    return kk::Bewaar(verbinding, onbeslist, [&](kk::Opslagspoor<Boekingsuitslag>& spoor) {
+        return Statuswijziging(verbinding, vrachtbriefID, knop, vanStatus, spoor);
+    });
+}
+
+kk::Opslag<Boekingsuitslag> WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop, int vanStatus)
+{
+    std::optional<kk::Openstaand<Boekingsuitslag>> geen;
+    return WijzigStatus(verbinding, vrachtbriefID, knop, vanStatus, geen);
 }
 
 QList<Voorraadboeking> Afwijkingsboekingen(const Afwijkingsregel& regel, const QString& nummer)
@@ -789,8 +828,11 @@ QList<Voorraadboeking> Afwijkingsboekingen(const Afwijkingsregel& regel, const Q
     return b;
 }
 
-Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefID, const kk::Posttabel& tabel,
-                                  int status, const QList<Afwijkingsregel>& regels)
+namespace {
+
+Boekingsuitslag Afwijkingenopslag(kk::DbVerbinding& verbinding, int vrachtbriefID, const kk::Posttabel& tabel,
+                                  int status, const QList<Afwijkingsregel>& regels,
+                                  kk::Opslagspoor<Boekingsuitslag>& spoor)
 {
     Boekingsuitslag u;
     if (!tabel.Geldig()) {
@@ -802,6 +844,10 @@ Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefI
     for (const Afwijkingsregel& r : regels)
         if (r.nieuw.trimmed() != r.oud.trimmed()) gewijzigd << r;
     bool voorraadFout = false;
+    Boekingsuitslag bewaard;
+    bewaard.gelukt = true;
+    // Named before anything is written: the widening of the column below stands on its own.
+    spoor.Zet(Afwijkingenspoor(posttabel, gewijzigd), bewaard);
     try {
         // A code saved without leaving its cell is checked as one that left it.
         int langste = 0;
@@ -848,14 +894,36 @@ Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefI
                 for (const Voorraadboeking& b : Afwijkingsboekingen(r, g.nummer))
                     voorraadFout |= Boek(verbinding, g.datum, b);
         }
+        u.gelukt = true;
+        u.voorraadFout = voorraadFout;
+        spoor.Zet(Afwijkingenspoor(posttabel, gewijzigd), u);
         transactie.Commit();
     } catch (const kk::DbFout& f) {
-        Mislukt(u, f, QString());
+        u = Boekingsuitslag{};
+        if (!EigenWeigering(u, f, QString())) throw;
         return u;
     }
-    u.gelukt = true;
-    u.voorraadFout = voorraadFout;
     return u;
+}
+
+} // namespace
+
+kk::Opslag<Boekingsuitslag> BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefID,
+                                              const kk::Posttabel& tabel, int status,
+                                              const QList<Afwijkingsregel>& regels,
+                                              std::optional<kk::Openstaand<Boekingsuitslag>>& onbeslist)
+{
+    return kk::Bewaar(verbinding, onbeslist, [&](kk::Opslagspoor<Boekingsuitslag>& spoor) {
+        return Afwijkingenopslag(verbinding, vrachtbriefID, tabel, status, regels, spoor);
+    });
+}
+
+kk::Opslag<Boekingsuitslag> BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefID,
+                                              const kk::Posttabel& tabel, int status,
+                                              const QList<Afwijkingsregel>& regels)
+{
+    std::optional<kk::Openstaand<Boekingsuitslag>> geen;
+    return BewaarAfwijkingen(verbinding, vrachtbriefID, tabel, status, regels, geen);
 }
 
 } // namespace kk::vrachtbrieven

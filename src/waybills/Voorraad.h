@@ -1,14 +1,17 @@
 #pragma once
 // Stock bookings of the waybills: one booking, the booking of a deviating mesh or support, the
 // state change of a waybill and the save of its deviations.
-#include "core/Database.h"
 #include "core/Posttabel.h"
 
 #include <QList>
 #include <QString>
 #include <optional>
 
-namespace kk { class DbVerbinding; }
+namespace kk {
+class DbVerbinding;
+template <class T> struct Opslag;
+template <class T> struct Openstaand;
+} // namespace kk
 
 namespace modKnikkaarten {
 // Books one stock change and writes its journal row (and, without a master row, its error row).
@@ -37,16 +40,15 @@ double Getoond(const QString& tekst);
 
 namespace kk::vrachtbrieven {
 
-// Outcome of a state change or a deviation save.
+// The answer of a state change or a deviation save that ran to its end (kk::Bewaar): a statement
+// the server refused or a connection that broke is the save's outcome, not this.
 struct Boekingsuitslag {
     bool gelukt = false;        // bookings and state written (one transaction)
     bool voorraadFout = false;  // at least one item had no master row
-    QString melding;            // why it did not happen: the server's text, or another workstation was first
+    // Why nothing was written, in the program's words: another workstation was first, a stock
+    // column that cannot hold the booking, a code its master table does not hold.
+    QString melding;
     int postID = 0;             // the post whose deviation was refused ("Niet aanwezig") or changed elsewhere
-    bool verbroken = false;     // the connection broke: it may have been written all the same
-    // A statement the server refused or a connection that broke: the screen reports it through
-    // modKnikkaarten::MeldFout, in the words of every other action. melding then holds no text.
-    std::optional<kk::DbFout> fout;
 };
 
 // One booking of a state change or a deviation save, before it is made.
@@ -85,11 +87,14 @@ bool Korrektie(kk::DbVerbinding& verbinding, const QString& kDatum, const QStrin
                QString& kGewicht);
 
 // The state button with this index (0 "G", 1 "L", 2 "H", 3 "T") on the saved waybill vrachtbriefID,
-// whose state on screen is vanStatus. Books every post of its schedules and writes the new state
-// in one transaction, only when the stored state is still vanStatus. The bookings carry the
-// waybill's saved delivery date and read its saved schedules.
-Boekingsuitslag WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop,
-                             int vanStatus);
+// whose state on screen is vanStatus, through kk::Bewaar. Books every post of its schedules and
+// writes the new state in one transaction, only when the stored state is still vanStatus. The
+// bookings carry the waybill's saved delivery date and read its saved schedules. What it leaves to
+// look for after a break is the state it claimed. onbeslist is the screen's: a state change whose
+// outcome stayed unknown is looked for before this one books anything.
+kk::Opslag<Boekingsuitslag> WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop, int vanStatus,
+                                         std::optional<kk::Openstaand<Boekingsuitslag>>& onbeslist);
+kk::Opslag<Boekingsuitslag> WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop, int vanStatus);
 
 // One changed row of the deviations view.
 struct Afwijkingsregel {
@@ -106,9 +111,14 @@ struct Afwijkingsregel {
 QList<Voorraadboeking> Afwijkingsboekingen(const Afwijkingsregel& regel, const QString& nummer);
 
 // Writes LDIAMETER of the changed rows and, on a delivered waybill (status 2), rebooks the new and
-// the old side; one transaction.
-Boekingsuitslag BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefID,
-                                  const kk::Posttabel& posttabel, int status,
-                                  const QList<Afwijkingsregel>& regels);
+// the old side; one transaction, through kk::Bewaar. What it leaves to look for after a break is
+// the deviations it wrote, every one of them; onbeslist as for WijzigStatus.
+kk::Opslag<Boekingsuitslag> BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefID,
+                                              const kk::Posttabel& posttabel, int status,
+                                              const QList<Afwijkingsregel>& regels,
+                                              std::optional<kk::Openstaand<Boekingsuitslag>>& onbeslist);
+kk::Opslag<Boekingsuitslag> BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefID,
+                                              const kk::Posttabel& posttabel, int status,
+                                              const QList<Afwijkingsregel>& regels);
 
 } // namespace kk::vrachtbrieven

@@ -2,6 +2,7 @@
 #include "waybills/Vrachtbriefopslag.h"
 
 #include "core/Opmaak.h"
+#include "core/Opslag.h"
 #include "core/Tekens.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
@@ -191,9 +192,26 @@ QList<qlonglong> Zonder(const QList<qlonglong>& lijst, const QList<qlonglong>& w
     return uit;
 }
 
-Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o, const QString& nummer,
-                      double& ingevoegd)
+// A stored waybill's save is found stored when the waybill stands as the save left it, and, when
+// it moved its schedules' delivery dates, none of them has another date: a save that changed
+// nothing else may be alone in writing them.
+kk::Spoor Standspoor(const Vrachtbriefstand& geschreven, const QString& nieuweDatum)
 {
+    return kk::Spoor([geschreven, nieuweDatum](kk::DbVerbinding& v) {
+        const std::optional<Vrachtbriefstand> nu = LeesStand(v, geschreven.id);
+        if (!nu || !Zoals(*nu, geschreven)) return false;
+        if (nieuweDatum.isEmpty()) return true;
+        const auto a = v.Vraag(QStringLiteral("select count(*) as AANTAL from KNIKKAART where VRNR=? and LDATUM<>?"),
+                               {geschreven.nummer, nieuweDatum});
+        return !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("AANTAL"))).toLongLong() == 0;
+    });
+}
+
+Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o, const QString& nummer,
+                      kk::Opslagspoor<Opslaguitslag>& spoor)
+{
+    // A try the server stopped wrote nothing: what it named is not this try's.
+    spoor.Zet(kk::Spoor(), Opslaguitslag{});
     Opslaguitslag u;
     u.nummer = nummer;
     const bool nieuw = o.huidigID <= 0;
@@ -205,11 +223,11 @@ Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o
     if (!nieuw) {
         const auto nu = LeesStand(verbinding, id, true);
         if (!nu) {
-            u.uitkomst = Opslaguitkomst::Verdwenen;
+            u.uitkomst = Vrachtbriefuitkomst::Verdwenen;
             return u;
         }
         if (!Zoals(*nu, o.geladen)) {
-            u.uitkomst = Opslaguitkomst::Gewijzigd;
+            u.uitkomst = Vrachtbriefuitkomst::Gewijzigd;
             return u;
         }
         status = nu->status;
@@ -229,7 +247,7 @@ Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o
                 u.bezet << kk::VariantTekst(r.value(numid)).trimmed() + QStringLiteral(" (") + vrnr + QLatin1Char(')');
         }
         if (!u.bezet.isEmpty()) {
-            u.uitkomst = Opslaguitkomst::Bezet;
+            u.uitkomst = Vrachtbriefuitkomst::Bezet;
             return u;
         }
     }
@@ -254,7 +272,6 @@ Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o
                              velden);
         const auto a = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
         id = a.rijen.isEmpty() ? 0 : a.rijen.first().value(a.Kolom(QStringLiteral("ID"))).toDouble();
-        ingevoegd = id;
     } else {
         // The state is the state change's alone: a save never writes it.
         velden << qlonglong(id);
@@ -265,6 +282,7 @@ Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o
                              velden);
     }
     u.id = id;
+    QString nieuweDatum;
 
     if (nalevering) {
         if (!nieuw) verbinding.Uitvoeren(QStringLiteral("delete from VRACHTBRIEFREGEL where ID=?"), {qlonglong(id)});
@@ -292,7 +310,7 @@ Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o
                                             "KNIKKAART where VRNR=?) where ID=?"),
                              {nummer, qlonglong(id)});
         if (o.datumsVerplaatsen) {
-            const QString nieuweDatum = o.velden[3].left(6) + o.velden[3].right(2);
+            nieuweDatum = o.velden[3].left(6) + o.velden[3].right(2);
             const auto a = verbinding.Vraag(
                 QStringLiteral("select ID,LDATUM,GEWICHT from KNIKKAART where VRNR=? and LDATUM<>?"), {nummer, nieuweDatum});
             if (!a.rijen.isEmpty()) {
@@ -312,6 +330,13 @@ Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o
                                      {nieuweDatum, nummer, nieuweDatum});
             }
         }
+    }
+    if (nieuw) {
+        spoor.Zet(kk::Spoor::Rij(QStringLiteral("VRACHTBRIEF"), qlonglong(id)), u);
+    } else {
+        // The stand this save leaves, as the server gives it back.
+        const std::optional<Vrachtbriefstand> geschreven = LeesStand(verbinding, id);
+        if (geschreven) spoor.Zet(Standspoor(*geschreven, nieuweDatum), u);
     }
     transactie.Commit();
     return u;
@@ -366,98 +391,83 @@ std::optional<Vrachtbriefstand> LeesStand(kk::DbVerbinding& verbinding, double i
     return StandVan(rij, Eigenkaarten(verbinding, id, nummer, status, vergrendel));
 }
 
-Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o)
+kk::Opslag<Opslaguitslag> BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o,
+                                            std::optional<kk::Openstaand<Opslaguitslag>>& onbeslist)
 {
-    const bool nieuw = o.huidigID <= 0;
-    if (nieuw && o.onbeslistID > 0) {
-        // The same waybill's last save may have landed: nothing is written before that is known.
-        // A subsequent delivery's schedules are no proof, as they may stand on several.
-        Opslaguitslag vorige;
-        vorige.id = o.onbeslistID;
-        vorige.nummer = o.onbeslistNummer;
-        switch (modKnikkaarten::RijNaBreuk(verbinding, QStringLiteral("VRACHTBRIEF"), o.onbeslistID)) {
-        case modKnikkaarten::Nazicht::Opgeslagen: vorige.naBreuk = true; return vorige;
-        case modKnikkaarten::Nazicht::Onbekend: vorige.uitkomst = Opslaguitkomst::Onbeslist; return vorige;
-        case modKnikkaarten::Nazicht::NietOpgeslagen: break;
-        }
-    }
-    // The number is held for this workstation from the moment it is read until its row is
-    // committed, so that two new waybills saved at once get two numbers.
-    std::optional<modKnikkaarten::Nummerreservering> reservering;
-    QString nummer = o.geladen.nummer.trimmed();
-    if (nieuw) {
-        try {
+    return kk::Bewaar(verbinding, onbeslist, [&](kk::Opslagspoor<Opslaguitslag>& spoor) {
+        // The number is held for this workstation from the moment it is read until its row is
+        // committed, so that two new waybills saved at once get two numbers.
+        std::optional<modKnikkaarten::Nummerreservering> reservering;
+        QString nummer = o.geladen.nummer.trimmed();
+        if (o.huidigID <= 0) {
             reservering.emplace(QStringLiteral("VRACHTBRIEF"), verbinding);
-        } catch (kk::DbFout& f) {
-            // Nothing is written before the number is held: a break until then stored nothing.
-            if (f.verbindingVerloren) f.nietOpgeslagen = true;
-            throw;
+            nummer = reservering->Nummer();
         }
-        nummer = reservering->Nummer();
-    }
-    Opslaguitslag u;
-    double ingevoegd = 0;
-    try {
-        if (!Tweemaal([&] {
-                ingevoegd = 0;
-                u = Schrijf(verbinding, o, nummer, ingevoegd);
-            })) {
+        Opslaguitslag u;
+        if (!Tweemaal([&] { u = Schrijf(verbinding, o, nummer, spoor); })) {
             u = Opslaguitslag{};
-            u.uitkomst = Opslaguitkomst::Vastgelopen;
+            u.uitkomst = Vrachtbriefuitkomst::Vastgelopen;
             u.nummer = nummer;
         }
-    } catch (const kk::DbFout& f) {
-        if (!nieuw || !f.verbindingVerloren) throw;
-        // The lock went with the broken session; the guard that keeps the session goes with it,
-        // so that the look below may connect anew.
-        reservering.reset();
-        u = Opslaguitslag{};
-        u.id = ingevoegd;
-        u.nummer = nummer;
-        switch (modKnikkaarten::RijNaBreuk(verbinding, QStringLiteral("VRACHTBRIEF"), ingevoegd)) {
-        case modKnikkaarten::Nazicht::Opgeslagen: u.naBreuk = true; return u;
-        case modKnikkaarten::Nazicht::Onbekend: u.uitkomst = Opslaguitkomst::Onbeslist; return u;
-        case modKnikkaarten::Nazicht::NietOpgeslagen: break;
-        }
-        kk::DbFout niet = f;
-        niet.nietOpgeslagen = true;
-        throw niet;
-    }
-    return u;
-}
-
-Verwijderuitkomst VerwijderVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefstand& geladen)
-{
-    Verwijderuitkomst u = Verwijderuitkomst::Verwijderd;
-    const bool gedaan = Tweemaal([&] {
-        kk::Transactie transactie(verbinding);
-        // Locked in the order of the save: the row, then its schedules.
-        const auto nu = LeesStand(verbinding, geladen.id, true);
-        if (!nu) {
-            u = Verwijderuitkomst::Verdwenen;
-            return;
-        }
-        if (!Zoals(*nu, geladen)) {
-            u = Verwijderuitkomst::Gewijzigd;
-            return;
-        }
-        if (nu->status != 9 && !nu->kaarten.isEmpty())
-            verbinding.Uitvoeren(QStringLiteral("update KNIKKAART set VRNR='' where VRNR=? and ID in (") + Lijst(nu->kaarten)
-                                     + QLatin1Char(')'),
-                                 {nu->nummer});
-        verbinding.Uitvoeren(QStringLiteral("delete from VRACHTBRIEF where ID=?"), {qlonglong(geladen.id)});
-        transactie.Commit();
-        u = Verwijderuitkomst::Verwijderd;
+        return u;
     });
-    return gedaan ? u : Verwijderuitkomst::Vastgelopen;
 }
 
-QString Opslagmelding(Opslaguitkomst uitkomst)
+kk::Opslag<Opslaguitslag> BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o)
+{
+    std::optional<kk::Openstaand<Opslaguitslag>> geen;
+    return BewaarVrachtbrief(verbinding, o, geen);
+}
+
+kk::Opslag<Verwijderuitkomst> VerwijderVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefstand& geladen,
+                                                   std::optional<kk::Openstaand<Verwijderuitkomst>>& onbeslist)
+{
+    return kk::Bewaar(verbinding, onbeslist, [&](kk::Opslagspoor<Verwijderuitkomst>& spoor) {
+        Verwijderuitkomst u = Verwijderuitkomst::Verwijderd;
+        const bool gedaan = Tweemaal([&] {
+            kk::Transactie transactie(verbinding);
+            // Locked in the order of the save: the row, then its schedules.
+            const auto nu = LeesStand(verbinding, geladen.id, true);
+            if (!nu) {
+                u = Verwijderuitkomst::Verdwenen;
+                return;
+            }
+            if (!Zoals(*nu, geladen)) {
+                u = Verwijderuitkomst::Gewijzigd;
+                return;
+            }
+            if (nu->status != 9 && !nu->kaarten.isEmpty())
+                verbinding.Uitvoeren(QStringLiteral("update KNIKKAART set VRNR='' where VRNR=? and ID in (") + Lijst(nu->kaarten)
+                                         + QLatin1Char(')'),
+                                     {nu->nummer});
+            verbinding.Uitvoeren(QStringLiteral("delete from VRACHTBRIEF where ID=?"), {qlonglong(geladen.id)});
+            // Its row gone is the deletion: no other save removes a waybill's row.
+            const qlonglong id = qlonglong(geladen.id);
+            spoor.Zet(kk::Spoor([id](kk::DbVerbinding& v) {
+                          const auto a = v.Vraag(QStringLiteral("select count(*) as AANTAL from VRACHTBRIEF where ID=?"), {id});
+                          return !a.rijen.isEmpty()
+                                 && a.rijen.first().value(a.Kolom(QStringLiteral("AANTAL"))).toLongLong() == 0;
+                      }),
+                      Verwijderuitkomst::Verwijderd);
+            transactie.Commit();
+            u = Verwijderuitkomst::Verwijderd;
+        });
+        return gedaan ? u : Verwijderuitkomst::Vastgelopen;
+    });
+}
+
+kk::Opslag<Verwijderuitkomst> VerwijderVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefstand& geladen)
+{
+    std::optional<kk::Openstaand<Verwijderuitkomst>> geen;
+    return VerwijderVrachtbrief(verbinding, geladen, geen);
+}
+
+QString Opslagmelding(Vrachtbriefuitkomst uitkomst)
 {
     switch (uitkomst) {
-    case Opslaguitkomst::Gewijzigd:
+    case Vrachtbriefuitkomst::Gewijzigd:
         return QStringLiteral("Deze vrachtbrief is intussen op een andere werkplek gewijzigd; er is niets bewaard");
-    case Opslaguitkomst::Vastgelopen:
+    case Vrachtbriefuitkomst::Vastgelopen:
         return QStringLiteral("Een andere werkplek was tegelijk met deze vrachtbrief bezig; er is niets bewaard. "
                               "Probeer het opnieuw.");
     default:

@@ -12,7 +12,11 @@
 #include <QStringList>
 #include <optional>
 
-namespace kk { class DbVerbinding; }
+namespace kk {
+class DbVerbinding;
+template <class T> struct Opslag;
+template <class T> struct Openstaand;
+} // namespace kk
 
 namespace kk::vrachtbrieven {
 
@@ -94,50 +98,48 @@ struct Vrachtbriefopdracht {
     QList<qlonglong> vrij;          // listed schedules, not selected
     double geselecteerdGewicht = 0;
     bool datumsVerplaatsen = false;  // ParameterW1(7) > 0
-    // A new waybill whose last save came back Onbeslist: the row that save inserted, looked up
-    // before this save writes anything.
-    double onbeslistID = 0;
-    QString onbeslistNummer;
 };
 
-enum class Opslaguitkomst {
+enum class Vrachtbriefuitkomst {
     Bewaard,
     Bezet,        // a selected schedule is on another waybill: nothing written
     Verdwenen,    // the waybill was deleted elsewhere: nothing written
     Gewijzigd,    // another workstation changed its number, state or schedules since it was loaded
     Vastgelopen,  // another workstation's work on the same rows stopped it twice: nothing written
-    Onbeslist,    // a new waybill's commit lost its answer and nobody can tell yet whether it landed
 };
 
 struct Opslaguitslag {
-    Opslaguitkomst uitkomst = Opslaguitkomst::Bewaard;
+    Vrachtbriefuitkomst uitkomst = Vrachtbriefuitkomst::Bewaard;
     double id = 0;
     QString nummer;           // the waybill's number, a new one's as given
     QStringList bezet;        // the schedules another waybill holds: "schedule number (waybill)"
-    bool naBreuk = false;     // Bewaard, though the connection broke as it was committed
 };
 
-// The save of OK, all in one transaction: the new number (held by the table's number reservation
-// until its row carries it), the row, the schedule links or the subsequent-delivery rows, the
-// weight and, when asked, the delivery dates moved with their planned weights. A stored waybill
-// keeps its state and is written only while it stands as it was loaded. A schedule is linked only
-// when it is free or this waybill's, and freed only when it is this waybill's.
-// Throws kk::DbFout with nothing written.
-// A new waybill whose commit lost its answer is looked up by the row it inserted, once the
-// broken session is gone: found, it is Bewaard with naBreuk; not found, the failure is thrown
-// with nietOpgeslagen; while nobody can tell, it is Onbeslist with that row's ID and number,
-// which the next save of the same waybill hands back (onbeslistID), so that it is never stored
-// twice, a subsequent delivery included.
-Opslaguitslag BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& opdracht);
+// The save of OK, through kk::Bewaar, all in one transaction: the new number (held by the
+// table's number reservation until its row carries it), the row, the schedule links or the
+// subsequent-delivery rows, the weight and, when asked, the delivery dates moved with their
+// planned weights. A stored waybill keeps its state and is written only while it stands as it
+// was loaded. A schedule is linked only when it is free or this waybill's, and freed only when it
+// is this waybill's.
+// What it leaves to look for after a break: a new waybill its row, found with its ID and number;
+// a stored one the stand it wrote, its columns, state and schedules (and its schedules' delivery
+// dates, when they were moved), compared whole with what is stored. onbeslist is the screen's: a
+// save whose outcome stayed unknown is looked for before this one writes anything.
+kk::Opslag<Opslaguitslag> BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& opdracht,
+                                            std::optional<kk::Openstaand<Opslaguitslag>>& onbeslist);
+kk::Opslag<Opslaguitslag> BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& opdracht);
 
 enum class Verwijderuitkomst { Verwijderd, Verdwenen, Gewijzigd, Vastgelopen };
 
 // Deletes the waybill loaded as geladen, by its ID, and frees the schedules linked to it, in one
-// transaction; only while it stands as it was loaded. Throws kk::DbFout with nothing written.
-Verwijderuitkomst VerwijderVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefstand& geladen);
+// transaction, through kk::Bewaar; only while it stands as it was loaded. After a break it looks
+// for the row: gone is deleted.
+kk::Opslag<Verwijderuitkomst> VerwijderVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefstand& geladen,
+                                                   std::optional<kk::Openstaand<Verwijderuitkomst>>& onbeslist);
+kk::Opslag<Verwijderuitkomst> VerwijderVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefstand& geladen);
 
 // Messages of a save or a delete that another workstation stopped.
-QString Opslagmelding(Opslaguitkomst uitkomst);
+QString Opslagmelding(Vrachtbriefuitkomst uitkomst);
 QString Verwijdermelding(Verwijderuitkomst uitkomst);
 
 } // namespace kk::vrachtbrieven

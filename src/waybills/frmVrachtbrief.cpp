@@ -7,6 +7,7 @@
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/Opmaak.h"
+#include "core/Opslag.h"
 #include "core/Pictogrammen.h"
 #include "core/Tekens.h"
 #include "core/Twips.h"
@@ -61,8 +62,18 @@ int NieuweStatus(int knop)
 
 } // namespace
 
+struct frmVrachtbrief::Onbeslist {
+    std::optional<kk::Openstaand<Opslaguitslag>> opslag;
+    std::optional<kk::Openstaand<Boekingsuitslag>> status;
+    std::optional<kk::Openstaand<Boekingsuitslag>> afwijkingen;
+    std::optional<kk::Openstaand<Verwijderuitkomst>> verwijderen;
+};
+
+frmVrachtbrief::~frmVrachtbrief() = default;
+
 frmVrachtbrief::frmVrachtbrief(QWidget* ouder)
-    : kk::Kindvenster(QStringLiteral("frmVrachtbrief"), QStringLiteral("Onderhoud vrachtbrieven"), ouder)
+    : kk::Kindvenster(QStringLiteral("frmVrachtbrief"), QStringLiteral("Onderhoud vrachtbrieven"), ouder),
+      onbeslist(std::make_unique<Onbeslist>())
 {
     setObjectName(QStringLiteral("frmVrachtbrief"));
     velden = Vrachtbriefvelden(Parameter::Projectnummerbreedte());
@@ -377,6 +388,8 @@ void frmVrachtbrief::Leegmaken()
 
 void frmVrachtbrief::Laden(const kk::Rij& rij)
 {
+    // Another waybill: what was left unknown of this one is the user's to check, as told.
+    if (rij.Getal(QStringLiteral("ID")) != huidigID || nieuwRecord) VergeetOnbeslist();
     bezig = true;
     huidigID = rij.Getal(QStringLiteral("ID"));
     projectID = rij.Getal(QStringLiteral("KOPID"));
@@ -397,8 +410,6 @@ void frmVrachtbrief::Laden(const kk::Rij& rij)
     huidigNummer = Tekst[1]->text();
     txtNummer->setText(huidigNummer);
     nieuwRecord = false;
-    onbeslistID = 0;
-    onbeslistNummer.clear();
     vrachtStatus = int(rij.Getal(QStringLiteral("BEWERKING")));
     for (std::size_t k = 1; k < Tekst.size(); ++k) {
         const auto& v = velden[k - 1];
@@ -429,8 +440,7 @@ void frmVrachtbrief::Nieuw(int soort)
     Grid->setRowCount(0);
     Telgewichten();
     nieuwRecord = true;
-    onbeslistID = 0;
-    onbeslistNummer.clear();
+    VergeetOnbeslist();
     vrachtStatus = soort == 1 ? 9 : 0;
     setWindowTitle(Titel(vrachtStatus));
     ZetFocus(2);
@@ -636,51 +646,35 @@ void frmVrachtbrief::Bewaren()
     }
     o.geselecteerdGewicht = Gewichten[1];
     o.datumsVerplaatsen = Parameter::DatumsVerplaatsen();
-    if (nieuwRecord) {
-        o.onbeslistID = onbeslistID;
-        o.onbeslistNummer = onbeslistNummer;
-    }
-    Opslaguitslag u;
-    try {
-        u = BewaarVrachtbrief(Verbinding, o);
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-        // The save may have been stored before the connection broke: a stored waybill is shown
-        // as it stands, or a second save would take its own change for another workstation's. A
-        // new one reaches here only when it was not stored, and stays as typed.
-        if (f.verbindingVerloren && !f.nietOpgeslagen && o.huidigID > 0) Herladen();
-        return;
-    }
-    switch (u.uitkomst) {
-    case Opslaguitkomst::Bezet:
-        kk::MsgBox(QStringLiteral("Deze knikkaarten staan inmiddels op een andere vrachtbrief: ") + u.bezet.join(QStringLiteral(", ")),
+    const kk::Opslag<Opslaguitslag> u = BewaarVrachtbrief(Verbinding, o, onbeslist->opslag);
+    MeldOpslag(u, windowTitle());
+    // Not stored, or not known yet: what was typed stays; saved again, an unknown save is looked
+    // for first.
+    if (!u.Bewaard()) return;
+    switch (u.waarde.uitkomst) {
+    case Vrachtbriefuitkomst::Bezet:
+        kk::MsgBox(QStringLiteral("Deze knikkaarten staan inmiddels op een andere vrachtbrief: ") + u.waarde.bezet.join(QStringLiteral(", ")),
                    kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
         VulGrid();
         return;
-    case Opslaguitkomst::Verdwenen:
-        kk::MsgBox(QStringLiteral("Vrachtbrief ") + u.nummer + QStringLiteral(" is niet aanwezig"), kk::Knoppen::OK,
+    case Vrachtbriefuitkomst::Verdwenen:
+        kk::MsgBox(QStringLiteral("Vrachtbrief ") + u.waarde.nummer + QStringLiteral(" is niet aanwezig"), kk::Knoppen::OK,
                    kk::Pictogram::Waarschuwing, windowTitle());
         return;
-    case Opslaguitkomst::Gewijzigd:
-        kk::MsgBox(Opslagmelding(u.uitkomst), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+    case Vrachtbriefuitkomst::Gewijzigd:
+        kk::MsgBox(Opslagmelding(u.waarde.uitkomst), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
         Herladen();
         return;
-    case Opslaguitkomst::Vastgelopen:
+    case Vrachtbriefuitkomst::Vastgelopen:
         // Nothing was written; what was typed stays for another try.
-        kk::MsgBox(Opslagmelding(u.uitkomst), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+        kk::MsgBox(Opslagmelding(u.waarde.uitkomst), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
         return;
-    case Opslaguitkomst::Onbeslist:
-        // What was typed stays; saved again, this save is looked up before anything is written.
-        onbeslistID = u.id;
-        onbeslistNummer = u.nummer;
-        kk::MsgBox(Verbroken(), kk::Knoppen::OK, kk::Pictogram::Fout);
-        return;
-    case Opslaguitkomst::Bewaard:
+    case Vrachtbriefuitkomst::Bewaard:
         break;
     }
-    if (u.naBreuk) kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
-    huidigNummer = u.nummer;
-    txtNummer->setText(u.nummer);
+    // Stored, also when that was found after a break: the waybill as the server holds it.
+    huidigNummer = u.waarde.nummer;
+    txtNummer->setText(u.waarde.nummer);
     Annuleren();
 }
 
@@ -689,44 +683,46 @@ void frmVrachtbrief::Verwijderen()
     if (huidigID <= 0) return;
     if (kk::MsgBox(QStringLiteral("Verwijderen"), kk::Knoppen::JaNee, kk::Pictogram::Vraag, windowTitle()) != kk::vbJa)
         return;
-    Verwijderuitkomst u = Verwijderuitkomst::Verwijderd;
-    try {
-        u = VerwijderVrachtbrief(Verbinding, stand);
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-        return;
-    }
-    if (u == Verwijderuitkomst::Verwijderd) {
+    const kk::Opslag<Verwijderuitkomst> u = VerwijderVrachtbrief(Verbinding, stand, onbeslist->verwijderen);
+    MeldOpslag(u, windowTitle());
+    if (!u.Bewaard()) return;
+    if (u.waarde == Verwijderuitkomst::Verwijderd) {
         Navigeren(kk::Richting::Volgende);
         return;
     }
-    kk::MsgBox(Verwijdermelding(u), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
-    if (u != Verwijderuitkomst::Vastgelopen) Herladen();
+    kk::MsgBox(Verwijdermelding(u.waarde), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+    if (u.waarde != Verwijderuitkomst::Vastgelopen) Herladen();
 }
 
 void frmVrachtbrief::Gereed(int index)
 {
     if (huidigID == 0) return;
     cmdGereed[index]->setEnabled(false);
-    Boekingsuitslag u;
-    try {
-        u = WijzigStatus(Verbinding, int(huidigID), index, vrachtStatus);
-    } catch (const kk::DbFout& f) {
-        u.gelukt = false;
-        MeldFout(f);
+    const kk::Opslag<Boekingsuitslag> u = WijzigStatus(Verbinding, int(huidigID), index, vrachtStatus, onbeslist->status);
+    MeldOpslag(u, windowTitle());
+    if (!u.Bewaard()) {
+        // Nothing of it is stored, or nobody can tell yet: the screen stays as it was, and a press
+        // again looks first for one that is not known.
+        ZetKnoppen();
+        return;
     }
-    if (!u.gelukt) {
-        if (u.fout) MeldFout(*u.fout);
-        else if (!u.melding.isEmpty()) kk::MsgBox(u.melding, kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
+    if (!u.waarde.gelukt) {
+        if (!u.waarde.melding.isEmpty())
+            kk::MsgBox(u.waarde.melding, kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
         // The waybill as it stands now, which may be another workstation's doing.
         Navigeren(kk::Richting::Exact);
         return;
     }
-    vrachtStatus = NieuweStatus(index);
-    stand.status = vrachtStatus;
-    VulGrid();
-    lWissel(false);
-    if (u.voorraadFout)
+    if (u.naBreuk) {
+        // Found stored after a break, perhaps by an earlier press: the waybill as it stands.
+        Navigeren(kk::Richting::Exact);
+    } else {
+        vrachtStatus = NieuweStatus(index);
+        stand.status = vrachtStatus;
+        VulGrid();
+        lWissel(false);
+    }
+    if (u.waarde.voorraadFout)
         kk::MsgBox(QStringLiteral("Er zijn fouten ontstaan in de voorraad"), kk::Knoppen::OK, kk::Pictogram::Geen,
                    windowTitle());
 }
@@ -891,25 +887,17 @@ void frmVrachtbrief::Afwijkingen_bewaren()
         a.aantal = tekst(7);
         regels << a;
     }
-    Boekingsuitslag u;
-    try {
-        u = BewaarAfwijkingen(Verbinding, int(huidigID), kk::Posttabel::VanProject(projectID), vrachtStatus, regels);
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-        // The view read afresh shows what was stored before the connection broke.
-        if (f.verbindingVerloren) Annuleren();
-        return;
-    }
-    if (!u.gelukt) {
-        if (u.fout) MeldFout(*u.fout);
-        else kk::MsgBox(u.melding, kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
-        if (u.verbroken) {
-            Annuleren();
-            return;
-        }
+    const kk::Opslag<Boekingsuitslag> u =
+        BewaarAfwijkingen(Verbinding, int(huidigID), kk::Posttabel::VanProject(projectID), vrachtStatus, regels,
+                          onbeslist->afwijkingen);
+    MeldOpslag(u, windowTitle());
+    // Not stored, or not known yet: the view stays as typed.
+    if (!u.Bewaard()) return;
+    if (!u.waarde.gelukt) {
+        kk::MsgBox(u.waarde.melding, kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
         // The post it concerns becomes the current cell, its typed code kept.
-        for (int r = 0; u.postID != 0 && r < Grid2->rowCount(); ++r) {
-            if (!Grid2->item(r, 2) || PostIDuitKolom(Grid2->item(r, 2)->text()) != u.postID) continue;
+        for (int r = 0; u.waarde.postID != 0 && r < Grid2->rowCount(); ++r) {
+            if (!Grid2->item(r, 2) || PostIDuitKolom(Grid2->item(r, 2)->text()) != u.waarde.postID) continue;
             vullend = true;
             Grid2->setCurrentCell(r, 5);
             vullend = false;
@@ -919,7 +907,13 @@ void frmVrachtbrief::Afwijkingen_bewaren()
         }
         return;
     }
+    // The view read afresh shows what is stored.
     Annuleren();
+}
+
+void frmVrachtbrief::VergeetOnbeslist()
+{
+    *onbeslist = Onbeslist{};
 }
 
 bool frmVrachtbrief::eventFilter(QObject* o, QEvent* e)

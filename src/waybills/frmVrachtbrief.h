@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <vector>
 
 class QFrame;
@@ -24,6 +25,7 @@ class frmVrachtbrief : public kk::Kindvenster {
     Q_OBJECT
 public:
     explicit frmVrachtbrief(QWidget* ouder = nullptr);
+    ~frmVrachtbrief() override;
 
     // The waybill to show, set before the window is shown; empty shows the last one.
     QLineEdit* txtNummer = nullptr;
@@ -87,6 +89,7 @@ private:
     bool Celtoets(QKeyEvent* ke);
     bool Celcontrole(int rij);
     void Afwijkingen_bewaren();
+    void VergeetOnbeslist();
 
     std::vector<kk::vrachtbrieven::Vrachtbriefveld> velden;  // velden[k-1] is Tekst(k)
     std::vector<QLineEdit*> Tekst;                           // index 0 unused
@@ -118,10 +121,10 @@ private:
     QString huidigNummer;
     int vrachtStatus = 0;
     bool nieuwRecord = false;
-    // The new waybill's last save broke at its commit unresolved: the row it inserted, looked up
-    // when it is saved again. It goes when another waybill is begun or loaded.
-    double onbeslistID = 0;
-    QString onbeslistNummer;
+    // The saves of this waybill whose outcome stayed unknown, each looked for by the next save of
+    // its kind before that one writes anything. They go when another waybill is begun or loaded.
+    struct Onbeslist;
+    std::unique_ptr<Onbeslist> onbeslist;
     int huidigVeld = 0;
     kk::Eerstetoets eerste;
     std::array<double, 3> Gewichten{};

@@ -6,6 +6,7 @@
 #include "Testprogramma.h"
 #include "core/Database.h"
 #include "core/MDIKnikkaarten.h"
+#include "core/Opslag.h"
 #include "core/Pictogrammen.h"
 #include "core/Twips.h"
 #include "core/modAlgemeen.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -35,6 +37,63 @@ namespace {
 using kk::Kolom;
 
 int Aantal(const QString& tabel) { return Kolom("select count(*) from " + tabel).value(0).toInt(); }
+
+// The session of a connection killed from a second one at the first statement that begins with
+// `begin`: before the statement leaves, so that the driver finds the session gone, or once the
+// server carried it out, its answer lost. The statements sent after it are kept.
+class Sessiebreuk {
+public:
+    Sessiebreuk(kk::DbVerbinding& v, const QString& verbindingstekst, const QString& begin, bool uitgevoerd)
+        : verbinding(v)
+    {
+        tweede.Open(verbindingstekst);
+        const QString kill = "KILL CONNECTION " + v.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+        v.proefonderbreking = [this, kill, begin, uitgevoerd](const QString& o, bool na) {
+            if (gebroken) {
+                if (!na) daarna << o;
+                return false;
+            }
+            if (na != uitgevoerd || !o.startsWith(begin)) return false;
+            gebroken = true;
+            tweede.Uitvoeren(kill);
+            return na;
+        };
+    }
+    ~Sessiebreuk() { verbinding.proefonderbreking = nullptr; }
+    Sessiebreuk(const Sessiebreuk&) = delete;
+    Sessiebreuk& operator=(const Sessiebreuk&) = delete;
+
+    bool gebroken = false;
+    QStringList daarna;
+
+private:
+    kk::DbVerbinding& verbinding;
+    kk::DbVerbinding tweede;
+};
+
+// The statements a connection sends while the object stands.
+class Opdrachtenlijst {
+public:
+    explicit Opdrachtenlijst(kk::DbVerbinding& v) : verbinding(v)
+    {
+        v.proefonderbreking = [this](const QString& o, bool na) {
+            if (!na) opdrachten << o;
+            return false;
+        };
+    }
+    ~Opdrachtenlijst() { verbinding.proefonderbreking = nullptr; }
+    Opdrachtenlijst(const Opdrachtenlijst&) = delete;
+    Opdrachtenlijst& operator=(const Opdrachtenlijst&) = delete;
+
+    int Beginnend(const QString& begin) const
+    {
+        return int(std::count_if(opdrachten.begin(), opdrachten.end(), [&](const QString& o) { return o.startsWith(begin); }));
+    }
+    QStringList opdrachten;
+
+private:
+    kk::DbVerbinding& verbinding;
+};
 
 } // namespace
 
@@ -573,35 +632,39 @@ private slots:
     }
 
     // A new record whose connection breaks at its commit: the answer lost after the server
-    // committed, or the connection gone before the commit reached it; and either of them while
-    // the look at what was stored breaks too. The user is told what is stored, a stored record
-    // is shown as the user's own (its number not refused as another's), and saving again stores
-    // it once.
+    // committed, or the connection gone before the commit reached it, whichever error the driver
+    // then gives; or before its row was inserted, which is said at once; and a committed one
+    // while the look at what was stored breaks too, so that nobody can tell yet. The user is told
+    // what is stored, a stored record is shown as the user's own (its number not refused as
+    // another's), and saving again stores it once.
     void nieuwNaBreuk_data()
     {
         QTest::addColumn<QString>("tabel");
-        QTest::addColumn<bool>("bereikt");
-        QTest::addColumn<bool>("nazichtBreekt");
+        QTest::addColumn<QString>("geval");
         for (const char* tabel : {"DIAMETER", "NET", "SUPPORT"})
-            for (bool bereikt : {true, false})
-                for (bool nazichtBreekt : {false, true})
-                    QTest::addRow("%s, %s%s", tabel, bereikt ? "committed" : "not sent", nazichtBreekt ? ", look breaks" : "")
-                        << QString(tabel) << bereikt << nazichtBreekt;
+            for (const char* geval : {"committed", "not sent", "before its row", "committed, look breaks"})
+                QTest::addRow("%s, %s", tabel, geval) << QString(tabel) << QString(geval);
     }
     void nieuwNaBreuk()
     {
         QFETCH(QString, tabel);
-        QFETCH(bool, bereikt);
-        QFETCH(bool, nazichtBreekt);
+        QFETCH(QString, geval);
+        const bool bereikt = geval.startsWith("committed");
+        const bool nazichtBreekt = geval.endsWith("look breaks");
         if (tabel == "DIAMETER") Open<frmDiameter>();
         else if (tabel == "NET") Open<frmNet>();
         else Open<frmSupport>();
         Knop<QToolButton>("cmdNew")->click();
         Typ("12");
 
-        {
-            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
-                                  nazichtBreekt ? "select count(*) as AANTAL from " + tabel + " where ID=?" : QString());
+        const QString nazicht = "select count(*) from " + tabel + " where ID=?";
+        if (geval == "before its row") {
+            Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "insert into " + tabel, false);
+            Knop("cmdOK")->click();
+            QVERIFY(breuk.gebroken);
+            for (const QString& o : breuk.daarna) QVERIFY2(!o.startsWith(nazicht), qPrintable(o));
+        } else {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt, nazichtBreekt ? nazicht : QString());
             Knop("cmdOK")->click();
             QVERIFY(breuk.Gebroken());
         }
@@ -611,12 +674,14 @@ private slots:
         QCOMPARE(scherm->NieuwRecord(), nazichtBreekt || !bereikt);
         if (!scherm->NieuwRecord()) {
             QCOMPARE(scherm->HuidigID(), Kolom("select ID from " + tabel).value(0).toDouble());
+            QCOMPARE(Vaktekst(1).trimmed(), QString("12"));
             QVERIFY(KoersZichtbaar());
             return;
         }
         QCOMPARE(Vaktekst(1).trimmed(), QString("12"));
+        QVERIFY(!KoersZichtbaar());
 
-        // Saved again: looked up first, stored once.
+        // Saved again: looked for first, stored once.
         dialogen.berichten.clear();
         Knop("cmdOK")->click();
         if (bereikt) QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
@@ -625,6 +690,129 @@ private slots:
         QVERIFY(!scherm->NieuwRecord());
         QCOMPARE(scherm->HuidigID(), Kolom("select ID from " + tabel).value(0).toDouble());
         QVERIFY(KoersZichtbaar());
+    }
+
+    // A stored record changed and saved while its connection breaks: the commit's answer lost
+    // (stored: said so, and the screen shows the record as stored), the commit never reaching the
+    // server or the change broken off before it (not stored: said at once, the screen as typed),
+    // or a committed one whose look breaks too (unknown: the screen as typed). Saving again stores
+    // it, writes it no second time and says nothing of another workstation. The look compares
+    // every value written: a text, a number with decimals, a length in the length unit.
+    void gewijzigdNaBreuk_data()
+    {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<int>("vak");
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("getoond");   // the box once left
+        QTest::addColumn<QString>("opgeslagen");  // the column as stored
+        QTest::addColumn<QString>("geval");
+        struct Veldgeval {
+            const char* tabel;
+            int vak;
+            const char* typ;
+            const char* getoond;
+            const char* opgeslagen;
+        };
+        const Veldgeval velden[] = {{"DIAMETER", 6, "dik", "dik", "dik"},
+                                    {"NET", 5, "600,5", "600,5", "6005"},
+                                    {"SUPPORT", 3, "2,5", "2,50", "2.5"}};
+        for (const Veldgeval& v : velden)
+            for (const char* geval : {"committed", "not sent", "before the change", "committed, look breaks"})
+                QTest::addRow("%s, %s", v.tabel, geval) << QString(v.tabel) << v.vak << QString(v.typ) << QString(v.getoond)
+                                                        << QString(v.opgeslagen) << QString(geval);
+    }
+    void gewijzigdNaBreuk()
+    {
+        QFETCH(QString, tabel);
+        QFETCH(int, vak);
+        QFETCH(QString, typ);
+        QFETCH(QString, getoond);
+        QFETCH(QString, opgeslagen);
+        QFETCH(QString, geval);
+        const QString kolom = tabel == "DIAMETER" ? "OMSCH" : tabel == "NET" ? "LENGTE" : "GEWICHT";
+        ParameterW1[9] = 10;
+        Uitvoeren("insert into " + tabel + " (NUMID) values ('A1')");
+        if (tabel == "DIAMETER") Open<frmDiameter>();
+        else if (tabel == "NET") Open<frmNet>();
+        else Open<frmSupport>();
+        const QString voor = Kolom("select " + kolom + " from " + tabel).value(0);
+        Vak(vak)->setFocus();
+        Typ(typ);
+        QCOMPARE(Vaktekst(vak).trimmed(), typ);
+
+        const bool bereikt = geval.startsWith("committed");
+        const bool nazichtBreekt = geval.endsWith("look breaks");
+        // The look of a stored record reads the columns it wrote, the number first.
+        const QString nazicht = "select NUMID,";
+        if (geval == "before the change") {
+            Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "update " + tabel + " set", false);
+            Knop("cmdOK")->click();
+            QVERIFY(breuk.gebroken);
+            for (const QString& o : breuk.daarna) QVERIFY2(!o.startsWith(nazicht), qPrintable(o));
+        } else {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt, nazichtBreekt ? nazicht : QString());
+            Knop("cmdOK")->click();
+            QVERIFY(breuk.Gebroken());
+        }
+        QCOMPARE(Kolom("select " + kolom + " from " + tabel), QStringList{bereikt ? opgeslagen : voor});
+        const QString eerst = nazichtBreekt ? Verbroken() : bereikt ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen();
+        QCOMPARE(dialogen.berichten, QStringList{eerst});
+        if (bereikt && !nazichtBreekt) {
+            QVERIFY(KoersZichtbaar());
+            QCOMPARE(Vaktekst(vak).trimmed(), getoond);
+            return;
+        }
+        // As typed, completed as the box left.
+        QVERIFY(!KoersZichtbaar());
+        QCOMPARE(Vaktekst(vak).trimmed(), getoond);
+
+        dialogen.berichten.clear();
+        {
+            Opdrachtenlijst lijst(Verbinding);
+            Knop("cmdOK")->click();
+            QCOMPARE(lijst.Beginnend("update " + tabel), bereikt ? 0 : 1);
+        }
+        if (bereikt) QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
+        else QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QCOMPARE(Kolom("select " + kolom + " from " + tabel), QStringList{opgeslagen});
+        QVERIFY(KoersZichtbaar());
+        QCOMPARE(Vaktekst(vak).trimmed(), getoond);
+        QCOMPARE(Aantal(tabel), 1);
+    }
+
+    // A delete whose connection breaks: its answer lost after the server deleted the row (said
+    // so, and the screen moves on as after a delete), or the session gone before the delete left
+    // (not deleted: said so, the record stays on screen and Delete again deletes it).
+    void verwijderenNaBreuk_data()
+    {
+        QTest::addColumn<bool>("uitgevoerd");
+        QTest::newRow("answer lost") << true;
+        QTest::newRow("not sent") << false;
+    }
+    void verwijderenNaBreuk()
+    {
+        QFETCH(bool, uitgevoerd);
+        Uitvoeren("insert into SUPPORT (NUMID) values ('A'),('B')");
+        Open<frmSupport>();
+        QCOMPARE(Vaktekst(1), QString("A"));
+        dialogen.antwoorden << kk::vbJa;
+        {
+            Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "delete from SUPPORT", uitgevoerd);
+            Knop<QToolButton>("cmdDelete")->click();
+            QVERIFY(breuk.gebroken);
+        }
+        QCOMPARE(dialogen.berichten,
+                 (QStringList{"Verwijderen", uitgevoerd ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()}));
+        const QStringList over = uitgevoerd ? QStringList{"B"} : QStringList{"A", "B"};
+        QCOMPARE(Kolom("select NUMID from SUPPORT order by NUMID"), over);
+        QCOMPARE(Vaktekst(1), uitgevoerd ? QString("B") : QString("A"));
+        if (uitgevoerd) return;
+        dialogen.berichten.clear();
+        dialogen.antwoorden << kk::vbJa;
+        Knop<QToolButton>("cmdDelete")->click();
+        QCOMPARE(dialogen.berichten, QStringList{"Verwijderen"});
+        QCOMPARE(Kolom("select NUMID from SUPPORT"), QStringList{"B"});
+        QCOMPARE(Vaktekst(1), QString("B"));
     }
 
     // A new record whose connection breaks while its number is reserved or checked, before
@@ -680,11 +868,9 @@ private slots:
         Bewaring uitkomst;
         QString fout;
         std::thread werkplek([&] {
-            try {
-                uitkomst = Bewaar(Diameters(), {"12", "", "", "", "0", "", "0", "0"}, 0, true, true, a);
-            } catch (const kk::DbFout& f) {
-                fout = f.melding;
-            }
+            const auto u = BewaarRecord(Diameters(), {"12", "", "", "", "0", "", "0", "0"}, 0, true, true, a);
+            if (u.fout) fout = u.fout->melding;
+            uitkomst = u.waarde;
             klaar = true;
         });
         // A either saved at once or waits for the reservation that B holds.
@@ -702,7 +888,7 @@ private slots:
         QCOMPARE(Kolom("select OMSCH from DIAMETER where NUMID='12'"), QStringList{"B"});
 
         // Once the number is free, the same save goes through.
-        uitkomst = Bewaar(Diameters(), {"14", "", "", "", "0", "", "0", "0"}, 0, true, true, a);
+        uitkomst = BewaarRecord(Diameters(), {"14", "", "", "", "0", "", "0", "0"}, 0, true, true, a).waarde;
         QCOMPARE(int(uitkomst.uitkomst), int(Bewaaruitkomst::Bewaard));
         QCOMPARE(Kolom("select ID from DIAMETER where NUMID='14'"), QStringList{QString::number(qlonglong(uitkomst.id))});
     }

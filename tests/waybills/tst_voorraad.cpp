@@ -1,15 +1,23 @@
 // Stock bookings: one booking with its journal and error rows, the bookings of the state
 // buttons and of a deviation save, against the real database.
 #include "NepDialogen.h"
+#include "Sessiebreuk.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
+#include "Tussenstation.h"
 #include "core/Database.h"
+#include "core/Installatie.h"
+#include "core/Opslag.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
 #include "waybills/Voorraad.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QtTest>
+
+#include <optional>
 
 using namespace modKnikkaarten;
 using kk::vrachtbrieven::Afwijkingsregel;
@@ -96,6 +104,34 @@ QString Status(int id)
 
 const QString G = " Vrachtbrief " + Nummer;  // the description, after the journal's separator
 
+// Waybill 1 as the state button with this index finds it: "G" as filled, "L" reported ready
+// with its mesh delivered as another type.
+void Beginstand(int knop)
+{
+    Vul();
+    if (knop == 1) {
+        Uitvoeren("update VRACHTBRIEF set BEWERKING=1 where ID=1");
+        Uitvoeren("update P00000001 set LDIAMETER='Q257A' where ID=4");
+    }
+}
+
+// What a state change of waybill 1 has booked: the stock, the journal, the error rows, the state.
+QStringList Geboekt()
+{
+    return Voorraad() + Journaal()
+           + Rijen("select concat_ws('|',SOORT,ARTIKELID,AANTAL,GEWICHT,MUTATIE) from VOORRAADFOUTEN order by 1")
+           + QStringList{Status(1)};
+}
+
+// The look of a state change after a break: the state it claimed.
+const QString Statuslook = QStringLiteral("select count(*) from VRACHTBRIEF where ID=? and BEWERKING=?");
+
+bool Wachtcursor()
+{
+    const QCursor* c = QGuiApplication::overrideCursor();
+    return c && c->shape() == Qt::WaitCursor;
+}
+
 } // namespace
 
 class TstVoorraad : public QObject {
@@ -114,7 +150,9 @@ private slots:
     void init()
     {
         Vul();
+        dialogen.berichten.clear();
     }
+    void cleanup() { Verbinding.proefonderbreking = nullptr; }
 
     // ---- what a booking is made of ----------------------------------------------------------
 
@@ -306,7 +344,7 @@ private slots:
     void gereedmelden()
     {
         const QStringList voor = Voorraad();
-        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0);
+        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde;
         QVERIFY2(u.gelukt, qPrintable(u.melding));
         QVERIFY(u.voorraadFout);
         QCOMPARE(Status(1), QStringLiteral("1"));
@@ -327,8 +365,8 @@ private slots:
     void gereedEnHerstellen()
     {
         const QStringList voor = Voorraad();
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 2, 1).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde.gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 2, 1).waarde.gelukt);
         QCOMPARE(Status(1), QStringLiteral("0"));
         QCOMPARE(Voorraad(), voor);
         QCOMPARE(Rijen("select concat(SOORT,ARTIKELID,AANTAL,'/',group_concat(MUTATIE order by MUTATIE)) "
@@ -341,12 +379,12 @@ private slots:
     void gereedLeverenTerug()
     {
         const QStringList voor = Voorraad();
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 1).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde.gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 1).waarde.gelukt);
         QCOMPARE(Status(1), QStringLiteral("2"));
         QCOMPARE(Getal("select VOORRAAD from NET where NUMID='Q188A'"), 94.0);
         QCOMPARE(Getal("select GVOORRAAD from NET where NUMID='Q188A'"), 1.0);
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 3, 2).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 3, 2).waarde.gelukt);
         QCOMPARE(Status(1), QStringLiteral("0"));
         QCOMPARE(Voorraad(), voor);
         QCOMPARE(Journaal("OMSCHRIJVING like '% korrektie'"),
@@ -363,8 +401,8 @@ private slots:
     void leverenMetAfwijking()
     {
         Uitvoeren("update P00000001 set LDIAMETER='Q257A' where ID=4");
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 1).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde.gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 1).waarde.gelukt);
         QCOMPARE(Rijen("select concat_ws('|',NUMID,VOORRAAD,GVOORRAAD) from NET order by NUMID"),
                  (QStringList{"Q188A|100|1", "Q257A|194|2", "Q335A|300|3"}));
         QCOMPARE(Journaal("SOORT='N' and MUTATIE in (1,3)"),
@@ -378,7 +416,7 @@ private slots:
     {
         Uitvoeren("update P00000001 set DIAMETER='q188a' where ID=4");
         Uitvoeren("update P00000001 set KKID=2, SOORT='N', DIAMETER='Q188A', AANTAL='1', NGEWICHT=10.5 where ID=8");
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde.gelukt);
         QCOMPARE(Getal("select GVOORRAAD from NET where NUMID='Q188A'"), 8.0);
         QCOMPARE(Journaal("SOORT='N'"), (QStringList{"N|1|1.00|10.50|2|Vrachtbrief 2024030001",
                                                      "N|1|6.00|63.00|2|Vrachtbrief 2024030001"}));
@@ -387,7 +425,7 @@ private slots:
     // A project whose net flag is not "J" books gross weights.
     void brutogewicht()
     {
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 2, 0, 0).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 2, 0, 0).waarde.gelukt);
         QCOMPARE(Journaal(), QStringList{"H|1|1.00|1.25|2|Vrachtbrief 2024030002"});
     }
 
@@ -396,10 +434,10 @@ private slots:
     void geenWijziging()
     {
         const QStringList voor = Voorraad();
-        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 0, 0, 0);
+        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 0, 0, 0).waarde;
         QVERIFY(!u.gelukt);
         QVERIFY(u.melding.isEmpty());
-        u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 0);
+        u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 1, 0).waarde;
         QVERIFY(!u.gelukt);
         QVERIFY(!u.melding.isEmpty());
         QCOMPARE(Status(1), QStringLiteral("0"));
@@ -413,18 +451,18 @@ private slots:
     {
         kk::DbVerbinding tweede;
         tweede.Open(db->Verbindingstekst(), {Sessiemodus()});
-        Boekingsuitslag eerste = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0);
+        Boekingsuitslag eerste = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde;
         QVERIFY(eerste.gelukt);
         const QStringList na = Voorraad();
         const double rijen = Getal("select count(*) from VOORRAADMUTATIE");
-        Boekingsuitslag later = kk::vrachtbrieven::WijzigStatus(tweede, 1, 0, 0);
+        Boekingsuitslag later = kk::vrachtbrieven::WijzigStatus(tweede, 1, 0, 0).waarde;
         QVERIFY(!later.gelukt);
         QVERIFY(!later.melding.isEmpty());
         QCOMPARE(Voorraad(), na);
         QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), rijen);
         QCOMPARE(Status(1), QStringLiteral("1"));
         // The same press again on the first workstation (a double click) books nothing either.
-        QVERIFY(!kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).gelukt);
+        QVERIFY(!kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde.gelukt);
         QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), rijen);
         tweede.Close();
     }
@@ -453,7 +491,7 @@ private slots:
         QFETCH(QString, melding);
         Uitvoeren(vooraf);
         const QStringList voor = Voorraad();
-        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0);
+        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde;
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, melding);
         QVERIFY(!u.voorraadFout);
@@ -462,6 +500,150 @@ private slots:
         QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), 0.0);
         QCOMPARE(Getal("select count(*) from VOORRAADFOUTEN"), 0.0);
         QVERIFY(!Verbinding.InTransactie());
+    }
+
+    // The session killed at every statement of a state change with stock, before the statement
+    // leaves or once the server carried it out: nothing is stored and that is said at once,
+    // without a look, but for the COMMIT, whose lost answer is looked for and found stored, and
+    // for the transaction's begin, which is sent again on a new session. Not stored, the stock and
+    // the state are as they were, and pressed again the button books it all once; stored, it is
+    // booked whole.
+    void statusBreukBijElkeOpdracht_data()
+    {
+        QTest::addColumn<int>("knop");
+        QTest::addColumn<QString>("opdracht");  // its beginning
+        QTest::addColumn<int>("overslaan");     // earlier statements that begin the same
+        QTest::addColumn<bool>("uitgevoerd");
+        QTest::addColumn<QStringList>("geboekt");
+        for (int knop : {0, 1}) {
+            Beginstand(knop);
+            QStringList opdrachten;
+            {
+                vrachttest::Opdrachtenlijst lijst(Verbinding);
+                kk::vrachtbrieven::WijzigStatus(Verbinding, 1, knop, knop);
+                opdrachten = lijst.opdrachten;
+            }
+            const QStringList geboekt = Geboekt();
+            for (int i = 0; i < opdrachten.size(); ++i) {
+                // Known by its beginning, before the values a run of its own puts in (journal IDs).
+                const QString o = opdrachten[i].left(60);
+                int overslaan = 0;
+                for (int j = 0; j < i; ++j) overslaan += opdrachten[j].startsWith(o) ? 1 : 0;
+                for (bool uitgevoerd : {false, true})
+                    QTest::addRow("%s %02d %s, %s", knop ? "L" : "G", i + 1, qPrintable(o.left(48)),
+                                  uitgevoerd ? "answer lost" : "not sent")
+                        << knop << o << overslaan << uitgevoerd << geboekt;
+            }
+        }
+    }
+    void statusBreukBijElkeOpdracht()
+    {
+        QFETCH(int, knop);
+        QFETCH(QString, opdracht);
+        QFETCH(int, overslaan);
+        QFETCH(bool, uitgevoerd);
+        QFETCH(QStringList, geboekt);
+        Beginstand(knop);
+        const QStringList voor = Geboekt();
+        std::optional<kk::Openstaand<Boekingsuitslag>> onbeslist;
+        std::optional<kk::Opslag<Boekingsuitslag>> u;
+        bool gekeken = false;
+        {
+            vrachttest::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), {Sessiemodus()}, opdracht, uitgevoerd,
+                                          overslaan);
+            u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, knop, knop, onbeslist);
+            QVERIFY(breuk.gebroken);
+            gekeken = breuk.Daarna(Statuslook);
+        }
+        QVERIFY(!onbeslist);
+        MeldOpslag(*u);
+        const bool begin = opdracht == QLatin1String("START TRANSACTION");
+        const bool commit = opdracht == QLatin1String("COMMIT");
+        if (begin) {
+            QVERIFY(u->Bewaard() && !u->naBreuk);
+            QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        } else if (commit && uitgevoerd) {
+            QCOMPARE(u->stand, kk::Opslagstand::Bewaard);
+            QVERIFY(u->naBreuk);
+            QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
+        } else {
+            QCOMPARE(u->stand, kk::Opslagstand::NietBewaard);
+            QCOMPARE(dialogen.berichten, QStringList{VerbrokenNietOpgeslagen()});
+            // Only the driver's answer to a COMMIT on a killed session leaves it to the look.
+            if (!commit) QVERIFY(!gekeken);
+        }
+        if (u->Bewaard()) {
+            QVERIFY(u->waarde.gelukt);
+            QVERIFY(u->waarde.voorraadFout);  // the bar whose diameter has no master row
+            QCOMPARE(Geboekt(), geboekt);
+            return;
+        }
+        QCOMPARE(Geboekt(), voor);
+        const auto opnieuw = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, knop, knop, onbeslist);
+        QVERIFY(opnieuw.Bewaard() && !opnieuw.naBreuk);
+        QVERIFY2(opnieuw.waarde.gelukt, qPrintable(opnieuw.waarde.melding));
+        QCOMPARE(Geboekt(), geboekt);
+    }
+
+    // The link goes silent at the COMMIT of "G" while the server keeps the session, its
+    // transaction and its locks: the program shows itself busy while it waits for the answer and
+    // looks, ends the session on the server, and says what is stored; the waybill and the stock
+    // rows are free for another workstation at once.
+    void stilleVerbinding_data()
+    {
+        QTest::addColumn<bool>("na");
+        QTest::newRow("commit kwam niet aan") << false;
+        QTest::newRow("commit uitgevoerd, antwoord weg") << true;
+    }
+    void stilleVerbinding()
+    {
+        QFETCH(bool, na);
+        const kk::Installatie inst = kk::Installatie::Lees();
+        if (inst.poort <= 0) QSKIP("the test server is reached through its socket only");
+        kk::Tussenstation station(inst.poort, "COMMIT", na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor);
+        QVERIFY(station.Poort() > 0);
+        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
+                                         station.Poort(), QString());
+        // The wait for an answer, shortened for the test.
+        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        kk::DbVerbinding v;
+        v.Open(tekst, {Sessiemodus()});
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst(), {Sessiemodus()});
+        const qlonglong oud = v.Vraag("select connection_id()").rijen.value(0).value(0).toLongLong();
+        const QStringList voor = Geboekt();
+        QList<bool> bezig;
+        bool gekeken = false;
+        v.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (uitgevoerd) return false;
+            bezig << Wachtcursor();
+            gekeken |= o == Statuslook;
+            return false;
+        };
+        const auto u = kk::vrachtbrieven::WijzigStatus(v, 1, 0, 0);
+        v.proefonderbreking = nullptr;
+        QCOMPARE(station.Gebroken(), 1);
+        QVERIFY(gekeken);
+        QVERIFY(!bezig.isEmpty() && !bezig.contains(false));
+        QVERIFY(!Wachtcursor());
+        QCOMPARE(u.stand, na ? kk::Opslagstand::Bewaard : kk::Opslagstand::NietBewaard);
+        QCOMPARE(u.naBreuk, na);
+        MeldOpslag(u);
+        QCOMPARE(dialogen.berichten, QStringList{na ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()});
+        QCOMPARE(ander.Vraag("select count(*) from information_schema.PROCESSLIST where ID=?", {oud}).rijen.value(0).value(0).toLongLong(),
+                 0LL);
+        bool vrij = true;
+        try {
+            kk::Transactie t(ander);
+            for (const char* tabel : {"VRACHTBRIEF", "DIAMETER", "NET", "SUPPORT", "P00000001"})
+                ander.Vraag(QStringLiteral("select ID from %1 for update nowait").arg(tabel));
+        } catch (const kk::DbFout& f) {
+            vrij = false;
+            qWarning("%s", qPrintable(f.melding));
+        }
+        QVERIFY(vrij);
+        if (na) QCOMPARE(Status(1), QStringLiteral("1"));
+        else QCOMPARE(Geboekt(), voor);
     }
 
     // ---- deviations --------------------------------------------------------------------------
@@ -499,7 +681,7 @@ private slots:
         Afwijkingsregel mesh{13, "N", "Q188A", nieuw, oud, "126,00", "3*4"};
         Afwijkingsregel ongewijzigd{14, "0", "8", "", "", "1,00", "1"};
         Boekingsuitslag u =
-            kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", status, {mesh, ongewijzigd});
+            kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", status, {mesh, ongewijzigd}).waarde;
         QVERIFY2(u.gelukt, qPrintable(u.melding));
         QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=13"), QStringList{nieuw.trimmed()});
         QCOMPARE(Rijen("select concat_ws('|',NUMID,VOORRAAD) from NET order by NUMID"), net);
@@ -513,7 +695,7 @@ private slots:
         Uitvoeren("alter table P00000001 modify LDIAMETER Char(4) default ''");
         Uitvoeren("update P00000001 set LDIAMETER='Q18' where ID=12");
         Afwijkingsregel mesh{13, "N", "Q188A", "Q257A", "", "126,00", "3*4"};
-        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {mesh});
+        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {mesh}).waarde;
         QVERIFY2(u.gelukt, qPrintable(u.melding));
         QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=13"), QStringList{"Q257A"});
         QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=12"), QStringList{"Q18"});
@@ -525,7 +707,7 @@ private slots:
                              "LDIAMETER,KKID"});
         // Delivering it books the whole type as well.
         Uitvoeren("update VRACHTBRIEF set BEWERKING=1 where ID=3");
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 3, 1, 1).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(Verbinding, 3, 1, 1).waarde.gelukt);
         QCOMPARE(Journaal("MUTATIE=1 and OMSCHRIJVING like '% afwijking' and ARTIKELID=2 and AANTAL=12"),
                  (QStringList{"N|2|12.00|243.00|1|Vrachtbrief 2024030003 afwijking",
                               "N|2|12.00|243.00|1|Vrachtbrief 2024030003 afwijking"}));
@@ -543,17 +725,17 @@ private slots:
     {
         Afwijkingsregel fout{13, "N", "Q188A", "Q999Z", "", "126,00", "3*4"};
         Afwijkingsregel spiraal{14, "0", "8", "10", "", "1,00", "1"};
-        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {spiraal, fout});
+        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {spiraal, fout}).waarde;
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, QStringLiteral("Niet aanwezig"));
         QCOMPARE(u.postID, 13);
         QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID in (13,14) order by ID"), (QStringList{"", ""}));
-        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {spiraal});
+        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {spiraal}).waarde;
         QVERIFY2(u.gelukt, qPrintable(u.melding));
         QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=14"), QStringList{"10"});
         QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), 0.0);
         // A post table name outside its pattern never reaches a statement.
-        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001;drop table NET", 2, {spiraal});
+        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001;drop table NET", 2, {spiraal}).waarde;
         QVERIFY(!u.gelukt);
         QCOMPARE(Getal("select count(*) from NET"), 3.0);
     }
@@ -566,7 +748,7 @@ private slots:
         Afwijkingsregel eerst{14, "0", "8", "10", "", "1,00", "1"};
         Afwijkingsregel mesh{13, "N", "Q188A", "Q335A", "", "126,00", "-30000"};
         const QStringList voor = Voorraad();
-        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {eerst, mesh});
+        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {eerst, mesh}).waarde;
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, QStringLiteral("De voorraad in kolom VOORRAAD van net Q335A zou buiten het bereik van "
                                            "-99999 tot 99999 komen; er is niets geboekt"));
@@ -575,10 +757,10 @@ private slots:
         QCOMPARE(Getal("select count(*) from VOORRAADMUTATIE"), 0.0);
 
         mesh.aantal = "1";
-        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 1, {mesh});
+        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 1, {mesh}).waarde;
         QVERIFY(!u.gelukt);
         Uitvoeren("update P00000001 set LDIAMETER='Q257A' where ID=13");
-        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {mesh});
+        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {mesh}).waarde;
         QVERIFY(!u.gelukt);
         QCOMPARE(u.postID, 13);
         QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=13"), QStringList{"Q257A"});

@@ -7,6 +7,7 @@
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
+#include "core/Opslag.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
 #include "waybills/Voorraad.h"
@@ -168,7 +169,7 @@ private slots:
         }
         VulVoorraadboekingen();
         for (int i = 0; i < stappen.size(); ++i) {
-            const Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, stappen[i].knop, stappen[i].van);
+            const Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, stappen[i].knop, stappen[i].van).waarde;
             QVERIFY2(u.gelukt, qPrintable(u.melding));
             QCOMPARE(u.voorraadFout, fouten[i]);
             const QStringList uit = Uitkomst(Verbinding);
@@ -198,7 +199,7 @@ private slots:
         for (int knop : {0, 1})
             for (int id : {2, 3}) {
                 const qlonglong voor = Opdrachten(Verbinding);
-                const Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, id, knop, knop);
+                const Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, id, knop, knop).waarde;
                 const qlonglong na = Opdrachten(Verbinding);
                 QVERIFY2(u.gelukt, qPrintable(u.melding));
                 QVERIFY(!u.voorraadFout);

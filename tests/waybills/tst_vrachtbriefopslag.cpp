@@ -6,6 +6,7 @@
 #include "core/Database.h"
 #include "core/Klok.h"
 #include "core/Opmaak.h"
+#include "core/Opslag.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
@@ -26,6 +27,14 @@ namespace {
 
 using kk::Kolom;
 QString Waarde(const QString& opdracht) { return Kolom(opdracht).value(0); }
+
+// The answer of a save that ran to its end; the failure of one that did not, added to fout.
+template <class T>
+T Uitkomstwaarde(const kk::Opslag<T>& u, QString& fout)
+{
+    if (!u.Bewaard()) fout += u.fout ? u.fout->melding : QStringLiteral("niet bewaard");
+    return u.waarde;
+}
 
 } // namespace
 
@@ -174,26 +183,26 @@ private slots:
     // The month's numbers run from 0001; texts are stored as typed, backslashes dropped.
     void nieuwBewaren()
     {
-        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75));
-        QCOMPARE(int(u.uitkomst), int(Opslaguitkomst::Bewaard));
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75)).waarde;
+        QCOMPARE(int(u.uitkomst), int(Vrachtbriefuitkomst::Bewaard));
         QCOMPARE(u.nummer, QStringLiteral("2021030001"));
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"2021030001", "2021030001", ""}));
         QCOMPARE(Kolom("select concat_ws('|',NUMID,KOPID,DATUM,AFLADR,KOSTEN,OPM1,GEWICHT,BEWERKING) from VRACHTBRIEF"),
                  QStringList{QString("2021030001|%1|2021-03-15|Dorpsstraat 1|50.00|O'Brien  kom|19.75|0").arg(project)});
-        u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k3}, {}, 10.25));
+        u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k3}, {}, 10.25)).waarde;
         QCOMPARE(u.nummer, QStringLiteral("2021030002"));
         kk::Klok::Zet(QDateTime(QDate(2021, 4, 1), QTime(8, 0)));
         Uitvoeren("update KNIKKAART set VRNR='' where ID=?", {k3});
-        u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k3}, {}, 10.25));
+        u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k3}, {}, 10.25)).waarde;
         QCOMPARE(u.nummer, QStringLiteral("2021040001"));
     }
 
     // Clearing a schedule of a saved waybill frees it and lowers the waybill's weight.
     void schemaVrijgeven()
     {
-        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75));
-        u = BewaarVrachtbrief(Verbinding, Opdracht(u.id, 0, {k1}, {k2, k3}, 12.5, u.nummer));
-        QCOMPARE(int(u.uitkomst), int(Opslaguitkomst::Bewaard));
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75)).waarde;
+        u = BewaarVrachtbrief(Verbinding, Opdracht(u.id, 0, {k1}, {k2, k3}, 12.5, u.nummer)).waarde;
+        QCOMPARE(int(u.uitkomst), int(Vrachtbriefuitkomst::Bewaard));
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"2021030001", "", ""}));
         QCOMPARE(Waarde("select GEWICHT from VRACHTBRIEF").toDouble(), 12.5);
     }
@@ -202,8 +211,8 @@ private slots:
     void naleveringBewaren()
     {
         Uitvoeren("update KNIKKAART set VRNR='2020120001' where ID=?", {k1});
-        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 9, {k1, k2}, {k3}, 19.75));
-        u = BewaarVrachtbrief(Verbinding, Opdracht(u.id, 9, {k2, k3}, {k1}, 17.5, u.nummer));
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 9, {k1, k2}, {k3}, 19.75)).waarde;
+        u = BewaarVrachtbrief(Verbinding, Opdracht(u.id, 9, {k2, k3}, {k1}, 17.5, u.nummer)).waarde;
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"2020120001", "", ""}));
         QCOMPARE(Kolom("select NUMID from VRACHTBRIEFREGEL order by NUMID"),
                  (QStringList{" " + QString::number(k2), " " + QString::number(k3)}));
@@ -226,7 +235,7 @@ private slots:
         Uitvoeren("insert into WEKEN (NUMID,GEWICHT) values ('2021-03-10',100),('2021-03-15',200)");
         auto o = Opdracht(0, 0, {k1, k2}, {}, 19.75);
         o.datumsVerplaatsen = lassen;
-        BewaarVrachtbrief(Verbinding, o);
+        BewaarVrachtbrief(Verbinding, o).waarde;
         if (lassen) {
             QCOMPARE(Kolom("select LDATUM from KNIKKAART where VRNR<>'' order by ID"), (QStringList{"15-03-21", "15-03-21"}));
             QCOMPARE(Kolom("select GEWICHT from WEKEN order by NUMID"), (QStringList{"87.5", "212.5"}));
@@ -241,29 +250,26 @@ private slots:
     {
         Uitvoeren("create trigger weigeren before update on KNIKKAART for each row "
                   "signal sqlstate '45000' set message_text='knikkaart geweigerd'");
-        QString melding;
-        try {
-            BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5));
-        } catch (const kk::DbFout& f) {
-            melding = f.melding;
-        }
-        QVERIFY2(melding.contains("knikkaart geweigerd"), qPrintable(melding));
+        const auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5));
+        QCOMPARE(u.stand, kk::Opslagstand::NietBewaard);
+        QVERIFY(u.fout && !u.fout->verbindingVerloren);
+        QVERIFY2(u.fout->melding.contains("knikkaart geweigerd"), qPrintable(u.fout->melding));
         QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("0"));
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "", ""}));
         Uitvoeren("drop trigger weigeren");
-        QCOMPARE(BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {}, 12.5)).nummer, QStringLiteral("2021030001"));
+        QCOMPARE(BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {}, 12.5)).waarde.nummer, QStringLiteral("2021030001"));
     }
 
     // A schedule that another workstation put on its waybill after this grid was filled is not
     // taken: the save is refused whole and names it; one cleared here that is no longer ours stays.
     void geenSchemaVanEenAndereVrachtbrief()
     {
-        auto eigen = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {}, 19.75));
+        auto eigen = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {}, 19.75)).waarde;
         kk::DbVerbinding b;
         b.Open(db->Verbindingstekst(), {Sessiemodus()});
         b.Uitvoeren("update KNIKKAART set VRNR='2021030099' where ID=?", {k3});
-        auto u = BewaarVrachtbrief(Verbinding, Opdracht(eigen.id, 0, {k1, k3}, {k2}, 22.75, eigen.nummer));
-        QCOMPARE(int(u.uitkomst), int(Opslaguitkomst::Bezet));
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(eigen.id, 0, {k1, k3}, {k2}, 22.75, eigen.nummer)).waarde;
+        QCOMPARE(int(u.uitkomst), int(Vrachtbriefuitkomst::Bezet));
         QCOMPARE(u.bezet, QStringList{"00001 (2021030099)"});
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"2021030001", "2021030001", "2021030099"}));
         QCOMPARE(Waarde("select GEWICHT from VRACHTBRIEF"), QStringLiteral("19.75"));
@@ -272,8 +278,8 @@ private slots:
         // no longer what the screen shows, and nothing is written.
         const auto geladen = Opdracht(eigen.id, 0, {k1}, {k2, k3}, 12.5, eigen.nummer);
         b.Uitvoeren("update KNIKKAART set VRNR='2021030099' where ID=?", {k2});
-        u = BewaarVrachtbrief(Verbinding, geladen);
-        QCOMPARE(int(u.uitkomst), int(Opslaguitkomst::Gewijzigd));
+        u = BewaarVrachtbrief(Verbinding, geladen).waarde;
+        QCOMPARE(int(u.uitkomst), int(Vrachtbriefuitkomst::Gewijzigd));
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"2021030001", "2021030099", "2021030099"}));
         QCOMPARE(Waarde("select OPM1 from VRACHTBRIEF"), QStringLiteral("O'Brien  kom"));
     }
@@ -291,11 +297,7 @@ private slots:
         Opslaguitslag uitkomst;
         QString fout;
         std::thread werkplek([&] {
-            try {
-                uitkomst = BewaarVrachtbrief(a, Opdracht(0, 0, {k1}, {}, 12.5));
-            } catch (const kk::DbFout& f) {
-                fout = f.melding;
-            }
+            uitkomst = Uitkomstwaarde(BewaarVrachtbrief(a, Opdracht(0, 0, {k1}, {}, 12.5)), fout);
             klaar = true;
         });
         auto wacht = [&] {
@@ -314,9 +316,9 @@ private slots:
     // Deleting frees the schedules and leaves the subsequent-delivery rows and planned weights.
     void verwijderen()
     {
-        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {}, 19.75));
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {}, 19.75)).waarde;
         Uitvoeren("insert into VRACHTBRIEFREGEL values (?, ' 5')", {qlonglong(u.id)});
-        QCOMPARE(int(VerwijderVrachtbrief(Verbinding, *LeesStand(Verbinding, u.id))), int(Verwijderuitkomst::Verwijderd));
+        QCOMPARE(int(VerwijderVrachtbrief(Verbinding, *LeesStand(Verbinding, u.id)).waarde), int(Verwijderuitkomst::Verwijderd));
         QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("0"));
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "", ""}));
         QCOMPARE(Waarde("select count(*) from VRACHTBRIEFREGEL"), QStringLiteral("1"));
@@ -325,11 +327,11 @@ private slots:
     // The row on screen deleted elsewhere: nothing is written.
     void verdwenen()
     {
-        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {}, 12.5));
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {}, 12.5)).waarde;
         Uitvoeren("delete from VRACHTBRIEF");
         Uitvoeren("update KNIKKAART set VRNR=''");
-        auto v = BewaarVrachtbrief(Verbinding, Opdracht(u.id, 0, {k1, k2}, {}, 19.75, u.nummer));
-        QCOMPARE(int(v.uitkomst), int(Opslaguitkomst::Verdwenen));
+        auto v = BewaarVrachtbrief(Verbinding, Opdracht(u.id, 0, {k1, k2}, {}, 19.75, u.nummer)).waarde;
+        QCOMPARE(int(v.uitkomst), int(Vrachtbriefuitkomst::Verdwenen));
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "", ""}));
     }
     // A save never writes the state; a screen loaded before the state, the number, the
@@ -356,7 +358,7 @@ private slots:
     void bewarenVanVerouderdScherm()
     {
         QFETCH(QString, elders);
-        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75));
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75)).waarde;
         auto o = Opdracht(u.id, 0, {k1, k2}, {k3}, 19.75, u.nummer);
         o.velden[8] = "nieuw";
         auto b = Werkplek();
@@ -365,10 +367,10 @@ private slots:
         const QString alles = "select concat_ws('|',NUMID,KOPID,DATUM,AFLADR,AFLPST,AFLPL,KOSTEN,OPM1,OPM2,OPM3,OPM4,"
                               "GEWICHT,BEWERKING) from VRACHTBRIEF";
         const QString rij = Waarde(alles);
-        QCOMPARE(int(BewaarVrachtbrief(Verbinding, o).uitkomst), int(Opslaguitkomst::Gewijzigd));
+        QCOMPARE(int(BewaarVrachtbrief(Verbinding, o).waarde.uitkomst), int(Vrachtbriefuitkomst::Gewijzigd));
         QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), kaarten);
         QCOMPARE(Waarde(alles), rij);
-        QCOMPARE(int(VerwijderVrachtbrief(Verbinding, o.geladen)), int(Verwijderuitkomst::Gewijzigd));
+        QCOMPARE(int(VerwijderVrachtbrief(Verbinding, o.geladen).waarde), int(Verwijderuitkomst::Gewijzigd));
         QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("1"));
     }
 
@@ -376,11 +378,11 @@ private slots:
     // keeps that change.
     void bewarenNaAndereKolom()
     {
-        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75));
+        auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75)).waarde;
         auto o = Opdracht(u.id, 0, {k1, k2}, {k3}, 19.75, u.nummer);
         o.velden[8] = "nieuw";
         Werkplek()->Uitvoeren("update VRACHTBRIEF set NOTANR='F123'");
-        QCOMPARE(int(BewaarVrachtbrief(Verbinding, o).uitkomst), int(Opslaguitkomst::Bewaard));
+        QCOMPARE(int(BewaarVrachtbrief(Verbinding, o).waarde.uitkomst), int(Vrachtbriefuitkomst::Bewaard));
         QCOMPARE(Waarde("select concat_ws('|',OPM1,NOTANR) from VRACHTBRIEF"), QStringLiteral("nieuw|F123"));
     }
 
@@ -396,7 +398,7 @@ private slots:
         Uitvoeren("insert into DIAMETER (NUMID,GVOORRAAD) values (' 8',0)");
         Uitvoeren("insert into " + posten + " (NUMID,SOORT,DIAMETER,AANTAL,BGEWICHT,NGEWICHT,KKID) values "
                   "('00001','9','8','4',10,10,?)", {k1});
-        const auto eerste = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5));
+        const auto eerste = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5)).waarde;
         auto a = Werkplek();
         auto b = Werkplek();
         int bewaard = 0, geweigerd = 0;
@@ -410,24 +412,20 @@ private slots:
             QString fout;
             Boekingsuitslag uB;
             Tegelijk([&] {
-                try {
-                    uA = BewaarVrachtbrief(*a, o);
-                } catch (const kk::DbFout& f) {
-                    fout = f.melding;
-                }
-            }, [&] { uB = WijzigStatus(*b, int(eerste.id), 0, 0); });
+                uA = Uitkomstwaarde(BewaarVrachtbrief(*a, o), fout);
+            }, [&] { uB = WijzigStatus(*b, int(eerste.id), 0, 0).waarde; });
             QVERIFY2(fout.isEmpty(), qPrintable(fout));
             QVERIFY2(uB.gelukt, qPrintable(uB.melding));
             QCOMPARE(Waarde("select BEWERKING from VRACHTBRIEF"), QStringLiteral("1"));
             QCOMPARE(Waarde("select GVOORRAAD from DIAMETER").toDouble(), 10.0);
-            QVERIFY(!WijzigStatus(*b, int(eerste.id), 0, 0).gelukt);  // no second "G"
+            QVERIFY(!WijzigStatus(*b, int(eerste.id), 0, 0).waarde.gelukt);  // no second "G"
             QCOMPARE(Waarde("select GVOORRAAD from DIAMETER").toDouble(), 10.0);
-            if (uA.uitkomst == Opslaguitkomst::Bewaard) {
+            if (uA.uitkomst == Vrachtbriefuitkomst::Bewaard) {
                 ++bewaard;
                 QCOMPARE(Waarde("select OPM1 from VRACHTBRIEF"), o.velden[8]);
             } else {
                 ++geweigerd;
-                QCOMPARE(int(uA.uitkomst), int(Opslaguitkomst::Gewijzigd));
+                QCOMPARE(int(uA.uitkomst), int(Vrachtbriefuitkomst::Gewijzigd));
             }
         }
         qInfo("bewaard %d, geweigerd %d", bewaard, geweigerd);
@@ -442,24 +440,16 @@ private slots:
         for (int i = 0; i < 200; ++i) {
             Uitvoeren("delete from VRACHTBRIEF");
             Uitvoeren("update KNIKKAART set VRNR=''");
-            const auto oud = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5));
+            const auto oud = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5)).waarde;
             const Vrachtbriefstand scherm = *LeesStand(Verbinding, oud.id);
             QString fout;
             Opslaguitslag nieuw;
             Verwijderuitkomst uA{};
-            QCOMPARE(int(VerwijderVrachtbrief(*b, *LeesStand(*b, oud.id))), int(Verwijderuitkomst::Verwijderd));
+            QCOMPARE(int(VerwijderVrachtbrief(*b, *LeesStand(*b, oud.id)).waarde), int(Verwijderuitkomst::Verwijderd));
             Tegelijk([&] {
-                try {
-                    nieuw = BewaarVrachtbrief(*b, Opdracht(0, 0, {k2, k3}, {k1}, 17.5));
-                } catch (const kk::DbFout& f) {
-                    fout = f.melding;
-                }
+                nieuw = Uitkomstwaarde(BewaarVrachtbrief(*b, Opdracht(0, 0, {k2, k3}, {k1}, 17.5)), fout);
             }, [&] {
-                try {
-                    uA = VerwijderVrachtbrief(*a, scherm);
-                } catch (const kk::DbFout& f) {
-                    fout += f.melding;
-                }
+                uA = Uitkomstwaarde(VerwijderVrachtbrief(*a, scherm), fout);
             });
             QVERIFY2(fout.isEmpty(), qPrintable(fout));
             QCOMPARE(nieuw.nummer, oud.nummer);
@@ -479,33 +469,25 @@ private slots:
         for (int i = 0; i < 200; ++i) {
             Uitvoeren("delete from VRACHTBRIEF");
             Uitvoeren("update KNIKKAART set VRNR=''");
-            const auto eerste = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75));
+            const auto eerste = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1, k2}, {k3}, 19.75)).waarde;
             const auto o = Opdracht(eerste.id, 0, {k1}, {k2, k3}, 12.5, eerste.nummer);
             QString fout;
             Opslaguitslag uA;
             Verwijderuitkomst uB{};
             Tegelijk([&] {
-                try {
-                    uA = BewaarVrachtbrief(*a, o);
-                } catch (const kk::DbFout& f) {
-                    fout = f.melding;
-                }
+                uA = Uitkomstwaarde(BewaarVrachtbrief(*a, o), fout);
             }, [&] {
-                try {
-                    uB = VerwijderVrachtbrief(*b, o.geladen);
-                } catch (const kk::DbFout& f) {
-                    fout += f.melding;
-                }
+                uB = Uitkomstwaarde(VerwijderVrachtbrief(*b, o.geladen), fout);
             });
             QVERIFY2(fout.isEmpty(), qPrintable(fout));
             const bool weg = Waarde("select count(*) from VRACHTBRIEF") == QLatin1String("0");
-            if (uA.uitkomst == Opslaguitkomst::Vastgelopen || uB == Verwijderuitkomst::Vastgelopen) ++vastgelopen;
+            if (uA.uitkomst == Vrachtbriefuitkomst::Vastgelopen || uB == Verwijderuitkomst::Vastgelopen) ++vastgelopen;
             if (weg) {
                 QCOMPARE(int(uB), int(Verwijderuitkomst::Verwijderd));
                 QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), (QStringList{"", "", ""}));
             } else {
                 QVERIFY(uB != Verwijderuitkomst::Verwijderd);
-                const QStringList verwacht = uA.uitkomst == Opslaguitkomst::Bewaard
+                const QStringList verwacht = uA.uitkomst == Vrachtbriefuitkomst::Bewaard
                     ? QStringList{eerste.nummer, "", ""} : QStringList{eerste.nummer, eerste.nummer, ""};
                 QCOMPARE(Kolom("select VRNR from KNIKKAART order by ID"), verwacht);
             }
@@ -520,15 +502,15 @@ private slots:
         Uitvoeren("create trigger tellen before insert on VRACHTBRIEF for each row set @pogingen = @pogingen + 1");
         Uitvoeren("create trigger vastlopen before update on KNIKKAART for each row "
                   "signal sqlstate '40001' set message_text='Deadlock found', mysql_errno=1213");
-        const auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5));
-        QCOMPARE(int(u.uitkomst), int(Opslaguitkomst::Vastgelopen));
+        const auto u = BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5)).waarde;
+        QCOMPARE(int(u.uitkomst), int(Vrachtbriefuitkomst::Vastgelopen));
         QCOMPARE(Waarde("select @pogingen"), QStringLiteral("2"));
         QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("0"));
         QVERIFY(Opslagmelding(u.uitkomst).contains("er is niets bewaard"));
         Uitvoeren("drop trigger vastlopen");
         Uitvoeren("drop trigger tellen");
-        QCOMPARE(int(BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5)).uitkomst),
-                 int(Opslaguitkomst::Bewaard));
+        QCOMPARE(int(BewaarVrachtbrief(Verbinding, Opdracht(0, 0, {k1}, {k2, k3}, 12.5)).waarde.uitkomst),
+                 int(Vrachtbriefuitkomst::Bewaard));
     }
 };
 

@@ -1,11 +1,13 @@
 // The waybill editor driven as a user drives it, offscreen, against the real database.
 #include "Commitbreuk.h"
+#include "Sessiebreuk.h"
 #include "NepDialogen.h"
 #include "Schermbesturing.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
 #include "core/Klok.h"
+#include "core/Opslag.h"
 #include "core/Register.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Aanvullendetabellen.h"
@@ -22,6 +24,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using namespace modKnikkaarten;
@@ -612,7 +615,7 @@ private slots:
         Open();
         kk::DbVerbinding tweede;
         tweede.Open(db->Verbindingstekst(), {Sessiemodus()});
-        QVERIFY(kk::vrachtbrieven::WijzigStatus(tweede, int(id), 0, 0).gelukt);
+        QVERIFY(kk::vrachtbrieven::WijzigStatus(tweede, int(id), 0, 0).waarde.gelukt);
         Vak(8)->setFocus();
         Typ("later");
         Knop("cmdOK")->click();
@@ -634,70 +637,147 @@ private slots:
         QCOMPARE(WaardeVrachtbriefscherm("select concat(BEWERKING,'|',DATUM) from VRACHTBRIEF"), QStringLiteral("1|2021-03-18"));
     }
 
-    // The connection breaks right after the server has committed a save or a state change,
-    // before its answer arrives: the screen says so in words and shows the waybill as stored,
-    // and the next save goes through without blaming another workstation.
-    void verbrokenNaBewaren_data()
+    // Every save of a stored waybill whose connection breaks: a remark saved, "G" pressed, a
+    // deviation saved on a delivered waybill, the waybill deleted. The commit's answer lost:
+    // stored, said so, and the screen shows what is stored. The commit never reaching the server,
+    // whichever error the driver gives, or the session gone before the save's first change: not
+    // stored, said so (the latter at once, without a look), and the screen as it was. A committed
+    // one whose look breaks too: unknown, and the screen as it was. Pressed again, each stores
+    // nothing twice and blames no other workstation for the user's own first press.
+    void breukBijElkeOpslag_data()
     {
-        QTest::addColumn<bool>("gereed");
-        QTest::newRow("opmerking bewaren") << false;
-        QTest::newRow("gereed melden") << true;
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QString>("geval");
+        for (const char* soort : {"opmerking", "gereed", "afwijking", "verwijderen"})
+            for (const char* geval : {"committed", "not sent", "before the first change", "committed, look breaks"})
+                QTest::addRow("%s, %s", soort, geval) << QString(soort) << QString(geval);
     }
-    void verbrokenNaBewaren()
+    void breukBijElkeOpslag()
     {
-        QFETCH(bool, gereed);
+        QFETCH(QString, soort);
+        QFETCH(QString, geval);
         QString posttabel = Posttabelnaam(project);
         MaakTabel(posttabel);
-        Vrachtbrief("2021030001", 0, {k1});
-        Open();
-        {
-            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), true, QString(), QString(), {Sessiemodus()});
-            if (gereed) {
-                Werkknop("cmdGereed_0")->click();
-            } else {
-                Vak(8)->setFocus();
-                Typ("later");
-                Knop("cmdOK")->click();
-            }
+        Uitvoeren("insert into NET (NUMID,GEWICHT,VOORRAAD,GVOORRAAD) values ('Q188A',10,100,0),('Q257A',12,100,0)");
+        Uitvoeren("insert into " + posttabel + " (NUMID,SOORT,DIAMETER,AANTAL,NGEWICHT,BGEWICHT,LDIAMETER,KKID) values "
+                  "('00001','N','Q188A','2',20,20,'',?)", {k1});
+        Vrachtbrief("2021030001", soort == "afwijking" ? 2 : 0, {k1});
+        Vrachtbrief("2021030002", 0, {k2});
+        Open("2021030001");
+
+        // What each save changes, its first change, and the first statement of its look.
+        struct Opslagsoort {
+            QString eerste, nazicht;
+            std::function<void()> doe;
+            std::function<bool()> opgeslagen;
+        };
+        const QString stand = "select concat_ws('|',BEWERKING,OPM1) from VRACHTBRIEF where NUMID='2021030001'";
+        const QString journaal = "select count(*) from VOORRAADMUTATIE";
+        Opslagsoort o;
+        if (soort == "opmerking") {
+            o = {"update VRACHTBRIEF set NUMID=", "select ID,NUMID,",
+                 [&] {
+                     if (Knop("cmdOK")->isEnabled()) {
+                         Knop("cmdOK")->click();
+                         return;
+                     }
+                     Vak(8)->setFocus();
+                     Typ("later");
+                     Knop("cmdOK")->click();
+                 },
+                 [&] { return WaardeVrachtbriefscherm(stand) == "0|later"; }};
+        } else if (soort == "gereed") {
+            o = {"update VRACHTBRIEF set BEWERKING=", "select count(*) from VRACHTBRIEF where ID=? and BEWERKING=?",
+                 [&] { Werkknop("cmdGereed_0")->click(); },
+                 [&] { return WaardeVrachtbriefscherm(stand) == "1|"; }};
+        } else if (soort == "afwijking") {
+            Knop("cmdAfwijking")->click();
+            o = {"update " + posttabel + " set LDIAMETER=", "select ID,LDIAMETER from " + posttabel,
+                 [&] {
+                     if (!Knop("cmdOK")->isEnabled()) {
+                         Grid2()->setFocus();
+                         Grid2()->setCurrentCell(0, 5);
+                         Typ("q257a", Grid2());
+                     }
+                     Knop("cmdOK")->click();
+                 },
+                 [&] { return WaardeVrachtbriefscherm("select LDIAMETER from " + posttabel) == "Q257A"; }};
+        } else {
+            o = {"update KNIKKAART set VRNR=''", "select count(*) as AANTAL from VRACHTBRIEF where ID=?",
+                 [&] {
+                     dialogen.antwoorden.enqueue(kk::vbJa);
+                     Werkknop("cmdDelete")->click();
+                 },
+                 [&] { return WaardeVrachtbriefscherm("select count(*) from VRACHTBRIEF") == "1"; }};
+        }
+        // What the screen shows: the save's own fields, and whether it still waits for OK.
+        auto scherminhoud = [&] {
+            if (soort == "afwijking") return Grid2()->item(0, 5)->text() + "|" + (Knop("cmdOK")->isEnabled() ? "OK" : "");
+            return Vaktekst(1) + "|" + QString::number(scherm->VrachtStatus()) + "|" + Vaktekst(8) + "|"
+                   + (KoersZichtbaar() ? "" : "OK");
+        };
+        auto boekingen = [&] { return WaardeVrachtbriefscherm(journaal).toInt(); };
+        const int geboekt = soort == "gereed" ? 1 : soort == "afwijking" ? 2 : 0;
+
+        const bool bereikt = geval.startsWith("committed");
+        const bool nazichtBreekt = geval.endsWith("look breaks");
+        if (geval == "before the first change") {
+            vrachttest::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), {Sessiemodus()}, o.eerste, false);
+            o.doe();
+            QVERIFY(breuk.gebroken);
+            QVERIFY2(!breuk.Daarna(o.nazicht), qPrintable(breuk.daarna.join('|')));
+        } else {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt, nazichtBreekt ? o.nazicht : QString(),
+                                  QString(), {Sessiemodus()});
+            o.doe();
             QVERIFY(breuk.Gebroken());
         }
-        QCOMPARE(dialogen.berichten, QStringList{Verbroken()});
-        QCOMPARE(WaardeVrachtbriefscherm("select concat(BEWERKING,'|',OPM1) from VRACHTBRIEF"),
-                 gereed ? QStringLiteral("1|") : QStringLiteral("0|later"));
-        QCOMPARE(scherm->VrachtStatus(), gereed ? 1 : 0);
-        QCOMPARE(Vaktekst(8), gereed ? QString() : QStringLiteral("later"));
+        if (soort == "verwijderen") QCOMPARE(dialogen.berichten.takeFirst(), QStringLiteral("Verwijderen"));
+        QCOMPARE(o.opgeslagen(), bereikt);
+        QCOMPARE(boekingen(), bereikt ? geboekt : 0);
+        const QString verwacht = nazichtBreekt ? Verbroken() : bereikt ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen();
+        QCOMPARE(dialogen.berichten, QStringList{verwacht});
 
+        // The screen as stored, or as it was before the save.
+        const QMap<QString, QString> ervoor = {{"opmerking", "2021030001|0|later|OK"}, {"gereed", "2021030001|0||"},
+                                               {"afwijking", "Q257A|OK"}, {"verwijderen", "2021030001|0||"}};
+        const QMap<QString, QString> erna = {{"opmerking", "2021030001|0|later|"}, {"gereed", "2021030001|1||"},
+                                             {"afwijking", "Q257A|"}, {"verwijderen", "2021030002|0||"}};
+        QCOMPARE(scherminhoud(), bereikt && !nazichtBreekt ? erna[soort] : ervoor[soort]);
+        if (soort == "gereed") QCOMPARE(Werkknop("cmdGereed_0")->isEnabled(), !bereikt || nazichtBreekt);
+        if (bereikt && !nazichtBreekt) return;
+
+        // Pressed again: stored once, as the user's own.
         dialogen.berichten.clear();
-        Vak(3)->setFocus();
-        Typ("18");
-        Knop("cmdOK")->click();
-        QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
-        QCOMPARE(WaardeVrachtbriefscherm("select concat(BEWERKING,'|',DATUM,'|',OPM1) from VRACHTBRIEF"),
-                 gereed ? QStringLiteral("1|2021-03-18|") : QStringLiteral("0|2021-03-18|later"));
+        o.doe();
+        if (soort == "verwijderen") QCOMPARE(dialogen.berichten.takeFirst(), QStringLiteral("Verwijderen"));
+        if (bereikt) QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
+        else QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QVERIFY(o.opgeslagen());
+        QCOMPARE(boekingen(), geboekt);
+        QCOMPARE(scherminhoud(), erna[soort]);
     }
 
     // A new waybill of either kind whose connection breaks at its commit: the answer lost after
-    // the server committed, or the connection gone before the commit reached it; and either of
-    // them while the look at what was stored breaks too, so that nobody can tell yet. The user
-    // is told what is stored, a stored waybill is shown as the user's own, and saving again
-    // stores one waybill, never a second with the same schedules.
+    // the server committed, or the connection gone before the commit reached it, whichever error
+    // the driver then gives; or before its row was inserted, which is said at once; and a
+    // committed one while the look at what was stored breaks too, so that nobody can tell yet.
+    // The user is told what is stored, a stored waybill is shown as the user's own, and saving
+    // again stores one waybill, never a second with the same schedules.
     void nieuweVrachtbriefNaBreuk_data()
     {
         QTest::addColumn<int>("soort");
-        QTest::addColumn<bool>("bereikt");
-        QTest::addColumn<bool>("nazichtBreekt");
+        QTest::addColumn<QString>("geval");
         for (int soort : {0, 1})
-            for (bool bereikt : {true, false})
-                for (bool nazichtBreekt : {false, true})
-                    QTest::addRow("%s, %s%s", soort ? "nalevering" : "normaal", bereikt ? "committed" : "not sent",
-                                  nazichtBreekt ? ", look breaks" : "")
-                        << soort << bereikt << nazichtBreekt;
+            for (const char* geval : {"committed", "not sent", "before its row", "committed, look breaks"})
+                QTest::addRow("%s, %s", soort ? "nalevering" : "normaal", geval) << soort << QString(geval);
     }
     void nieuweVrachtbriefNaBreuk()
     {
         QFETCH(int, soort);
-        QFETCH(bool, bereikt);
-        QFETCH(bool, nazichtBreekt);
+        QFETCH(QString, geval);
+        const bool bereikt = geval.startsWith("committed");
+        const bool nazichtBreekt = geval.endsWith("look breaks");
         Open();
         if (soort == 1) Werkknop("cmdNew_1")->click();
         QCOMPARE(scherm->VrachtStatus(), soort == 1 ? 9 : 0);
@@ -706,9 +786,15 @@ private slots:
         Druk(-1, 0, Qt::LeftButton);
         QCOMPARE(Kleuren(), QStringLiteral("GGG"));
 
-        {
-            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
-                                  nazichtBreekt ? QStringLiteral("select count(*) as AANTAL from VRACHTBRIEF") : QString(),
+        const QString nazicht = QStringLiteral("select count(*) from VRACHTBRIEF where ID=?");
+        if (geval == "before its row") {
+            vrachttest::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), {Sessiemodus()}, "insert into VRACHTBRIEF",
+                                          false);
+            Knop("cmdOK")->click();
+            QVERIFY(breuk.gebroken);
+            QVERIFY2(!breuk.Daarna(nazicht), qPrintable(breuk.daarna.join('|')));
+        } else {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt, nazichtBreekt ? nazicht : QString(),
                                   QString(), {Sessiemodus()});
             Knop("cmdOK")->click();
             QVERIFY(breuk.Gebroken());
