@@ -81,7 +81,7 @@ QByteArray Regel1252(const QStringList& velden)
 }
 
 // The rows an import added (empty SOORT), in the order added, as "BASIS|NE|EN|DU".
-QStringList Ingelezen()
+QStringList IngelezenRijen()
 {
     const auto a = Verbinding.Vraag(QStringLiteral("select BASIS,NE,EN,DU from TALEN where SOORT='' order by ID"));
     QStringList uit;
@@ -90,7 +90,7 @@ QStringList Ingelezen()
     return uit;
 }
 
-int AantalRijen() { return int(Verbinding.Vraag(QStringLiteral("select count(*) from TALEN")).rijen.value(0).value(0).toLongLong()); }
+int AantalTalenrijen() { return int(Verbinding.Vraag(QStringLiteral("select count(*) from TALEN")).rijen.value(0).value(0).toLongLong()); }
 
 } // namespace
 
@@ -249,8 +249,8 @@ private slots:
         }
         QVERIFY2(gegeven.isEmpty(), qPrintable(gegeven));
         QCOMPARE(aantal, rijen.size());
-        QCOMPARE(Ingelezen(), rijen);
-        QCOMPARE(AantalRijen(), voor.size() + rijen.size());
+        QCOMPARE(IngelezenRijen(), rijen);
+        QCOMPARE(AantalTalenrijen(), voor.size() + rijen.size());
     }
 
     // The import writes a few hundred texts a statement, all or nothing: a statement the server
@@ -267,8 +267,8 @@ private slots:
         auto u = modTeksten::ImporteerTeksten(pad, onbeslist, 3);
         QVERIFY(u.opslag.Bewaard());
         QCOMPARE(u.opslag.waarde.aantal, 7);
-        QCOMPARE(Ingelezen().size(), 7);
-        QCOMPARE(Ingelezen().last(), QStringLiteral("SLEUTEL6|nl|en|du"));
+        QCOMPARE(IngelezenRijen().size(), 7);
+        QCOMPARE(IngelezenRijen().last(), QStringLiteral("SLEUTEL6|nl|en|du"));
         // The third statement is refused: the rows of the first two go with it.
         Uitvoeren("delete from TALEN");
         Uitvoeren("alter table TALEN add constraint geen_zes check (BASIS <> 'SLEUTEL6')");
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(u.opslag.stand, kk::Opslagstand::NietBewaard);
         QVERIFY(u.opslag.fout && !u.opslag.fout->verbindingVerloren);
         QVERIFY(!onbeslist);
-        QCOMPARE(AantalRijen(), 0);
+        QCOMPARE(AantalTalenrijen(), 0);
     }
 
     void navigeren_data()
@@ -551,7 +551,7 @@ private slots:
         QVERIFY(dialogen.berichten.isEmpty());
         QCOMPARE(rijen().size(), 1);
         QCOMPARE(rijen().first().value(1).toString(), engels);
-        QCOMPARE(AantalRijen(), wat == "nieuw" ? 5 : 4);
+        QCOMPARE(AantalTalenrijen(), wat == "nieuw" ? 5 : 4);
     }
 
     // A new text whose COMMIT's answer is lost while the look cannot tell either: the message says
@@ -598,7 +598,7 @@ private slots:
         f.Tekst[13]->setText("Initial");
         QTest::mouseClick(f.cmdTekst, Qt::LeftButton);
         QCOMPARE(dialogen.berichten, QStringList{"Deze tekst bestaat niet meer; OK bewaart hem als nieuwe tekst."});
-        QCOMPARE(AantalRijen(), 3);
+        QCOMPARE(AantalTalenrijen(), 3);
         QVERIFY(f.NieuwRecord);
         QCOMPARE(f.Tekst[13]->text(), QStringLiteral("Initial"));
         QTest::mouseClick(f.cmdTekst, Qt::LeftButton);
@@ -634,13 +634,13 @@ private slots:
         // then only the look can tell, and it breaks.
         if (!bereikt && nazichtBreekt && dialogen.berichten == QStringList{Verbroken()}) gezegd = dialogen.berichten;
         QCOMPARE(dialogen.berichten, gezegd);
-        QCOMPARE(Ingelezen().size(), bereikt ? 260 : 0);
+        QCOMPARE(IngelezenRijen().size(), bereikt ? 260 : 0);
         // Told it is stored: reading the file again is another import, which adds every text again.
         if (bereikt && !nazichtBreekt) return;
         dialogen.berichten.clear();
         QTest::mouseClick(f.cmdLezen[1], Qt::LeftButton);
         QCOMPARE(dialogen.berichten, bereikt ? QStringList{VerbrokenWelOpgeslagen()} : QStringList{});
-        const QStringList rijen = Ingelezen();
+        const QStringList rijen = IngelezenRijen();
         QCOMPARE(rijen.size(), 260);
         QCOMPARE(rijen.first(), QStringLiteral("SLEUTEL000|nl|en|du"));
         QCOMPARE(rijen.last(), QStringLiteral("SLEUTEL259|nl|en|du"));
@@ -665,7 +665,7 @@ private slots:
         QVERIFY(ander.opslag.Bewaard());
         QVERIFY(!ander.opslag.naBreuk);
         QCOMPARE(ander.opslag.waarde.aantal, 1);
-        QCOMPARE(Ingelezen(), (QStringList{"EEN|een||", "TWEE|twee||", "DRIE|drie||"}));
+        QCOMPARE(IngelezenRijen(), (QStringList{"EEN|een||", "TWEE|twee||", "DRIE|drie||"}));
     }
 
     // The form's own routines that no control calls: they move without showing anything.
