@@ -23,11 +23,6 @@ QString Vertaalmelding(const QString& nederlands);
 // Forgets the kept texts.
 void TekstenVernieuwen();
 
-// The translation editor's saves: one text in all three languages, or in the language column
-// 1 (NE), 2 (EN) or 3 (DU). Texts are cut to the 50 characters of their columns.
-void BewaarVertaling(qlonglong id, const QString& tekst);
-void BewaarVertaling(qlonglong id, int taalkolom, const QString& tekst);
-
 // "*--" key "--*": what a text that is not there shows.
 QString Vertaalmarkering(const QString& basis);
 

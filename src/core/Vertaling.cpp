@@ -3,6 +3,7 @@
 #include "core/Kindvenster.h"
 #include "core/Tekens.h"
 #include "core/Vertaal.h"
+#include "core/Vertaalbeheer.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
@@ -108,18 +109,45 @@ void LaadTekstkolom(const QString& kolom)
 
 void TekstenVernieuwen() { cache = Tekstcache(); }
 
-void BewaarVertaling(qlonglong id, const QString& tekst)
+kk::Opslag<Vertaalopslag> BewaarVertaling(std::optional<kk::Openstaand<Vertaalopslag>>& onbeslist, qlonglong id,
+                                           int taalkolom, const QString& tekst)
 {
-    const QString t = kk::KnipTekens(tekst, 50);
-    Uitvoeren(QStringLiteral("update TALEN set NE=?, EN=?, DU=? where ID=?"), {t, t, t, id});
-}
-
-void BewaarVertaling(qlonglong id, int taalkolom, const QString& tekst)
-{
+    Vertaalopslag geschreven;
+    geschreven.id = id;
+    geschreven.taalkolom = taalkolom;
+    geschreven.tekst = kk::KnipTekens(tekst, 50);
+    // Writing one text again stores it once: a save of another cell or text is written, not
+    // answered by a look for what the user has since changed.
+    if (onbeslist && onbeslist->waarde != geschreven) onbeslist.reset();
     static const char* kolommen[] = {"NE", "EN", "DU"};
-    if (taalkolom < 1 || taalkolom > 3) return;
-    Uitvoeren(QStringLiteral("update TALEN set %1=? where ID=?").arg(QString::fromLatin1(kolommen[taalkolom - 1])),
-              {kk::KnipTekens(tekst, 50), id});
+    QStringList talen;
+    if (taalkolom >= 1 && taalkolom <= 3) talen << QString::fromLatin1(kolommen[taalkolom - 1]);
+    else if (taalkolom == 0) talen << QStringLiteral("NE") << QStringLiteral("EN") << QStringLiteral("DU");
+    return kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Vertaalopslag>& spoor) -> Vertaalopslag {
+        Vertaalopslag u = geschreven;
+        if (talen.isEmpty()) return u;
+        // The row holds exactly the text in every column written: a change in case alone is one.
+        QString tekstGelezen = u.tekst;
+        while (tekstGelezen.endsWith(QLatin1Char(' '))) tekstGelezen.chop(1);
+        spoor.Zet(kk::Spoor([id, talen, tekstGelezen](kk::DbVerbinding& v) {
+                      const auto a = v.Vraag("select " + talen.join(QStringLiteral(", ")) + " from TALEN where ID=?", {id});
+                      if (a.rijen.isEmpty()) return false;
+                      for (const QVariant& w : a.rijen.first())
+                          if (kk::VariantTekst(w) != tekstGelezen) return false;
+                      return true;
+                  }),
+                  u);
+        kk::Parameters waarden;
+        QStringList toewijzingen;
+        for (const QString& kolom : talen) {
+            toewijzingen << kolom + QStringLiteral("=?");
+            waarden << u.tekst;
+        }
+        waarden << id;
+        // The connection counts matched rows: none means another workstation deleted the row.
+        u.gevonden = Uitvoeren("update TALEN set " + toewijzingen.join(QStringLiteral(", ")) + " where ID=?", waarden) > 0;
+        return u;
+    });
 }
 
 QString Vertaal(const QString& basis, const QString& soort, const QString& nederlands)

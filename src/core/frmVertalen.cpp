@@ -1,6 +1,7 @@
 #include "core/Database.h"
 #include "core/frmVertalen.h"
 
+#include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Tekens.h"
 #include "core/Twips.h"
@@ -208,16 +209,24 @@ void frmVertalen::Grid_Click(int rij, int kolom)
     if (kolom == 0) {
         QString waarde = Cel(Grid, rij, 1);
         if (waarde.isEmpty()) waarde = Cel(Grid, rij, 0);
-        try {
-            modKnikkaarten::BewaarVertaling(TekstID, waarde);
-        } catch (const kk::DbFout& f) {
-            modKnikkaarten::MeldFout(f);
-            return;
-        }
-        modKnikkaarten::TekstenVernieuwen();
+        if (!Bewaar(0, waarde)) return;
         for (int k = 1; k <= 3; ++k) ZetCel(Grid, rij, k, waarde);
         Grid->setCurrentCell(rij, 4);
     }
+}
+
+bool frmVertalen::Bewaar(int taalkolom, const QString& tekst)
+{
+    const auto uitkomst = modKnikkaarten::BewaarVertaling(onbeslist, TekstID, taalkolom, tekst);
+    modKnikkaarten::TekstenVernieuwen();
+    modKnikkaarten::MeldOpslag(uitkomst, windowTitle());
+    if (!uitkomst.Bewaard()) return false;
+    if (!uitkomst.waarde.gevonden) {
+        kk::MsgBox(modKnikkaarten::Vertaalmelding(QStringLiteral("Tekst bestaat niet meer")),
+                   kk::Knoppen::OK, kk::Pictogram::Geen, windowTitle());
+        return false;
+    }
+    return true;
 }
 
 void frmVertalen::cmdOK_Click()
@@ -225,14 +234,8 @@ void frmVertalen::cmdOK_Click()
     // With the key cell clicked last there is no language to write into: the frame stays.
     if (Raam->isHidden() || Taalkolom < 1 || Taalkolom > 3) return;
     const QString tekst = kk::KnipTekens(txtBewerken->text(), 50);
-    try {
-        modKnikkaarten::BewaarVertaling(TekstID, Taalkolom, tekst);
-    } catch (const kk::DbFout& f) {
-        // The typed text stays in the frame.
-        modKnikkaarten::MeldFout(f);
-        return;
-    }
-    modKnikkaarten::TekstenVernieuwen();
+    // Not stored, or not known: the typed text stays in the frame.
+    if (!Bewaar(Taalkolom, tekst)) return;
     if (TekstRij >= 0 && TekstRij < Grid->rowCount()) ZetCel(Grid, TekstRij, Taalkolom, tekst);
     cmdAnnuleren_Click();
 }

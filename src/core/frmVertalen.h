@@ -3,6 +3,9 @@
 // text from TALEN; one text at a time is edited in a small frame over the grid.
 
 #include "core/Kindvenster.h"
+#include "core/Vertaalbeheer.h"
+
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -46,4 +49,11 @@ public slots:
 
 protected:
     void Geladen() override;
+
+private:
+    // Writes the text into the language column (0: all three) of the row last clicked and shows
+    // the outcome; true when it is stored.
+    bool Bewaar(int taalkolom, const QString& tekst);
+    // A save whose outcome the server could not tell yet: the same save again looks first.
+    std::optional<kk::Openstaand<modKnikkaarten::Vertaalopslag>> onbeslist;
 };

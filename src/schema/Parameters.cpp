@@ -1,11 +1,14 @@
 #include "core/Database.h"
 #include "schema/Parameters.h"
 
+#include "core/Globalen.h"
 #include "core/Tekens.h"
+#include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 
 #include <QMap>
 #include <QRegularExpression>
+#include <algorithm>
 #include <limits>
 
 using namespace modKnikkaarten;
@@ -23,6 +26,14 @@ double LeidendGetal(QString t)
     static const QRegularExpression getal(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
     auto m = getal.match(t);
     return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+}
+
+// Trimmed and cut to their columns, as they are written.
+Bedrijfsgegevens Gesneden(const Bedrijfsgegevens& gegevens)
+{
+    Bedrijfsgegevens g;
+    for (int i = 0; i < 6; ++i) g[i] = kk::KnipTekens(gegevens[i].trimmed(), Bedrijfsbreedtes[i]);
+    return g;
 }
 
 } // namespace
@@ -87,7 +98,7 @@ Bedrijfsgegevens LeesBedrijfsgegevens()
 void BewaarBedrijfsgegevens(const Bedrijfsgegevens& gegevens)
 {
     kk::Parameters waarden;
-    for (int i = 0; i < 6; ++i) waarden << kk::KnipTekens(gegevens[i].trimmed(), Bedrijfsbreedtes[i]);
+    for (const QString& g : Gesneden(gegevens)) waarden << g;
     kk::Recordset r;
     r.Open(Verbinding, QStringLiteral("select count(*) as AANTAL from BEDRIJFSNAAM"));
     bool leeg = r.Eof() || r.Getal(QStringLiteral("AANTAL")) == 0;
@@ -100,13 +111,72 @@ void BewaarBedrijfsgegevens(const Bedrijfsgegevens& gegevens)
                   waarden);
 }
 
-void BewaarInstellingen(const QString& voorraadgebruiker, const Bedrijfsgegevens& gegevens)
+namespace {
+
+QString Tweedecimalen(double w) { return QString::number(w, 'f', 2); }
+
+// A CHAR column gives its text back without the blanks after it.
+QString AlsGelezen(QString t)
 {
-    kk::Transactie t(Verbinding);
-    BewaarParameters();
-    BewaarWaarde(QStringLiteral("PARVOORRAADGEBRUIKER"), voorraadgebruiker);
-    BewaarBedrijfsgegevens(gegevens);
-    t.Commit();
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    return t;
+}
+
+// Whether the database holds exactly what the save wrote: the row of each number that start-up
+// reads, every company row, and the stock user where the settings store keeps it.
+bool Opgeslagen(kk::DbVerbinding& v, const Instellingen& w)
+{
+    const auto p = v.Vraag(QStringLiteral("select NUMID, W1, W2 from PARAMETER order by ID"));
+    const int numid = p.Kolom(QStringLiteral("NUMID")), w1 = p.Kolom(QStringLiteral("W1")), w2 = p.Kolom(QStringLiteral("W2"));
+    std::array<bool, AantalRijen> gezien{};
+    for (const auto& rij : p.rijen) {
+        bool getal = false;
+        const QString nummer = kk::VariantTekst(rij.value(numid)).trimmed();
+        const int n = nummer.toInt(&getal);
+        if (!getal || nummer.size() != 2 || n < 0 || n >= AantalRijen || gezien[n]) continue;
+        gezien[n] = true;
+        if (rij.value(w1).toLongLong() != w.w1[n] || Tweedecimalen(rij.value(w2).toDouble()) != Tweedecimalen(w.w2[n]))
+            return false;
+    }
+    if (std::find(gezien.begin(), gezien.end(), false) != gezien.end()) return false;
+
+    const auto b = v.Vraag(QStringLiteral("select NAAM,ADRES,PLAATS,TELEF,FAX,NUMMER from BEDRIJFSNAAM"));
+    if (b.rijen.isEmpty()) return false;
+    for (const auto& rij : b.rijen)
+        for (int i = 0; i < 6; ++i)
+            if (kk::VariantTekst(rij.value(i)) != AlsGelezen(w.bedrijf[i])) return false;
+
+    if (modAlgemeen::Testmodus()) return true;
+    const auto g = v.Vraag(QStringLiteral("Select INHOUD from WAARDES where SCHERM=?"),
+                           {Sleutelvorm(QStringLiteral("PARVOORRAADGEBRUIKER"))});
+    return !g.rijen.isEmpty() && kk::VariantTekst(g.rijen.first().value(0)) == AlsGelezen(w.voorraadgebruiker);
+}
+
+} // namespace
+
+kk::Opslag<Instellingen> BewaarInstellingen(std::optional<kk::Openstaand<Instellingen>>& onbeslist,
+                                            const QString& voorraadgebruiker, const Bedrijfsgegevens& gegevens)
+{
+    Instellingen w;
+    for (int n = 0; n < AantalRijen; ++n) {
+        w.w1[n] = ParameterW1[n];
+        w.w2[n] = ParameterW2[n];
+    }
+    // As the settings store keeps it: cut to its column.
+    w.voorraadgebruiker = kk::KnipTekens(voorraadgebruiker, 50);
+    w.bedrijf = Gesneden(gegevens);
+    // Writing the same values twice stores nothing twice: other values than the pending ones are
+    // written, not answered by a look for what the user has since changed.
+    if (onbeslist && onbeslist->waarde != w) onbeslist.reset();
+    return kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Instellingen>& spoor) {
+        kk::Transactie t(Verbinding);
+        BewaarParameters();
+        BewaarWaarde(QStringLiteral("PARVOORRAADGEBRUIKER"), voorraadgebruiker);
+        BewaarBedrijfsgegevens(gegevens);
+        spoor.Zet(kk::Spoor([w](kk::DbVerbinding& v) { return Opgeslagen(v, w); }), w);
+        t.Commit();
+        return w;
+    });
 }
 
 } // namespace modParameters

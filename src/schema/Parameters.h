@@ -2,8 +2,11 @@
 // The system parameters (PARAMETER rows "00" to "13") and the company details in BEDRIJFSNAAM,
 // as the set-up form edits them.
 
+#include "core/Opslag.h"
+
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace modParameters {
 
@@ -28,8 +31,21 @@ Bedrijfsgegevens LeesBedrijfsgegevens();
 // table is empty. Throws kk::DbFout.
 void BewaarBedrijfsgegevens(const Bedrijfsgegevens& gegevens);
 
-// Writes the parameters, the stock user and the company details, all or nothing. Throws
-// kk::DbFout.
-void BewaarInstellingen(const QString& voorraadgebruiker, const Bedrijfsgegevens& gegevens);
+// What a save of the tab writes: W1 and W2 of rows "00" to "13" as ParameterW1 and ParameterW2
+// hold them, the stock user and the company details, each cut to its column.
+struct Instellingen {
+    std::array<qint16, AantalRijen> w1{};
+    std::array<double, AantalRijen> w2{};
+    QString voorraadgebruiker;
+    Bedrijfsgegevens bedrijf;
+    bool operator==(const Instellingen&) const = default;
+};
+
+// Writes the parameters (from ParameterW1 and ParameterW2), the stock user and the company
+// details, all or nothing, through kk::Bewaar: after a lost answer it looks whether the rows
+// hold exactly what was written. A pending save (onbeslist) of other values is not looked for:
+// these are written. The answer: what was written.
+kk::Opslag<Instellingen> BewaarInstellingen(std::optional<kk::Openstaand<Instellingen>>& onbeslist,
+                                            const QString& voorraadgebruiker, const Bedrijfsgegevens& gegevens);
 
 } // namespace modParameters

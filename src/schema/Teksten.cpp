@@ -5,19 +5,21 @@
 #include "core/modKnikkaarten.h"
 #include "schema/Codepagina.h"
 
+#include "schema/Buitenbestand.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 using namespace modKnikkaarten;
 
 namespace modTeksten {
 
 namespace {
-
-constexpr int Veldbreedte = 50;
 
 std::optional<Tekstrij> Lees(QString voorwaarde, const QString& volgorde, const kk::Parameters& params,
                              bool beperkt)
@@ -42,12 +44,78 @@ QString ZonderBlanks(const QString& t)
     return t.mid(b, e - b);
 }
 
+// A CHAR column gives its text back without the blanks after it.
+QString ZonderBlanksAchter(const QString& t)
+{
+    qsizetype e = t.size();
+    while (e > 0 && t[e - 1] == ' ') --e;
+    return t.left(e);
+}
+
 QByteArray Veld(const QString& waarde)
 {
     // A line break inside a text would split its line in two.
     QString t = waarde;
     t.replace('\r', ' ').replace('\n', ' ');
     return modCodepagina::NaarWindows1252(t).left(Veldbreedte).leftJustified(Veldbreedte, ' ');
+}
+
+qlonglong LaatsteTekstID()
+{
+    const auto a = Verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
+    return a.rijen.isEmpty() ? 0 : a.rijen.first().value(a.Kolom(QStringLiteral("ID"))).toLongLong();
+}
+
+// The row holds exactly these texts: a change in case or accents alone is a change too.
+kk::Spoor Tekstspoor(qlonglong id, const Tekstvelden& teksten)
+{
+    return kk::Spoor([id, teksten](kk::DbVerbinding& v) {
+        const auto a = v.Vraag(QStringLiteral("select BASIS, NE, EN, DU from TALEN where ID=?"), {id});
+        if (a.rijen.isEmpty()) return false;
+        const char* kolommen[] = {"BASIS", "NE", "EN", "DU"};
+        for (int i = 0; i < 4; ++i)
+            if (kk::VariantTekst(a.rijen.first().value(a.Kolom(QString::fromLatin1(kolommen[i]))))
+                != ZonderBlanksAchter(teksten[i]))
+                return false;
+        return true;
+    });
+}
+
+// Whether the lines of a file have their blanks after the fields, as the export writes them:
+// every line that is not blank and has no byte above 127, whose length no character set
+// changes, is at least four fields long. An editor may have saved the file without them.
+bool IsOpgevuld(const QByteArray& bytes)
+{
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') continue;
+        const QByteArrayView regel(bytes.constData() + begin, i - begin);
+        begin = i + 1;
+        const bool blanco = std::all_of(regel.begin(), regel.end(), [](char c) { return c == ' ' || c == 0x1A; });
+        const bool hoog = std::any_of(regel.begin(), regel.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+        if (!blanco && !hoog && regel.size() < Regelbreedte) return false;
+    }
+    return true;
+}
+
+// A line of the text file measured in one character set: four fields of 50, and blanks after
+// them at most. Where the lines have no blanks after their fields, a line of four fields may be
+// one whose last field is full or one of fewer characters read in the other set: its length
+// tells nothing, and the characters decide.
+kk::schema::Regelmaat Tekstmaat(const QString& regel, bool opgevuld)
+{
+    kk::schema::Regelmaat m;
+    const QString inhoud = ZonderBlanksAchter(regel);
+    if (inhoud.isEmpty()) return m;
+    m.soort = 1;
+    const int lengte = kk::AantalTekens(regel);
+    if (!opgevuld || lengte < Regelbreedte || kk::AantalTekens(inhoud) > Regelbreedte) {
+        m.uitkomst = kk::schema::Regelmaat::PastNiet;
+        return m;
+    }
+    m.uitkomst = kk::schema::Regelmaat::Past;
+    m.vulling = lengte - Regelbreedte;
+    return m;
 }
 
 } // namespace
@@ -84,24 +152,45 @@ int AantalTeksten()
     return r.Eof() ? 0 : int(r.Getal(QStringLiteral("AANTAL")));
 }
 
-double BewaarTekst(double id, const QString& basis, const QString& ne, const QString& en, const QString& du)
+kk::Opslag<Tekstuitkomst> BewaarTekst(std::optional<kk::Openstaand<Tekstuitkomst>>& onbeslist, double id,
+                                      const Tekstvelden& teksten)
 {
+    Tekstuitkomst geschreven;
+    geschreven.id = id > 0 ? qlonglong(id) : 0;
     // Columns count characters; never split a pair that makes one character.
-    auto kort = [](const QString& t) { return kk::KnipTekens(t, Veldbreedte); };
-    kk::Parameters waarden{kort(basis), kort(ne), kort(en), kort(du)};
-    if (id <= 0) {
-        // One statement, so that a failure leaves no empty row behind.
-        Uitvoeren(QStringLiteral("insert into TALEN (ID,BASIS,NE,EN,DU) values (0,?,?,?,?)"), waarden);
-        return NieuwID(QStringLiteral("TALEN"), false);
-    }
-    waarden << qlonglong(id);
-    Uitvoeren(QStringLiteral("update TALEN set BASIS=?, NE=?, EN=?, DU=? where ID=?"), waarden);
-    return id;
+    for (int i = 0; i < 4; ++i) geschreven.teksten[i] = kk::KnipTekens(teksten[i], Veldbreedte);
+    // A change writes the same row once however often it is sent: one that is not the pending
+    // one is written, not answered by a look for texts the user has since changed.
+    if (id > 0 && onbeslist && onbeslist->waarde != geschreven) onbeslist.reset();
+    return kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Tekstuitkomst>& spoor) -> Tekstuitkomst {
+        Tekstuitkomst u = geschreven;
+        kk::Parameters waarden;
+        for (const QString& t : u.teksten) waarden << t;
+        if (u.id == 0) {
+            // The ID is read before the COMMIT: a lost answer leaves the row to look for.
+            kk::Transactie t(Verbinding);
+            Uitvoeren(QStringLiteral("insert into TALEN (ID,BASIS,NE,EN,DU) values (0,?,?,?,?)"), waarden);
+            u.id = LaatsteTekstID();
+            spoor.Zet(kk::Spoor::Rij(QStringLiteral("TALEN"), u.id), u);
+            t.Commit();
+            return u;
+        }
+        spoor.Zet(Tekstspoor(u.id, u.teksten), u);
+        waarden << u.id;
+        // The connection counts matched rows: none means another workstation deleted it.
+        if (Uitvoeren(QStringLiteral("update TALEN set BASIS=?, NE=?, EN=?, DU=? where ID=?"), waarden) == 0)
+            u.uitkomst = Tekstopslag::Verdwenen;
+        return u;
+    });
 }
 
-void VerwijderTekst(double id)
+kk::Opslaguitkomst VerwijderTekst(double id)
 {
-    Uitvoeren(QStringLiteral("delete from TALEN where ID=?"), {qlonglong(id)});
+    return kk::Bewaar<int>(Verbinding, [&](kk::Opslagspoor<int>& spoor) {
+        spoor.Zet(kk::Spoor(QStringLiteral("select count(*) = 0 from TALEN where ID=?"), {qlonglong(id)}), 0);
+        Uitvoeren(QStringLiteral("delete from TALEN where ID=?"), {qlonglong(id)});
+        return 0;
+    });
 }
 
 int Vertaaltaal(const QString& taalcode)
@@ -122,12 +211,51 @@ QByteArray Tekstregel(const QString& basis, const QString& ne, const QString& en
     return Veld(basis) + Veld(ne) + Veld(en) + Veld(du);
 }
 
-std::array<QString, 4> LeesTekstregel(const QByteArray& regel)
+Tekstvelden LeesTekstregel(const QString& regel)
 {
-    std::array<QString, 4> velden;
-    for (int i = 0; i < 4; ++i)
-        velden[i] = ZonderBlanks(modCodepagina::VanWindows1252(regel.mid(i * Veldbreedte, Veldbreedte)));
+    Tekstvelden velden;
+    QString rest = regel;
+    for (QString& veld : velden) {
+        const QString deel = kk::KnipTekens(rest, Veldbreedte);
+        veld = ZonderBlanks(deel);
+        rest = rest.mid(deel.size());
+    }
     return velden;
+}
+
+Tekstbestandinhoud LeesTekstbestand(const QByteArray& bytes)
+{
+    Tekstbestandinhoud uit;
+    const bool opgevuld = IsOpgevuld(bytes);
+    const kk::schema::Buitenbestand tekst =
+        kk::schema::LeesBuitenbestand(bytes, [opgevuld](const QString& regel) { return Tekstmaat(regel, opgevuld); });
+    if (!tekst.Gelezen()) {
+        uit.fout = tekst.fout;
+        return uit;
+    }
+    if (tekst.nulregel > 0) {
+        uit.fout = QStringLiteral("Regel %1: de regel bevat een NUL-teken; het bestand is geen tekstbestand of is beschadigd")
+                       .arg(tekst.nulregel);
+        return uit;
+    }
+    for (qsizetype i = 0; i < tekst.regels.size(); ++i) {
+        const QString& regel = tekst.regels[i];
+        const QString inhoud = ZonderBlanksAchter(regel);
+        // A blank line (an empty one at the end among them) carries no text.
+        if (inhoud.isEmpty()) continue;
+        if (const int lengte = kk::AantalTekens(inhoud); lengte > Regelbreedte) {
+            uit.teksten.clear();
+            uit.fout = QStringLiteral("Regel %1: de regel is %2 tekens lang; een regel heeft vier velden van %3 tekens "
+                                      "(BASIS, NE, EN en DU), met hoogstens spaties erachter")
+                           .arg(i + 1)
+                           .arg(lengte)
+                           .arg(Veldbreedte);
+            return uit;
+        }
+        uit.teksten << LeesTekstregel(regel);
+    }
+    if (uit.teksten.isEmpty()) uit.fout = QStringLiteral("er staat geen tekst in het bestand");
+    return uit;
 }
 
 bool ExporteerTeksten(const QString& pad)
@@ -145,23 +273,45 @@ bool ExporteerTeksten(const QString& pad)
     return f.commit();
 }
 
-int ImporteerTeksten(const QString& pad)
+Tekstimport ImporteerTeksten(const QString& pad, std::optional<kk::Openstaand<Ingelezen>>& onbeslist, int perOpdracht)
 {
+    Tekstimport uit;
     QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QList<QByteArray> regels = f.readAll().split('\n');
-    f.close();
-    int n = 0;
-    for (QByteArray regel : regels) {
-        if (regel.endsWith('\r')) regel.chop(1);
-        // A blank line (the end of the file among them) carries no text.
-        if (regel.trimmed().isEmpty()) continue;
-        auto v = LeesTekstregel(regel);
-        Uitvoeren(QStringLiteral("insert into TALEN (ID,BASIS,SOORT,NE,EN,DU,TR) values (0,?,'',?,?,?,'')"),
-                  {v[0], v[1], v[2], v[3]});
-        ++n;
+    if (!f.open(QIODevice::ReadOnly)) {
+        uit.fout = QStringLiteral("Het bestand ") + pad + QStringLiteral(" kan niet worden gelezen.");
+        return uit;
     }
-    return n;
+    const QByteArray bytes = f.readAll();
+    f.close();
+    const Tekstbestandinhoud inhoud = LeesTekstbestand(bytes);
+    if (!inhoud.Gelezen()) {
+        uit.fout = QStringLiteral("Het bestand ") + pad + QStringLiteral(" is niet ingelezen; er is niets opgeslagen.\n")
+                   + inhoud.fout + QLatin1Char('.');
+        return uit;
+    }
+    const Ingelezen waarde{int(inhoud.teksten.size()), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+    // The pending import was of another file: whether that one landed says nothing of this one.
+    if (onbeslist && onbeslist->waarde.kenmerk != waarde.kenmerk) onbeslist.reset();
+    perOpdracht = std::max(1, perOpdracht);
+    uit.opslag = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Ingelezen>& spoor) {
+        kk::Transactie t(Verbinding);
+        qlonglong eerste = 0;
+        for (qsizetype b = 0; b < inhoud.teksten.size(); b += perOpdracht) {
+            QStringList rijen;
+            kk::Parameters p;
+            for (const Tekstvelden& v : inhoud.teksten.mid(b, perOpdracht)) {
+                rijen << QStringLiteral("(?,'',?,?,?,'')");
+                p << v[0] << v[1] << v[2] << v[3];
+            }
+            Uitvoeren("insert into TALEN (BASIS,SOORT,NE,EN,DU,TR) values " + rijen.join(','), p);
+            // Of a statement of several rows, last_insert_id() gives the first row's ID.
+            if (b == 0) eerste = LaatsteTekstID();
+        }
+        spoor.Zet(kk::Spoor::Rij(QStringLiteral("TALEN"), eerste), waarde);
+        t.Commit();
+        return waarde;
+    });
+    return uit;
 }
 
 } // namespace modTeksten

@@ -2,7 +2,10 @@
 // The screen texts in TALEN: stepping through them by key, saving one, and carrying them to and
 // from the text file.
 
+#include "core/Opslag.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <array>
 #include <optional>
@@ -24,13 +27,30 @@ std::optional<Tekstrij> Navigeer(int richting, const QString& sleutel, double vo
                                  bool beperkt = false);
 int AantalTeksten();  // throws kk::DbFout
 
-// Writes the four texts into the row with the ID; with id 0 adds a row (empty SOORT) and returns
-// its ID. Texts are cut to the 50 characters of their columns. Throws kk::DbFout.
-double BewaarTekst(double id, const QString& basis, const QString& ne, const QString& en,
-                   const QString& du);
+using Tekstvelden = std::array<QString, 4>;  // BASIS, NE, EN, DU
 
-// Removes the row with the ID. Throws kk::DbFout.
-void VerwijderTekst(double id);
+// What a save of one text did.
+enum class Tekstopslag {
+    Opgeslagen,
+    Verdwenen,  // the row was deleted elsewhere: nothing was written
+};
+struct Tekstuitkomst {
+    Tekstopslag uitkomst = Tekstopslag::Opgeslagen;
+    qlonglong id = 0;
+    Tekstvelden teksten;  // as written: each cut to the 50 characters of its column
+    bool operator==(const Tekstuitkomst&) const = default;
+};
+
+// Writes the four texts into the row with the ID; with id 0 adds a row (empty SOORT), in a
+// transaction that reads its ID before the COMMIT. Texts are cut to the 50 characters of their
+// columns. Through kk::Bewaar: after a lost answer it looks for the new row, or for the row
+// holding exactly the texts written. A change whose save is pending (onbeslist) but wrote other
+// texts, or another row, is not looked for: the change is written.
+kk::Opslag<Tekstuitkomst> BewaarTekst(std::optional<kk::Openstaand<Tekstuitkomst>>& onbeslist, double id,
+                                      const Tekstvelden& teksten);
+
+// Removes the row with the ID, through kk::Bewaar.
+kk::Opslaguitkomst VerwijderTekst(double id);
 
 // The language column of the key look-up for a language code: 1 EN, 2 DU, 3 TR; 0 (the keys
 // themselves) for Dutch and any other code.
@@ -38,19 +58,47 @@ int Vertaaltaal(const QString& taalcode);
 
 // ---- the text file ----------------------------------------------------------------------
 
+inline constexpr int Veldbreedte = 50;
+inline constexpr int Regelbreedte = 4 * Veldbreedte;
+
 // The file named after the program in the current folder.
 QString Tekstbestand();
 // One line of the file without its line end: four fields of exactly 50 characters.
 QByteArray Tekstregel(const QString& basis, const QString& ne, const QString& en, const QString& du);
 // The four fields of a line, each without the blanks at its ends; a short line gives empty or
-// shortened trailing fields.
-std::array<QString, 4> LeesTekstregel(const QByteArray& regel);
+// shortened trailing fields. Characters count whole, one outside the basic plane too.
+Tekstvelden LeesTekstregel(const QString& regel);
+
+// A text file read and checked whole: the texts of its lines that are not blank, or why it is
+// refused. It is read in the character set its lines are written in (kk::schema::LeesBuitenbestand);
+// a line longer than its four fields (blanks after them aside) is refused, and so is a file that
+// holds no text.
+struct Tekstbestandinhoud {
+    QList<Tekstvelden> teksten;
+    QString fout;  // "Regel 3: ..." where a line is the cause; empty when read
+    bool Gelezen() const { return fout.isEmpty(); }
+};
+Tekstbestandinhoud LeesTekstbestand(const QByteArray& bytes);
 
 // Every TALEN row in key order, one line each. False when the file cannot be written (nothing
 // is then replaced). Throws kk::DbFout.
 bool ExporteerTeksten(const QString& pad);
-// Adds a row for every line that is not blank; the number added, or -1 when the file cannot be
-// read. Throws kk::DbFout; the rows added before the failure stay.
-int ImporteerTeksten(const QString& pad);
+
+// What an import added, and of which file (its checksum).
+struct Ingelezen {
+    int aantal = 0;
+    QByteArray kenmerk;
+    bool operator==(const Ingelezen&) const = default;
+};
+struct Tekstimport {
+    QString fout;  // the file cannot be read or is refused; nothing was written
+    kk::Opslag<Ingelezen> opslag;
+};
+// Reads and checks the file, then adds a row (empty SOORT and TR) for every text, all in one
+// transaction, perOpdracht rows a statement, through kk::Bewaar: after a lost answer it looks
+// for the first row it added. A pending import (onbeslist) of the same file is looked for
+// first and not written again when found; one of another file is dropped.
+Tekstimport ImporteerTeksten(const QString& pad, std::optional<kk::Openstaand<Ingelezen>>& onbeslist,
+                             int perOpdracht = 250);
 
 } // namespace modTeksten

@@ -672,6 +672,7 @@ void frmSetup::Navigeren(int richting)
 
 void frmSetup::ToonTekst(const std::optional<modTeksten::Tekstrij>& rij)
 {
+    tekstOnbeslist.reset();
     if (rij) {
         HuidigID = rij->id;
         const QString waarden[4] = {rij->basis, rij->ne, rij->en, rij->du};
@@ -697,6 +698,7 @@ void frmSetup::ToonAantal()
 
 void frmSetup::NieuweTekst()
 {
+    tekstOnbeslist.reset();
     for (int i = 11; i <= 14; ++i) {
         Tekst[i]->clear();
         Tekst[i]->setEnabled(true);
@@ -708,17 +710,23 @@ void frmSetup::NieuweTekst()
 void frmSetup::BewaarTekst()
 {
     if (!Tekst[11]->isEnabled()) return;
-    try {
-        HuidigID = modTeksten::BewaarTekst(NieuwRecord ? 0 : HuidigID, Tekst[11]->text(), Tekst[12]->text(),
-                                           Tekst[13]->text(), Tekst[14]->text());
-    } catch (const kk::DbFout& f) {
-        // The text stays on the screen as typed.
-        MeldFout(f);
+    const auto uitkomst = modTeksten::BewaarTekst(tekstOnbeslist, NieuwRecord ? 0 : HuidigID,
+                                                  {Tekst[11]->text(), Tekst[12]->text(), Tekst[13]->text(), Tekst[14]->text()});
+    TekstenVernieuwen();
+    MeldOpslag(uitkomst, windowTitle());
+    // Not stored, or not known: the text stays on the screen as typed.
+    if (!uitkomst.Bewaard()) return;
+    if (uitkomst.waarde.uitkomst == modTeksten::Tekstopslag::Verdwenen) {
+        // Another workstation deleted it. The texts stay; OK stores them as a new text.
+        NieuwRecord = true;
+        kk::MsgBox(QStringLiteral("Deze tekst bestaat niet meer; OK bewaart hem als nieuwe tekst."), kk::Knoppen::OK,
+                   kk::Pictogram::Geen, windowTitle());
         return;
     }
-    TekstenVernieuwen();
+    HuidigID = double(uitkomst.waarde.id);
     NieuwRecord = false;
-    HuidigeSleutel = Tekst[11]->text();
+    // The key written: after a break found stored by an earlier save, that save's.
+    HuidigeSleutel = uitkomst.waarde.teksten[0];
     Navigeren(modTeksten::Exact);
 }
 
@@ -764,27 +772,21 @@ void frmSetup::Uitlezen()
 
 void frmSetup::Inlezen()
 {
-    QString pad = modTeksten::Tekstbestand();
-    try {
-        if (modTeksten::ImporteerTeksten(pad) < 0)
-            kk::MsgBox(QStringLiteral("Het bestand ") + pad + QStringLiteral(" kan niet worden gelezen."),
-                       kk::Knoppen::OK, kk::Pictogram::Fout);
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
+    const modTeksten::Tekstimport import = modTeksten::ImporteerTeksten(modTeksten::Tekstbestand(), inleesOnbeslist);
+    if (!import.fout.isEmpty()) {
+        kk::MsgBox(import.fout, kk::Knoppen::OK, kk::Pictogram::Fout, windowTitle());
+        return;
     }
-    // Also after a failure: the rows added before it stay.
     TekstenVernieuwen();
+    MeldOpslag(import.opslag, windowTitle());
 }
 
 void frmSetup::VerwijderRecord()
 {
-    try {
-        modTeksten::VerwijderTekst(HuidigID);
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-        return;
-    }
+    const kk::Opslaguitkomst uitkomst = modTeksten::VerwijderTekst(HuidigID);
     TekstenVernieuwen();
+    MeldOpslag(uitkomst, windowTitle());
+    if (!uitkomst.Bewaard()) return;
     Bladeren(modTeksten::Volgende);
 }
 
@@ -809,6 +811,7 @@ void frmSetup::Bladeren(int richting)
 
 void frmSetup::LaadParameters()
 {
+    instellingenOnbeslist.reset();
     // What could not be read cannot be saved either: the save waits for a load that worked.
     bool gelukt = true;
     try {
@@ -837,11 +840,7 @@ void frmSetup::BewaarParameters()
     for (int n = 0; n < 14; ++n) invoer.w1[n] = modParameters::WaardeW1(P1[n]->text());
     invoer.btw = modParameters::WaardeW2(P2[1]->text());
     ZetParameters(invoer);
-    try {
-        modParameters::Bedrijfsgegevens g;
-        for (int i = 0; i < 6; ++i) g[i] = Firmaveld[i]->text();
-        modParameters::BewaarInstellingen(PS[0]->text(), g);
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-    }
+    modParameters::Bedrijfsgegevens g;
+    for (int i = 0; i < 6; ++i) g[i] = Firmaveld[i]->text();
+    MeldOpslag(modParameters::BewaarInstellingen(instellingenOnbeslist, PS[0]->text(), g), windowTitle());
 }

@@ -3,6 +3,7 @@
 // the company details. A window of its own; closing it ends the program.
 
 #include "core/Tekens.h"
+#include "schema/Parameters.h"
 #include "schema/Teksten.h"
 
 #include <QWidget>
@@ -139,4 +140,10 @@ private:
     MDIKnikkaarten* hoofd;
     std::array<QLabel*, 5> panelen;
     QString Databaseversie;
+    // Saves whose outcome the server could not tell yet: the next save of the same looks first.
+    // The text's is dropped when another text is shown or a new one begun, the import's when
+    // another file is read, the parameters' when the tab is loaded anew.
+    std::optional<kk::Openstaand<modTeksten::Tekstuitkomst>> tekstOnbeslist;
+    std::optional<kk::Openstaand<modTeksten::Ingelezen>> inleesOnbeslist;
+    std::optional<kk::Openstaand<modParameters::Instellingen>> instellingenOnbeslist;
 };

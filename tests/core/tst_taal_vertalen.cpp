@@ -257,6 +257,109 @@ private slots:
         QCOMPARE(Talen("Basis", "txt"), (QStringList{"", "", "", ""}));
     }
 
+    // A save of the editor broken off: the session is killed from another workstation before the
+    // change leaves, or once the server carried it out. The message says what is stored, the
+    // grid shows it or the frame keeps what was typed, and the same save again stores it once.
+    // Where the look breaks as well, the message says it cannot tell, and the save again looks
+    // first.
+    void bewarenNaBreuk_data()
+    {
+        QTest::addColumn<int>("kolom");  // 2: the English cell through the frame; 0: the key cell
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("uitgevoerd");
+        QTest::addColumn<bool>("nazichtBreekt");
+        QTest::newRow("Engels, antwoord verloren") << 2 << "Cancel it" << true << false;
+        QTest::newRow("Engels, niet verzonden") << 2 << "Cancel it" << false << false;
+        // The server compares texts without case: the look compares them exactly.
+        QTest::newRow("Engels, alleen hoofdletters, niet verzonden") << 2 << "CANCEL" << false << false;
+        QTest::newRow("Engels, alleen hoofdletters, antwoord verloren") << 2 << "CANCEL" << true << false;
+        QTest::newRow("Engels, antwoord verloren, nazicht breekt") << 2 << "Cancel it" << true << true;
+        QTest::newRow("sleutel kopieert, antwoord verloren") << 0 << "Annuleren" << true << false;
+        QTest::newRow("sleutel kopieert, niet verzonden") << 0 << "Annuleren" << false << false;
+        QTest::newRow("sleutel kopieert, antwoord verloren, nazicht breekt") << 0 << "Annuleren" << true << true;
+    }
+    void bewarenNaBreuk()
+    {
+        QFETCH(int, kolom);
+        QFETCH(QString, tekst);
+        QFETCH(bool, uitgevoerd);
+        QFETCH(bool, nazichtBreekt);
+        const QStringList voor{"Annuleren", "Cancel", "Abbrechen", "tr"};
+        const QStringList na = kolom == 2 ? QStringList{"Annuleren", tekst, "Abbrechen", "tr"}
+                                          : QStringList{tekst, tekst, tekst, "tr"};
+        frmVertalen* f = Open();
+        QVERIFY(f);
+        KiesSoort(f, "cmd");
+        const int rij = RijVan(f->Grid, "cmdAnnuleren");
+        auto grid = [&] { return QStringList{Cel(f->Grid, rij, 1), Cel(f->Grid, rij, 2), Cel(f->Grid, rij, 3), "tr"}; };
+        auto bewaar = [&] {
+            if (kolom == 0) {
+                KlikCel(f->Grid, rij, 0);
+                return;
+            }
+            KlikCel(f->Grid, rij, 2);
+            f->txtBewerken->setText(tekst);
+            QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+        };
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool gedaan) {
+            // The look of what was stored: its answer lost on every try.
+            if (gebroken) return nazichtBreekt && gedaan && o.startsWith("select") && o.contains("from TALEN where ID=?");
+            if (!o.startsWith("update TALEN") || gedaan != uitgevoerd) return false;
+            gebroken = true;
+            ander.Uitvoeren(kill);
+            return gedaan;
+        };
+        dialogen.berichten.clear();
+        bewaar();
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        const bool opgeslagen = uitgevoerd && !nazichtBreekt;
+        QCOMPARE(dialogen.berichten,
+                 QStringList{nazichtBreekt ? Verbroken() : uitgevoerd ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()});
+        QCOMPARE(Talen("cmdAnnuleren", "cmd"), uitgevoerd ? na : voor);
+        QCOMPARE(grid(), opgeslagen ? na : voor);
+        if (kolom == 2) {
+            // Not known to be stored: the typed text stays in the frame.
+            QCOMPARE(f->Raam->isHidden(), opgeslagen);
+            if (!opgeslagen) QCOMPARE(f->txtBewerken->text(), tekst);
+        }
+
+        dialogen.berichten.clear();
+        if (kolom == 2 && !f->Raam->isHidden()) QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+        else bewaar();
+        QCOMPARE(dialogen.berichten, nazichtBreekt ? QStringList{VerbrokenWelOpgeslagen()} : QStringList{});
+        QCOMPARE(Talen("cmdAnnuleren", "cmd"), na);
+        QCOMPARE(grid(), na);
+        QVERIFY(f->Raam->isHidden());
+        QCOMPARE(Verbinding.Vraag("select count(*) from TALEN").rijen.value(0).value(0).toInt(),
+                 ander.Vraag("select count(*) from TALEN").rijen.value(0).value(0).toInt());
+    }
+
+    // A text another workstation deleted while the grid showed it: nothing is written, the user is
+    // told, and the typed text stays in the frame.
+    void eldersVerwijderd()
+    {
+        frmVertalen* f = Open();
+        QVERIFY(f);
+        KiesSoort(f, "cmd");
+        const int rij = RijVan(f->Grid, "cmdVolgende");
+        Uitvoeren("delete from TALEN where BASIS='cmdVolgende'");
+        KlikCel(f->Grid, rij, 2);
+        f->txtBewerken->setText("Next");
+        dialogen.berichten.clear();
+        QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+        QCOMPARE(dialogen.berichten, QStringList{"Tekst bestaat niet meer"});
+        QVERIFY(f->Raam->isVisible());
+        QCOMPARE(f->txtBewerken->text(), QStringLiteral("Next"));
+        QCOMPARE(Cel(f->Grid, rij, 2), QString());
+        QCOMPARE(Talen("cmdVolgende", "cmd").value(1), QString());
+        dialogen.berichten.clear();
+    }
+
     // What the editor lists: the kinds in order, and per kind each key once, from its oldest
     // row, with that row's ID for the saves.
     void vertaalregels()

@@ -1,4 +1,5 @@
 // The parameters tab of the set-up form: PARAMETER rows, the stock user and the company details.
+#include "Commitbreuk.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -247,6 +248,75 @@ private slots:
         g[0] = ingevoegd;
         modParameters::BewaarBedrijfsgegevens(g);
         QCOMPARE(Bedrijf().value(0).section('|', 0, 0), opgeslagen);
+    }
+
+    // The tab's save broken at its COMMIT: the message says what is stored, and saving again
+    // leaves every parameter, the stock user and one company row as typed.
+    void opslaanNaBreuk_data() { kk::Commitbreuk::Gevallen(); }
+    void opslaanNaBreuk()
+    {
+        QFETCH(bool, bereikt);
+        QFETCH(bool, nazichtBreekt);
+        kk::Testdatabase db("setup_parameters_breuk", {"PARAMETER", "WAARDES", "BEDRIJFSNAAM"});
+        QVERIFY(db.ok());
+        kk::NepDialogen dialogen;
+        const QStringList oorspronkelijk = Parameterrijen();
+        QStringList verwacht = oorspronkelijk;
+        verwacht[1] = "01 " + oorspronkelijk[1].section(' ', 1, 1) + " 21.5";
+        verwacht[3] = "03 7 " + oorspronkelijk[3].section(' ', 2, 2);
+        frmSetup f;
+        f.SSTab1->setCurrentIndex(frmSetup::Parameters);
+        f.P1[3]->setText("7");
+        f.P2[1]->setText("21,5");
+        f.PS[0]->setText("magazijn");
+        f.Firmaveld[0]->setText("Staal BV");
+        {
+            kk::Commitbreuk breuk(Verbinding, db.Verbindingstekst(), bereikt,
+                                  nazichtBreekt ? QStringLiteral("select NUMID, W1, W2 from PARAMETER") : QString());
+            QTest::mouseClick(f.cmdParameters, Qt::LeftButton);
+            QVERIFY(breuk.Gebroken());
+        }
+        QStringList gezegd{!bereikt ? VerbrokenNietOpgeslagen() : nazichtBreekt ? Verbroken() : VerbrokenWelOpgeslagen()};
+        // The driver may report a COMMIT that met the killed session as lost on its way back too:
+        // then only the look can tell, and it breaks.
+        if (!bereikt && nazichtBreekt && dialogen.berichten == QStringList{Verbroken()}) gezegd = dialogen.berichten;
+        QCOMPARE(dialogen.berichten, gezegd);
+        QCOMPARE(Parameterrijen(), bereikt ? verwacht : oorspronkelijk);
+        QCOMPARE(Bedrijf(), bereikt ? QStringList{"Staal BV|||||"} : QStringList{});
+        QCOMPARE(LeesWaarde("PARVOORRAADGEBRUIKER"), bereikt ? QStringLiteral("magazijn") : QString());
+        // The boxes keep what was typed.
+        QCOMPARE(f.P1[3]->text(), QStringLiteral("7"));
+        QCOMPARE(f.Firmaveld[0]->text(), QStringLiteral("Staal BV"));
+
+        dialogen.berichten.clear();
+        QTest::mouseClick(f.cmdParameters, Qt::LeftButton);
+        // After "perhaps" the save looks first: found, it writes nothing and says so.
+        QCOMPARE(dialogen.berichten, bereikt && nazichtBreekt ? QStringList{VerbrokenWelOpgeslagen()} : QStringList{});
+        QCOMPARE(Parameterrijen(), verwacht);
+        QCOMPARE(Bedrijf(), QStringList{"Staal BV|||||"});
+        QCOMPARE(LeesWaarde("PARVOORRAADGEBRUIKER"), QStringLiteral("magazijn"));
+    }
+
+    // After "perhaps", a save of other values writes them: it is not answered by the look for the
+    // values of before.
+    void onbekendEnAndereWaarden()
+    {
+        kk::Testdatabase db("setup_parameters_onbekend", {"PARAMETER", "WAARDES", "BEDRIJFSNAAM"});
+        QVERIFY(db.ok());
+        kk::NepDialogen dialogen;
+        frmSetup f;
+        f.SSTab1->setCurrentIndex(frmSetup::Parameters);
+        f.Firmaveld[0]->setText("Eerst");
+        {
+            kk::Commitbreuk breuk(Verbinding, db.Verbindingstekst(), true, QStringLiteral("select NUMID, W1, W2 from PARAMETER"));
+            QTest::mouseClick(f.cmdParameters, Qt::LeftButton);
+        }
+        QCOMPARE(dialogen.berichten, QStringList{Verbroken()});
+        dialogen.berichten.clear();
+        f.Firmaveld[0]->setText("Daarna");
+        QTest::mouseClick(f.cmdParameters, Qt::LeftButton);
+        QVERIFY(dialogen.berichten.isEmpty());
+        QCOMPARE(Bedrijf(), QStringList{"Daarna|||||"});
     }
 
     void opgeslagenTekstBlijftBijFout()
