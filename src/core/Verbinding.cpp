@@ -233,28 +233,6 @@ kk::Spoor Logspoor(const QString& tijdstip, const QString& wie, const QString& o
                      {tijdstip, SqlTekst(wie, false), SqlTekst(opdracht, false)});
 }
 
-bool Gelogd(const QString& tijdstip, const QString& wie, const QString& opdracht)
-{
-    if (!Verbinding.VerlorenSessieWeg()) {
-        kk::DbFout f(QStringLiteral("De verbroken sessie bestaat nog op de server"), opdracht);
-        f.verbindingVerloren = true;
-        throw f;
-    }
-    return Logspoor(tijdstip, wie, opdracht).Opgeslagen(Verbinding);
-}
-
-Nazicht RijNaBreuk(kk::DbVerbinding& verbinding, const QString& tabel, double id)
-{
-    if (id <= 0) return Nazicht::NietOpgeslagen;
-    if (!kk::IsNaam(tabel)) return Nazicht::Onbekend;
-    try {
-        if (!verbinding.VerlorenSessieWeg()) return Nazicht::Onbekend;
-        return kk::Spoor::Rij(tabel, qlonglong(id)).Opgeslagen(verbinding) ? Nazicht::Opgeslagen : Nazicht::NietOpgeslagen;
-    } catch (const kk::DbFout&) {
-        return Nazicht::Onbekend;
-    }
-}
-
 void UitvoerenMetLog(const QString& wie, const QString& opdracht)
 {
     Logboek(wie, opdracht);

@@ -77,10 +77,6 @@ QString Logboek(const QString& wie, const QString& opdracht);
 // What a save that wrote the log line Logboek answered with this time stamp leaves to look for
 // after a break: the line is committed with the change it logs.
 kk::Spoor Logspoor(const QString& tijdstip, const QString& wie, const QString& opdracht);
-// Until every save runs through kk::Bewaar: the looks of before, on the same ground.
-bool Gelogd(const QString& tijdstip, const QString& wie, const QString& opdracht);
-enum class Nazicht { Opgeslagen, NietOpgeslagen, Onbekend };
-Nazicht RijNaBreuk(kk::DbVerbinding& verbinding, const QString& tabel, double id);
 void UitvoerenMetLog(const QString& wie, const QString& opdracht);
 QString SqlTekst(const QString& tekst, bool escape);
 // A text as a literal between the given quote (apostrophe or double quote), every character

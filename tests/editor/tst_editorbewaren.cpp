@@ -500,8 +500,8 @@ private slots:
         QVERIFY(!wacht());
         QCOMPARE(ander.Vraag("select count(*) from information_schema.processlist where ID=?", {oud}).rijen.value(0).value(0).toInt(),
                  0);
-        QCOMPARE(ander.Vraag("select GET_LOCK(concat(database(), '.knikkaarten.KNIKKAART'), 0)").rijen.value(0).value(0).toInt(), 1);
-        ander.Vraag("select RELEASE_LOCK(concat(database(), '.knikkaarten.KNIKKAART'))");
+        QCOMPARE(ander.Vraag("select GET_LOCK(concat('kk.', md5(concat(database(), '.knikkaarten.KNIKKAART'))), 0)").rijen.value(0).value(0).toInt(), 1);
+        ander.Vraag("select RELEASE_LOCK(concat('kk.', md5(concat(database(), '.knikkaarten.KNIKKAART'))))");
         QCOMPARE(dialogen.berichten, QStringList{na ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()});
         QCOMPARE(Getal("select count(*) from KNIKKAART"), rijen + (na ? 1 : 0));
         QCOMPARE(scherm->IsBewerken(), !na);

@@ -573,7 +573,8 @@ private slots:
         QFETCH(QString, intussen);
         kk::DbVerbinding ander;
         ander.Open(db->Verbindingstekst());
-        const QString slot = "concat(database(), '.knikkaarten." + tabel + "')";
+        // The program's number lock of the table.
+        const QString slot = "concat('kk.', md5(concat(database(), '.knikkaarten." + tabel + "')))";
         QList<int> vrij;
         Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
             if (uitgevoerd && (o.startsWith(QLatin1String("insert into ")) || o == QLatin1String("COMMIT")))

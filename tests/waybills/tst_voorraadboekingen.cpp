@@ -225,13 +225,13 @@ private slots:
         QFETCH(QString, opdracht);
         VulVoorraadboekingen();
         const QStringList voor = Uitkomst(Verbinding);
-        Boekingsuitslag u;
+        kk::Opslag<Boekingsuitslag> u;
         {
             kk::Antwoordbreuk breuk(Verbinding, opdracht);
             u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0);
             QVERIFY(breuk.Gebroken());
         }
-        QVERIFY(!u.gelukt);
+        QCOMPARE(u.stand, kk::Opslagstand::NietBewaard);
         QVERIFY(u.fout.has_value());
         QVERIFY(u.fout->nietOpgeslagen);
         QVERIFY(Verbinding.VerlorenSessieWeg());
