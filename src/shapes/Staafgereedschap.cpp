@@ -57,6 +57,32 @@ void SchrijfFiguren(DbVerbinding& verbinding, const QList<std::pair<qint64, QStr
     }
 }
 
+// The shape texts as a look after a break reads them back: without the blanks at their end.
+QString Zonderstaart(QString t)
+{
+    while (!t.isEmpty() && t.back() == u' ') t.chop(1);
+    return t;
+}
+
+// What SchrijfFiguren leaves to look for: every row of the list holds its new text.
+Spoor Figurenspoor(const QList<std::pair<qint64, QString>>& rijen)
+{
+    return Spoor([rijen](DbVerbinding& v) {
+        if (rijen.isEmpty()) return true;
+        QStringList ids;
+        for (const auto& rij : rijen) ids << QString::number(rij.first);
+        const auto a = v.Vraag(QStringLiteral("select ID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF where ID in (")
+                               + ids.join(QLatin1Char(',')) + QLatin1Char(')'));
+        const int id = a.Kolom(QStringLiteral("ID"));
+        const auto delen = Deelplaatsen(a);
+        QHash<qint64, QString> nu;
+        for (const auto& r : a.rijen) nu.insert(r.value(id).toLongLong(), Opgevuld(r, delen));
+        for (const auto& [rijID, tekst] : rijen)
+            if (!nu.contains(rijID) || nu.value(rijID) != Zonderstaart(tekst)) return false;
+        return true;
+    });
+}
+
 bool IsTabelAanwezig(DbVerbinding& verbinding, const QString& naam)
 {
     const auto a = verbinding.Vraag(QStringLiteral("select count(*) as AANTAL from information_schema.TABLES "
@@ -118,18 +144,21 @@ QString Omdraaien(const QString& figuur)
     return uit.leftJustified(Opslaglengte, u' ', true);
 }
 
-int DraaiAlleLabels(DbVerbinding& verbinding)
+Opslag<int> DraaiAlleLabels(DbVerbinding& verbinding, std::optional<Openstaand<int>>& onbeslist)
 {
-    Transactie t(verbinding);
-    const auto a = verbinding.Vraag(
-        QStringLiteral("select ID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF order by NUMID for update"));
-    const int id = a.Kolom(QStringLiteral("ID"));
-    const auto delen = Deelplaatsen(a);
-    QList<std::pair<qint64, QString>> rijen;
-    for (const auto& r : a.rijen) rijen.append({r.value(id).toLongLong(), Omdraaien(Opgevuld(r, delen))});
-    SchrijfFiguren(verbinding, rijen, 200);
-    t.Commit();
-    return int(rijen.size());
+    return Bewaar(verbinding, onbeslist, [&](Opslagspoor<int>& spoor) {
+        Transactie t(verbinding);
+        const auto a = verbinding.Vraag(
+            QStringLiteral("select ID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF order by NUMID for update"));
+        const int id = a.Kolom(QStringLiteral("ID"));
+        const auto delen = Deelplaatsen(a);
+        QList<std::pair<qint64, QString>> rijen;
+        for (const auto& r : a.rijen) rijen.append({r.value(id).toLongLong(), Omdraaien(Opgevuld(r, delen))});
+        spoor.Zet(Figurenspoor(rijen), int(rijen.size()));
+        SchrijfFiguren(verbinding, rijen, 200);
+        t.Commit();
+        return int(rijen.size());
+    });
 }
 
 // ---- older layout -------------------------------------------------------------------------
@@ -147,28 +176,31 @@ std::optional<QString> ZetOudeLayoutOm(const QString& tekst)
     return (nieuw + QString(Recordlengte, u' ')).left(Opslaglengte);
 }
 
-Omzetting ZetOudeStavenOm(DbVerbinding& verbinding)
+Opslag<Omzetting> ZetOudeStavenOm(DbVerbinding& verbinding)
 {
-    Transactie t(verbinding);
-    const auto a = verbinding.Vraag(QStringLiteral("select ID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF for update"));
-    const int id = a.Kolom(QStringLiteral("ID"));
-    const auto delen = Deelplaatsen(a);
-    Omzetting uitkomst;
-    QList<std::pair<qint64, QString>> rijen;
-    for (const auto& r : a.rijen) {
-        const QString tekst = ZonderBlanco(Opgevuld(r, delen));
-        if (tekst.size() % Recordlengte == 0) continue;
-        const auto nieuw = ZetOudeLayoutOm(tekst);
-        if (!nieuw) {
-            ++uitkomst.overgeslagen;
-            continue;
+    return Bewaar<Omzetting>(verbinding, [&](Opslagspoor<Omzetting>& spoor) {
+        Transactie t(verbinding);
+        const auto a = verbinding.Vraag(QStringLiteral("select ID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF for update"));
+        const int id = a.Kolom(QStringLiteral("ID"));
+        const auto delen = Deelplaatsen(a);
+        Omzetting uitkomst;
+        QList<std::pair<qint64, QString>> rijen;
+        for (const auto& r : a.rijen) {
+            const QString tekst = ZonderBlanco(Opgevuld(r, delen));
+            if (tekst.size() % Recordlengte == 0) continue;
+            const auto nieuw = ZetOudeLayoutOm(tekst);
+            if (!nieuw) {
+                ++uitkomst.overgeslagen;
+                continue;
+            }
+            rijen.append({r.value(id).toLongLong(), *nieuw});
         }
-        rijen.append({r.value(id).toLongLong(), *nieuw});
-    }
-    SchrijfFiguren(verbinding, rijen, 200);
-    t.Commit();
-    uitkomst.omgezet = int(rijen.size());
-    return uitkomst;
+        uitkomst.omgezet = int(rijen.size());
+        spoor.Zet(Figurenspoor(rijen), uitkomst);
+        SchrijfFiguren(verbinding, rijen, 200);
+        t.Commit();
+        return uitkomst;
+    });
 }
 
 // ---- segment list -------------------------------------------------------------------------
@@ -301,66 +333,81 @@ bool BewaarStaven(DbVerbinding& verbinding, const QString& bestand, int* aantal)
     return true;
 }
 
-Terughaalresultaat HaalStavenTerug(DbVerbinding& verbinding, const QString& bestand, int perOpdracht)
+Opslag<Terughaalresultaat> HaalStavenTerug(DbVerbinding& verbinding, const QString& bestand, int perOpdracht)
 {
-    Terughaalresultaat r;
+    // A file refused changes nothing: its answer says why.
+    Opslag<Terughaalresultaat> u;
+    Terughaalresultaat& r = u.waarde;
     QFile f(bestand);
     if (!f.open(QIODevice::ReadOnly)) {
         r.fout = Terughaalfout::Bestand;
         r.melding = QStringLiteral("Bestand kan niet worden geopend: ") + bestand;
-        return r;
+        return u;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         r.fout = Terughaalfout::Bestand;
         r.melding = QStringLiteral("Bestand kan niet worden gelezen: ") + bestand;
-        return r;
+        return u;
     }
     // Saved here as UTF-8; an editor may have saved it again in the shop's Windows code page.
     const schema::Buitenbestand tekst = schema::LeesBuitenbestand(bytes, Staafmaat);
     if (!tekst.Gelezen()) {
         r.fout = Terughaalfout::Inhoud;
         r.melding = tekst.fout;
-        return r;
+        return u;
     }
     const Staafinhoud inhoud = LeesStaafregels(tekst.regels);
     if (!inhoud.Goed()) {
         r.fout = Terughaalfout::Inhoud;
         r.melding = inhoud.fout;
-        return r;
+        return u;
     }
 
-    // Creating a table would end the transaction, so a missing catalogue is made first.
-    if (!IsTabelAanwezig(verbinding, QStringLiteral("STAAF"))) {
-        QString naam = QStringLiteral("STAAF");
-        modKnikkaarten::MaakTabel(naam);
-    }
-    perOpdracht = std::max(1, perOpdracht);
-    Transactie t(verbinding);
-    verbinding.Uitvoeren(QStringLiteral("delete from STAAF"));
-    for (qsizetype b = 0; b < inhoud.regels.size(); b += perOpdracht) {
-        const auto deel = inhoud.regels.mid(b, perOpdracht);
-        QStringList waarden;
-        Parameters p;
-        for (const Staafregel& s : deel) {
-            waarden << QStringLiteral("(?, ?, ?, ?, ?, ?)");
-            const auto d = schema::Figuurkolommen(s.figuur);
-            p << s.id << s.nummer << d[0] << d[1] << d[2] << d[3];
+    return Bewaar<Terughaalresultaat>(verbinding, [&](Opslagspoor<Terughaalresultaat>& spoor) -> Terughaalresultaat {
+        Terughaalresultaat terug;
+        // Creating a table would end the transaction, so a missing catalogue is made first.
+        if (!IsTabelAanwezig(verbinding, QStringLiteral("STAAF"))) {
+            QString naam = QStringLiteral("STAAF");
+            modKnikkaarten::MaakTabel(naam);
         }
-        verbinding.Uitvoeren(QStringLiteral("insert into STAAF (ID, NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values ")
-                                 + waarden.join(QStringLiteral(", ")),
-                             p);
-    }
-    // Two numbers are one shape when the server holds them equal (case, accents, "S" and "ß"
-    // under the usual collation): the column itself compares the rows just written.
-    if (const auto dubbel = DubbelNummer(verbinding, inhoud)) {
-        r.fout = Terughaalfout::Inhoud;
-        r.melding = *dubbel;
-        return r;  // the transaction rolls back: the old catalogue stays
-    }
-    t.Commit();
-    r.aantal = int(inhoud.regels.size());
-    return r;
+        const int n = std::max(1, perOpdracht);
+        Transactie t(verbinding);
+        verbinding.Uitvoeren(QStringLiteral("delete from STAAF"));
+        for (qsizetype b = 0; b < inhoud.regels.size(); b += n) {
+            const auto deel = inhoud.regels.mid(b, n);
+            QStringList waarden;
+            Parameters p;
+            for (const Staafregel& s : deel) {
+                waarden << QStringLiteral("(?, ?, ?, ?, ?, ?)");
+                const auto d = schema::Figuurkolommen(s.figuur);
+                p << s.id << s.nummer << d[0] << d[1] << d[2] << d[3];
+            }
+            verbinding.Uitvoeren(QStringLiteral("insert into STAAF (ID, NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values ")
+                                     + waarden.join(QStringLiteral(", ")),
+                                 p);
+        }
+        // Two numbers are one shape when the server holds them equal (case, accents, "S" and "ß"
+        // under the usual collation): the column itself compares the rows just written.
+        if (const auto dubbel = DubbelNummer(verbinding, inhoud)) {
+            terug.fout = Terughaalfout::Inhoud;
+            terug.melding = *dubbel;
+            return terug;  // the transaction rolls back: the old catalogue stays
+        }
+        terug.aantal = int(inhoud.regels.size());
+        // The catalogue holds exactly the file's shapes, under their IDs.
+        QList<std::pair<qint64, QString>> rijen;
+        for (const Staafregel& s : inhoud.regels) rijen.append({s.id, s.figuur});
+        const Spoor figuren = Figurenspoor(rijen);
+        const qsizetype aantal = inhoud.regels.size();
+        spoor.Zet(Spoor([figuren, aantal](DbVerbinding& v) {
+                      return v.Vraag(QStringLiteral("select count(*) from STAAF")).rijen.value(0).value(0).toLongLong() == aantal
+                             && figuren.Opgeslagen(v);
+                  }),
+                  terug);
+        t.Commit();
+        return terug;
+    });
 }
 
 // ---- verloop label and coordinate boxes ---------------------------------------------------

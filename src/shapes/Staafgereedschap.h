@@ -4,6 +4,7 @@
 // text file and restoring it from one, placing a verloop label, and the coordinate boxes.
 // Nobody reaches these from the editor's visible controls; they are kept for the maintainer.
 
+#include "core/Opslag.h"
 #include "schema/Buitenbestand.h"
 #include "shapes/Staafmodel.h"
 
@@ -12,8 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-namespace kk { class DbVerbinding; }
 
 namespace kk::vormen {
 
@@ -25,9 +24,10 @@ QString Draaiom(const QString& positie);
 // and 37) swapped; the records joined (a piece short of a record after them as it was) and
 // filled with blanks to 700 characters.
 QString Omdraaien(const QString& figuur);
-// Swaps the label positions of every catalogue shape, all or nothing. The number of shapes.
-// Throws DbFout.
-int DraaiAlleLabels(DbVerbinding& verbinding);
+// Swaps the label positions of every catalogue shape, all or nothing, through kk::Bewaar: a
+// second run swaps them back, so one whose outcome was unknown is looked for first (onbeslist).
+// The number of shapes.
+Opslag<int> DraaiAlleLabels(DbVerbinding& verbinding, std::optional<Openstaand<int>>& onbeslist);
 
 // ---- older layout -------------------------------------------------------------------------
 
@@ -42,8 +42,8 @@ struct Omzetting {
     int overgeslagen = 0;  // rows of the older layout that could not be read
 };
 // Converts every row whose joined and trimmed text is not a whole number of records long;
-// other rows stay as they are. All or nothing. Throws DbFout.
-Omzetting ZetOudeStavenOm(DbVerbinding& verbinding);
+// other rows stay as they are. All or nothing, through kk::Bewaar.
+Opslag<Omzetting> ZetOudeStavenOm(DbVerbinding& verbinding);
 
 // ---- segment list -------------------------------------------------------------------------
 
@@ -103,8 +103,9 @@ struct Terughaalresultaat {
 // reads it (UTF-8 or Windows-1252, as the lengths of its lines by Staafmaat say). The file is
 // read and checked whole before STAAF is touched; the replacement is one transaction, so a
 // failure leaves the old catalogue. Two lines whose numbers the server holds equal are refused (Inhoud), as STAAF's
-// column compares them. Rows go in batches of `perOpdracht`. Throws DbFout (nothing changed).
-Terughaalresultaat HaalStavenTerug(DbVerbinding& verbinding, const QString& bestand, int perOpdracht = 200);
+// column compares them. Rows go in batches of `perOpdracht`. The replacement runs through
+// kk::Bewaar; a file refused is a normal answer with nothing changed.
+Opslag<Terughaalresultaat> HaalStavenTerug(DbVerbinding& verbinding, const QString& bestand, int perOpdracht = 200);
 
 // ---- verloop label and coordinate boxes ---------------------------------------------------
 

@@ -382,15 +382,10 @@ void frmStaaf::cmdNew_Click()
 
 void frmStaaf::cmdPrint_Click()
 {
-    Omzetting uitkomst;
-    try {
-        uitkomst = ZetOudeStavenOm(Verbinding);
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-        return;
-    }
-    if (uitkomst.overgeslagen > 0)
-        kk::MsgBox(QStringLiteral("Niet omgezet, geen blanco achter de coordinaten: %1").arg(uitkomst.overgeslagen),
+    const auto uitkomst = ZetOudeStavenOm(Verbinding);
+    MeldOpslag(uitkomst, windowTitle());
+    if (uitkomst.Bewaard() && uitkomst.waarde.overgeslagen > 0)
+        kk::MsgBox(QStringLiteral("Niet omgezet, geen blanco achter de coordinaten: %1").arg(uitkomst.waarde.overgeslagen),
                    kk::Knoppen::OK, kk::Pictogram::Geen, windowTitle());
 }
 
@@ -411,14 +406,10 @@ void frmStaaf::cmdVeilig_Click()
 
 void frmStaaf::cmdTerug_Click()
 {
-    Terughaalresultaat r;
-    try {
-        r = HaalStavenTerug(Verbinding, Staafbestand());
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-        return;
-    }
-    kk::MsgBox(r.fout == Terughaalfout::Geen ? QStringLiteral("Gereed") : r.melding);
+    const auto u = HaalStavenTerug(Verbinding, Staafbestand());
+    MeldOpslag(u, windowTitle());
+    if (!u.Bewaard()) return;
+    kk::MsgBox(u.waarde.fout == Terughaalfout::Geen ? QStringLiteral("Gereed") : u.waarde.melding);
 }
 
 void frmStaaf::cmdCheckit_Click()
@@ -434,11 +425,7 @@ void frmStaaf::lblFiguur_MouseDown(int knop)
 {
     // Bound to a button value that no mouse gives: a press on the label does nothing.
     if (knop != 12) return;
-    try {
-        DraaiAlleLabels(Verbinding);
-    } catch (const kk::DbFout& f) {
-        MeldFout(f);
-    }
+    MeldOpslag(DraaiAlleLabels(Verbinding, labelsOnbeslist), windowTitle());
 }
 
 void frmStaaf::PlaatsVerloop(int positie)

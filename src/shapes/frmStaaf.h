@@ -2,6 +2,7 @@
 // "Onderhoud staafsymbolen": the catalogue of bar shapes, drawn segment by segment.
 
 #include "core/Kindvenster.h"
+#include "core/Opslag.h"
 #include "shapes/Staafmodel.h"
 
 #include <QMap>
@@ -94,4 +95,7 @@ private:
     bool figuurGewapend = false;
     QMap<QLineEdit*, bool> hoekGewapend;
     QMap<QLineEdit*, bool> positieGewapend;
+    // Swapping the labels whose outcome a break left unknown: swapped again blindly, they would
+    // turn back.
+    std::optional<kk::Openstaand<int>> labelsOnbeslist;
 };

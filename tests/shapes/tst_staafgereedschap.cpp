@@ -5,6 +5,7 @@
 #include "core/Globalen.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "core/Opslag.h"
 #include "schema/Buitenbestand.h"
 #include "schema/Codepagina.h"
 #include "shapes/Staafgereedschap.h"
@@ -193,18 +194,75 @@ private slots:
         if (figuur.size() % 70 == 0) QCOMPARE(Omdraaien(Omdraaien(figuur)), figuur.leftJustified(700));
     }
 
+    // The catalogue tools write every shape at once: one whose COMMIT loses its answer says what
+    // the server holds; one broken before it says at once that nothing changed. Swapped again
+    // after an outcome nobody could tell, the labels are looked for first, not turned back.
+    void gereedschapNaBreuk_data()
+    {
+        QTest::addColumn<QString>("werk");
+        QTest::addColumn<bool>("uitgevoerd");
+        for (const char* werk : {"omdraaien", "terughalen"})
+            for (bool uitgevoerd : {true, false})
+                QTest::addRow("%s, %s", werk, uitgevoerd ? "antwoord verloren" : "niet verzonden") << QString(werk)
+                                                                                                   << uitgevoerd;
+    }
+    void gereedschapNaBreuk()
+    {
+        QFETCH(QString, werk);
+        QFETCH(bool, uitgevoerd);
+        Vul(Begin);
+        QTemporaryDir map;
+        const QString pad = map.filePath("STAAF.TXT");
+        QByteArray inhoud;
+        for (int i = 1; i <= 5; ++i)
+            inhoud += SchrijfStaafregel({i, QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), NieuwRecord(i)}).toUtf8() + "\r\n";
+        Schrijf(pad, inhoud);
+        const QStringList voor = Catalogus();
+        QStringList na;
+        if (werk == "omdraaien") {
+            std::optional<Openstaand<int>> geen;
+            DraaiAlleLabels(Verbinding, geen);
+            na = Catalogus();
+            DraaiAlleLabels(Verbinding, geen);
+        } else {
+            HaalStavenTerug(Verbinding, pad);
+            na = Catalogus();
+            Vul(Begin);
+        }
+        DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool klaar) {
+            if (gebroken || o != QLatin1String("COMMIT") || klaar != uitgevoerd) return false;
+            gebroken = true;
+            ander.Uitvoeren(kill);
+            return klaar;
+        };
+        std::optional<Openstaand<int>> onbeslist;
+        const Opslaguitkomst u = werk == "omdraaien" ? Opslaguitkomst(DraaiAlleLabels(Verbinding, onbeslist))
+                                                     : Opslaguitkomst(HaalStavenTerug(Verbinding, pad));
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QCOMPARE(u.stand, uitgevoerd ? Opslagstand::Bewaard : Opslagstand::NietBewaard);
+        QCOMPARE(u.naBreuk, uitgevoerd);
+        QVERIFY(!onbeslist);
+        QCOMPARE(Catalogus(), uitgevoerd ? na : voor);
+    }
+
     void labelsOmdraaienInDeCatalogus()
     {
         Vul(Begin);
-        QCOMPARE(DraaiAlleLabels(Verbinding), 3);
+        std::optional<Openstaand<int>> onbeslist;
+        QCOMPARE(DraaiAlleLabels(Verbinding, onbeslist).waarde, 3);
         const auto r = Verbinding.Vraag("select DEEL1 from STAAF where ID = 3").rijen;
         QCOMPARE(VariantTekst(r.first().value(0)),
                  Record("222111444333666555888777000999") + Record("defabcjklghipqrmnovwxstu123yz0"));
-        QCOMPARE(DraaiAlleLabels(Verbinding), 3);
+        QCOMPARE(DraaiAlleLabels(Verbinding, onbeslist).waarde, 3);
         Vul(Begin);
         const QStringList voor = Catalogus();
-        DraaiAlleLabels(Verbinding);
-        DraaiAlleLabels(Verbinding);
+        DraaiAlleLabels(Verbinding, onbeslist);
+        DraaiAlleLabels(Verbinding, onbeslist);
         QCOMPARE(Catalogus(), voor);
     }
 
@@ -242,7 +300,7 @@ private slots:
     {
         const QString goed = Record("111222333444555666777888999000");
         Vul({{1, "001", OudRecord(1) + OudRecord(20)}, {2, "002", goed}, {3, "003", "001,002,003"}, {4, "004", ""}});
-        const auto uitkomst = ZetOudeStavenOm(Verbinding);
+        const auto uitkomst = ZetOudeStavenOm(Verbinding).waarde;
         QCOMPARE(uitkomst.omgezet, 1);
         QCOMPARE(uitkomst.overgeslagen, 1);
         const auto r = Verbinding.Vraag("select ID, concat(DEEL1, DEEL2, DEEL3, DEEL4) from STAAF order by ID").rijen;
@@ -251,7 +309,7 @@ private slots:
         QCOMPARE(VariantTekst(r[2][1]), QStringLiteral("001,002,003"));
         QCOMPARE(VariantTekst(r[3][1]), QString());
         // A second run finds nothing left of the older layout.
-        QCOMPARE(ZetOudeStavenOm(Verbinding).omgezet, 0);
+        QCOMPARE(ZetOudeStavenOm(Verbinding).waarde.omgezet, 0);
     }
 
     // ---- segment list ----
@@ -374,7 +432,7 @@ private slots:
         Uitvoeren("delete from STAAF where ID = 7");
         Uitvoeren("update STAAF set DEEL1 = 'anders' where ID = 3");
         Uitvoeren("insert into STAAF (ID, NUMID, DEEL1) values (20, '020', 'nieuw')");
-        const auto r = HaalStavenTerug(Verbinding, pad);
+        const auto r = HaalStavenTerug(Verbinding, pad).waarde;
         QCOMPARE(int(r.fout), int(Terughaalfout::Geen));
         QCOMPARE(r.aantal, 3);
         QCOMPARE(Catalogus(), voor);
@@ -453,7 +511,7 @@ private slots:
         QTemporaryDir map;
         const QString pad = map.filePath("STAAF.TXT");
         if (bestaat) Schrijf(pad, inhoud);
-        const auto r = HaalStavenTerug(Verbinding, pad);
+        const auto r = HaalStavenTerug(Verbinding, pad).waarde;
         QVERIFY(r.fout != Terughaalfout::Geen);
         QVERIFY2(r.melding.startsWith(melding), qPrintable(r.melding));
         QCOMPARE(Catalogus(), voor);
@@ -480,7 +538,7 @@ private slots:
         QTemporaryDir map;
         const QString pad = map.filePath("STAAF.TXT");
         Schrijf(pad, inhoud);
-        const auto r = HaalStavenTerug(Verbinding, pad);
+        const auto r = HaalStavenTerug(Verbinding, pad).waarde;
         if (!melding.isEmpty()) {
             QVERIFY(r.fout != Terughaalfout::Geen);
             QVERIFY2(r.melding.startsWith(melding), qPrintable(r.melding));
@@ -507,7 +565,7 @@ private slots:
         inhoud.replace("\r\n", "\r");
         Schrijf(pad, inhoud);
         Uitvoeren("delete from STAAF where ID = 7");
-        const auto r = HaalStavenTerug(Verbinding, pad);
+        const auto r = HaalStavenTerug(Verbinding, pad).waarde;
         QCOMPARE(int(r.fout), int(Terughaalfout::Geen));
         QCOMPARE(r.aantal, 3);
         QCOMPARE(Catalogus(), voor);
@@ -544,7 +602,7 @@ private slots:
         if (windows) inhoud = modCodepagina::NaarWindows1252(QString::fromUtf8(inhoud));
         Schrijf(pad, bom + inhoud + eind);
         Uitvoeren("delete from STAAF where ID = 7");
-        const auto r = HaalStavenTerug(Verbinding, pad);
+        const auto r = HaalStavenTerug(Verbinding, pad).waarde;
         QVERIFY2(r.fout == Terughaalfout::Geen, qPrintable(r.melding));
         QCOMPARE(r.aantal, 3);
         QCOMPARE(Catalogus(), voor);
@@ -562,18 +620,15 @@ private slots:
         Schrijf(pad, inhoud);
         // The server refuses the fourth shape: the first batches are in by then.
         Uitvoeren("alter table STAAF add constraint STAAF_STOP check (NUMID <> '004')");
-        bool fout = false;
-        try {
-            HaalStavenTerug(Verbinding, pad, 2);
-        } catch (const DbFout& f) {
-            fout = f.melding.contains("STAAF_STOP");
-        }
+        const auto geweigerd = HaalStavenTerug(Verbinding, pad, 2);
+        const bool fout = geweigerd.stand == Opslagstand::NietBewaard && geweigerd.fout
+                          && geweigerd.fout->melding.contains("STAAF_STOP");
         Uitvoeren("alter table STAAF drop constraint STAAF_STOP");
         QVERIFY(fout);
         QCOMPARE(Catalogus(), voor);
         QVERIFY(!Verbinding.InTransactie());
         // Without the refusal the same file replaces the catalogue.
-        QCOMPARE(HaalStavenTerug(Verbinding, pad, 2).aantal, 5);
+        QCOMPARE(HaalStavenTerug(Verbinding, pad, 2).waarde.aantal, 5);
         QCOMPARE(Verbinding.Vraag("select count(*) from STAAF").rijen.first().value(0).toInt(), 5);
     }
 
@@ -585,7 +640,7 @@ private slots:
         QVERIFY(BewaarStaven(Verbinding, pad));
         const QStringList voor = Catalogus();
         Uitvoeren("drop table STAAF");
-        QCOMPARE(HaalStavenTerug(Verbinding, pad).aantal, 3);
+        QCOMPARE(HaalStavenTerug(Verbinding, pad).waarde.aantal, 3);
         QCOMPARE(Catalogus(), voor);
     }
 
