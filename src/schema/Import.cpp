@@ -174,9 +174,10 @@ constexpr bool TekstenPassen(std::string_view tabel, std::span<const Bron> velde
     for (const Bron& b : velden) {
         const int breedte = std::string_view(b.kolom) == "AFLPOST" ? 4 + 1 + 2 : b.breedte;
         if (b.soort == Bron::Tekst && kk::schema::Tekstbreedte(tabel, b.kolom) < breedte) return false;
+        // By value: a sanitizer build makes a test of a pointer against null no constant expression.
         if (b.soort == Bron::Getal) {
-            const kk::schema::Kolom* k = kk::schema::ZoekKolom(tabel, b.kolom);
-            if (!k || k->soort != kk::schema::Kolomsoort::Getal) return false;
+            const kk::schema::Kolom k = kk::schema::KolomWaarde(tabel, b.kolom);
+            if (k.naam.empty() || k.soort != kk::schema::Kolomsoort::Getal) return false;
         }
     }
     return true;
@@ -925,20 +926,10 @@ std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogu
     bool hernoemd = false;
     if (!hernoemen) hernoemen = &hernoemd;
     *hernoemen = false;
-    try {
-        return Bouw(regels, catalogus, projecten, voortgang, hernoemen);
-    } catch (const kk::DbFout& f) {
-        // A broken connection is cleared on a new one, under the lock again (NaVerbroken).
-        if (f.verbindingVerloren || f.geenVerbinding) throw;
-        // The server refused a statement: the tables this import made go, so that none waits
-        // for the next import. The rename is one statement, so the old tables or the new ones
-        // stand whole.
-        try {
-            kk::schema::RestantenVerwijderen(Verbinding);
-        } catch (const kk::DbFout&) {
-        }
-        throw;
-    }
+    // A broken connection is cleared on a new one, under the lock again (NaVerbroken).
+    std::optional<Fout> fout;
+    kk::schema::RestantenBijWeigering(Verbinding, [&] { fout = Bouw(regels, catalogus, projecten, voortgang, hernoemen); });
+    return fout;
 }
 
 namespace {

@@ -77,4 +77,18 @@ int ResterendeTabellenOpruimen(kk::DbVerbinding& verbinding)
     return slot.Vast() ? RestantenVerwijderen(verbinding) : 0;
 }
 
+void RestantenBijWeigering(kk::DbVerbinding& verbinding, const std::function<void()>& werk)
+{
+    try {
+        werk();
+    } catch (const kk::DbFout& f) {
+        if (f.verbindingVerloren || f.geenVerbinding) throw;
+        try {
+            RestantenVerwijderen(verbinding);
+        } catch (const kk::DbFout&) {
+        }
+        throw;
+    }
+}
+
 } // namespace kk::schema

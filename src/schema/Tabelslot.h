@@ -42,6 +42,12 @@ bool IsRestant(const QString& tabel);
 // tables dropped. Throws kk::DbFout.
 int RestantenVerwijderen(kk::DbVerbinding& verbinding);
 
+// Runs werk, which builds under the other names and swaps in with one rename: should the server
+// refuse a statement, what the run built goes before the refusal is passed on, so that the
+// database is as it was. A broken connection is passed on as it came: it is cleared on a new
+// session, under the lock again.
+void RestantenBijWeigering(kk::DbVerbinding& verbinding, const std::function<void()>& werk);
+
 // Drops the tables a killed import or upgrade left under their other names, unless one is
 // running now. The number of tables dropped. Throws kk::DbFout.
 int ResterendeTabellenOpruimen(kk::DbVerbinding& verbinding);

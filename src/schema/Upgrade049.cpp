@@ -397,20 +397,8 @@ Uitkomst Bijwerken(const std::function<void(const QString&)>& zeg, bool& gewisse
         return u;
     }
 
-    try {
-        Omzetten(zeg, gewisseld);
-    } catch (const kk::DbFout& f) {
-        // A broken connection is cleared on a new one (NaBreuk).
-        if (f.verbindingVerloren || f.geenVerbinding) throw;
-        // The server refused a statement: what this run built under other names goes, so that
-        // the database is as it was. The rename is one statement: the old tables or the new
-        // ones stand whole.
-        try {
-            kk::schema::RestantenVerwijderen(Verbinding);
-        } catch (const kk::DbFout&) {
-        }
-        throw;
-    }
+    // A broken connection is cleared on a new one (NaBreuk).
+    kk::schema::RestantenBijWeigering(Verbinding, [&] { Omzetten(zeg, gewisseld); });
     u.gelukt = true;
     return u;
 }

@@ -1,5 +1,6 @@
 // The outcome of a save whose connection breaks: every break, at every step, as the server can
 // tell it, and a save tried again that never stores twice.
+#include "Commitbreuk.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -120,19 +121,14 @@ private slots:
         QFETCH(QString, opdracht);
         QFETCH(bool, uitgevoerd);
         QFETCH(bool, opgeslagen);
-        const QString kill = "KILL CONNECTION " + QString::number(SessieVan(Verbinding));
-        bool gebroken = false;
-        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
-            if (gebroken || o != opdracht || na != uitgevoerd) return false;
-            gebroken = true;
-            ander.Uitvoeren(kill);
-            // Before it is sent the statement meets the killed session as the driver finds it.
-            return na;
-        };
         std::optional<kk::Openstaand<Proefrij>> onbeslist;
-        const auto u = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(Verbinding, s); });
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
+        kk::Opslag<Proefrij> u;
+        {
+            // Before it is sent the statement meets the killed session as the driver finds it.
+            kk::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), opdracht, uitgevoerd);
+            u = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(Verbinding, s); });
+            QVERIFY(breuk.gebroken);
+        }
         QCOMPARE(u.stand, opgeslagen ? kk::Opslagstand::Bewaard : kk::Opslagstand::NietBewaard);
         QCOMPARE(u.naBreuk, opgeslagen);
         QVERIFY(!onbeslist);

@@ -38,63 +38,6 @@ using kk::Kolom;
 
 int Aantal(const QString& tabel) { return Kolom("select count(*) from " + tabel).value(0).toInt(); }
 
-// The session of a connection killed from a second one at the first statement that begins with
-// `begin`: before the statement leaves, so that the driver finds the session gone, or once the
-// server carried it out, its answer lost. The statements sent after it are kept.
-class Sessiebreuk {
-public:
-    Sessiebreuk(kk::DbVerbinding& v, const QString& verbindingstekst, const QString& begin, bool uitgevoerd)
-        : verbinding(v)
-    {
-        tweede.Open(verbindingstekst);
-        const QString kill = "KILL CONNECTION " + v.Vraag("select connection_id()").rijen.value(0).value(0).toString();
-        v.proefonderbreking = [this, kill, begin, uitgevoerd](const QString& o, bool na) {
-            if (gebroken) {
-                if (!na) daarna << o;
-                return false;
-            }
-            if (na != uitgevoerd || !o.startsWith(begin)) return false;
-            gebroken = true;
-            tweede.Uitvoeren(kill);
-            return na;
-        };
-    }
-    ~Sessiebreuk() { verbinding.proefonderbreking = nullptr; }
-    Sessiebreuk(const Sessiebreuk&) = delete;
-    Sessiebreuk& operator=(const Sessiebreuk&) = delete;
-
-    bool gebroken = false;
-    QStringList daarna;
-
-private:
-    kk::DbVerbinding& verbinding;
-    kk::DbVerbinding tweede;
-};
-
-// The statements a connection sends while the object stands.
-class Opdrachtenlijst {
-public:
-    explicit Opdrachtenlijst(kk::DbVerbinding& v) : verbinding(v)
-    {
-        v.proefonderbreking = [this](const QString& o, bool na) {
-            if (!na) opdrachten << o;
-            return false;
-        };
-    }
-    ~Opdrachtenlijst() { verbinding.proefonderbreking = nullptr; }
-    Opdrachtenlijst(const Opdrachtenlijst&) = delete;
-    Opdrachtenlijst& operator=(const Opdrachtenlijst&) = delete;
-
-    int Beginnend(const QString& begin) const
-    {
-        return int(std::count_if(opdrachten.begin(), opdrachten.end(), [&](const QString& o) { return o.startsWith(begin); }));
-    }
-    QStringList opdrachten;
-
-private:
-    kk::DbVerbinding& verbinding;
-};
-
 } // namespace
 
 class TstOnderhoud : public QObject {
@@ -659,7 +602,7 @@ private slots:
 
         const QString nazicht = "select count(*) from " + tabel + " where ID=?";
         if (geval == "before its row") {
-            Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "insert into " + tabel, false);
+            kk::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "insert into " + tabel, false);
             Knop("cmdOK")->click();
             QVERIFY(breuk.gebroken);
             for (const QString& o : breuk.daarna) QVERIFY2(!o.startsWith(nazicht), qPrintable(o));
@@ -745,7 +688,7 @@ private slots:
         // The look of a stored record reads the columns it wrote, the number first.
         const QString nazicht = "select NUMID,";
         if (geval == "before the change") {
-            Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "update " + tabel + " set", false);
+            kk::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "update " + tabel + " set", false);
             Knop("cmdOK")->click();
             QVERIFY(breuk.gebroken);
             for (const QString& o : breuk.daarna) QVERIFY2(!o.startsWith(nazicht), qPrintable(o));
@@ -768,7 +711,7 @@ private slots:
 
         dialogen.berichten.clear();
         {
-            Opdrachtenlijst lijst(Verbinding);
+            kk::Opdrachtenlijst lijst(Verbinding);
             Knop("cmdOK")->click();
             QCOMPARE(lijst.Beginnend("update " + tabel), bereikt ? 0 : 1);
         }
@@ -797,7 +740,7 @@ private slots:
         QCOMPARE(Vaktekst(1), QString("A"));
         dialogen.antwoorden << kk::vbJa;
         {
-            Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "delete from SUPPORT", uitgevoerd);
+            kk::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "delete from SUPPORT", uitgevoerd);
             Knop<QToolButton>("cmdDelete")->click();
             QVERIFY(breuk.gebroken);
         }

@@ -513,18 +513,12 @@ private slots:
         if (wat != "verwijderd") f.Tekst[13]->setText(engels);
         kk::DbVerbinding ander;
         ander.Open(db.Verbindingstekst());
-        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
-        bool gebroken = false;
-        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
-            if (gebroken || !o.startsWith(opdracht) || na != uitgevoerd) return false;
-            gebroken = true;
-            ander.Uitvoeren(kill);
-            return na;
-        };
-        if (wat == "verwijderd") f.VerwijderRecord();
-        else QTest::mouseClick(f.cmdTekst, Qt::LeftButton);
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
+        {
+            kk::Sessiebreuk breuk(Verbinding, db.Verbindingstekst(), opdracht, uitgevoerd);
+            if (wat == "verwijderd") f.VerwijderRecord();
+            else QTest::mouseClick(f.cmdTekst, Qt::LeftButton);
+            QVERIFY(breuk.gebroken);
+        }
         QCOMPARE(dialogen.berichten, QStringList{opgeslagen ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()});
         // What another workstation reads, exactly.
         auto rijen = [&] {

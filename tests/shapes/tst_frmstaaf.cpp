@@ -1,3 +1,4 @@
+#include "Commitbreuk.h"
 #include "NepDialogen.h"
 #include <QRadioButton>
 #include "Testdatabase.h"
@@ -305,19 +306,13 @@ private slots:
         }
         DbVerbinding ander;
         ander.Open(db->Verbindingstekst());
-        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
-        bool gebroken = false;
-        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
-            if (gebroken || !o.startsWith(opdracht) || na != uitgevoerd) return false;
-            gebroken = true;
-            ander.Uitvoeren(kill);
-            return na;
-        };
         dialogen.berichten.clear();
         if (weg) dialogen.antwoorden.enqueue(vbJa);
-        QTest::mouseClick(weg ? f->cmdVerwijderen : f->cmdOpslaan, Qt::LeftButton);
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
+        {
+            Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), opdracht, uitgevoerd);
+            QTest::mouseClick(weg ? f->cmdVerwijderen : f->cmdOpslaan, Qt::LeftButton);
+            QVERIFY(breuk.gebroken);
+        }
         QCOMPARE(dialogen.berichten.last(), uitgevoerd ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen());
         const int rijen = ander.Vraag("select count(*) from STAAF").rijen.at(0).at(0).toInt();
         if (weg) {

@@ -1,3 +1,4 @@
+#include "Commitbreuk.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -229,21 +230,14 @@ private slots:
             na = Catalogus();
             Vul(Begin);
         }
-        DbVerbinding ander;
-        ander.Open(db->Verbindingstekst());
-        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
-        bool gebroken = false;
-        Verbinding.proefonderbreking = [&](const QString& o, bool klaar) {
-            if (gebroken || o != QLatin1String("COMMIT") || klaar != uitgevoerd) return false;
-            gebroken = true;
-            ander.Uitvoeren(kill);
-            return klaar;
-        };
         std::optional<Openstaand<int>> onbeslist;
-        const Opslaguitkomst u = werk == "omdraaien" ? Opslaguitkomst(DraaiAlleLabels(Verbinding, onbeslist))
-                                                     : Opslaguitkomst(HaalStavenTerug(Verbinding, pad));
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
+        Opslaguitkomst u;
+        {
+            Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "COMMIT", uitgevoerd);
+            u = werk == "omdraaien" ? Opslaguitkomst(DraaiAlleLabels(Verbinding, onbeslist))
+                                    : Opslaguitkomst(HaalStavenTerug(Verbinding, pad));
+            QVERIFY(breuk.gebroken);
+        }
         QCOMPARE(u.stand, uitgevoerd ? Opslagstand::Bewaard : Opslagstand::NietBewaard);
         QCOMPARE(u.naBreuk, uitgevoerd);
         QVERIFY(!onbeslist);

@@ -1,6 +1,7 @@
 #include "Commitbreuk.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace kk {
 
@@ -42,6 +43,46 @@ void Commitbreuk::Gevallen()
         for (bool nazichtBreekt : {false, true})
             QTest::addRow("%s%s", bereikt ? "committed" : "not sent", nazichtBreekt ? ", look breaks" : "")
                 << bereikt << nazichtBreekt;
+}
+
+Sessiebreuk::Sessiebreuk(DbVerbinding& v, const QString& verbindingstekst, const QString& begin, bool uitgevoerd,
+                         int overslaan, const QStringList& beginopdrachten)
+    : verbinding(v)
+{
+    tweede.Open(verbindingstekst, beginopdrachten);
+    const QString kill = "KILL CONNECTION " + v.Vraag("select connection_id()").rijen.value(0).value(0).toString();
+    v.proefonderbreking = [this, kill, begin, uitgevoerd, overslaan](const QString& o, bool na) mutable {
+        if (gebroken) {
+            if (!na) daarna << o;
+            return false;
+        }
+        if (na != uitgevoerd || !o.startsWith(begin) || overslaan-- > 0) return false;
+        gebroken = true;
+        tweede.Uitvoeren(kill);
+        return na;
+    };
+}
+
+Sessiebreuk::~Sessiebreuk() { verbinding.proefonderbreking = nullptr; }
+
+bool Sessiebreuk::Daarna(const QString& begin) const
+{
+    return std::any_of(daarna.begin(), daarna.end(), [&](const QString& o) { return o.startsWith(begin); });
+}
+
+Opdrachtenlijst::Opdrachtenlijst(DbVerbinding& v) : verbinding(v)
+{
+    v.proefonderbreking = [this](const QString& o, bool na) {
+        if (!na) opdrachten << o;
+        return false;
+    };
+}
+
+Opdrachtenlijst::~Opdrachtenlijst() { verbinding.proefonderbreking = nullptr; }
+
+int Opdrachtenlijst::Beginnend(const QString& begin) const
+{
+    return int(std::count_if(opdrachten.begin(), opdrachten.end(), [&](const QString& o) { return o.startsWith(begin); }));
 }
 
 } // namespace kk

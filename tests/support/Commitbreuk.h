@@ -53,4 +53,43 @@ private:
     bool gebroken = false;
 };
 
+// The session of a connection killed from a second one at the statement that begins with
+// `begin`, after `overslaan` such statements of the same phase: before it leaves (uitgevoerd
+// false; the driver then finds the session gone) or once the server carried it out, its answer
+// lost. The statements sent after it are kept. Sets the connection's seam until the object goes.
+class Sessiebreuk {
+public:
+    Sessiebreuk(DbVerbinding& verbinding, const QString& verbindingstekst, const QString& begin, bool uitgevoerd,
+                int overslaan = 0, const QStringList& beginopdrachten = QStringList());
+    ~Sessiebreuk();
+    Sessiebreuk(const Sessiebreuk&) = delete;
+    Sessiebreuk& operator=(const Sessiebreuk&) = delete;
+
+    // Whether a statement sent after the break begins so.
+    bool Daarna(const QString& begin) const;
+
+    bool gebroken = false;
+    QStringList daarna;
+
+private:
+    DbVerbinding& verbinding;
+    DbVerbinding tweede;
+};
+
+// The statements a connection sends while the object stands.
+class Opdrachtenlijst {
+public:
+    explicit Opdrachtenlijst(DbVerbinding& verbinding);
+    ~Opdrachtenlijst();
+    Opdrachtenlijst(const Opdrachtenlijst&) = delete;
+    Opdrachtenlijst& operator=(const Opdrachtenlijst&) = delete;
+
+    int Beginnend(const QString& begin) const;
+
+    QStringList opdrachten;
+
+private:
+    DbVerbinding& verbinding;
+};
+
 } // namespace kk

@@ -1,7 +1,7 @@
 // Stock bookings: one booking with its journal and error rows, the bookings of the state
 // buttons and of a deviation save, against the real database.
+#include "Commitbreuk.h"
 #include "NepDialogen.h"
-#include "Sessiebreuk.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "Tussenstation.h"
@@ -519,7 +519,7 @@ private slots:
             Beginstand(knop);
             QStringList opdrachten;
             {
-                vrachttest::Opdrachtenlijst lijst(Verbinding);
+                kk::Opdrachtenlijst lijst(Verbinding);
                 kk::vrachtbrieven::WijzigStatus(Verbinding, 1, knop, knop);
                 opdrachten = lijst.opdrachten;
             }
@@ -549,8 +549,8 @@ private slots:
         std::optional<kk::Opslag<Boekingsuitslag>> u;
         bool gekeken = false;
         {
-            vrachttest::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), {Sessiemodus()}, opdracht, uitgevoerd,
-                                          overslaan);
+            kk::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), opdracht, uitgevoerd, overslaan,
+                                  {Sessiemodus()});
             u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, knop, knop, onbeslist);
             QVERIFY(breuk.gebroken);
             gekeken = breuk.Daarna(Statuslook);

@@ -1,6 +1,5 @@
 // The waybill editor driven as a user drives it, offscreen, against the real database.
 #include "Commitbreuk.h"
-#include "Sessiebreuk.h"
 #include "NepDialogen.h"
 #include "Schermbesturing.h"
 #include "Testdatabase.h"
@@ -722,7 +721,7 @@ private slots:
         const bool bereikt = geval.startsWith("committed");
         const bool nazichtBreekt = geval.endsWith("look breaks");
         if (geval == "before the first change") {
-            vrachttest::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), {Sessiemodus()}, o.eerste, false);
+            kk::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), o.eerste, false, 0, {Sessiemodus()});
             o.doe();
             QVERIFY(breuk.gebroken);
             QVERIFY2(!breuk.Daarna(o.nazicht), qPrintable(breuk.daarna.join('|')));
@@ -788,8 +787,8 @@ private slots:
 
         const QString nazicht = QStringLiteral("select count(*) from VRACHTBRIEF where ID=?");
         if (geval == "before its row") {
-            vrachttest::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), {Sessiemodus()}, "insert into VRACHTBRIEF",
-                                          false);
+            kk::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "insert into VRACHTBRIEF", false, 0,
+                                  {Sessiemodus()});
             Knop("cmdOK")->click();
             QVERIFY(breuk.gebroken);
             QVERIFY2(!breuk.Daarna(nazicht), qPrintable(breuk.daarna.join('|')));
