@@ -409,17 +409,21 @@ void Transactie::Commit()
 
 bool DbVerbinding::IsOpen() const { return bool(sessie); }
 
+void DbVerbinding::ZorgVoorSessie(const QString& opdracht)
+{
+    if (sessie) return;
+    if (!verloren) throw DbFout(QStringLiteral("Er is geen verbinding met de database"), opdracht);
+    if (!herverbinden) {
+        DbFout f(QStringLiteral("Geen verbinding met de database"), opdracht);
+        f.verbindingVerloren = true;
+        throw f;
+    }
+    Herstel(opdracht);
+}
+
 void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& params)
 {
-    if (!sessie) {
-        if (!verloren) throw DbFout(QStringLiteral("Er is geen verbinding met de database"), opdracht);
-        if (!herverbinden) {
-            DbFout f(QStringLiteral("Geen verbinding met de database"), opdracht);
-            f.verbindingVerloren = true;
-            throw f;
-        }
-        Herstel(opdracht);
-    }
+    ZorgVoorSessie(opdracht);
     // A transaction the server rolled back on its own (a deadlock) is over: a statement after it
     // would run on its own and stay, without the rest of the transaction. Its end is the caller's
     // ROLLBACK.
@@ -599,15 +603,7 @@ bool DbVerbinding::VerlorenSessieWeg(qint64 grensMs)
 {
     if (verlorenSessies.isEmpty()) return true;
     Bezig bezig;
-    if (!sessie) {
-        if (!verloren) throw DbFout(QStringLiteral("Er is geen verbinding met de database"), QString());
-        if (!herverbinden) {
-            DbFout f(QStringLiteral("Geen verbinding met de database"), QString());
-            f.verbindingVerloren = true;
-            throw f;
-        }
-        Herstel(QString());
-    }
+    ZorgVoorSessie(QString());
     QElapsedTimer klok;
     klok.start();
     // Short looks at first: a session ended by the server is gone within milliseconds, unless it

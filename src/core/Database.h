@@ -135,6 +135,8 @@ private:
     void* Zend(const QString& opdracht, const Parameters& params);
     void Maak(const QString& tekst, const QStringList& begin);
     void NaStilte();
+    // A session to send on: a lost one made anew (but under a guard), a closed one refused.
+    void ZorgVoorSessie(const QString& opdracht);
     void ZekerVanSessie();
     void Herstel(const QString& opdracht);
     void Gebroken();

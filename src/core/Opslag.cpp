@@ -20,6 +20,12 @@ Spoor Spoor::Rij(const QString& tabel, qlonglong id)
     return Spoor(QStringLiteral("select count(*) from ") + tabel + QStringLiteral(" where ID=?"), {id});
 }
 
+Spoor Spoor::Weg(const QString& tabel, qlonglong id)
+{
+    if (!IsNaam(tabel)) throw DbFout(QStringLiteral("Ongeldige tabelnaam: ") + tabel, QString());
+    return Spoor(QStringLiteral("select count(*)=0 from ") + tabel + QStringLiteral(" where ID=?"), {id});
+}
+
 namespace opslag {
 
 namespace {

@@ -45,6 +45,8 @@ public:
     explicit Spoor(std::function<bool(DbVerbinding&)> kijk);
     // The row with this ID, which the save's own insert got.
     static Spoor Rij(const QString& tabel, qlonglong id);
+    // The row with this ID gone: a deletion, which no other save makes.
+    static Spoor Weg(const QString& tabel, qlonglong id);
 
     bool Leeg() const { return !kijk; }
     bool Opgeslagen(DbVerbinding& verbinding) const { return kijk(verbinding); }

@@ -109,6 +109,16 @@ bool Bestaat(const QString& tabel, double id)
     return !Verbinding.Vraag("select ID from " + tabel + " where ID=?", {qlonglong(id)}).rijen.isEmpty();
 }
 
+// What stops a copy before it writes anything: its number taken where it would go, or its source
+// gone. Gekopieerd when nothing does. The caller holds the table's number reservation.
+Kopieeruitkomst Belet(int niveau, const QString& tabel, double bronID, const QString& nummer, double projectID,
+                      double onderdeelID)
+{
+    if (NummerAanwezig(niveau, nummer, projectID, onderdeelID)) return Kopieeruitkomst::NummerAanwezig;
+    if (!Bestaat(tabel, bronID)) return Kopieeruitkomst::BronVerdwenen;
+    return Kopieeruitkomst::Gekopieerd;
+}
+
 long long Kopieer(const Setkopie& s)
 {
     const QString doel = s.doel.isEmpty() ? s.bron : s.doel;
@@ -241,14 +251,8 @@ kk::Opslag<Kopie> KopieerKK(double knikkaartID, double onderdeelID, const QStrin
         const QString posttabel = Tabelnaam(tabel);
         // From the check of the number to the commit no other workstation takes it.
         modKnikkaarten::Nummerreservering reservering(QStringLiteral("KNIKKAART"));
-        if (NummerAanwezig(3, nummer, 0, onderdeelID)) {
-            kopie.uitkomst = Kopieeruitkomst::NummerAanwezig;
-            return kopie;
-        }
-        if (!Bestaat(QStringLiteral("KNIKKAART"), knikkaartID)) {
-            kopie.uitkomst = Kopieeruitkomst::BronVerdwenen;
-            return kopie;
-        }
+        kopie.uitkomst = Belet(3, QStringLiteral("KNIKKAART"), knikkaartID, nummer, 0, onderdeelID);
+        if (kopie.uitkomst != Kopieeruitkomst::Gekopieerd) return kopie;
         const QStringList kaartkolommen = Kolommen(QStringLiteral("KNIKKAART")), postkolommen = Kolommen(posttabel);
         LeesVastgelegd();
         kk::Transactie t(Verbinding);
@@ -286,14 +290,8 @@ kk::Opslag<Kopie> KopieerOD(double onderdeelID, double projectID, const QString&
         Kopie kopie{Kopieeruitkomst::Gekopieerd, 1, onderdeelID, 0, nummer};
         const QString posttabel = Tabelnaam(tabel);
         modKnikkaarten::Nummerreservering reservering(QStringLiteral("ONDERDEEL"));
-        if (NummerAanwezig(1, nummer, projectID, 0)) {
-            kopie.uitkomst = Kopieeruitkomst::NummerAanwezig;
-            return kopie;
-        }
-        if (!Bestaat(QStringLiteral("ONDERDEEL"), onderdeelID)) {
-            kopie.uitkomst = Kopieeruitkomst::BronVerdwenen;
-            return kopie;
-        }
+        kopie.uitkomst = Belet(1, QStringLiteral("ONDERDEEL"), onderdeelID, nummer, projectID, 0);
+        if (kopie.uitkomst != Kopieeruitkomst::Gekopieerd) return kopie;
         // The pairs stand in temporary tables of this session: on a session made anew midway the
         // copy would find none. They are made inside the transaction, which creating a temporary
         // table does not end, so that a break anywhere before the commit leaves nothing.
@@ -358,14 +356,8 @@ kk::Opslag<Kopie> KopieerPR(double projectID, const QString& nummer, Onbeslistek
         Kopie kopie{Kopieeruitkomst::Gekopieerd, 0, projectID, 0, nummer};
         const QString bronpost = Tabelnaam(kk::Posttabel::VanProject(projectID));
         modKnikkaarten::Nummerreservering reservering(QStringLiteral("PROJECT"));
-        if (NummerAanwezig(0, nummer, 0, 0)) {
-            kopie.uitkomst = Kopieeruitkomst::NummerAanwezig;
-            return kopie;
-        }
-        if (!Bestaat(QStringLiteral("PROJECT"), projectID)) {
-            kopie.uitkomst = Kopieeruitkomst::BronVerdwenen;
-            return kopie;
-        }
+        kopie.uitkomst = Belet(0, QStringLiteral("PROJECT"), projectID, nummer, 0, 0);
+        if (kopie.uitkomst != Kopieeruitkomst::Gekopieerd) return kopie;
         // The new post table must stand before the rows that need it, and creating it ends a
         // transaction: so the project's ID is taken first by an insert that is rolled back (an
         // ID once handed out is not handed out again), its table is made, and then the project

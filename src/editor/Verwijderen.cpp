@@ -80,7 +80,7 @@ Verwijderuitkomst Verwijderen(int niveau, double huidigID, const kk::Posttabel& 
         // What is looked for after a break: the record gone (its children go in the same
         // transaction). Deleted again, a record already gone deletes nothing.
         auto weg = [&spoor, id](const QString& tabel) {
-            spoor.Zet(kk::Spoor(QStringLiteral("select count(*)=0 from ") + tabel + QStringLiteral(" where ID=?"), {id}), true);
+            spoor.Zet(kk::Spoor::Weg(tabel, id), true);
         };
         switch (niveau) {
         case 0:

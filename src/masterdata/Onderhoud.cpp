@@ -287,11 +287,7 @@ kk::Opslag<bool> Verwijder(const QString& tabel, double id, std::optional<kk::Op
     return kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<bool>& spoor) {
         const qlonglong rij = qlonglong(id);
         // The row gone is the deletion: no other save removes it.
-        spoor.Zet(kk::Spoor([tabel, rij](kk::DbVerbinding& v) {
-                      const auto a = v.Vraag("select count(*) as AANTAL from " + tabel + " where ID=?", {rij});
-                      return !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("AANTAL"))).toLongLong() == 0;
-                  }),
-                  true);
+        spoor.Zet(kk::Spoor::Weg(tabel, rij), true);
         Verbinding.Uitvoeren("delete from " + tabel + " where ID=?", {rij});
         return true;
     });

@@ -187,7 +187,7 @@ kk::Opslag<Tekstuitkomst> BewaarTekst(std::optional<kk::Openstaand<Tekstuitkomst
 kk::Opslaguitkomst VerwijderTekst(double id)
 {
     return kk::Bewaar<int>(Verbinding, [&](kk::Opslagspoor<int>& spoor) {
-        spoor.Zet(kk::Spoor(QStringLiteral("select count(*) = 0 from TALEN where ID=?"), {qlonglong(id)}), 0);
+        spoor.Zet(kk::Spoor::Weg(QStringLiteral("TALEN"), qlonglong(id)), 0);
         Uitvoeren(QStringLiteral("delete from TALEN where ID=?"), {qlonglong(id)});
         return 0;
     });

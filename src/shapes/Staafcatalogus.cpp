@@ -93,7 +93,7 @@ Opslag<Staafopslagresultaat> SlaStaafOp(DbVerbinding& verbinding, const QString&
 Opslaguitkomst VerwijderStaaf(DbVerbinding& verbinding, qint64 id)
 {
     return Bewaar<int>(verbinding, [&](Opslagspoor<int>& spoor) {
-        spoor.Zet(Spoor(QStringLiteral("select count(*) = 0 from STAAF where ID = ?"), {id}), 0);
+        spoor.Zet(Spoor::Weg(QStringLiteral("STAAF"), id), 0);
         verbinding.Uitvoeren(QStringLiteral("delete from STAAF where ID = ?"), {id});
         return 0;
     });

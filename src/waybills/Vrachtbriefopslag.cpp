@@ -443,12 +443,7 @@ kk::Opslag<Verwijderuitkomst> VerwijderVrachtbrief(kk::DbVerbinding& verbinding,
             verbinding.Uitvoeren(QStringLiteral("delete from VRACHTBRIEF where ID=?"), {qlonglong(geladen.id)});
             // Its row gone is the deletion: no other save removes a waybill's row.
             const qlonglong id = qlonglong(geladen.id);
-            spoor.Zet(kk::Spoor([id](kk::DbVerbinding& v) {
-                          const auto a = v.Vraag(QStringLiteral("select count(*) as AANTAL from VRACHTBRIEF where ID=?"), {id});
-                          return !a.rijen.isEmpty()
-                                 && a.rijen.first().value(a.Kolom(QStringLiteral("AANTAL"))).toLongLong() == 0;
-                      }),
-                      Verwijderuitkomst::Verwijderd);
+            spoor.Zet(kk::Spoor::Weg(QStringLiteral("VRACHTBRIEF"), id), Verwijderuitkomst::Verwijderd);
             transactie.Commit();
             u = Verwijderuitkomst::Verwijderd;
         });

@@ -702,7 +702,7 @@ private slots:
                  },
                  [&] { return WaardeVrachtbriefscherm("select LDIAMETER from " + posttabel) == "Q257A"; }};
         } else {
-            o = {"update KNIKKAART set VRNR=''", "select count(*) as AANTAL from VRACHTBRIEF where ID=?",
+            o = {"update KNIKKAART set VRNR=''", "select count(*)=0 from VRACHTBRIEF where ID=?",
                  [&] {
                      dialogen.antwoorden.enqueue(kk::vbJa);
                      Werkknop("cmdDelete")->click();
