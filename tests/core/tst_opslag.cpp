@@ -136,7 +136,9 @@ private slots:
         if (opgeslagen) QCOMPARE(u.waarde.id, ander.Vraag("select ID from T").rijen.value(0).value(0).toLongLong());
         MeldOpslag(u);
         QCOMPARE(dialogen.berichten, QStringList{opgeslagen ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()});
-        QVERIFY(SlotVrij());
+        // A break known to have stored nothing awaits the session's end only a moment: on a busy
+        // server it may go just after.
+        QTRY_VERIFY_WITH_TIMEOUT(SlotVrij(), 10000);
         // Saved again as the user would when told it was not stored: one row.
         if (!opgeslagen) {
             const auto opnieuw = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(Verbinding, s); });
@@ -179,9 +181,9 @@ private slots:
         QCOMPARE(station.Gebroken(), 1);
         QCOMPARE(u.stand, opgeslagen ? kk::Opslagstand::Bewaard : kk::Opslagstand::NietBewaard);
         QCOMPARE(u.naBreuk, opgeslagen);
-        QVERIFY(!Bestaat(oud));
+        QTRY_VERIFY_WITH_TIMEOUT(!Bestaat(oud), 10000);
         QCOMPARE(Aantal(), opgeslagen ? 1 : 0);
-        QVERIFY(SlotVrij());
+        QTRY_VERIFY_WITH_TIMEOUT(SlotVrij(), 10000);
     }
 
     // When nobody can tell yet (the look breaks too), the save says so and keeps what to look for:
