@@ -180,15 +180,14 @@ bool KanOpslaan(const QString& opdracht)
 
 bool IsCommit(const QString& opdracht) { return EersteWoord(opdracht) == QLatin1String("COMMIT"); }
 
-// A deadlock: the server has rolled back the whole transaction, not only the statement.
-bool IsTeruggedraaid(const DbFout& f) { return f.foutnummer == 1213 || f.sqlstate == QLatin1String("40001"); }
-
 // The driver reports a connection it found gone before it sent the statement ("server has gone
 // away") apart from one lost while the statement was under way: only then did the server
 // certainly not see it.
 bool NietVerzonden(const DbFout& f) { return f.foutnummer == 2006; }
 
 } // namespace
+
+bool IsTeruggedraaid(const DbFout& f) { return f.foutnummer == 1213 || f.sqlstate == QLatin1String("40001"); }
 
 bool IsHerhaalbaar(const QString& opdracht)
 {

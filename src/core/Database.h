@@ -48,6 +48,10 @@ bool IsVerbindingVerloren(const QString& sqlstate, int foutnummer, const QString
 // statement: only reads are looked at further.
 bool IsHerhaalbaar(const QString& opdracht);
 
+// A deadlock: the server has rolled back the whole transaction, not only the statement; the
+// caller's ROLLBACK ends it, and the whole action may be tried again.
+bool IsTeruggedraaid(const DbFout& f);
+
 using Parameters = QList<QVariant>;
 
 class DbVerbinding {
