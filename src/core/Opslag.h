@@ -13,8 +13,12 @@
 //   The answer is then certain, and the session's locks are free.
 // Only when the session cannot be ended in time, no new session can be made, or the look breaks
 // too, is the outcome unknown. The screen then keeps what to look for (Openstaand), hands it to its
-// next save of the same thing, and that save looks first: found, it is stored and nothing is
-// written again; not found, it writes; still unknown, it writes nothing.
+// next save of the same thing, and that save looks first: not found, it writes; still unknown, it
+// writes nothing; found, what the user typed since is written too, or the outcome says it was not.
+// A save that names what it writes (its inhoud) and writes the same again is done once found;
+// one that writes something else runs on top of the earlier one, which it finds in
+// Opslagspoor::Eerder (the new record's ID, to change instead of adding a second one). A save that
+// names no inhoud writes the same thing every time (a copy, a state change, a deletion).
 //
 // The screens show the outcome through modKnikkaarten::MeldOpslag; they decide nothing about a
 // break themselves.
@@ -67,11 +71,16 @@ struct Opslag : Opslaguitkomst {
     T waarde{};  // the save's answer; found stored after a break, the one it named
 };
 
-// A save whose outcome is unknown: what to look for, and the save's answer once found stored.
+// A save whose outcome is unknown: what to look for, the save's answer once found stored, and
+// what it wrote. bewaard: the answer of a save before it that is known to be stored, which a save
+// on top of it changes; it holds when this one is found not stored. Without a spoor, the save is
+// the one known to be stored.
 template <class T>
 struct Openstaand {
     Spoor spoor;
     T waarde{};
+    QString inhoud;
+    std::optional<T> bewaard;
 };
 
 // Handed to the save, which names in it what it wrote.
@@ -86,10 +95,15 @@ public:
     }
     const Spoor& spoor() const { return s; }
     const T& waarde() const { return w; }
+    // The answer of an earlier save of this screen that is stored, whose outcome was unknown
+    // until now: this save writes what was typed since on top of it. Null for a save of its own.
+    const T* Eerder() const { return e ? &*e : nullptr; }
+    void ZetEerder(std::optional<T> eerder) { e = std::move(eerder); }
 
 private:
     Spoor s;
     T w{};
+    std::optional<T> e;
 };
 
 namespace opslag {
@@ -101,26 +115,36 @@ Opslaguitkomst Nazien(DbVerbinding& verbinding, const Spoor& spoor);
 } // namespace opslag
 
 // Runs the save schrijf(Opslagspoor<T>&) -> T and gives its outcome; a save whose outcome was
-// unknown is looked for first (see above), and onbeslist holds the next unknown one.
-// Throws only what is not a DbFout.
+// unknown is looked for first (see above), and onbeslist holds the next unknown one. inhoud: what
+// this save writes, as a text that differs when anything written differs; empty for a save that
+// writes the same every time. Throws only what is not a DbFout.
 template <class T, class F>
-Opslag<T> Bewaar(DbVerbinding& verbinding, std::optional<Openstaand<T>>& onbeslist, F&& schrijf)
+Opslag<T> Bewaar(DbVerbinding& verbinding, std::optional<Openstaand<T>>& onbeslist, const QString& inhoud, F&& schrijf)
 {
     Bezig bezig;
     Opslag<T> u;
+    std::optional<T> eerder;
     if (onbeslist) {
-        static_cast<Opslaguitkomst&>(u) = opslag::Nazien(verbinding, onbeslist->spoor);
-        if (u.stand == Opslagstand::Bewaard) {
-            u.waarde = onbeslist->waarde;
-            onbeslist.reset();
-            return u;
-        }
+        // Nothing to look for: the earlier save is known to be stored.
+        if (!onbeslist->spoor.Leeg()) static_cast<Opslaguitkomst&>(u) = opslag::Nazien(verbinding, onbeslist->spoor);
         // Still unknown: nothing is written.
         if (u.stand == Opslagstand::Onbekend) return u;
+        if (u.stand == Opslagstand::Bewaard) {
+            if (inhoud.isEmpty() || inhoud == onbeslist->inhoud) {
+                u.waarde = onbeslist->waarde;
+                onbeslist.reset();
+                return u;
+            }
+            // Stored, but the user has typed since: that is written on top of it.
+            eerder = onbeslist->waarde;
+        } else {
+            eerder = onbeslist->bewaard;
+        }
         onbeslist.reset();
         u = Opslag<T>{};
     }
     Opslagspoor<T> spoor;
+    spoor.ZetEerder(eerder);
     const quint64 begin = verbinding.Vastgelegd();
     try {
         u.waarde = schrijf(spoor);
@@ -128,10 +152,22 @@ Opslag<T> Bewaar(DbVerbinding& verbinding, std::optional<Openstaand<T>>& onbesli
     } catch (const DbFout& f) {
         static_cast<Opslaguitkomst&>(u) = opslag::NaFout(verbinding, f, spoor.spoor(), begin);
     }
-    if (u.stand == Opslagstand::Bewaard) u.waarde = spoor.waarde();
-    else if (u.stand == Opslagstand::Onbekend && !spoor.spoor().Leeg())
-        onbeslist = Openstaand<T>{spoor.spoor(), spoor.waarde()};
+    if (u.stand == Opslagstand::Bewaard) {
+        u.waarde = spoor.waarde();
+    } else if (u.stand == Opslagstand::Onbekend && !spoor.spoor().Leeg()) {
+        onbeslist = Openstaand<T>{spoor.spoor(), spoor.waarde(), inhoud, eerder};
+    } else if (eerder) {
+        // This save is not stored, the earlier one is: the next save of the screen goes on top of
+        // it, and the screen, which keeps what was typed, shows no record that is not there.
+        onbeslist = Openstaand<T>{Spoor(), *eerder, QString(), eerder};
+    }
     return u;
+}
+
+template <class T, class F>
+Opslag<T> Bewaar(DbVerbinding& verbinding, std::optional<Openstaand<T>>& onbeslist, F&& schrijf)
+{
+    return Bewaar<T>(verbinding, onbeslist, QString(), std::forward<F>(schrijf));
 }
 
 // For a save without an answer of its own, and for a screen that keeps no unknown save.

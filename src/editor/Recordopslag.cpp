@@ -171,14 +171,21 @@ void ZetOpslagonderbreking(std::function<void(Opslagstap)> onderbreking) { Onder
 
 kk::Opslag<Opslagantwoord> BewaarRecord(const Recordopslag& r, std::optional<kk::Openstaand<Opslagantwoord>>& onbeslist)
 {
-    return kk::Bewaar(Verbinding, onbeslist, [&r](kk::Opslagspoor<Opslagantwoord>& spoor) {
+    // Every value the save writes stands in its statement; the number check hangs on its number.
+    const QString inhoud = r.opdracht(r.id) + QLatin1Char('\n') + r.nummer + QLatin1Char('\n') + r.stand;
+    return kk::Bewaar(Verbinding, onbeslist, inhoud, [&r](kk::Opslagspoor<Opslagantwoord>& spoor) {
+        // On top of an earlier save found stored, a new record is that save's row.
+        const Opslagantwoord* eerder = spoor.Eerder();
+        const bool nieuw = r.nieuw && !eerder;
+        const QString oudNummer = eerder ? eerder->nummer : r.oudNummer;
         Opslagantwoord antwoord;
-        antwoord.id = r.id;
+        antwoord.id = eerder ? eerder->id : r.id;
         antwoord.nummer = r.nummer;
+        antwoord.stand = r.stand;
         // The number is checked and the record written while no other workstation can do the
         // same at this table: a number taken between the two would otherwise be given twice.
         std::optional<modKnikkaarten::Nummerreservering> reservering;
-        if (r.nummerControle && (r.nieuw || r.nummer != r.oudNummer)) {
+        if (r.nummerControle && (nieuw || r.nummer != oudNummer)) {
             reservering.emplace(r.tabel);
             if (NummerBezet(r)) {
                 antwoord.uitkomst = Recorduitkomst::NummerBezet;
@@ -189,7 +196,7 @@ kk::Opslag<Opslagantwoord> BewaarRecord(const Recordopslag& r, std::optional<kk:
         // end at any point between them (a lost connection, a killed program) leaves none of them.
         std::optional<kk::Transactie> transactie;
         transactie.emplace(Verbinding);
-        if (r.nieuw) {
+        if (nieuw) {
             antwoord.id = modKnikkaarten::NieuwID(r.tabel, true);
             Punt(Opslagstap::Ingevoegd);
         }
@@ -213,10 +220,9 @@ kk::Opslag<Opslagantwoord> BewaarRecord(const Recordopslag& r, std::optional<kk:
         // The connection counts the rows a statement matched, so none means the row is gone.
         if (rijen == 0) {
             antwoord.uitkomst = Recorduitkomst::Verdwenen;
-            antwoord.id = r.id;
             return antwoord;
         }
-        if (r.erbij) r.erbij();
+        if (r.erbij) r.erbij(eerder);
         const QString tijdstip = modKnikkaarten::Logboek(r.wie, opdracht);
         Punt(Opslagstap::Gelogd);
         // The log line is committed with the change: found after a break, the change is stored.

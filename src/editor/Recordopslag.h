@@ -46,6 +46,19 @@ QString Postopdracht(const Veldtekst& tekst, const QString& vormfiguur, const QS
 
 // ---- writing a record ----------------------------------------------------------------------
 
+enum class Recorduitkomst {
+    Bewaard,
+    Verdwenen,     // the row was deleted meanwhile: nothing written
+    NummerBezet,   // the number is taken at its level: nothing written
+};
+
+struct Opslagantwoord {
+    Recorduitkomst uitkomst = Recorduitkomst::Bewaard;
+    double id = 0;   // the record's ID; a new record's own
+    QString nummer;  // the number the record was stored under
+    QString stand;   // the record's Recordopslag::stand as stored
+};
+
 // A record the save writes: its table and ID (0 for a new record), its number and, for the check
 // that the number is free, the number it had and the parent column its numbers count within.
 struct Recordopslag {
@@ -59,21 +72,12 @@ struct Recordopslag {
     // The UPDATE of the record with the given ID.
     std::function<QString(double id)> opdracht;
     // What else the change brings with it, written in the same transaction after the UPDATE
-    // (a schedule's planned weight that moves with its delivery date); may be empty.
-    std::function<void()> erbij;
+    // (a schedule's planned weight that moves with its delivery date); may be empty. It is
+    // handed the answer of an earlier save this one goes on top of (see kk::Bewaar), or null.
+    std::function<void(const Opslagantwoord* eerder)> erbij;
+    // What erbij starts from next time (the delivery date the save writes): kept in the answer.
+    QString stand;
     QString wie;              // the change log's "who"
-};
-
-enum class Recorduitkomst {
-    Bewaard,
-    Verdwenen,     // the row was deleted meanwhile: nothing written
-    NummerBezet,   // the number is taken at its level: nothing written
-};
-
-struct Opslagantwoord {
-    Recorduitkomst uitkomst = Recorduitkomst::Bewaard;
-    double id = 0;   // the record's ID; a new record's own
-    QString nummer;  // the number the record was stored under
 };
 
 // The points between the steps of a save at which a save can be cut short.
@@ -87,7 +91,9 @@ void ZetOpslagonderbreking(std::function<void(Opslagstap)> onderbreking);
 // short at any point leaves nothing. A statement the server refuses is rolled back and logged as
 // tried. The log line of the transaction is what the save leaves to look for after a break;
 // found, the answer is the record as it was stored. The screen keeps onbeslist while the record
-// stays on it as typed, and drops it when the user leaves the record.
+// stays on it as typed, and drops it when the user leaves the record. A save after one whose
+// outcome was unknown writes what was typed since: found stored, a new record is changed, not
+// added again.
 kk::Opslag<Opslagantwoord> BewaarRecord(const Recordopslag& record,
                                         std::optional<kk::Openstaand<Opslagantwoord>>& onbeslist);
 // The same for a caller that keeps no unknown save.

@@ -250,17 +250,22 @@ kk::Opslag<Bewaring> BewaarRecord(const Stamtabel& t, const QStringList& teksten
                                   bool controleren, kk::DbVerbinding& verbinding,
                                   std::optional<kk::Openstaand<Bewaring>>& onbeslist)
 {
-    return kk::Bewaar(verbinding, onbeslist, [&](kk::Opslagspoor<Bewaring>& spoor) -> Bewaring {
+    // Every value typed: a save typed over after one whose outcome was unknown writes on top of it.
+    const QString inhoud = teksten.join(QChar(0x1f)) + QChar(0x1f) + QString::number(qlonglong(id));
+    return kk::Bewaar(verbinding, onbeslist, inhoud, [&](kk::Opslagspoor<Bewaring>& spoor) -> Bewaring {
         const QString nummer = teksten.value(0);
+        // On top of an earlier save found stored, a new record is that save's row.
+        const Bewaring* eerder = spoor.Eerder();
+        const bool nieuweRij = nieuw && !eerder;
+        double rij = eerder ? eerder->id : id;
         // A record that keeps its number needs no check, and so no reservation.
         std::optional<Nummerreservering> reservering;
-        if (controleren) {
+        if (controleren && !(eerder && eerder->nummer == nummer)) {
             reservering.emplace(t.tabel, verbinding);
-            if (NummerBezetOp(verbinding, t.tabel, nummer, nieuw ? 0 : id)) return {Bewaaruitkomst::Bezet, id, nummer};
+            if (NummerBezetOp(verbinding, t.tabel, nummer, nieuweRij ? 0 : rij)) return {Bewaaruitkomst::Bezet, rij, nummer};
         }
         kk::Transactie transactie(verbinding);
-        double rij = id;
-        if (nieuw) {
+        if (nieuweRij) {
             verbinding.Uitvoeren("insert into " + t.tabel + " set ID=0");
             auto nieuwID = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
             rij = nieuwID.rijen.isEmpty() ? 0 : nieuwID.rijen[0].value(nieuwID.Kolom(QStringLiteral("ID"))).toDouble();
@@ -269,7 +274,7 @@ kk::Opslag<Bewaring> BewaarRecord(const Stamtabel& t, const QStringList& teksten
         // The connection counts matched rows: none means the row is gone.
         if (verbinding.Uitvoeren(Bewaaropdracht(t), waarden) == 0) return {Bewaaruitkomst::Verdwenen, rij, nummer};
         const Bewaring bewaard{Bewaaruitkomst::Bewaard, rij, nummer};
-        spoor.Zet(nieuw ? kk::Spoor::Rij(t.tabel, qlonglong(rij)) : Waardenspoor(t, waarden, rij), bewaard);
+        spoor.Zet(nieuweRij ? kk::Spoor::Rij(t.tabel, qlonglong(rij)) : Waardenspoor(t, waarden, rij), bewaard);
         transactie.Commit();
         return bewaard;
     });

@@ -162,8 +162,12 @@ kk::Opslag<Tekstuitkomst> BewaarTekst(std::optional<kk::Openstaand<Tekstuitkomst
     // A change writes the same row once however often it is sent: one that is not the pending
     // one is written, not answered by a look for texts the user has since changed.
     if (id > 0 && onbeslist && onbeslist->waarde != geschreven) onbeslist.reset();
-    return kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Tekstuitkomst>& spoor) -> Tekstuitkomst {
+    // A new text typed over after its first save went unknown: found stored, its row takes the
+    // texts typed since.
+    const QString inhoud = QStringList(std::begin(geschreven.teksten), std::end(geschreven.teksten)).join(QChar(0x1f));
+    return kk::Bewaar(Verbinding, onbeslist, inhoud, [&](kk::Opslagspoor<Tekstuitkomst>& spoor) -> Tekstuitkomst {
         Tekstuitkomst u = geschreven;
+        if (const Tekstuitkomst* eerder = spoor.Eerder()) u.id = eerder->id;
         kk::Parameters waarden;
         for (const QString& t : u.teksten) waarden << t;
         if (u.id == 0) {

@@ -1,22 +1,12 @@
 #pragma once
-// The breaks at a save's COMMIT whose outcome the server can tell, for kk::Commitbreuk: the answer
-// lost after the server committed, with the look at what was stored answering or breaking too,
-// and the session gone before the COMMIT left. Which error the driver gives for a COMMIT sent to a
-// session already killed is a matter of timing: "gone away" says at once that nothing was stored,
-// a lost answer has the save look and find nothing. With a look that breaks as well the outcome
-// would hang on that timing, so that case is left out.
+// The breaks at a save's COMMIT, for kk::Commitbreuk: the answer lost after the server committed,
+// or the session gone before the COMMIT left, each with the look at what was stored answering or
+// breaking too. Each has one outcome: see kk::Commitbreuk.
 
-#include <QtTest>
+#include "Commitbreuk.h"
 
 namespace kk {
 
-inline void Commitgevallen()
-{
-    QTest::addColumn<bool>("bereikt");
-    QTest::addColumn<bool>("nazichtBreekt");
-    QTest::newRow("committed") << true << false;
-    QTest::newRow("committed, look breaks") << true << true;
-    QTest::newRow("not sent") << false << false;
-}
+inline void Commitgevallen() { Commitbreuk::Gevallen(); }
 
 } // namespace kk

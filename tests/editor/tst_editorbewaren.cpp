@@ -285,12 +285,12 @@ private slots:
         QTest::addColumn<bool>("bereikt");
         QTest::addColumn<bool>("nazichtBreekt");
         for (int niveau : {0, 1, 3, 4})
-            for (bool nieuw : {true, false}) {
-                QTest::addRow("level %d, %s, committed", niveau, nieuw ? "new" : "shown") << niveau << nieuw << true << false;
-                QTest::addRow("level %d, %s, committed, look breaks", niveau, nieuw ? "new" : "shown")
-                    << niveau << nieuw << true << true;
-                QTest::addRow("level %d, %s, not sent", niveau, nieuw ? "new" : "shown") << niveau << nieuw << false << false;
-            }
+            for (bool nieuw : {true, false})
+                for (bool bereikt : {true, false})
+                    for (bool nazichtBreekt : {false, true})
+                        QTest::addRow("level %d, %s, %s%s", niveau, nieuw ? "new" : "shown", bereikt ? "committed" : "not sent",
+                                      nazichtBreekt ? ", look breaks" : "")
+                            << niveau << nieuw << bereikt << nazichtBreekt;
     }
     void commitZonderAntwoord()
     {
@@ -335,12 +335,12 @@ private slots:
             toontOpgeslagen();
             return;
         }
-        QCOMPARE(dialogen.berichten, QStringList{nazichtBreekt ? Verbroken() : VerbrokenNietOpgeslagen()});
+        QCOMPARE(dialogen.berichten, QStringList{bereikt ? Verbroken() : VerbrokenNietOpgeslagen()});
         QVERIFY(scherm->IsBewerken());
         QCOMPARE(T(veld), tekst);
         dialogen.berichten.clear();
         OK();
-        if (nazichtBreekt) {
+        if (bereikt) {
             // Saved again, the first save is looked for before anything is written.
             toontOpgeslagen();
             return;
@@ -348,6 +348,42 @@ private slots:
         QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
         QCOMPARE(Getal("select count(*) from " + tabel), rijen + nieuweRijen);
         QCOMPARE(Getal("select count(*) from LOGBOEK"), 1.0);
+    }
+
+    // A save whose outcome stayed unknown, the record typed over before it is saved again: what
+    // was typed since is stored on the record the first save made, never as a second record.
+    void getyptNaOnbekend_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<bool>("nieuw");
+        for (int niveau : {0, 1, 3, 4})
+            for (bool nieuw : {true, false}) QTest::addRow("level %d, %s", niveau, nieuw ? "new" : "shown") << niveau << nieuw;
+    }
+    void getyptNaOnbekend()
+    {
+        QFETCH(int, niveau);
+        QFETCH(bool, nieuw);
+        NaarNiveau(niveau);
+        const QString tabel = Doel(niveau).tabel;
+        const double rijen = Getal("select count(*) from " + tabel);
+        const int veld = nieuw || niveau < 4 ? niveau * 100 + 2 : 414;
+        if (nieuw) kk::Deel<QToolButton>(scherm, "cmdNew", niveau)->click();
+        Typ(veld, niveau == 4 && nieuw ? QString("D") : QString("XY"));
+        {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), true, QStringLiteral("select count(*) from LOGBOEK"));
+            OK();
+            QVERIFY(breuk.Gebroken());
+        }
+        QCOMPARE(dialogen.berichten, QStringList{Verbroken()});
+        dialogen.berichten.clear();
+        Typ(niveau == 4 ? 414 : veld, "ZW");
+        OK();
+        QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QCOMPARE(Getal("select count(*) from " + tabel), rijen + (nieuw ? 1 : 0));
+        // The second save's change is stored and logged: its statement holds the typed text.
+        QCOMPARE(Getal("select count(*) from LOGBOEK"), 2.0);
+        QCOMPARE(Getal("select count(*) from LOGBOEK where aktie like '%ZW%'"), 1.0);
+        if (nieuw && niveau < 4) QCOMPARE(scherm->Stand().HuidigID, Getal("select max(ID) from " + tabel));
     }
 
     // A schedule moved to another delivery date takes its planned weight along in the same
@@ -375,7 +411,7 @@ private slots:
         }
         QCOMPARE(weken(), bereikt ? QString("-10|10") : QString("0|0"));
         if (!bereikt || nazichtBreekt) {
-            QCOMPARE(dialogen.berichten, QStringList{nazichtBreekt ? Verbroken() : VerbrokenNietOpgeslagen()});
+            QCOMPARE(dialogen.berichten, QStringList{bereikt ? Verbroken() : VerbrokenNietOpgeslagen()});
             QCOMPARE(T(306), QString("20-03-24"));
             dialogen.berichten.clear();
             OK();

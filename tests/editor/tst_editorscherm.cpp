@@ -717,7 +717,7 @@ private slots:
         if (bereikt && !nazichtBreekt) {
             QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
         } else {
-            QCOMPARE(dialogen.berichten, QStringList{nazichtBreekt ? Verbroken() : VerbrokenNietOpgeslagen()});
+            QCOMPARE(dialogen.berichten, QStringList{bereikt ? Verbroken() : VerbrokenNietOpgeslagen()});
             // The screen stays on the full schedule; New again goes on.
             QCOMPARE(scherm->Stand().KnikkaartID, vol);
             QCOMPARE(T(301), QString("0001"));

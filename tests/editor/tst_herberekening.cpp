@@ -239,9 +239,9 @@ private slots:
             QVERIFY(b.Gebroken());
         }
         QCOMPARE(stand(), bereikt ? QString("1|96") : QString("5|100"));
-        QCOMPARE(u.stand, nazichtBreekt ? kk::Opslagstand::Onbekend
-                                        : bereikt ? kk::Opslagstand::Bewaard : kk::Opslagstand::NietBewaard);
-        QCOMPARE(bool(onbeslist), nazichtBreekt);
+        QCOMPARE(u.stand, !bereikt ? kk::Opslagstand::NietBewaard
+                                   : nazichtBreekt ? kk::Opslagstand::Onbekend : kk::Opslagstand::Bewaard);
+        QCOMPARE(bool(onbeslist), bereikt && nazichtBreekt);
         if (!u.Bewaard()) u = bewaar();
         QVERIFY(u.Bewaard());
         QCOMPARE(u.waarde.gewicht, 1.0);

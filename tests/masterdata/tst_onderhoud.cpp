@@ -585,7 +585,8 @@ private slots:
         QTest::addColumn<QString>("tabel");
         QTest::addColumn<QString>("geval");
         for (const char* tabel : {"DIAMETER", "NET", "SUPPORT"})
-            for (const char* geval : {"committed", "not sent", "before its row", "committed, look breaks"})
+            for (const char* geval :
+                 {"committed", "not sent", "before its row", "committed, look breaks", "committed, look breaks, typed over"})
                 QTest::addRow("%s, %s", tabel, geval) << QString(tabel) << QString(geval);
     }
     void nieuwNaBreuk()
@@ -593,7 +594,8 @@ private slots:
         QFETCH(QString, tabel);
         QFETCH(QString, geval);
         const bool bereikt = geval.startsWith("committed");
-        const bool nazichtBreekt = geval.endsWith("look breaks");
+        const bool nazichtBreekt = geval.contains("look breaks");
+        const bool overgetypt = geval.endsWith("typed over");
         if (tabel == "DIAMETER") Open<frmDiameter>();
         else if (tabel == "NET") Open<frmNet>();
         else Open<frmSupport>();
@@ -624,12 +626,15 @@ private slots:
         QCOMPARE(Vaktekst(1).trimmed(), QString("12"));
         QVERIFY(!KoersZichtbaar());
 
-        // Saved again: looked for first, stored once.
+        // Saved again: looked for first, stored once; typed over, what was typed since is stored
+        // on that row.
         dialogen.berichten.clear();
+        if (overgetypt) Vak(1)->setText("14");
         Knop("cmdOK")->click();
-        if (bereikt) QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
+        if (bereikt && !overgetypt) QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
         else QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
         QCOMPARE(Aantal(tabel), 1);
+        QCOMPARE(Kolom("select NUMID from " + tabel).value(0).trimmed(), overgetypt ? QString("14") : QString("12"));
         QVERIFY(!scherm->NieuwRecord());
         QCOMPARE(scherm->HuidigID(), Kolom("select ID from " + tabel).value(0).toDouble());
         QVERIFY(KoersZichtbaar());

@@ -276,11 +276,8 @@ private slots:
             QTest::mouseClick(f.cmdParameters, Qt::LeftButton);
             QVERIFY(breuk.Gebroken());
         }
-        QStringList gezegd{!bereikt ? VerbrokenNietOpgeslagen() : nazichtBreekt ? Verbroken() : VerbrokenWelOpgeslagen()};
-        // The driver may report a COMMIT that met the killed session as lost on its way back too:
-        // then only the look can tell, and it breaks.
-        if (!bereikt && nazichtBreekt && dialogen.berichten == QStringList{Verbroken()}) gezegd = dialogen.berichten;
-        QCOMPARE(dialogen.berichten, gezegd);
+        QCOMPARE(dialogen.berichten,
+                 QStringList{!bereikt ? VerbrokenNietOpgeslagen() : nazichtBreekt ? Verbroken() : VerbrokenWelOpgeslagen()});
         QCOMPARE(Parameterrijen(), bereikt ? verwacht : oorspronkelijk);
         QCOMPARE(Bedrijf(), bereikt ? QStringList{"Staal BV|||||"} : QStringList{});
         QCOMPARE(LeesWaarde("PARVOORRAADGEBRUIKER"), bereikt ? QStringLiteral("magazijn") : QString());

@@ -549,9 +549,17 @@ private slots:
     }
 
     // A new text whose COMMIT's answer is lost while the look cannot tell either: the message says
-    // so and the typed text stays; OK again looks first, finds the text stored and adds none.
+    // so and the typed text stays; OK again looks first, finds the text stored and adds none. Typed
+    // over before OK, the stored row takes what was typed since.
+    void nieuweTekstOnbekendEnOpnieuw_data()
+    {
+        QTest::addColumn<QString>("daarna");
+        QTest::newRow("the same again") << "Nieuw";
+        QTest::newRow("typed over") << "Anders";
+    }
     void nieuweTekstOnbekendEnOpnieuw()
     {
+        QFETCH(QString, daarna);
         kk::Testdatabase db("setup_teksten_onbekend", {"TALEN"});
         QVERIFY(db.ok());
         VierTeksten();
@@ -570,9 +578,12 @@ private slots:
         QVERIFY(f.NieuwRecord);
         QCOMPARE(f.Tekst[12]->text(), QStringLiteral("Nieuw"));
         dialogen.berichten.clear();
+        f.Tekst[12]->setText(daarna);
         QTest::mouseClick(f.cmdTekst, Qt::LeftButton);
-        QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
-        QCOMPARE(kk::Kolom("select NE from TALEN where BASIS='NIEUW'"), QStringList{"Nieuw"});
+        // Found stored: said so when nothing else was to be written; what was typed since is
+        // written on the stored row, as any save of a shown text.
+        QCOMPARE(dialogen.berichten, daarna == "Nieuw" ? QStringList{VerbrokenWelOpgeslagen()} : QStringList());
+        QCOMPARE(kk::Kolom("select NE from TALEN where BASIS='NIEUW'"), QStringList{daarna});
         QVERIFY(!f.NieuwRecord);
         QCOMPARE(GetoondSetupTeksten(f), QStringLiteral("NIEUW"));
         QCOMPARE(f.HuidigID, Verbinding.Vraag("select ID from TALEN where BASIS='NIEUW'").rijen.value(0).value(0).toDouble());
@@ -623,11 +634,8 @@ private slots:
             QTest::mouseClick(f.cmdLezen[1], Qt::LeftButton);
             QVERIFY(breuk.Gebroken());
         }
-        QStringList gezegd{!bereikt ? VerbrokenNietOpgeslagen() : nazichtBreekt ? Verbroken() : VerbrokenWelOpgeslagen()};
-        // The driver may report a COMMIT that met the killed session as lost on its way back too:
-        // then only the look can tell, and it breaks.
-        if (!bereikt && nazichtBreekt && dialogen.berichten == QStringList{Verbroken()}) gezegd = dialogen.berichten;
-        QCOMPARE(dialogen.berichten, gezegd);
+        QCOMPARE(dialogen.berichten,
+                 QStringList{!bereikt ? VerbrokenNietOpgeslagen() : nazichtBreekt ? Verbroken() : VerbrokenWelOpgeslagen()});
         QCOMPARE(IngelezenRijen().size(), bereikt ? 260 : 0);
         // Told it is stored: reading the file again is another import, which adds every text again.
         if (bereikt && !nazichtBreekt) return;

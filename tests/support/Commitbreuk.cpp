@@ -18,7 +18,10 @@ Commitbreuk::Commitbreuk(DbVerbinding& v, const QString& verbindingstekst, bool 
         if (!gezien || o != QLatin1String("COMMIT") || uitgevoerd != bereikt) return false;
         gebroken = true;
         tweede.Uitvoeren(kill);
-        return bereikt;
+        // Either way the driver reports what it would: the session found gone before the COMMIT
+        // left, or the answer lost after the server carried it out. A COMMIT sent to the killed
+        // session would meet one or the other by timing alone.
+        return true;
     };
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // A link that drops at an action's COMMIT, as several workstations meet it: the program's session
 // is killed from a second one, either before the COMMIT leaves (nothing of the transaction is
-// stored) or after the server carried it out with its answer lost (everything is). The look at
-// what was stored, the first statement after the break that begins with a given text, may lose
-// its answer too, so that the action cannot tell.
+// stored, and the driver finds the session gone) or after the server carried it out with its
+// answer lost (everything is). The look at what was stored, the first statement after the break
+// that begins with a given text, may lose its answer too, so that the action cannot tell. Each
+// case has one outcome: not sent is "not stored", look or not; committed is "stored", or
+// "perhaps" when the look breaks.
 
 #include "core/Database.h"
 

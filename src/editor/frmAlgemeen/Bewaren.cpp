@@ -105,11 +105,15 @@ bool frmAlgemeen::OpslaanNiveau()
     record.wie = QStringLiteral("frmAlgemeen");
     // A schedule that moves to another delivery date takes its planned weight along, in the
     // transaction of the change.
+    // A save on top of an earlier one whose outcome was unknown moves it from where that one put it.
     const QString leverdatum = T(Knikkaartvak::LDATUM);
-    const bool verplaatst = n == 3 && !nieuw && Parameter::PlanningAan() && leverdatum != OudeLeverdatum;
-    if (verplaatst) {
-        record.erbij = [oud = OudeLeverdatum, leverdatum, gewicht = OudGewicht] {
-            BoekInTransactie(Verbinding, oud, -gewicht);
+    const bool planning = n == 3 && !nieuw && Parameter::PlanningAan();
+    if (planning) {
+        record.stand = leverdatum;
+        record.erbij = [oud = OudeLeverdatum, leverdatum, gewicht = OudGewicht](const kk::editor::Opslagantwoord* eerder) {
+            const QString van = eerder ? eerder->stand : oud;
+            if (van == leverdatum) return;
+            BoekInTransactie(Verbinding, van, -gewicht);
             BoekInTransactie(Verbinding, leverdatum, gewicht);
         };
     }
@@ -144,7 +148,7 @@ bool frmAlgemeen::OpslaanNiveau()
                                       "u de onderdelen van het project opent."),
                        kk::Knoppen::OK, kk::Pictogram::Waarschuwing, windowTitle());
     }
-    if (verplaatst) OudeLeverdatum = leverdatum;
+    if (planning) OudeLeverdatum = leverdatum;
     return true;
 }
 
