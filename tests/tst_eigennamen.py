@@ -304,6 +304,46 @@ GEVALLEN = [
                                          'inline int Volgende() { static int n = 0; return ++n; }\n'
                                          'struct Teller { static int Volgende(); static inline int stand = 0; };\n}\n',
     }, []),
+    ('a Qt macro in a source file that writes a specialization or operators for the files after it', {
+        'src/core/Vak.h': '#pragma once\nnamespace kk {\nstruct Vak { int breedte = 0; };\nenum Kant { Links = 1, Rechts = 2 };\n'
+                          'Q_DECLARE_FLAGS(Kanten, Kant)\n}\n',
+        'src/lists/Eerste.cpp': '#include "core/Vak.h"\nQ_DECLARE_TYPEINFO(kk::Vak, Q_PRIMITIVE_TYPE);\n',
+        'src/lists/Tweede.cpp': '#include "core/Vak.h"\nQ_DECLARE_METATYPE(kk::Vak)\nQ_DECLARE_OPERATORS_FOR_FLAGS(kk::Kanten)\n',
+        'src/lists/Derde.cpp': '#include <QList>\nnamespace {\nstruct Rij { int n; };\n}\nQ_DECLARE_TYPEINFO ( Rij ,\n'
+                               '    Q_RELOCATABLE_TYPE );\nQT_SPECIALIZE_STD_HASH_TO_CALL_QHASH_BY_CREF(Rij)\n',
+    }, ['Q_DECLARE_TYPEINFO(kk::Vak, Q_PRIMITIVE_TYPE)', 'Q_DECLARE_METATYPE(kk::Vak)',
+        'Q_DECLARE_OPERATORS_FOR_FLAGS(kk::Kanten)', 'Q_DECLARE_TYPEINFO ( Rij , Q_RELOCATABLE_TYPE )',
+        'QT_SPECIALIZE_STD_HASH_TO_CALL_QHASH_BY_CREF(Rij)']),
+    ('Qt\'s macros in the header that declares the type, its macros that write none, and mentions', {
+        'src/core/Vak.h': '#pragma once\nnamespace kk { struct Vak { int breedte = 0; }; }\n'
+                          'Q_DECLARE_TYPEINFO(kk::Vak, Q_PRIMITIVE_TYPE);\nQ_DECLARE_METATYPE(kk::Vak)\n',
+        'src/lists/Eerste.cpp': '#include "core/Vak.h"\n// Q_DECLARE_METATYPE(kk::Vak) stands in the header\n'
+                                'namespace kk {\nclass Venster : public QObject {\n    Q_OBJECT\n'
+                                '    Q_DECLARE_TR_FUNCTIONS(Venster)\npublic:\n    enum Stand { Open = 1 };\n'
+                                '    Q_DECLARE_FLAGS(Standen, Stand)\n    Q_ENUM(Stand)\n};\n}\n'
+                                'const char* Uitleg = "Q_DECLARE_TYPEINFO(kk::Vak, Q_PRIMITIVE_TYPE)";\n'
+                                '#if 0\nQ_DECLARE_METATYPE(kk::Vak)\n#endif\n',
+    }, []),
+    ('a setting of a library defined or undefined in a file, and a macro still defined at an #include', {
+        'src/lists/Eerste.cpp': '#define _GLIBCXX_ASSERTIONS 1\n#include <vector>\n'
+                                'int Een() { return std::vector<int>(1)[0]; }\n#undef _GLIBCXX_ASSERTIONS\n',
+        'src/lists/Tweede.cpp': '#include <QString>\n#define QT_NO_CAST_FROM_ASCII\nint Twee() { return 2; }\n'
+                                '#undef QT_NO_CAST_FROM_ASCII\n',
+        'src/lists/Derde.cpp': '#include <cassert>\n#undef NDEBUG\n',
+        'src/lists/Vierde.cpp': '#include "core/Maten.h"\n  #  define KK_SNEL 1\n#include "core/Kaart.h"\n'
+                                'int Vier() { return KK_SNEL; }\n#undef KK_SNEL\n',
+        'src/core/Maten.h': '#pragma once\n#define _GNU_SOURCE\n#include <cstring>\n#undef _GNU_SOURCE\n',
+    }, ['_GLIBCXX_ASSERTIONS', 'QT_NO_CAST_FROM_ASCII', 'NDEBUG', 'KK_SNEL', '_GNU_SOURCE']),
+    ('macros defined after the last #include or undefined before the next, a library\'s setting read, '
+     'a name like one, a header\'s guard', {
+        'src/lists/Eerste.cpp': '#include <vector>\n#ifndef NDEBUG\nint Controle = 1;\n#endif\n'
+                                '#define KK_BREED 3\nint Breed() { return KK_BREED; }\n#undef KK_BREED\n',
+        'src/lists/Tweede.cpp': '#define KK_HOOG 4\nint Hoog() { return KK_HOOG; }\n#undef KK_HOOG\n#include <QString>\n'
+                                '#define KK_QT_STAND 1\n#undef KK_QT_STAND\n',
+        'src/lists/Derde.cpp': '#if 0\n#define _GLIBCXX_ASSERTIONS 1\n#endif\n#include <vector>\n'
+                               '// #define QT_NO_CAST_FROM_ASCII\nconst char* Stand = "#define NDEBUG";\n',
+        'src/core/Kaart.h': '#ifndef KK_KAART_H\n#define KK_KAART_H\n#include <QString>\n#endif\n',
+    }, []),
 ]
 
 

@@ -98,10 +98,8 @@ int Eerstegebruik(const Eerstegebruikopties& o)
 
         // The tables, through the program's own definitions; those there already stay.
         using namespace modKnikkaarten;
-        ZetDatabaseplaats({o.database, o.server});
+        OpenProgrammaverbinding(inst, o);
         DbVerbinding& v = Verbinding;
-        v.Open(Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, o.server, o.database, o.poort, QString()));
-        v.Uitvoeren(Sessiemodus());
         VulTabelnamen();
         int gemaakt = 0;
         QSet<QString> bestaand;
@@ -142,6 +140,14 @@ int Eerstegebruik(const Eerstegebruikopties& o)
         return 1;
     }
     return 0;
+}
+
+void OpenProgrammaverbinding(const Installatie& inst, const Eerstegebruikopties& o)
+{
+    modKnikkaarten::ZetDatabaseplaats({o.database, o.server});
+    modKnikkaarten::Verbinding.Open(modKnikkaarten::Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, o.server,
+                                                                     o.database, inst.poort, inst.socket),
+                                    {modKnikkaarten::Sessiemodus()});
 }
 
 } // namespace kk

@@ -3,6 +3,8 @@
 
 namespace kk {
 
+struct Installatie;
+
 struct Eerstegebruikopties {
     QString programmamap;                 // where the settings files go
     QString socket;                       // the server's socket, for the administrator
@@ -18,5 +20,11 @@ struct Eerstegebruikopties {
 // the tables with their first rows. What is there already is reused. Returns 0 on success;
 // messages go to standard error.
 int Eerstegebruik(const Eerstegebruikopties& opties);
+
+// Opens the program's connection on the installation's database (the account, port and socket of
+// inst; the database and server of opties) as the program does: the session mode goes with the
+// opening, so that a session made anew after a break has it too, and the tables' zero-date
+// defaults are taken on every server. Throws DbFout.
+void OpenProgrammaverbinding(const Installatie& inst, const Eerstegebruikopties& opties);
 
 } // namespace kk

@@ -17,7 +17,6 @@
 #include <memory>
 
 using Toetsen = kk::Bereikvenster::Toetsen;
-Q_DECLARE_METATYPE(Toetsen)
 
 namespace {
 

@@ -12,8 +12,6 @@
 using namespace modKnikkaarten;
 using kk::Richting;
 
-Q_DECLARE_METATYPE(kk::Richting)
-
 class TstBladeren : public QObject {
     Q_OBJECT
     kk::NepDialogen dialogen;

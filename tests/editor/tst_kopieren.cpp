@@ -19,8 +19,6 @@ using namespace modKnikkaarten;
 using modKopieren::Kopieeruitkomst;
 using modKopieren::Kopieerresultaat;
 
-Q_DECLARE_METATYPE(Kopieeruitkomst)
-
 namespace {
 
 // Every quote and escape the statements could trip over, and a letter the ODBC layer once cut.

@@ -13,8 +13,6 @@
 using namespace modKnikkaarten;
 using modVerwijderen::Verwijderuitkomst;
 
-Q_DECLARE_METATYPE(Verwijderuitkomst)
-
 namespace {
 
 // Two projects whose post tables hold the same post IDsVerwijderen, so a delete in the wrong table shows.

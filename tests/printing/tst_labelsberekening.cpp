@@ -13,9 +13,6 @@
 using namespace kk::labels;
 using kk::knikkaart::Tekenstuk;
 
-Q_DECLARE_METATYPE(kk::labels::Formaat)
-Q_DECLARE_METATYPE(kk::knikkaart::Tekenstuk)
-
 class TstLabelsberekening : public QObject {
     Q_OBJECT
 private slots:

@@ -7,8 +7,6 @@
 using namespace kk;
 using namespace kk::vormen;
 
-Q_DECLARE_METATYPE(Qt::MouseButton)
-
 class TstStaafmodel : public QObject {
     Q_OBJECT
 
