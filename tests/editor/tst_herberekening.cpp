@@ -7,6 +7,7 @@
 #include "core/Klok.h"
 #include "core/Opslag.h"
 #include "core/modKnikkaarten.h"
+#include "editor/Editorgegevens.h"
 #include "editor/Herberekening.h"
 #include "editor/Weekgewicht.h"
 #include "schema/Tabeldefinitie.h"
@@ -318,6 +319,27 @@ private slots:
         QVERIFY(u.Bewaard());
         QCOMPARE(u.waarde.gewicht, 1.0);
         QCOMPARE(stand(), QString("1|96"));
+    }
+
+    // A schedule's delivery date set where it had none, broken at its update: carried out with the
+    // answer lost it is found stored, killed before it left it is found not stored.
+    void leverdatumNaBreuk_data()
+    {
+        QTest::addColumn<bool>("uitgevoerd");
+        QTest::newRow("answer lost") << true;
+        QTest::newRow("not sent") << false;
+    }
+    void leverdatumNaBreuk()
+    {
+        QFETCH(bool, uitgevoerd);
+        kk::Opslag<bool> u;
+        {
+            kk::Sessiebreuk b(Verbinding, db->Verbindingstekst(), "update KNIKKAART set LDATUM", uitgevoerd);
+            u = kk::editor::ZetLeverdatum(103, "12-03-24");
+            QVERIFY(b.gebroken);
+        }
+        QCOMPARE(u.stand, uitgevoerd ? kk::Opslagstand::Bewaard : kk::Opslagstand::NietBewaard);
+        QCOMPARE(kk::Kolom("select LDATUM from KNIKKAART where ID=103"), QStringList{uitgevoerd ? "12-03-24" : ""});
     }
 
     // The statements of a recalculation do not grow with the posts: k more shaped bars and
