@@ -90,9 +90,15 @@ int AantalPosten(const QString& posttabel, double knikkaartID)
     return rs ? qint16(rs->Getal(QStringLiteral("AANTAL"))) : 0;
 }
 
-void ZetLeverdatum(double knikkaartID, const QString& datum)
+kk::Opslag<bool> ZetLeverdatum(double knikkaartID, const QString& datum)
 {
-    modKnikkaarten::Uitvoeren(QStringLiteral("update KNIKKAART set LDATUM=? where ID=") + Idtekst(knikkaartID), {datum});
+    return kk::Bewaar<bool>(Verbinding, [&](kk::Opslagspoor<bool>& spoor) {
+        const qlonglong id = qlonglong(knikkaartID);
+        // Named before the one statement that may store it; set again, the same date stores as much.
+        spoor.Zet(kk::Spoor(QStringLiteral("select count(*) from KNIKKAART where ID=? and LDATUM=?"), {id, datum}), true);
+        modKnikkaarten::Uitvoeren(QStringLiteral("update KNIKKAART set LDATUM=? where ID=") + Idtekst(knikkaartID), {datum});
+        return true;
+    });
 }
 
 std::optional<QString> Bonnummer(double bonID)

@@ -38,8 +38,9 @@ int VolgendKnikkaartnummer(double projectID);
 // The number of posts of a schedule. posttabel: a checked post table name.
 int AantalPosten(const QString& posttabel, double knikkaartID);
 
-// Stores a schedule's delivery date as shown ("dd-mm-yy").
-void ZetLeverdatum(double knikkaartID, const QString& datum);
+// Stores a schedule's delivery date as shown ("dd-mm-yy"), through kk::Bewaar: after a break the
+// date the row holds tells whether it is stored.
+kk::Opslag<bool> ZetLeverdatum(double knikkaartID, const QString& datum);
 
 // The number of an executor's voucher; none when no voucher has that ID.
 std::optional<QString> Bonnummer(double bonID);

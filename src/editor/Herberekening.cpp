@@ -87,26 +87,32 @@ private:
 
 } // namespace
 
-void HerberekenProject(kk::DbVerbinding& verbinding, double projectID, const kk::Posttabel& tabel, bool netto,
-                       bool planning, double& soortgewicht)
+kk::Spoor Standspoor(kk::DbVerbinding& verbinding, const QList<QPair<QString, kk::Parameters>>& vragen)
 {
-    if (projectID == 0 || !tabel.Geldig()) return;
-    const QString posttabel = tabel.Naam();
+    QList<QList<QList<QVariant>>> antwoorden;
+    for (const auto& [vraag, params] : vragen) antwoorden << verbinding.Vraag(vraag, params).rijen;
+    return kk::Spoor([vragen, antwoorden](kk::DbVerbinding& v) {
+        for (qsizetype i = 0; i < vragen.size(); ++i)
+            if (v.Vraag(vragen[i].first, vragen[i].second).rijen != antwoorden[i]) return false;
+        return true;
+    });
+}
+
+namespace {
+
+// Writes the recalculation within the caller's transaction; the trace of what it wrote.
+kk::Spoor HerberekenProject(kk::DbVerbinding& verbinding, qlonglong project, const QString& posttabel, bool netto,
+                            bool planning, double& soortgewicht)
+{
     const QString aanhaling = modKnikkaarten::Aanhaling.isEmpty() ? QStringLiteral("\"") : modKnikkaarten::Aanhaling;
-    const qlonglong project = qlonglong(projectID);
     const QString vanProject = QStringLiteral(" join KNIKKAART k on k.ID=p.KKID join ONDERDEEL o on o.ID=k.ONDID where o.KOPID=?");
+    const QString statenVraag =
+        QStringLiteral("select k.ID,k.GEWICHT,k.LDATUM from ONDERDEEL o join KNIKKAART k on k.ONDID=o.ID where o.KOPID=? "
+                       "order by o.ID,k.ID");
 
-    kk::Transactie t(verbinding);
     kk::Recordset staten;
-    staten.Open(verbinding,
-                QStringLiteral("select k.ID,k.GEWICHT,k.LDATUM from ONDERDEEL o join KNIKKAART k on k.ONDID=o.ID where o.KOPID=? "
-                               "order by o.ID,k.ID"),
-                {project});
-    if (staten.Eof()) {
-        t.Commit();
-        return;
-    }
-
+    staten.Open(verbinding, statenVraag, {project});
+    if (staten.Eof()) return kk::Spoor([](kk::DbVerbinding&) { return true; });
     // The posts of all the project's schedules at once, computed here as the editor computes
     // them; each master row is looked up once, however many posts use it.
     kk::Recordset posten;
@@ -172,23 +178,34 @@ void HerberekenProject(kk::DbVerbinding& verbinding, double projectID, const kk:
         b.first = datum;
         b.second += nieuw - staten.Getal(gewicht);
     }
-    // Once the sums are read, a failed booking or weight is passed over, as for a single
-    // schedule, while the transaction stands.
+    // Every statement of the save stands or falls with it: a booking or weight the server refuses,
+    // a lock wait that timed out among them, fails the whole recalculation.
     for (const auto& [datum, wijziging] : boekingen)
         if (wijziging != 0) BoekInTransactie(verbinding, datum, wijziging);
-    try {
-        gewichten.Schrijf(verbinding, QStringLiteral("KNIKKAART"));
-    } catch (const kk::DbFout&) {
-        if (!verbinding.InTransactie()) throw;
-    }
-    t.Commit();
+    gewichten.Schrijf(verbinding, QStringLiteral("KNIKKAART"));
+    // The rows as they now hold what it computed. Run again it computes the same from them, so the
+    // server holding them so after a break means it is stored, or it changed nothing; the planned
+    // weights move with the schedules' weights in the one transaction.
+    return Standspoor(verbinding, {{QStringLiteral("select p.ID,p.BGEWICHT,p.NGEWICHT,p.EGEWICHT,p.LENGTE,p.DEEL1 from ")
+                                        + posttabel + QStringLiteral(" p") + vanProject + QStringLiteral(" order by p.ID"),
+                                    {project}},
+                                   {QStringLiteral("select k.ID,k.GEWICHT from ONDERDEEL o join KNIKKAART k on k.ONDID=o.ID "
+                                                   "where o.KOPID=? order by k.ID"),
+                                    {project}}});
 }
+
+} // namespace
 
 kk::Opslag<bool> Herbereken(double projectID, const kk::Posttabel& posttabel, bool netto, bool planning,
                             double& soortgewicht)
 {
-    return kk::Bewaar<bool>(modKnikkaarten::Verbinding, [&](kk::Opslagspoor<bool>&) {
-        HerberekenProject(modKnikkaarten::Verbinding, projectID, posttabel, netto, planning, soortgewicht);
+    if (projectID == 0 || !posttabel.Geldig()) return {};
+    return kk::Bewaar<bool>(modKnikkaarten::Verbinding, [&](kk::Opslagspoor<bool>& spoor) {
+        kk::Transactie t(modKnikkaarten::Verbinding);
+        spoor.Zet(HerberekenProject(modKnikkaarten::Verbinding, qlonglong(projectID), posttabel.Naam(), netto, planning,
+                                    soortgewicht),
+                  true);
+        t.Commit();
         return true;
     });
 }

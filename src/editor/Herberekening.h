@@ -5,21 +5,26 @@
 #include "core/Opslag.h"
 #include "core/Posttabel.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace kk::editor {
 
-// Recalculates the posts of the project's schedules in its post table and then the schedules'
-// weights (the net weights when netto, else the gross). A zero soortgewicht becomes 0.008,
-// also for the caller. Mesh, support and construction posts take their weight of one piece
-// from their master table when their type is still there. Throws kk::DbFout.
-void HerberekenProject(kk::DbVerbinding& verbinding, double projectID, const kk::Posttabel& posttabel, bool netto,
-                       bool planning, double& soortgewicht);
-
-// The same on the program's connection, through kk::Bewaar. Run again it gives the same: every
-// weight is computed from what is stored, and a booking is the change from the stored weight, so
-// it leaves nothing to look for.
+// Recalculates, through kk::Bewaar and in one transaction, the posts of the project's schedules
+// in its post table and then the schedules' weights (the net weights when netto, else the gross),
+// each weight's change booked on the planned weight of its delivery date when planning is on. A
+// zero soortgewicht becomes 0.008, also for the caller. Mesh, support and construction posts take
+// their weight of one piece from their master table when their type is still there. Any statement
+// that fails fails the whole: nothing of it is stored. Run again it gives the same: every weight is
+// computed from what is stored, and a booking is the change from the stored weight. So the rows
+// holding what it computed tell after a break that it is stored.
 kk::Opslag<bool> Herbereken(double projectID, const kk::Posttabel& posttabel, bool netto, bool planning,
                             double& soortgewicht);
+
+// What the selects answer now, asked within a save's transaction once it has written: the trace
+// of a save that writes values it computes from what is stored, which is stored after a break when
+// they answer the same (or it changed nothing, which stores as much).
+kk::Spoor Standspoor(kk::DbVerbinding& verbinding, const QList<QPair<QString, kk::Parameters>>& vragen);
 
 } // namespace kk::editor

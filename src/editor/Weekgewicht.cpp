@@ -5,6 +5,7 @@
 #include "core/Klok.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
+#include "editor/Herberekening.h"
 #include "editor/Recordopslag.h"
 #include "editor/Postberekening.h"
 #include "core/Opmaak.h"
@@ -49,11 +50,9 @@ using namespace modKnikkaarten;
 
 void BoekInTransactie(kk::DbVerbinding& verbinding, const QString& datum, double wijziging)
 {
-    try {
-        BoekWeekgewicht(verbinding, datum, wijziging);
-    } catch (const kk::DbFout&) {
-        if (!verbinding.InTransactie()) throw;
-    }
+    // A booking refused or timed out on another workstation's lock undoes only itself on the
+    // server, and a COMMIT after it would store the rest of the save without it.
+    BoekWeekgewicht(verbinding, datum, wijziging);
 }
 
 kk::Opslag<Knikkaartgewicht> BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool netto,
@@ -74,17 +73,13 @@ kk::Opslag<Knikkaartgewicht> BewaarKnikkaartgewicht(const QString& posttabel, do
             }
         }
         const QString gewicht = QStringLiteral("select GEWICHT from KNIKKAART where ID=?");
-        // The booking and the schedule's weight stand or fall together; a failed statement does
-        // not end the transaction, so the other still goes in.
+        // The booking and the schedule's weight stand or fall together: either statement failing
+        // (refused, or timed out on another workstation's lock) fails the save.
         kk::Transactie t(Verbinding);
         const QVariant voor = Verbinding.Vraag(gewicht, {id}).rijen.value(0).value(0);
         if (planning) BoekInTransactie(Verbinding, leverdatum, nieuw - oudGewicht);
-        try {
-            Uitvoeren(QStringLiteral("Update KNIKKAART set GEWICHT=") + Blankgetal(nieuw) + QStringLiteral(" where ID= ")
-                      + QString::number(id));
-        } catch (const kk::DbFout&) {
-            if (!Verbinding.InTransactie()) throw;
-        }
+        Uitvoeren(QStringLiteral("Update KNIKKAART set GEWICHT=") + Blankgetal(nieuw) + QStringLiteral(" where ID= ")
+                  + QString::number(id));
         // The weight as the row now holds it tells after a break whether this went in; not when
         // the row held it already and a change was booked all the same.
         const QVariant na = Verbinding.Vraag(gewicht, {id}).rijen.value(0).value(0);
@@ -98,7 +93,7 @@ kk::Opslag<Knikkaartgewicht> BewaarKnikkaartgewicht(const QString& posttabel, do
 
 kk::Opslag<bool> HerberekenPlanning()
 {
-    return kk::Bewaar<bool>(Verbinding, [](kk::Opslagspoor<bool>&) {
+    return kk::Bewaar<bool>(Verbinding, [](kk::Opslagspoor<bool>& spoor) {
         kk::Transactie t(Verbinding);
         Uitvoeren(QStringLiteral("update WEKEN set GEWICHT=0"));
         kk::Recordset rs;
@@ -126,6 +121,14 @@ kk::Opslag<bool> HerberekenPlanning()
                       + zonderDatum.join(',') + ')');
         for (const auto& [datum, wijziging] : boekingen)
             if (wijziging != 0) BoekWeekgewicht(datum, wijziging);
+        // Every planned weight as it now stands, and the dates given: run again it writes the
+        // same, so the server holding them so after a break means it is stored.
+        QList<QPair<QString, kk::Parameters>> vragen{{QStringLiteral("select ID,GEWICHT from WEKEN order by ID"), {}}};
+        if (!zonderDatum.isEmpty())
+            vragen.append({QStringLiteral("select ID,LDATUM from KNIKKAART where ID in (") + zonderDatum.join(',')
+                               + QStringLiteral(") order by ID"),
+                           {}});
+        spoor.Zet(Standspoor(Verbinding, vragen), true);
         t.Commit();
         return true;
     });

@@ -22,14 +22,14 @@ void BoekWeekgewicht(kk::DbVerbinding& verbinding, const QString& datum, double 
 
 namespace kk::editor {
 
-// Books as modKnikkaarten::BoekWeekgewicht within the caller's transaction, where a failed
-// booking is passed over: one the server refused leaves the transaction standing, and the rest of
-// it goes in. A connection that broke has taken the transaction with it: that is thrown.
+// Books as modKnikkaarten::BoekWeekgewicht within the caller's transaction. A booking that fails
+// (refused, a lock wait timed out, a break) is thrown: the caller's save fails whole.
 void BoekInTransactie(kk::DbVerbinding& verbinding, const QString& datum, double wijziging);
 
 // Sums the net (netto) or gross weights of a schedule's posts into KNIKKAART.GEWICHT and, with
 // planning on, books the change from oudGewicht on the delivery date, both in one transaction,
-// through kk::Bewaar: its answer is the schedule and its new weight. A failed booking or update is passed over.
+// through kk::Bewaar: its answer is the schedule and its new weight. A failed booking or update
+// fails the save: nothing of it is stored.
 // The weight as stored is what the save leaves to look for after a break; the screen keeps
 // onbeslist, so that a weight found stored is not booked a second time.
 struct Knikkaartgewicht {
@@ -42,7 +42,8 @@ kk::Opslag<Knikkaartgewicht> BewaarKnikkaartgewicht(const QString& posttabel, do
 
 // Rebuilds every planned weight from the schedules, through kk::Bewaar: WEKEN to 0, a schedule
 // without delivery date gets today's, each schedule's weight booked on its date; one transaction.
-// Run again it gives the same, so it leaves nothing to look for.
+// Run again it gives the same, so the planned weights and dates holding what it wrote tell after a
+// break that it is stored.
 kk::Opslag<bool> HerberekenPlanning();
 
 // One post as the recalculation of a project reads it.

@@ -423,6 +423,41 @@ private slots:
         QCOMPARE(scherm->Stand().OudeLeverdatum, QString("20-03-24"));
     }
 
+    // A schedule moved to another delivery date while another workstation holds the planned
+    // weight of the new date: the lock wait that times out fails the whole save, in the server's
+    // words, and the old date keeps its weight too. Saved again once the lock is gone, the move is
+    // stored and booked once.
+    void leverdatumOnderSlot()
+    {
+        Uitvoeren("delete from WEKEN");
+        Uitvoeren("insert into WEKEN (NUMID, GEWICHT) values ('2024-03-05', 0), ('2024-03-20', 0)");
+        Uitvoeren("update KNIKKAART set GEWICHT=10 where ID=2");
+        NaarNiveau(3);
+        Typ(306, "20");
+        auto stand = [] {
+            return QString::number(Getal("select GEWICHT from WEKEN where NUMID='2024-03-05'")) + '|'
+                   + QString::number(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'")) + '|'
+                   + QString::number(Getal("select count(*) from KNIKKAART where ID=2 and LDATUM='20-03-24'"));
+        };
+        Uitvoeren("set session innodb_lock_wait_timeout=1");
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        ander.BeginTransactie();
+        ander.Vraag("select ID from WEKEN where NUMID='2024-03-20' for update");
+        OK();
+        ander.Rollback();
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY2(dialogen.berichten.first().contains("Lock wait timeout"), qPrintable(dialogen.berichten.first()));
+        QCOMPARE(stand(), QString("0|0|0"));
+        QCOMPARE(T(306), QString("20-03-24"));
+        dialogen.berichten.clear();
+        OK();
+        Uitvoeren("set session innodb_lock_wait_timeout=default");
+        QCOMPARE(dialogen.berichten, QStringList());
+        QCOMPARE(stand(), QString("-10|10|1"));
+        QVERIFY(!scherm->IsBewerken());
+    }
+
     // The connection breaks before the save's transaction stands: at the number's lock, at the
     // check that the number is free, or at the transaction's start. Nothing can have been
     // written, and the user is told so; saved again, the record is stored once.

@@ -4,8 +4,10 @@
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
+#include "core/Klok.h"
 #include "core/Opslag.h"
 #include "core/modKnikkaarten.h"
+#include "editor/Editorgegevens.h"
 #include "editor/Herberekening.h"
 #include "editor/Weekgewicht.h"
 #include "schema/Tabeldefinitie.h"
@@ -108,8 +110,14 @@ private slots:
         db = std::make_unique<kk::Testdatabase>("herberekening");
         QVERIFY(db->ok());
         ParameterW1[9] = 10;
+        // The planning gives a schedule without delivery date today's.
+        kk::Klok::Zet(QDateTime(QDate(2024, 3, 12), QTime(10, 0)));
     }
-    void cleanupTestCase() { db.reset(); }
+    void cleanupTestCase()
+    {
+        kk::Klok::Terug();
+        db.reset();
+    }
     void init() { Vul(); }
 
     // Every cell that the recalculation of project 1 changes, in every table it could touch.
@@ -157,7 +165,7 @@ private slots:
         QFETCH(QStringList, wijzigingen);
         const auto voor = kk::test::LeesTabellen(Tabellen);
         double s = soortgewicht;
-        kk::editor::HerberekenProject(Verbinding, 1, "P00000001", netto, planning, s);
+        QVERIFY(kk::editor::Herbereken(1, "P00000001", netto, planning, s).Bewaard());
         QCOMPARE(s, soortgewicht == 0 ? 0.008 : soortgewicht);
         QCOMPARE(kk::test::Wijzigingen(voor, kk::test::LeesTabellen(Tabellen)), wijzigingen);
     }
@@ -166,9 +174,9 @@ private slots:
     void tweedeKeer()
     {
         double s = 0.00785;
-        kk::editor::HerberekenProject(Verbinding, 1, "P00000001", true, true, s);
+        QVERIFY(kk::editor::Herbereken(1, "P00000001", true, true, s).Bewaard());
         const auto voor = kk::test::LeesTabellen(Tabellen);
-        kk::editor::HerberekenProject(Verbinding, 1, "P00000001", true, true, s);
+        QVERIFY(kk::editor::Herbereken(1, "P00000001", true, true, s).Bewaard());
         QCOMPARE(kk::test::Wijzigingen(voor, kk::test::LeesTabellen(Tabellen)), QStringList());
     }
 
@@ -178,43 +186,108 @@ private slots:
         Uitvoeren("alter table P00000001 add constraint WEIGER check (NUMID <> '004' or KKID <> 102 or BGEWICHT = 0)");
         const auto voor = kk::test::LeesTabellen(Tabellen);
         double s = 0.00785;
-        QVERIFY_THROWS_EXCEPTION(kk::DbFout, kk::editor::HerberekenProject(Verbinding, 1, "P00000001", true, true, s));
+        QCOMPARE(kk::editor::Herbereken(1, "P00000001", true, true, s).stand, kk::Opslagstand::NietBewaard);
         QCOMPARE(kk::test::Wijzigingen(voor, kk::test::LeesTabellen(Tabellen)), QStringList());
     }
 
-    // A booking the server refuses is passed over and the rest goes in; a connection that breaks
-    // at a booking has taken the whole transaction with it: nothing is stored, and the user is told.
+    // A booking or a schedule's weight that fails fails the whole recalculation: the server's
+    // refusal is said in its words, a connection that breaks as one that stored nothing.
     void boekingMislukt_data()
     {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("weigering");
         QTest::addColumn<bool>("breuk");
-        QTest::newRow("refused") << false;
-        QTest::newRow("connection lost") << true;
+        QTest::newRow("booking refused") << "WEKEN" << "GEWICHT in (100, 0, 50, 10)" << false;
+        QTest::newRow("schedule's weight refused") << "KNIKKAART" << "GEWICHT in (5, 0, 99.99, 7.5, 1)" << false;
+        QTest::newRow("connection lost at a booking") << "WEKEN" << "" << true;
+        QTest::newRow("connection lost at the weights") << "KNIKKAART" << "" << true;
     }
     void boekingMislukt()
     {
+        QFETCH(QString, tabel);
+        QFETCH(QString, weigering);
         QFETCH(bool, breuk);
         const auto voor = kk::test::LeesTabellen(Tabellen);
         double s = 0.00785;
         std::optional<kk::Antwoordbreuk> verloren;
-        // Every booking changes a planned weight that the table holds still.
-        if (breuk) verloren.emplace(Verbinding, "update WEKEN");
-        else Uitvoeren("alter table WEKEN add constraint WEIGER check (GEWICHT in (100, 0, 50, 10))");
+        // Every booking and weight changes a value that the table holds still.
+        if (breuk) verloren.emplace(Verbinding, "update " + tabel);
+        else Uitvoeren("alter table " + tabel + " add constraint WEIGER check (" + weigering + ")");
         const auto u = kk::editor::Herbereken(1, "P00000001", true, true, s);
         const bool gebroken = verloren && verloren->Gebroken();
         verloren.reset();
-        if (!breuk) Uitvoeren("alter table WEKEN drop constraint WEIGER");
-        const QStringList gewijzigd = kk::test::Wijzigingen(voor, kk::test::LeesTabellen(Tabellen));
-        if (breuk) {
-            QVERIFY(gebroken);
-            QCOMPARE(u.stand, kk::Opslagstand::NietBewaard);
-            QVERIFY(u.fout && u.fout->nietOpgeslagen);
-            QCOMPARE(gewijzigd, QStringList());
-            return;
+        if (!breuk) Uitvoeren("alter table " + tabel + " drop constraint WEIGER");
+        QCOMPARE(gebroken, breuk);
+        QCOMPARE(u.stand, kk::Opslagstand::NietBewaard);
+        QVERIFY(u.fout);
+        QCOMPARE(u.fout->nietOpgeslagen, breuk);
+        if (!breuk) QVERIFY2(u.fout->melding.contains("WEIGER"), qPrintable(u.fout->melding));
+        QCOMPARE(kk::test::Wijzigingen(voor, kk::test::LeesTabellen(Tabellen)), QStringList());
+    }
+
+    // Either recalculation broken at its COMMIT, the session killed or kept by the server, the
+    // COMMIT carried out with its answer lost or never sent: the rows as the recalculation left
+    // them tell which, so the answer is "stored" or "not stored", and another workstation can
+    // take every row it wrote at once.
+    void naBreuk_data()
+    {
+        QTest::addColumn<bool>("planning");
+        QTest::addColumn<int>("breuk");
+        const char* namen[] = {"answer lost, session killed", "answer lost, session kept", "not sent, session killed",
+                               "not sent, session kept"};
+        for (bool planning : {false, true})
+            for (int breuk = 0; breuk < 4; ++breuk)
+                QTest::addRow("%s, %s", planning ? "planning" : "project", namen[breuk]) << planning << breuk;
+    }
+    void naBreuk()
+    {
+        QFETCH(bool, planning);
+        QFETCH(int, breuk);
+        const bool bereikt = breuk < 2;
+        auto herbereken = [planning] {
+            double s = 0.00785;
+            return planning ? kk::editor::HerberekenPlanning() : kk::editor::Herbereken(1, "P00000001", true, true, s);
+        };
+        QVERIFY(herbereken().Bewaard());
+        const auto opgeslagen = kk::test::LeesTabellen(Tabellen);
+        Vul();
+        const auto voor = kk::test::LeesTabellen(Tabellen);
+        QVERIFY(!kk::test::Wijzigingen(voor, opgeslagen).isEmpty());
+        kk::Opslag<bool> u;
+        bool gebroken = false;
+        if (breuk == 1) {
+            kk::Antwoordbreuk b(Verbinding, "COMMIT");
+            u = herbereken();
+            gebroken = b.Gebroken();
+        } else if (breuk == 3) {
+            // The COMMIT never leaves, and the server keeps the session with its transaction open.
+            Verbinding.proefonderbreking = [&gebroken](const QString& o, bool uitgevoerd) {
+                if (uitgevoerd || gebroken || o != "COMMIT") return false;
+                gebroken = true;
+                return true;
+            };
+            u = herbereken();
+            Verbinding.proefonderbreking = nullptr;
+        } else {
+            kk::Sessiebreuk b(Verbinding, db->Verbindingstekst(), "COMMIT", bereikt);
+            u = herbereken();
+            gebroken = b.gebroken;
         }
-        QVERIFY(u.Bewaard());
-        QCOMPARE(gewijzigd.filter("WEKEN:"), QStringList());
-        QVERIFY(!gewijzigd.filter("KNIKKAART:").isEmpty());
-        QVERIFY(!gewijzigd.filter("P00000001:").isEmpty());
+        QVERIFY(gebroken);
+        QCOMPARE(u.stand, bereikt ? kk::Opslagstand::Bewaard : kk::Opslagstand::NietBewaard);
+        QCOMPARE(u.naBreuk, bereikt);
+        QCOMPARE(kk::test::Wijzigingen(bereikt ? opgeslagen : voor, kk::test::LeesTabellen(Tabellen)), QStringList());
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        ander.BeginTransactie();
+        for (const char* t : {"KNIKKAART", "WEKEN", "P00000001"}) {
+            try {
+                ander.Vraag(QString("select ID from %1 for update nowait").arg(t));
+            } catch (const kk::DbFout& f) {
+                QFAIL(qPrintable(QString(t) + ": " + f.melding));
+            }
+        }
+        ander.Rollback();
     }
 
     // A schedule's weight whose commit loses its answer: found stored, or not stored, and summed
@@ -248,6 +321,27 @@ private slots:
         QCOMPARE(stand(), QString("1|96"));
     }
 
+    // A schedule's delivery date set where it had none, broken at its update: carried out with the
+    // answer lost it is found stored, killed before it left it is found not stored.
+    void leverdatumNaBreuk_data()
+    {
+        QTest::addColumn<bool>("uitgevoerd");
+        QTest::newRow("answer lost") << true;
+        QTest::newRow("not sent") << false;
+    }
+    void leverdatumNaBreuk()
+    {
+        QFETCH(bool, uitgevoerd);
+        kk::Opslag<bool> u;
+        {
+            kk::Sessiebreuk b(Verbinding, db->Verbindingstekst(), "update KNIKKAART set LDATUM", uitgevoerd);
+            u = kk::editor::ZetLeverdatum(103, "12-03-24");
+            QVERIFY(b.gebroken);
+        }
+        QCOMPARE(u.stand, uitgevoerd ? kk::Opslagstand::Bewaard : kk::Opslagstand::NietBewaard);
+        QCOMPARE(kk::Kolom("select LDATUM from KNIKKAART where ID=103"), QStringList{uitgevoerd ? "12-03-24" : ""});
+    }
+
     // The statements of a recalculation do not grow with the posts: k more shaped bars and
     // meshes of a type already there.
     void opdrachtenGroeienNiet()
@@ -261,7 +355,7 @@ private slots:
             Uitvoeren("insert into P00000001 (NUMID,DIAMETER,AANTAL,LENGTE,KLENGTE,SOORT,KKID) values " + rijen.join(','));
             double s = 0.00785;
             const qlonglong begin = kk::test::Opdrachten();
-            kk::editor::HerberekenProject(Verbinding, 1, "P00000001", true, true, s);
+            QVERIFY(kk::editor::Herbereken(1, "P00000001", true, true, s).Bewaard());
             opdrachten << kk::test::Opdrachten() - begin;
             QCOMPARE(Verbinding.Vraag("select count(*) from P00000001 where KKID in (101,103) and BGEWICHT=0").rijen.value(0)
                          .value(0).toLongLong(), 0);

@@ -167,11 +167,7 @@ void frmAlgemeen::EigenKnikkaart(const kk::Rij& rs)
     if (T(Knikkaartvak::LDATUM).trimmed().isEmpty() && Parameter::VoorraadAan()) {
         const QString vandaag = kk::Klok::Vandaag().toString(QStringLiteral("dd-MM-yy"));
         ZetTekst(Knikkaartvak::LDATUM, vandaag);
-        try {
-            ZetLeverdatum(HuidigID, vandaag);
-        } catch (const kk::DbFout& f) {
-            MeldFout(f);
-        }
+        MeldOpslag(ZetLeverdatum(HuidigID, vandaag), windowTitle());
     }
     OudeLeverdatum = T(Knikkaartvak::LDATUM);
     const double bon = rs.Getal(QStringLiteral("BONNR"));
