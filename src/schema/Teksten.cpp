@@ -82,9 +82,9 @@ kk::Spoor Tekstspoor(qlonglong id, const Tekstvelden& teksten)
 }
 
 // Whether the lines of a file have their blanks after the fields, as the export writes them:
-// every line that is not blank and has no byte above 127, whose length no character set
-// changes, is at least four fields long, and no line is shorter in bytes, its length in the
-// longest reading. An editor may have saved the file without them.
+// every line that is not blank is at least four fields long in bytes, its length in the longest
+// reading (and in every reading, where it has no byte above 127). An editor may have saved the
+// file without them.
 bool IsOpgevuld(const QByteArray& bytes)
 {
     qsizetype begin = 0;

@@ -1329,6 +1329,10 @@ private slots:
         toren += QString(20 - toren.toUcs4().size(), u' ');
         buiten[4].replace(186, 20, toren);
         QTest::newRow("UTF-8, teken buiten het basisvlak") << buiten << Utf8(buiten);
+        // The bytes of a byte-order mark, inside a text of Windows-1252, are that text.
+        QStringList kenmerktekst = r;
+        kenmerktekst[3].replace(186, 20, QStringLiteral("Zie \u00EF\u00BB\u00BF hier").leftJustified(20));
+        QTest::newRow("Windows-1252 met \"ï»¿\" in een tekst") << kenmerktekst << Windows1252(kenmerktekst);
     }
     void goedeBestanden()
     {
