@@ -162,6 +162,13 @@ void Tekensetrijen()
     for (const char* nummer : {"\u00C3\u00A9", "\u00E2\u20AC\u201D"})
         QTest::newRow(qPrintable(QStringLiteral("zonder vorm, Windows-1252 \"%1\" als nummer").arg(QString::fromUtf8(nummer))))
             << Bytes({eerste, QStringLiteral("         2") + QString::fromUtf8(nummer)}, false) << QStringList() << refusal;
+    // Filled to their width as the save writes them, the lines tell: read as UTF-8 the pair's
+    // line would be a character short of every other.
+    for (const char* nummer : {"\u00C3\u00A9", "\u00E2\u20AC\u201D"}) {
+        const QStringList heel = {HeleRegel({1, "001", Record(QString(30, u'1'))}), HeleRegel({2, QString::fromUtf8(nummer), {}})};
+        QTest::newRow(qPrintable(QStringLiteral("zonder vorm, Windows-1252 \"%1\" als nummer, hele regels").arg(QString::fromUtf8(nummer))))
+            << Bytes(heel, false) << heel << QString();
+    }
     const QStringList hardeSpatie = {eerste, QStringLiteral("         2\u00C2\u00A0")};
     QTest::newRow("zonder vorm, Windows-1252 \"Â\" en een harde spatie als nummer") << Bytes(hardeSpatie, false) << hardeSpatie
                                                                                    << QString();
