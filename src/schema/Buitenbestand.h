@@ -11,22 +11,22 @@
 // field after the pair stands elsewhere. The reader of the file measures its lines (Meetlat): a
 // line fits a reading when its record is whole under it (every field there, the numbers
 // numbers) and nothing but blanks stands after the record, however many. The one reading that
-// every two-way line fits is the file's. Where a line fits both, and no line fits only one: the
-// reading in which the fields stand where the writer puts them (the positions between them
-// blank), where the lines say so of one reading only; then a file laid out one way in one reading only (every record at its exact
-// width, or with as many blanks after it, or every line as wide) is read so; any other such
-// file is refused, naming the line, as reading it would be a guess with the fields of the other
-// reading shifted. The
-// characters never decide: "Ã©" is as good a Windows-1252 text as "é" is UTF-8, and "ł" as good
-// a UTF-8 text as "Å‚" would be a poor Windows-1252 one. A file that no measured line decides
-// (lines of no fixed length only) is read as UTF-8 when it is valid UTF-8.
+// every two-way line fits is the file's. Where the two-way lines fit both: the reading in which
+// the fields stand where the writer puts them (the positions between them blank), where the
+// lines say so of one reading only; else the reading in which the file is laid out one way
+// (every record at its exact width, or with as many blanks after it, or every line as wide),
+// where only one reading does that. Any other such file is refused, naming the line: reading it
+// would be a guess, with the fields of the other reading shifted. The characters never decide:
+// "Ã©" is Windows-1252 text as good as "é" is UTF-8, and "ł" is UTF-8 text a shop may type.
+// A file that no measured line decides (lines of no fixed length only) is read as UTF-8 when it
+// is valid UTF-8.
 //
 // A file with lines that fit only one reading each, or with bytes that are no UTF-8 beside
-// lines that are UTF-8 (by their records, or by the one layout the file has only with them read
-// so), is two files in one or a file an editor saved half over: read either way, the lines of
-// the other half would shift their fields, so it is refused. Decomposed accents ("a" and
-// U+0308) are composed with their letter before positions are counted; every other character
-// stays as the file has it.
+// lines that are UTF-8 (by their records, or by their fields' places or the file's one layout
+// with them read so), is two files in one or a file an editor saved half over: read either way,
+// the lines of the other half would shift their fields, so it is refused. Decomposed accents
+// ("a" and U+0308) are composed with their letter before positions are counted; every other
+// character stays as the file has it.
 
 #include <QByteArray>
 #include <QString>
