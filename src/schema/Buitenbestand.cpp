@@ -2,7 +2,6 @@
 
 #include "schema/Codepagina.h"
 
-#include <QHash>
 #include <QList>
 #include <QSet>
 #include <algorithm>
@@ -111,50 +110,54 @@ qsizetype Tekens(const QString& tekst)
     return tekst.size() - std::count_if(tekst.begin(), tekst.end(), [](QChar c) { return c.isLowSurrogate(); });
 }
 
+// A character that goes with the one before it.
+bool IsAccent(const QString& tekst, qsizetype j)
+{
+    char32_t c = tekst.at(j).unicode();
+    if (QChar::isHighSurrogate(c) && j + 1 < tekst.size() && tekst.at(j + 1).isLowSurrogate())
+        c = QChar::surrogateToUcs4(tekst.at(j), tekst.at(j + 1));
+    return IsAccentteken(c);
+}
+
 // The line's bytes as UTF-8, with its accents composed.
 QString AlsUtf8(QByteArrayView deel)
 {
     QString tekst = QString::fromUtf8(deel);
+    if (EersteAccentteken(tekst) == 0) return tekst;
     // An accent written as a character of its own after its letter would be one position more
-    // than the file's fields count: composed, it is the one character it stands for.
-    if (EersteAccentteken(tekst) > 0) tekst = tekst.normalized(QString::NormalizationForm_C);
-    return tekst;
+    // than the file's fields count: composed, it is the one character it stands for. Only a
+    // letter with its accents is composed; every other character stays the one the file has
+    // (composing the whole line would turn an OHM SIGN into an OMEGA).
+    QString uit;
+    uit.reserve(tekst.size());
+    qsizetype j = 0;
+    while (j < tekst.size()) {
+        qsizetype eind = j + (tekst.at(j).isHighSurrogate() && j + 1 < tekst.size() ? 2 : 1);
+        const qsizetype letter = eind;
+        while (eind < tekst.size() && IsAccent(tekst, eind)) eind += tekst.at(eind).isHighSurrogate() ? 2 : 1;
+        const QString deel = tekst.mid(j, eind - j);
+        uit += eind > letter ? deel.normalized(QString::NormalizationForm_C) : deel;
+        j = eind;
+    }
+    return uit;
 }
 
-// Whether every character the text holds is one Windows-1252 holds.
-bool AllesWindows1252(const QString& tekst)
-{
-    for (char32_t c : tekst.toUcs4())
-        if (!modCodepagina::InWindows1252(c)) return false;
-    return true;
-}
-
-// The lengths the lines of a file have where the character set does not change them, and how a
-// line read in one character set compares with them.
-class Regellengtes {
+// How a reading of the file's lines lays them out: the blanks after each record, and each
+// line's length. Lines of no known padding take no part.
+class Regelopmaak {
 public:
     void Neem(const Regelmaat& m, qsizetype lengte)
     {
-        if (m.uitkomst != Regelmaat::Past) return;
-        perSoort[m.soort].insert(m.vulling);
+        if (m.uitkomst != Regelmaat::Past || m.vulling < 0) return;
         vullingen.insert(m.vulling);
-        if (m.vulling > 0) opgevuld.insert(lengte);
+        lengtes.insert(lengte);
     }
-    // As long as the other lines of its kind (its record, or that with as many blanks); with
-    // none of its kind, padded as the other lines are (as many blanks, or as wide); with no
-    // other lines at all, its record's length exactly.
-    bool Past(const Regelmaat& m, qsizetype lengte) const
-    {
-        if (m.uitkomst != Regelmaat::Past) return false;
-        const auto soort = perSoort.constFind(m.soort);
-        if (soort != perSoort.cend()) return soort->contains(m.vulling);
-        if (!vullingen.isEmpty()) return vullingen.contains(m.vulling) || (m.vulling > 0 && opgevuld.contains(lengte));
-        return m.vulling == 0;
-    }
+    // Every record with as many blanks after it, or every line as wide: the file as one program
+    // wrote it, whatever width it gave its lines.
+    bool Eenvormig() const { return vullingen.size() <= 1 || lengtes.size() <= 1; }
 
 private:
-    QHash<int, QSet<qsizetype>> perSoort;
-    QSet<qsizetype> vullingen, opgevuld;
+    QSet<qsizetype> vullingen, lengtes;
 };
 
 } // namespace
@@ -187,8 +190,10 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
 
     QList<Regelbytes> regels;
     int regel = 1;
-    int tweede = 0;  // the line where a second file begins
-    QString tweedeWat;
+    int tweede = 0;  // the line of a Ctrl-Z where a second file begins
+    // The first line holding a byte-order mark after the start, and whether a line begins with
+    // one: bytes that are also the Windows-1252 text "ï»¿".
+    int kenmerkregel = 0, kenmerkVooraan = 0;
     int geenUtf8 = 0;  // the first line with a byte that is no UTF-8
     bool afgebroken = false;
     bool tweeledig = false;
@@ -209,12 +214,8 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
                 ++regel;
                 continue;
             }
-            if (c == Bestandseinde && i < inhoud && tweede == 0) {
-                tweede = regel;
-                tweedeWat = QStringLiteral("er staat een Ctrl-Z (het einde van een bestand) midden in het bestand");
-            } else if (c == 0 && uit.nulregel == 0) {
-                uit.nulregel = regel;
-            }
+            if (c == Bestandseinde && i < inhoud && tweede == 0) tweede = regel;
+            else if (c == 0 && uit.nulregel == 0) uit.nulregel = regel;
             ++i;
             continue;
         }
@@ -231,16 +232,20 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
             continue;
         }
         huidig.meer = true;
-        if (lengte == 3 && c == 0xEF && b[i + 1] == 0xBB && b[i + 2] == 0xBF && tweede == 0) {
-            tweede = regel;
-            tweedeWat = QStringLiteral("er staat een UTF-8-kenmerk (het begin van een bestand) midden in het bestand");
+        if (lengte == 3 && c == 0xEF && b[i + 1] == 0xBB && b[i + 2] == 0xBF) {
+            if (kenmerkregel == 0) kenmerkregel = regel;
+            if (kenmerkVooraan == 0 && i == huidig.begin) kenmerkVooraan = regel;
         }
         i += lengte;
     }
     if (huidig.begin < inhoud) sluit(inhoud);
 
+    const QString tweedeBestand = QStringLiteral("; hier begint een tweede bestand, of het bestand is beschadigd");
     if (tweede > 0)
-        return weiger(tweede, tweedeWat + QStringLiteral("; hier begint een tweede bestand, of het bestand is beschadigd"));
+        return weiger(tweede, QStringLiteral("er staat een Ctrl-Z (het einde van een bestand) midden in het bestand") + tweedeBestand);
+    const QString kenmerkMidden = QStringLiteral("er staat een UTF-8-kenmerk (het begin van een bestand) midden in het bestand");
+    // A line that begins with the mark begins a second file in either reading.
+    if (kenmerkVooraan > 0) return weiger(kenmerkVooraan, kenmerkMidden + tweedeBestand);
 
     // Every line in the one reading it has; a line that both readings give, as UTF-8 until the
     // lines have decided between them.
@@ -250,41 +255,77 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
     for (const Regelbytes& x : regels)
         uit.regels.append(!x.hoog ? QString::fromLatin1(deel(x)) : x.Tweeledig() ? AlsUtf8(deel(x)) : modCodepagina::VanWindows1252(deel(x)));
 
-    // The first line that only one reading gives the length of its kind (alleenW, alleenU), and,
-    // of the lines whose lengths decide nothing, the first one whose characters are those of the
-    // old program's code page only in one reading (tekensW, tekensU).
-    int alleenW = 0, alleenU = 0, tekensW = 0, tekensU = 0;
-    if (tweeledig) {
-        Regellengtes lengtes;
-        if (maat)
-            for (qsizetype r = 0; r < regels.size(); ++r)
-                if (!regels[r].Tweeledig()) lengtes.Neem(maat(uit.regels[r]), Tekens(uit.regels[r]));
+    // Each line that both readings give, measured in both. A line fits a reading when its record
+    // is whole under it and nothing but blanks stands after the record. alleenW and alleenU are
+    // the first lines that fit only one reading, beide the first that fits both: its fields
+    // differ between them, as every later field shifts by the characters the readings differ in.
+    struct Tweewegregel {
+        qsizetype r;
+        Regelmaat w, u;
+        qsizetype lengteW, lengteU;
+    };
+    QList<Tweewegregel> tweeweg;
+    int alleenW = 0, alleenU = 0, beide = 0;
+    if (tweeledig && maat) {
         for (qsizetype r = 0; r < regels.size(); ++r) {
             const Regelbytes& x = regels[r];
             if (!x.Tweeledig()) continue;
-            const QString& u = uit.regels[r];
             const QString w1252 = modCodepagina::VanWindows1252(deel(x));
-            const Regelmaat mW = maat ? maat(w1252) : Regelmaat{};
-            const Regelmaat mU = maat ? maat(u) : Regelmaat{};
+            const Tweewegregel m{r, maat(w1252), maat(uit.regels[r]), Tekens(w1252), Tekens(uit.regels[r])};
             // A line of no fixed length is not imported: it need not decide how it is read.
-            if (mW.uitkomst == Regelmaat::Vrij && mU.uitkomst == Regelmaat::Vrij) continue;
-            const bool w = lengtes.Past(mW, Tekens(w1252)), v = lengtes.Past(mU, Tekens(u));
-            const int nr = int(r + 1);
-            if (w != v) {
-                int& eerste = w ? alleenW : alleenU;
-                if (eerste == 0) eerste = nr;
-                continue;
-            }
-            const QByteArrayView bytesVan = deel(x);
-            const bool vrij = std::any_of(bytesVan.begin(), bytesVan.end(),
-                                          [](char c) { return modCodepagina::IsVrijeByte(static_cast<unsigned char>(c)); });
-            int& eerste = !vrij && !AllesWindows1252(u) ? tekensW : tekensU;
-            if (eerste == 0) eerste = nr;
+            if (m.w.uitkomst == Regelmaat::Vrij && m.u.uitkomst == Regelmaat::Vrij) continue;
+            tweeweg.append(m);
+            const bool w = m.w.uitkomst == Regelmaat::Past, u = m.u.uitkomst == Regelmaat::Past;
+            if (!w && !u) continue;
+            int& eerste = w && u ? beide : w ? alleenW : alleenU;
+            if (eerste == 0) eerste = int(r + 1);
         }
     }
+    // Where every two-way line fits both readings: the reading that leaves the positions between
+    // the fields blank where the other does not, when the lines say so of one reading only; else
+    // the one in which the file is laid out as one program writes it (each record at its exact
+    // width, or with as many blanks after it, or every line as wide), when only one is. 1 for
+    // UTF-8, 0 for Windows-1252, -1 when nothing tells which fields the file means.
+    auto beslis = [&]() {
+        bool ruimteW = false, ruimteU = false;
+        for (const Tweewegregel& m : tweeweg) {
+            if (m.w.uitkomst != Regelmaat::Past || m.u.uitkomst != Regelmaat::Past) continue;
+            ruimteW = ruimteW || (m.w.tussenruimte && !m.u.tussenruimte);
+            ruimteU = ruimteU || (m.u.tussenruimte && !m.w.tussenruimte);
+        }
+        if (ruimteW != ruimteU) return ruimteU ? 1 : 0;
+        auto eenvormig = [&](bool utf8) {
+            Regelopmaak opmaak;
+            qsizetype k = 0;
+            for (qsizetype r = 0; r < regels.size(); ++r) {
+                if (regels[r].Tweeledig()) {
+                    if (k < tweeweg.size() && tweeweg[k].r == r) {
+                        const Tweewegregel& m = tweeweg[k++];
+                        opmaak.Neem(utf8 ? m.u : m.w, utf8 ? m.lengteU : m.lengteW);
+                    }
+                    continue;
+                }
+                opmaak.Neem(maat(uit.regels[r]), Tekens(uit.regels[r]));
+            }
+            return opmaak.Eenvormig();
+        };
+        const bool w = eenvormig(false), u = eenvormig(true);
+        return w == u ? -1 : u ? 1 : 0;
+    };
 
     const QString gemengd = QStringLiteral("het bestand mengt twee tekensets (Windows-1252 en UTF-8), bijvoorbeeld doordat er "
                                            "regels uit een ander bestand in staan; sla het in een tekenset op");
+    const QString alleenAls = QStringLiteral("past alleen als %1-tekst");
+    // Line w is Windows-1252, line u UTF-8: the first of them is named.
+    auto twee = [&](int w, int u) {
+        const int eerste = std::min(w, u), ander = std::max(w, u);
+        const bool isW = eerste == w;
+        return weiger(eerste, QStringLiteral("deze regel ") + alleenAls.arg(isW ? QStringLiteral("Windows-1252") : QStringLiteral("UTF-8"))
+                                  + QStringLiteral(", regel %1 alleen als %2-tekst: ")
+                                        .arg(ander)
+                                        .arg(isW ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252"))
+                                  + gemengd);
+    };
     if (kenmerk) {
         if (geenUtf8 > 0) {
             if (afgebroken)
@@ -293,30 +334,41 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
                                                    "bestand mengt twee tekensets of is beschadigd"));
         }
         if (alleenW > 0)
-            return weiger(alleenW, QStringLiteral("het bestand begint als UTF-8-tekst, maar deze regel heeft alleen als "
-                                                  "Windows-1252-tekst de lengte van haar soort regels; het bestand mengt twee "
-                                                  "tekensets of is beschadigd"));
+            return weiger(alleenW, QStringLiteral("het bestand begint als UTF-8-tekst, maar deze regel ")
+                                       + alleenAls.arg(QStringLiteral("Windows-1252"))
+                                       + QStringLiteral(" (alleen zo is haar record heel, met niets dan spaties erachter); het "
+                                                        "bestand mengt twee tekensets of is beschadigd"));
         uit.utf8 = true;
     } else if (geenUtf8 > 0) {
-        // A file with bytes that are no UTF-8 is Windows-1252, unless lines of it are UTF-8.
-        const int utf8 = alleenU > 0 ? alleenU : alleenW == 0 ? tekensU : 0;
+        // A file with bytes that are no UTF-8 is Windows-1252, unless lines of it are UTF-8: by
+        // their records, or by the one layout the file has only with them read as UTF-8.
+        const int utf8 = alleenU > 0 ? alleenU : beide > 0 && beslis() == 1 ? beide : 0;
         if (utf8 > 0) {
             if (afgebroken)
                 return weiger(geenUtf8, QStringLiteral("het bestand houdt op midden in een UTF-8-teken; het is afgekapt"));
             return weiger(geenUtf8, QStringLiteral("deze regel is geen UTF-8-tekst, maar regel %1 wel: ").arg(utf8) + gemengd);
         }
     } else if (alleenW > 0 && alleenU > 0) {
-        const int eerste = std::min(alleenW, alleenU), ander = std::max(alleenW, alleenU);
-        const bool w = eerste == alleenW;
-        return weiger(eerste, QStringLiteral("deze regel heeft alleen als %1-tekst de lengte van haar soort regels, regel %2 "
-                                             "alleen als %3-tekst: ")
-                                      .arg(w ? QStringLiteral("Windows-1252") : QStringLiteral("UTF-8"))
-                                      .arg(ander)
-                                      .arg(w ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252"))
-                                  + gemengd);
+        return twee(alleenW, alleenU);
+    } else if (alleenW > 0 || alleenU > 0) {
+        // The other lines must not say the other reading: read in this one, they would be
+        // laid out as no program writes them, or stand off their places.
+        uit.utf8 = alleenU > 0;
+        if (beide > 0 && beslis() == (uit.utf8 ? 0 : 1)) return uit.utf8 ? twee(beide, alleenU) : twee(alleenW, beide);
+    } else if (beide > 0) {
+        const int utf8 = beslis();
+        if (utf8 < 0)
+            return weiger(beide, QStringLiteral("deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere "
+                                                "velden, en geen regel van het bestand zegt welke van de twee het is; sla het "
+                                                "bestand op als UTF-8 met kenmerk (BOM), of met elke regel even lang"));
+        uit.utf8 = utf8 == 1;
     } else {
-        uit.utf8 = tweeledig && alleenW == 0 && (alleenU > 0 || tekensW == 0 || tekensU > 0);
+        uit.utf8 = tweeledig;
     }
+
+    // A byte-order mark stands at the start of a file: one inside a line of UTF-8 is a file
+    // joined to a part of a line. In Windows-1252 the same bytes are the text "ï»¿".
+    if (uit.utf8 && kenmerkregel > 0) return weiger(kenmerkregel, kenmerkMidden + tweedeBestand);
 
     for (qsizetype r = 0; r < regels.size(); ++r) {
         if (!regels[r].Tweeledig()) continue;

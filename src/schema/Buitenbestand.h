@@ -7,19 +7,26 @@
 // The character set: UTF-8 when the file begins with the UTF-8 byte-order mark. Otherwise a
 // line whose bytes above 127 are all UTF-8 can be read both ways, one with a byte that is no
 // UTF-8 only as Windows-1252. A Windows-1252 pair such as "Ø½" (d8 bd) is also one character of
-// UTF-8, so such a line is a character shorter read as UTF-8 than as Windows-1252. Every record
-// of a fixed-width file has one length: the reading under which a two-way line is as long as the
-// lines of its kind (its record, or that and as many blanks as the other lines have) is the
-// file's. The reader of the file measures its lines (Meetlat). Where no line's length decides
-// (lines padded unevenly, lines of no fixed length) the characters do: the old program wrote one
-// byte a character in Windows-1252, so a line that read as UTF-8 holds a character Windows-1252
-// lacks is Windows-1252. Failing that, a file that is valid UTF-8 is read as UTF-8.
+// UTF-8, so such a line is a character shorter read as UTF-8 than as Windows-1252, and every
+// field after the pair stands elsewhere. The reader of the file measures its lines (Meetlat): a
+// line fits a reading when its record is whole under it (every field there, the numbers
+// numbers) and nothing but blanks stands after the record, however many. The one reading that
+// every two-way line fits is the file's. Where the two-way lines fit both: the reading in which
+// the fields stand where the writer puts them (the positions between them blank), where the
+// lines say so of one reading only; else the reading in which the file is laid out one way
+// (every record at its exact width, or with as many blanks after it, or every line as wide),
+// where only one reading does that. Any other such file is refused, naming the line: reading it
+// would be a guess, with the fields of the other reading shifted. The characters never decide:
+// "Ã©" is Windows-1252 text as good as "é" is UTF-8, and "ł" is UTF-8 text a shop may type.
+// A file that no measured line decides (lines of no fixed length only) is read as UTF-8 when it
+// is valid UTF-8.
 //
-// A file with lines of both character sets by their lengths, or with bytes that are no UTF-8
-// beside lines that are UTF-8 (by their lengths or, where none decides, by their characters), is
-// two files in one or a file an editor saved half over: read either way, the lines of the other
-// half would shift their fields, so it is refused. Decomposed accents ("a" and U+0308) are
-// composed before positions are counted.
+// A file with lines that fit only one reading each, or with bytes that are no UTF-8 beside
+// lines that are UTF-8 (by their records, or by their fields' places or the file's one layout
+// with them read so), is two files in one or a file an editor saved half over: read either way,
+// the lines of the other half would shift their fields, so it is refused. Decomposed accents
+// ("a" and U+0308) are composed with their letter before positions are counted; every other
+// character stays as the file has it.
 
 #include <QByteArray>
 #include <QString>
@@ -32,11 +39,19 @@ namespace kk::schema {
 struct Regelmaat {
     enum Uitkomst {
         Vrij,     // a line of no fixed length: it says nothing of the character set
-        Past,     // as long as its record, or that with blanks after it (vulling)
-        PastNiet  // shorter, or more than blanks after it
+        Past,     // its record whole, with nothing or blanks after it (vulling)
+        PastNiet  // shorter, a field that does not read, or more than blanks after it
     } uitkomst = Vrij;
-    int soort = 0;          // lines of one kind are measured by each other
-    qsizetype vulling = 0;  // Past: the blanks after the record
+    int soort = 0;
+    // Past: the blanks after the record; Onbekend where the line's own end is the record's
+    // (a line without its blanks, whose last field ends where its text does).
+    static constexpr qsizetype Onbekend = -1;
+    qsizetype vulling = 0;
+    // Past: whether the fields stand where the writer puts them in this reading: the single
+    // positions between a record's fields blank, or each text at the start of its field. A
+    // field read a character off puts a character of its own there (a number's last digit
+    // after it, its first before it) or begins with the blanks of the field before it.
+    bool tussenruimte = true;
 };
 // Measures a decoded line; its length counts characters (one outside the basic plane is one).
 using Meetlat = std::function<Regelmaat(const QString& regel)>;
@@ -55,8 +70,10 @@ struct Buitenbestand {
     bool Gelezen() const { return fout.isEmpty(); }
 };
 
-// Refused, with no lines: a file in UTF-16 or UTF-32; a Ctrl-Z anywhere but at the end or a
-// byte-order mark anywhere but at the start (two files joined); lines of two character sets;
+// Refused, with no lines: a file in UTF-16 or UTF-32; a Ctrl-Z anywhere but at the end, or a
+// byte-order mark anywhere but at the start of a file read as UTF-8 or at the start of a line of
+// one read as Windows-1252 (two files joined); lines of two character sets; a line that fits
+// both readings where nothing tells them apart;
 // a UTF-8 file that ends inside a character; a line holding an accent that goes with no letter
 // before it. A Ctrl-Z at the end, the end-of-file mark of the old systems, and the mark at the
 // start are no text. Without a Meetlat every line is of no fixed length.

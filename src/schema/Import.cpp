@@ -591,11 +591,11 @@ Regeluitkomst Regellezer::Post(const Regeltekst& regel, Record& r)
     return Nemen;
 }
 
-// The post's kind by position 9, its unit weight, and its shape record over DEEL1 to DEEL4: a
-// mesh's or item's short record, or a shaped bar's catalogue shape with the file's segments.
-Regeluitkomst Regellezer::Postfiguur(const Regeltekst& regel, Record& r) const
+// The numbers of a post's kind that no column reads (the unit weight of a mesh or an item, a
+// mesh's sizes): an error when one of them is no number.
+std::optional<QString> Postgetallen(const Regeltekst& regel, qint64& honderdsten)
 {
-    const QString code = Mid(regel, 9, 3);
+    const QString code = Mid(regel, 9, 1);
     const QChar k = code.isEmpty() ? QChar() : code.at(0);
     const bool net = k == QLatin1Char('N') || k == QLatin1Char('P');
     const bool stuk = k == QLatin1Char('C') || k == QLatin1Char('S') || k == QLatin1Char('D');
@@ -603,12 +603,11 @@ Regeluitkomst Regellezer::Postfiguur(const Regeltekst& regel, Record& r) const
     // EGEWICHT always holds.
     constexpr kk::schema::Kolom egewicht = kk::schema::KolomWaarde("P0", "EGEWICHT");
     static_assert(egewicht.decimalen == 2 && egewicht.breedte - egewicht.decimalen > 5);
-    qint64 honderdsten = 0;
     if (net || stuk) {
         const auto kilo = Geheelveld(regel, QStringLiteral("EGEWICHT, hele kilogrammen"), 27, 4);
-        if (const QString* f = std::get_if<QString>(&kilo)) return Weiger(*f);
+        if (const QString* f = std::get_if<QString>(&kilo)) return *f;
         const auto rest = Geheelveld(regel, QStringLiteral("EGEWICHT, honderdsten"), 31, 4);
-        if (const QString* f = std::get_if<QString>(&rest)) return Weiger(*f);
+        if (const QString* f = std::get_if<QString>(&rest)) return *f;
         honderdsten = std::get<qint64>(kilo) * 100 + std::get<qint64>(rest);
     }
     if (net) {
@@ -617,9 +616,64 @@ Regeluitkomst Regellezer::Postfiguur(const Regeltekst& regel, Record& r) const
         for (const auto& [naam, pos, breedte] : {std::tuple{"de lengte van het net", 147, 3}, {"de tienden van die lengte", 150, 1},
                                                  {"de breedte van het net", 151, 3}, {"de tienden van die breedte", 154, 1}}) {
             const auto g = Geheelveld(regel, QString::fromUtf8(naam), pos, breedte);
-            if (const QString* f = std::get_if<QString>(&g)) return Weiger(*f);
+            if (const QString* f = std::get_if<QString>(&g)) return *f;
         }
     }
+    return std::nullopt;
+}
+
+// The single positions between the fields of each record kind, which no field reads.
+constexpr int Projectruimte[] = {6, 37, 58, 71, 84, 105, 126, 139, 160, 173, 182, 191, 232, 239, 260, 269, 278, 280, 283, 293, 354};
+constexpr int Onderdeelruimte[] = {4, 25, 34, 37, 43};
+constexpr int Knikkaartruimte[] = {6, 37, 49};
+constexpr int Postruimte[] = {6, 8, 12, 26, 176, 186, 207, 228, 233, 238, 243, 255};
+
+bool IsTussenruimteBlanco(const Regeltekst& regel)
+{
+    std::span<const int> ruimte;
+    switch (regel.Eerste().unicode()) {
+    case 'P': ruimte = Projectruimte; break;
+    case 'O': ruimte = Onderdeelruimte; break;
+    case 'B': ruimte = Knikkaartruimte; break;
+    default: ruimte = Postruimte; break;
+    }
+    return std::all_of(ruimte.begin(), ruimte.end(), [&regel](int pos) { return Mid(regel, pos, 1) == QLatin1String(" "); });
+}
+
+// Whether a line's record reads whole: its number and every number field that needs no line
+// above it and no catalogue shape (a shaped bar's segments are read against its shape).
+bool IsLeesbaar(const Regeltekst& regel)
+{
+    QList<Veld> velden;
+    switch (regel.Eerste().unicode()) {
+    case 'P':
+        return !Recordnummerfout(regel, 4)
+               && !LeesVelden(regel, "PROJECT", std::begin(Projectvelden), std::end(Projectvelden), velden);
+    case 'O':
+        return !Recordnummerfout(regel, 2)
+               && !LeesVelden(regel, "ONDERDEEL", std::begin(Onderdeelvelden), std::end(Onderdeelvelden), velden);
+    case 'B':
+        return !Recordnummerfout(regel, 4)
+               && !LeesVelden(regel, "KNIKKAART", std::begin(Knikkaartvelden), std::end(Knikkaartvelden), velden);
+    default: {
+        qint64 honderdsten = 0;
+        return !std::holds_alternative<QString>(Geheelveld(regel, QStringLiteral("NUMID"), 2, 4))
+               && !LeesVelden(regel, "P0", std::begin(Postvelden), std::end(Postvelden), velden)
+               && !Postgetallen(regel, honderdsten);
+    }
+    }
+}
+
+// The post's kind by position 9, its unit weight, and its shape record over DEEL1 to DEEL4: a
+// mesh's or item's short record, or a shaped bar's catalogue shape with the file's segments.
+Regeluitkomst Regellezer::Postfiguur(const Regeltekst& regel, Record& r) const
+{
+    const QString code = Mid(regel, 9, 3);
+    const QChar k = code.isEmpty() ? QChar() : code.at(0);
+    const bool net = k == QLatin1Char('N') || k == QLatin1Char('P');
+    const bool stuk = k == QLatin1Char('C') || k == QLatin1Char('S') || k == QLatin1Char('D');
+    qint64 honderdsten = 0;
+    if (auto f = Postgetallen(regel, honderdsten)) return Weiger(*f);
     const double eenheid = double(honderdsten) / 100;
     QString figuur, postsoort;
     QString gewicht = QStringLiteral("%1.%2").arg(honderdsten / 100).arg(honderdsten % 100, 2, 10, QLatin1Char('0'));
@@ -668,8 +722,9 @@ kk::schema::Regelmaat Recordmaat(const QString& tekst)
     }
     const QString rest = regel.Deel(lengte, regel.Lengte());
     const bool blanco = std::all_of(rest.begin(), rest.end(), [](QChar c) { return c == QLatin1Char(' '); });
-    m.uitkomst = blanco ? kk::schema::Regelmaat::Past : kk::schema::Regelmaat::PastNiet;
-    m.vulling = rest.size();
+    m.uitkomst = blanco && IsLeesbaar(regel) ? kk::schema::Regelmaat::Past : kk::schema::Regelmaat::PastNiet;
+    m.vulling = regel.Lengte() - lengte;
+    m.tussenruimte = IsTussenruimteBlanco(regel);
     return m;
 }
 

@@ -82,8 +82,9 @@ kk::Spoor Tekstspoor(qlonglong id, const Tekstvelden& teksten)
 }
 
 // Whether the lines of a file have their blanks after the fields, as the export writes them:
-// every line that is not blank and has no byte above 127, whose length no character set
-// changes, is at least four fields long. An editor may have saved the file without them.
+// every line that is not blank is at least four fields long in bytes, its length in the longest
+// reading (and in every reading, where it has no byte above 127). An editor may have saved the
+// file without them.
 bool IsOpgevuld(const QByteArray& bytes)
 {
     qsizetype begin = 0;
@@ -92,16 +93,16 @@ bool IsOpgevuld(const QByteArray& bytes)
         const QByteArrayView regel(bytes.constData() + begin, i - begin);
         begin = i + 1;
         const bool blanco = std::all_of(regel.begin(), regel.end(), [](char c) { return c == ' ' || c == 0x1A; });
-        const bool hoog = std::any_of(regel.begin(), regel.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
-        if (!blanco && !hoog && regel.size() < Regelbreedte) return false;
+        if (!blanco && regel.size() < Regelbreedte) return false;
     }
     return true;
 }
 
 // A line of the text file measured in one character set: four fields of 50, and blanks after
-// them at most. Where the lines have no blanks after their fields, a line of four fields may be
-// one whose last field is full or one of fewer characters read in the other set: its length
-// tells nothing, and the characters decide.
+// them at most. Where the lines have their blanks after the fields, a line fits when it reaches
+// the end of its fourth field. Without them a line may end where its text does: any line of
+// four fields or fewer fits, and one that ends before the fourth field's end tells nothing of
+// its padding.
 kk::schema::Regelmaat Tekstmaat(const QString& regel, bool opgevuld)
 {
     kk::schema::Regelmaat m;
@@ -109,12 +110,24 @@ kk::schema::Regelmaat Tekstmaat(const QString& regel, bool opgevuld)
     if (inhoud.isEmpty()) return m;
     m.soort = 1;
     const int lengte = kk::AantalTekens(regel);
-    if (!opgevuld || lengte < Regelbreedte || kk::AantalTekens(inhoud) > Regelbreedte) {
+    if ((opgevuld && lengte < Regelbreedte) || kk::AantalTekens(inhoud) > Regelbreedte) {
         m.uitkomst = kk::schema::Regelmaat::PastNiet;
         return m;
     }
     m.uitkomst = kk::schema::Regelmaat::Past;
-    m.vulling = lengte - Regelbreedte;
+    m.vulling = lengte >= Regelbreedte ? lengte - Regelbreedte : kk::schema::Regelmaat::Onbekend;
+    // The export writes each text from the start of its field, cut to the field: a field read
+    // a character late begins with the blanks that end the field before it, and one read a
+    // character early ends in the first letter of the next, alone after a blank.
+    QString rest = regel;
+    for (int veld = 0; veld < 4; ++veld) {
+        const QString deel = kk::KnipTekens(rest, Veldbreedte);
+        rest = rest.mid(deel.size());
+        const bool leeg = ZonderBlanks(deel).isEmpty();
+        if (veld > 0 && deel.startsWith(QLatin1Char(' ')) && !leeg) m.tussenruimte = false;
+        if (!rest.isEmpty() && deel.size() >= 2 && deel.back() != QLatin1Char(' ') && deel.at(deel.size() - 2) == QLatin1Char(' '))
+            m.tussenruimte = false;
+    }
     return m;
 }
 

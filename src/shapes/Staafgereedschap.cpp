@@ -2,6 +2,7 @@
 #include "shapes/Staafgereedschap.h"
 
 #include "core/Opmaak.h"
+#include "core/Tekens.h"
 #include "schema/Buitenbestand.h"
 #include "schema/Kolommen.h"
 #include "schema/Tabeldefinitie.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace kk::vormen {
 
@@ -223,26 +225,62 @@ QString Staafbestand() { return QDir::current().filePath(QStringLiteral("STAAF.T
 
 QString SchrijfStaafregel(const Staafregel& regel)
 {
-    return QString::number(regel.id).rightJustified(10, u' ') + regel.nummer.leftJustified(12, u' ', true)
-           + regel.figuur;
+    // The number fills its twelve positions by characters, as the restore counts them.
+    return QString::number(regel.id).rightJustified(10, u' ') + Vakbreedte(regel.nummer, 12) + regel.figuur;
 }
+
+namespace {
+
+// Characters van to van + aantal - 1 (from 0) of a line, one outside the basic plane counted
+// once, as the file's positions count them.
+QString Tekensdeel(const QString& regel, int van, int aantal = std::numeric_limits<int>::max())
+{
+    return KnipTekens(regel.mid(KnipTekens(regel, van).size()), aantal);
+}
+
+// Without the blanks after it; other white space is text.
+QString ZonderBlancoAchter(QString tekst)
+{
+    while (!tekst.isEmpty() && tekst.back() == u' ') tekst.chop(1);
+    return tekst;
+}
+
+// The ID of a line: digits with blanks around them, as the save writes it; 0 when it is no
+// number above 0 that STAAF.ID (a signed int(10)) holds. The export's strict reading takes no
+// other white space for a blank.
+qint64 Staafid(const QString& regel)
+{
+    QString tekst = ZonderBlancoAchter(Tekensdeel(regel, 0, 10));
+    while (tekst.startsWith(u' ')) tekst.remove(0, 1);
+    if (tekst.isEmpty() || !std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return 0;
+    bool ok = false;
+    const qint64 id = tekst.toLongLong(&ok);
+    return ok && id <= 2147483647 ? id : 0;
+}
+
+} // namespace
 
 schema::Regelmaat Staafmaat(const QString& regel)
 {
     schema::Regelmaat m;
     if (IsBlanco(regel)) return m;
-    qsizetype eind = regel.size();
-    while (eind > 0 && regel.at(eind - 1) == u' ') --eind;
+    const qsizetype lengte = AantalTekens(regel);
+    const qsizetype eind = AantalTekens(ZonderBlancoAchter(regel));
     // A shape is whole records, each ending in its flags; the line ends at its last record or,
-    // as the save writes it, at 700 characters of shape.
+    // as the save writes it, at 700 characters of shape. Its ID and number are whole when they
+    // read as the restore reads them.
     const qsizetype figuur = std::max<qsizetype>(eind - 22, 0);
-    if (figuur % Recordlengte != 0 || figuur > Opslaglengte) {
+    if (figuur % Recordlengte != 0 || figuur > Opslaglengte || Staafid(regel) == 0
+        || Tekensdeel(regel, 10, 12).trimmed().isEmpty()) {
         m.uitkomst = schema::Regelmaat::PastNiet;
         return m;
     }
     m.uitkomst = schema::Regelmaat::Past;
     m.soort = 1;
-    m.vulling = std::max<qsizetype>(0, regel.size() - (regel.size() < Regellengte ? std::max<qsizetype>(eind, 22) : Regellengte));
+    // A line of a shape without segments that ends inside its number has no end of its own to
+    // count blanks from: it ends where its number does, in either reading.
+    if (lengte < 22) m.vulling = schema::Regelmaat::Onbekend;
+    else m.vulling = lengte - (lengte < Regellengte ? std::max<qsizetype>(eind, 22) : Regellengte);
     return m;
 }
 
@@ -258,7 +296,7 @@ Staafinhoud LeesStaafregels(const QStringList& regels)
     for (const QString& regel : regels) {
         if (IsBlanco(regel)) continue;
         ++gevuld;
-        heel += regel.size() >= Regellengte;
+        heel += AantalTekens(regel) >= Regellengte;
     }
     const bool allesHeel = gevuld >= 2 && heel >= gevuld - 1;
     for (int i = 0; i < regels.size(); ++i) {
@@ -272,37 +310,31 @@ Staafinhoud LeesStaafregels(const QStringList& regels)
             inhoud.fout = Regelfout(nr, wat);
             return inhoud;
         };
-        if (allesHeel && regel.size() < Regellengte)
+        if (allesHeel && AantalTekens(regel) < Regellengte)
             return fout(QStringLiteral("de regel heeft %1 van de %2 tekens die elke andere regel heeft; zij is afgekapt of "
                                        "beschadigd")
-                            .arg(regel.size())
+                            .arg(AantalTekens(regel))
                             .arg(Regellengte));
         // A control character is no text of a shape: a NUL or a stray byte of a damaged file.
         for (qsizetype k = 0; k < regel.size(); ++k)
             if (regel.at(k).category() == QChar::Other_Control)
                 return fout(QStringLiteral("teken %1 is een stuurteken (code %2); het bestand is beschadigd")
-                                .arg(k + 1)
+                                .arg(AantalTekens(regel.left(k)) + 1)
                                 .arg(regel.at(k).unicode()));
-        const QString idtekst = regel.left(10).trimmed();
-        bool ok = !idtekst.isEmpty() && std::all_of(idtekst.begin(), idtekst.end(), [](QChar c) {
-            return c >= u'0' && c <= u'9';
-        });
-        const qint64 id = ok ? idtekst.toLongLong(&ok) : 0;
-        // STAAF.ID is a signed int(10).
-        if (!ok || id <= 0 || id > 2147483647) return fout(QStringLiteral("het ID in teken 1-10 is geen getal boven 0"));
-        QString nummer = regel.mid(10, 12);
-        while (!nummer.isEmpty() && nummer.back() == u' ') nummer.chop(1);
+        const qint64 id = Staafid(regel);
+        if (id == 0) return fout(QStringLiteral("het ID in teken 1-10 is geen getal boven 0"));
+        const QString nummer = ZonderBlancoAchter(Tekensdeel(regel, 10, 12));
         if (nummer.trimmed().isEmpty()) return fout(QStringLiteral("het nummer in teken 11-22 ontbreekt"));
-        QString figuur = regel.mid(22);
-        while (!figuur.isEmpty() && figuur.back() == u' ') figuur.chop(1);
-        if (figuur.size() > Opslaglengte)
+        const QString figuur = ZonderBlancoAchter(Tekensdeel(regel, 22));
+        const int figuurtekens = AantalTekens(figuur);
+        if (figuurtekens > Opslaglengte)
             return fout(QStringLiteral("het vormfiguur is langer dan %1 tekens").arg(Opslaglengte));
         // Every segment record ends in a flag, so a whole shape is records of 70 to its end;
         // anything else was cut or damaged and would be stored as a shape short of a segment.
-        if (figuur.size() % Recordlengte != 0)
+        if (figuurtekens % Recordlengte != 0)
             return fout(QStringLiteral("het vormfiguur heeft %1 tekens, geen veelvoud van %2; de regel is afgekapt of "
                                        "beschadigd")
-                            .arg(figuur.size())
+                            .arg(figuurtekens)
                             .arg(Recordlengte));
         if (ids.contains(id)) return fout(QStringLiteral("het ID %1 staat er al eerder in").arg(id));
         ids.insert(id);

@@ -57,7 +57,7 @@ QStringList Segmentlijst(const QString& figuur);
 QString Staafbestand();
 
 // One line of the file: characters 1-10 the row's ID right-aligned, 11-22 its NUMID
-// left-aligned, 23 onward its shape text (the joined DEEL1 to DEEL4).
+// left-aligned (characters, one outside the basic plane counted once), 23 onward its shape text (the joined DEEL1 to DEEL4).
 struct Staafregel {
     qint64 id = 0;
     QString nummer;
@@ -74,15 +74,18 @@ struct Staafinhoud {
     QString fout;
     bool Goed() const { return foutregel == 0 && fout.isEmpty(); }
 };
-// A line measured as the restore reads it (for kk::schema::LeesBuitenbestand, which decides the
-// file's character set by it): it fits when its shape is whole records of 70 and it ends at its
-// last record or after 700 characters of shape, with blanks after that or none. A line of
-// blanks has no length of its own.
+// A line measured as the restore reads it, in characters (for kk::schema::LeesBuitenbestand,
+// which decides the file's character set by it): it fits when its ID is digits above 0 with
+// blanks around them, its number is there and its shape is whole records of 70, and it ends at
+// its last record or after 700 characters of shape, with blanks after that or none. A line
+// shorter than its ID and number has no padding of its own. A line of blanks has no length of
+// its own.
 schema::Regelmaat Staafmaat(const QString& regel);
 
 // Checks every line (line n at n - 1, as kk::schema::LeesBuitenbestand gives them; lines of
-// blanks are passed over): no control character, an ID of digits above 0 that no other line
-// has, a NUMID, a shape text of whole 70-character records, at most 700 characters. Where every
+// blanks are passed over), its positions counted in characters: no control character, an ID of
+// digits above 0 with blanks (no other white space) around them that no other line has, a
+// NUMID, a shape text of whole 70-character records, at most 700 characters. Where every
 // other line is whole (ID, number and a shape of 700, as the save writes them), a shorter line
 // was cut and is refused. A file without shapes is refused too, as restoring it would leave an
 // empty catalogue.

@@ -192,6 +192,75 @@ QStringList Verwacht(const QList<Record>& records)
     return uit;
 }
 
+// The lines, each with as many blanks after it as vulling gives for it (none past its end).
+QStringList Ongelijk(QStringList regels, const QList<int>& vulling)
+{
+    for (qsizetype i = 0; i < regels.size() && i < vulling.size(); ++i) regels[i] += QString(vulling[i], u' ');
+    return regels;
+}
+
+// Files whose lines of one kind have different blanks after them, as an editor or a copy through
+// another tool leaves them: each read as it means, or refused naming the line where nothing in
+// the file tells its character set. The posts' numbers fill their fields, so that a field read a
+// character off is another number (LENGTE 103 for 1035).
+void Ongelijkerijen()
+{
+    QStringList basis = Tekensetregels();
+    for (int i : {3, 4, 5, 9}) {
+        basis[i].replace(233, 4, QStringLiteral(" 105"));
+        basis[i].replace(238, 4, QStringLiteral("  12"));
+        basis[i].replace(243, 11, QStringLiteral("     101.01"));
+    }
+    basis[1].replace(34, 2, QStringLiteral("12"));
+    const QList<int> posten010 = {0, 0, 0, 0, 1, 0};     // the posts padded 0/1/0
+    const QList<int> posten011 = {0, 0, 0, 0, 1, 1};     // the posts padded 0/1/1
+    auto utf8 = [](const char* wat, const QStringList& regels) {
+        QTest::newRow(qPrintable(QStringLiteral("ongelijk opgevuld, UTF-8: %1").arg(QString::fromUtf8(wat))))
+            << (regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8() << regels << QString();
+    };
+    auto w1252 = [](const char* wat, const QStringList& regels) {
+        QTest::newRow(qPrintable(QStringLiteral("ongelijk opgevuld, Windows-1252: %1").arg(QString::fromUtf8(wat))))
+            << modCodepagina::NaarWindows1252(regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")) << regels << QString();
+    };
+    for (const char* teken : {"\u0142", "\u0151", "\u03A9", "\u0416"}) {
+        const QString maat = QStringLiteral("Maat ") + QString::fromUtf8(teken) + QStringLiteral(" 3");
+        utf8(qPrintable(QStringLiteral("\"%1\" in de opmerking van de opgevulde post").arg(maat)), Ongelijk(Met(basis, 5, 208, maat), posten010));
+        utf8(qPrintable(QStringLiteral("\"%1\" in elke post").arg(maat)),
+             Ongelijk(Met(Met(Met(basis, 4, 208, maat), 5, 208, maat), 6, 208, maat), posten010));
+        utf8(qPrintable(QStringLiteral("\"%1\", elke regel op haar breedte").arg(maat)), Met(basis, 5, 208, maat));
+    }
+    // Three bytes for one character: read as Windows-1252, the numbers after it shift two places.
+    for (const char* teken : {"\u2265", "\u2192", "\u221A", "\u2300", "\u2713"})
+        utf8(qPrintable(QStringLiteral("\"%1\" in een opmerking").arg(QString::fromUtf8(teken))),
+             Ongelijk(Met(basis, 5, 208, QStringLiteral("Maat ") + QString::fromUtf8(teken) + QStringLiteral(" 3")), posten010));
+    // Windows-1252: "Â" and a no-break space are one UTF-8 character, so are "Ø½" and "Ã©".
+    w1252("\"Â\" en een harde spatie in de opgevulde post", Ongelijk(Met(basis, 5, 208, QStringLiteral("Maat \u00C2\u00A0 3")), posten011));
+    w1252("\"Ø½\" en \"Ã©\", elk in een opgevulde post",
+          Ongelijk(Met(Met(basis, 5, 208, QStringLiteral("Maat \u00D8\u00BD")), 6, 187, QStringLiteral("Caf\u00C3\u00A9")), posten011));
+    for (const char* paar : {"\u00D8\u00BD", "\u00C9\u00B0", "\u00DF\u201C"}) {
+        const QString deel = QStringLiteral("Deel ") + QString::fromUtf8(paar);
+        w1252(qPrintable(QStringLiteral("\"%1\" in een onderdeel, alleen dat opgevuld").arg(QString::fromUtf8(paar))),
+              Ongelijk(Met(basis, 2, 5, deel), {0, 1}));
+        w1252(qPrintable(QStringLiteral("\"%1\" in een onderdeel, de posten ongelijk").arg(QString::fromUtf8(paar))),
+              Ongelijk(Met(basis, 2, 5, deel), {0, 1, 0, 0, 1, 1}));
+    }
+    // A byte that begins a UTF-8 character but has none after it, and a pair: Windows-1252 both.
+    w1252("een losse \"É\" en \"Ø½\" in een opgevulde post",
+          Ongelijk(Met(Met(basis, 4, 208, QStringLiteral("\u00C9tage")), 5, 208, QStringLiteral("Maat \u00D8\u00BD")), posten011));
+    w1252("een losse \"Ã\" en \"Ã©\" in een opgevulde post",
+          Ongelijk(Met(Met(basis, 4, 187, QStringLiteral("\u00C3 bis")), 5, 187, QStringLiteral("Caf\u00C3\u00A9")), posten011));
+    // Nothing tells them apart: the characters stand in a schedule's last field, the blanks
+    // after the lines differ from line to line.
+    const QStringList maker = Ongelijk(Met(basis, 3, 50, QStringLiteral("\u00D8\u00BD")), {0, 0, 1, 0, 1, 0});
+    QTest::newRow("ongelijk opgevuld, Windows-1252: \"Ø½\" als maker van een knikkaart")
+        << modCodepagina::NaarWindows1252(maker.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")) << QStringList()
+        << "Regel 3: deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden, en geen regel";
+    const QStringList makerU = Ongelijk(Met(basis, 3, 50, QStringLiteral("\u0142 ")), {0, 0, 1, 0, 1, 0});
+    QTest::newRow("ongelijk opgevuld, UTF-8: \"ł\" als maker van een knikkaart")
+        << (makerU.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8() << QStringList()
+        << "Regel 3: deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden, en geen regel";
+}
+
 // Files in Windows-1252 that hold such a pair, in UTF-8, and of both: the lines each is read as,
 // or the refusal. With alleParen false, the Windows-1252 files of the first pair only.
 void Tekensetrijen(bool alleParen)
@@ -222,7 +291,10 @@ void Tekensetrijen(bool alleParen)
         rij("alleen het paar, opgevuld met een blanco", Opgevuld(inPost, 1));
         rij("alleen het paar, alle regels even breed", Breed(inProject, 400));
         rij("met andere accenten, opgevuld", Opgevuld(metAccenten, 2));
-        rij("een projectregel, opgevuld", Opgevuld(inProject.mid(0, 1), 20));
+        // One line alone, whose fields read in both: no other line tells which it means.
+        QTest::newRow(qPrintable(QStringLiteral("%1: een projectregel, opgevuld").arg(QLatin1String(naam))))
+            << modCodepagina::NaarWindows1252(Opgevuld(inProject.mid(0, 1), 20).join(QString()) + QStringLiteral("\r\n"))
+            << QStringList() << "Regel 1: deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden";
         // Cut for real: the cut line is named, not the line with the pair.
         QStringList afgekapt = inPost;
         afgekapt[8].chop(10);
@@ -237,8 +309,8 @@ void Tekensetrijen(bool alleParen)
             b += (i == 6 ? beide[i].toUtf8() : modCodepagina::NaarWindows1252(beide[i])) + "\r\n";
         QTest::newRow(qPrintable(QStringLiteral("%1: met een regel in UTF-8").arg(QLatin1String(naam))))
             << b << QStringList()
-            << "Regel 4: deze regel heeft alleen als Windows-1252-tekst de lengte van haar soort regels, regel 7 alleen als "
-               "UTF-8-tekst: het bestand mengt twee tekensets";
+            << "Regel 4: deze regel past alleen als Windows-1252-tekst, regel 7 alleen als UTF-8-tekst: het "
+               "bestand mengt twee tekensets";
     }
     // UTF-8, with a UTF-8 "Ø½" among its accents.
     const QStringList utf8 = Met(Met(basis, 4, 187, QStringLiteral("Beugel \u00D8\u00BD\" Noord")), 7, 7, accent);
@@ -247,7 +319,8 @@ void Tekensetrijen(bool alleParen)
     QTest::newRow("UTF-8, opgevuld met blanco's") << alsUtf8(Opgevuld(utf8, 3)) << Opgevuld(utf8, 3) << QString();
     QTest::newRow("UTF-8, opgevuld met een blanco") << alsUtf8(Opgevuld(utf8, 1)) << Opgevuld(utf8, 1) << QString();
     QTest::newRow("UTF-8, een projectregel, opgevuld")
-        << alsUtf8(Opgevuld(utf8.mid(6, 1), 20)) << Opgevuld(utf8.mid(6, 1), 20) << QString();
+        << alsUtf8(Opgevuld(utf8.mid(6, 1), 20)) << QStringList()
+        << "Regel 1: deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden";
     // A UTF-8 file with one byte of Windows-1252 in one line.
     auto metLos = [](const QStringList& r, int regel) {
         QByteArray b;
@@ -266,11 +339,11 @@ void Tekensetrijen(bool alleParen)
     QTest::newRow("UTF-8-kenmerk voor Windows-1252 met het paar")
         << "\xEF\xBB\xBF" + modCodepagina::NaarWindows1252(Met(basis, 4, 187, QStringLiteral("Beugel \u00D8\u00BD\" Noord")).join(QStringLiteral("\r\n")))
         << QStringList()
-        << "Regel 4: het bestand begint als UTF-8-tekst, maar deze regel heeft alleen als Windows-1252-tekst de lengte van haar "
-           "soort regels";
+        << "Regel 4: het bestand begint als UTF-8-tekst, maar deze regel past alleen als Windows-1252-tekst";
     const QByteArray heel = alsUtf8(utf8);
     QTest::newRow("UTF-8 afgekapt in een teken") << heel.left(heel.indexOf("\xC3\x97") + 1) << QStringList()
                                                  << "Regel 7: het bestand houdt op midden in een UTF-8-teken; het is afgekapt";
+    Ongelijkerijen();
 }
 
 // ---- numbers -------------------------------------------------------------------------------
@@ -488,13 +561,20 @@ const QList<Getalrij>& Getalrijen()
 {
     static QList<Getalrij> uit;
     if (!uit.isEmpty()) return uit;
-    for (const Getalveld& v : Getalvelden())
+    for (const Getalveld& v : Getalvelden()) {
+        QSet<QString> velden;
         for (const char* w : Getalwaarden) {
             const QString waarde = QString::fromLatin1(w);
             if (waarde.size() > v.breedte) continue;
-            const QString veld = waarde.rightJustified(v.breedte);
+            QString veld = waarde.rightJustified(v.breedte);
+            // " 1,5" and "1,5" are one field once right-aligned: the second goes in left-aligned,
+            // a case of its own.
+            if (velden.contains(veld)) veld = waarde.leftJustified(v.breedte);
+            if (velden.contains(veld)) continue;
+            velden.insert(veld);
             uit.append({v, veld, Getalwaarde(v, veld)});
         }
+    }
     return uit;
 }
 
@@ -891,6 +971,12 @@ private slots:
         QTest::newRow("Windows-1252") << QByteArray("\x80 \x8A \x8C \xE9\r\n") << QStringList{"\u20AC \u0160 \u0152 \u00E9"};
         QTest::newRow("UTF-8") << QByteArray("\xE2\x82\xAC \xC5\xA0\r\n") << QStringList{"\u20AC \u0160"};
         QTest::newRow("ontbonden accenten") << QString("Geba\u0308ude Cafe\u0301\r\n").toUtf8() << QStringList{"Geb\u00E4ude Caf\u00E9"};
+        // Only a letter with its accents is composed: an OHM SIGN stays one, not an OMEGA.
+        QTest::newRow("ontbonden accent en een ohmteken") << QString("10 \u2126 Cafe\u0301\r\n").toUtf8()
+                                                           << QStringList{"10 \u2126 Caf\u00E9"};
+        // The bytes of a byte-order mark inside a line of Windows-1252 are its text "ï»¿".
+        QTest::newRow("Windows-1252 met \"ï»¿\" in een regel") << QByteArray("Caf\xE9\r\nzie \xEF\xBB\xBF hier\r\n")
+                                                              << QStringList{"Caf\u00E9", "zie \u00EF\u00BB\u00BF hier"};
     }
     void regeleinden()
     {
@@ -1243,6 +1329,10 @@ private slots:
         toren += QString(20 - toren.toUcs4().size(), u' ');
         buiten[4].replace(186, 20, toren);
         QTest::newRow("UTF-8, teken buiten het basisvlak") << buiten << Utf8(buiten);
+        // The bytes of a byte-order mark, inside a text of Windows-1252, are that text.
+        QStringList kenmerktekst = r;
+        kenmerktekst[3].replace(186, 20, QStringLiteral("Zie \u00EF\u00BB\u00BF hier").leftJustified(20));
+        QTest::newRow("Windows-1252 met \"ï»¿\" in een tekst") << kenmerktekst << Windows1252(kenmerktekst);
     }
     void goedeBestanden()
     {

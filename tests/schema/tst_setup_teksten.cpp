@@ -196,6 +196,23 @@ private slots:
             << QStringList{QString::fromUtf8("LANG|é|x|") + QString(49, 'y'), "EEN|||"} << QString();
         QTest::newRow("UTF-8 met kenmerk")
             << "\xEF\xBB\xBF" + Utf8regel(maat) + "\r\n" << QStringList{rMaat} << QString();
+        // Without the blanks after the fields, a line's length tells nothing: a field after the
+        // characters the readings differ in begins, in the wrong one, with the blanks that end
+        // the field before it. Where no field follows them, nothing tells, and the line is named.
+        const QString twee = QStringLiteral("Regel 1: deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden");
+        QTest::newRow("Windows-1252 zonder spaties erachter, \"Ã©\" voor de andere velden")
+            << Regel1252({"TEKST", QString::fromUtf8("Tekst Ã© hier"), "Text here", "Texte ici"}).trimmed() + "\r\nEEN\r\n"
+            << QStringList{QString::fromUtf8("TEKST|Tekst Ã© hier|Text here|Texte ici"), "EEN|||"} << QString();
+        QTest::newRow("Windows-1252 zonder spaties erachter, \"Ã©\" in het laatste veld")
+            << Regel1252({"CAFE", "", "", QString::fromUtf8("CafÃ©")}).trimmed() + "\r\nEEN\r\n" << QStringList{} << twee;
+        for (const char* teken : {"ł", "Ω", "≥", "⌀", "\U0001F600"}) {
+            const QString maat = QStringLiteral("Maat ") + QString::fromUtf8(teken);
+            QTest::newRow(qPrintable(QStringLiteral("UTF-8 zonder spaties erachter, \"%1\" voor de andere velden").arg(maat)))
+                << Utf8regel({"MAAT", maat, QString::fromUtf8("Größe"), "Size"}).trimmed() + "\nEEN\n"
+                << QStringList{"MAAT|" + maat + QString::fromUtf8("|Größe|Size"), "EEN|||"} << QString();
+            QTest::newRow(qPrintable(QStringLiteral("UTF-8 zonder spaties erachter, \"%1\" in het laatste veld").arg(maat)))
+                << Utf8regel({"MAAT", "", "", maat}).trimmed() + "\nEEN\n" << QStringList{} << twee;
+        }
         QTest::newRow("gemengd: een regel UTF-8, een Windows-1252")
             << Utf8regel(grootte) + "\r\n" + Regel1252(grootte) + "\r\n" << QStringList{} << "Regel 2: ";
         QString utf16 = QString::fromLatin1(Regel1252({"EEN", "een"}) + "\r\n");

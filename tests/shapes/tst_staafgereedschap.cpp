@@ -139,8 +139,8 @@ void Tekensetrijen()
         QTest::newRow(qPrintable(QStringLiteral("%1: met een regel in UTF-8").arg(QLatin1String(naam))))
             << modCodepagina::NaarWindows1252(a + "\r\n") + graden.toUtf8() + "\r\n" + modCodepagina::NaarWindows1252(c + "\r\n")
             << QStringList()
-            << "Regel 1: deze regel heeft alleen als Windows-1252-tekst de lengte van haar soort regels, regel 2 alleen als "
-               "UTF-8-tekst: het bestand mengt twee tekensets";
+            << "Regel 1: deze regel past alleen als Windows-1252-tekst, regel 2 alleen als UTF-8-tekst: het "
+               "bestand mengt twee tekensets";
     }
     // The save's own file: UTF-8, its degree signs of two bytes, and a UTF-8 "Ø½" in a shape.
     const QStringList utf8 = {HeleRegel({1, "001", Record(QStringLiteral("\u00D8\u00BD") + QString(28, u'l'))}),
@@ -154,6 +154,32 @@ void Tekensetrijen()
     const QByteArray heel = Bytes(utf8, true);
     QTest::newRow("UTF-8 afgekapt in een teken") << heel.left(heel.lastIndexOf("\xC2\xB0") + 1) << QStringList()
                                                  << "Regel 3: het bestand houdt op midden in een UTF-8-teken; het is afgekapt";
+    // Shapes without segments in a file whose lines end where their text does: a number of
+    // Windows-1252 pairs, or of UTF-8 characters, fits both readings, and nothing else in the
+    // file tells which; a number that one reading leaves blank has the other.
+    const QString eerste = SchrijfStaafregel({1, "001", Record(QString(30, u'1'))});
+    const QString refusal = QStringLiteral("Regel 2: deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden");
+    for (const char* nummer : {"\u00C3\u00A9", "\u00E2\u20AC\u201D"})
+        QTest::newRow(qPrintable(QStringLiteral("zonder vorm, Windows-1252 \"%1\" als nummer").arg(QString::fromUtf8(nummer))))
+            << Bytes({eerste, QStringLiteral("         2") + QString::fromUtf8(nummer)}, false) << QStringList() << refusal;
+    // Filled to their width as the save writes them, the lines tell: read as UTF-8 the pair's
+    // line would be a character short of every other.
+    for (const char* nummer : {"\u00C3\u00A9", "\u00E2\u20AC\u201D"}) {
+        const QStringList heel = {HeleRegel({1, "001", Record(QString(30, u'1'))}), HeleRegel({2, QString::fromUtf8(nummer), {}})};
+        QTest::newRow(qPrintable(QStringLiteral("zonder vorm, Windows-1252 \"%1\" als nummer, hele regels").arg(QString::fromUtf8(nummer))))
+            << Bytes(heel, false) << heel << QString();
+    }
+    const QStringList hardeSpatie = {eerste, QStringLiteral("         2\u00C2\u00A0")};
+    QTest::newRow("zonder vorm, Windows-1252 \"Â\" en een harde spatie als nummer") << Bytes(hardeSpatie, false) << hardeSpatie
+                                                                                   << QString();
+    for (const char* nummer : {"X\U0001F600", "\u00E9", "\u2014"})
+        QTest::newRow(qPrintable(QStringLiteral("zonder vorm, UTF-8 \"%1\" als nummer").arg(QString::fromUtf8(nummer))))
+            << Bytes({eerste, QStringLiteral("         2") + QString::fromUtf8(nummer)}, true) << QStringList() << refusal;
+    // Lines as the save writes them: a number of a character outside the basic plane, the
+    // lines filled by characters.
+    const QStringList buiten = {HeleRegel({1, "001", Record(QString(30, u'1'))}), HeleRegel({2, QStringLiteral("X\U0001F600"), {}}),
+                                HeleRegel({3, QStringLiteral("\U0001F600\u00E9"), Record(QString(30, u'3'))})};
+    QTest::newRow("UTF-8, hele regels, nummers buiten het basisvlak") << Bytes(buiten, true) << buiten << QString();
 }
 } // namespace
 
@@ -382,6 +408,15 @@ private slots:
         QTest::newRow("een hele regel en een korte") << h1 + "\r\n" + b << 2 << 0;
         // One line alone has no other to be measured by.
         QTest::newRow("een regel, afgekapt op een recordgrens") << h3.left(92) << 0 << 1;
+        // The ID is digits with blanks around them; a no-break space is no blank.
+        QTest::newRow("ID met harde spaties") << QString(9, QChar(0xA0)) + "4" + QStringLiteral("004") << 1 << 0;
+        QTest::newRow("ID met een harde spatie erachter") << QString(8, u' ') + "4" + QChar(0xA0) + QStringLiteral("004") << 1 << 0;
+        // Positions count characters: a number of one character outside the basic plane takes
+        // one position of the twelve, and the shape after it stands in place.
+        QTest::newRow("nummer met een teken buiten het basisvlak")
+            << heel(1, Record(QString(30, u'1'))) + "\r\n" + QString(9, u' ') + "2" + QStringLiteral("X\U0001F600") + QString(10, u' ')
+                   + Record(QString(30, u'2')).leftJustified(700)
+            << 0 << 2;
     }
     void staafregels()
     {
