@@ -60,30 +60,32 @@ kk::Opslag<Knikkaartgewicht> BewaarKnikkaartgewicht(const QString& posttabel, do
                                                     std::optional<kk::Openstaand<Knikkaartgewicht>>& onbeslist)
 {
     const qlonglong id = qlonglong(knikkaartID);
-    return kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Knikkaartgewicht>& spoor) {
-        double nieuw = 0;
-        {
-            kk::Recordset rs;
-            rs.Open(Verbinding, QStringLiteral("select sum(") + (netto ? QStringLiteral("N") : QStringLiteral("B"))
-                                    + QStringLiteral("GEWICHT) as GEWICHT from ") + posttabel + QStringLiteral(" where KKID=")
-                                    + QString::number(id));
-            if (!rs.Eof()) {
-                rs.MoveFirst();
-                nieuw = rs.Getal(QStringLiteral("GEWICHT"));  // no posts: an empty sum, 0
-            }
-        }
+    const QString som = QStringLiteral("select sum(") + (netto ? QStringLiteral("N") : QStringLiteral("B"))
+                        + QStringLiteral("GEWICHT) as GEWICHT from ") + posttabel + QStringLiteral(" where KKID=")
+                        + QString::number(id);
+    auto lees = [&som] {
+        kk::Recordset rs;
+        rs.Open(Verbinding, som);
+        return rs.Eof() ? 0.0 : rs.Getal(QStringLiteral("GEWICHT"));  // no posts: an empty sum, 0
+    };
+    // After a save whose outcome was unknown, the posts may weigh otherwise by now: found stored,
+    // that one is the weight this one books its change from.
+    const QString inhoud = onbeslist ? QString::number(lees(), 'g', 17) : QString();
+    return kk::Bewaar(Verbinding, onbeslist, inhoud, [&](kk::Opslagspoor<Knikkaartgewicht>& spoor) {
+        const double nieuw = lees();
+        const double vorig = spoor.Eerder() ? spoor.Eerder()->gewicht : oudGewicht;
         const QString gewicht = QStringLiteral("select GEWICHT from KNIKKAART where ID=?");
         // The booking and the schedule's weight stand or fall together: either statement failing
         // (refused, or timed out on another workstation's lock) fails the save.
         kk::Transactie t(Verbinding);
         const QVariant voor = Verbinding.Vraag(gewicht, {id}).rijen.value(0).value(0);
-        if (planning) BoekInTransactie(Verbinding, leverdatum, nieuw - oudGewicht);
+        if (planning) BoekInTransactie(Verbinding, leverdatum, nieuw - vorig);
         Uitvoeren(QStringLiteral("Update KNIKKAART set GEWICHT=") + Blankgetal(nieuw) + QStringLiteral(" where ID= ")
                   + QString::number(id));
         // The weight as the row now holds it tells after a break whether this went in; not when
         // the row held it already and a change was booked all the same.
         const QVariant na = Verbinding.Vraag(gewicht, {id}).rijen.value(0).value(0);
-        if (!na.isNull() && (voor.isNull() || voor.toDouble() != na.toDouble() || nieuw == oudGewicht))
+        if (!na.isNull() && (voor.isNull() || voor.toDouble() != na.toDouble() || nieuw == vorig))
             spoor.Zet(kk::Spoor(QStringLiteral("select count(*) from KNIKKAART where ID=? and GEWICHT=?"), {id, na.toDouble()}),
                       Knikkaartgewicht{knikkaartID, nieuw});
         t.Commit();

@@ -31,7 +31,8 @@ void BoekInTransactie(kk::DbVerbinding& verbinding, const QString& datum, double
 // through kk::Bewaar: its answer is the schedule and its new weight. A failed booking or update
 // fails the save: nothing of it is stored.
 // The weight as stored is what the save leaves to look for after a break; the screen keeps
-// onbeslist, so that a weight found stored is not booked a second time.
+// onbeslist, so that a weight found stored is not booked a second time, and a weight summed
+// otherwise since books its change from the one found stored.
 struct Knikkaartgewicht {
     double knikkaartID = 0;
     double gewicht = 0;  // the new weight

@@ -291,12 +291,18 @@ private slots:
     }
 
     // A schedule's weight whose commit loses its answer: found stored, or not stored, and summed
-    // again with the weight the screen still holds, its change is booked once.
-    void gewichtNaBreuk_data() { kk::Commitgevallen(); }
+    // again with the weight the screen still holds, its change is booked once. A post changed
+    // before the weight is saved again: the new weight is stored and only its change booked.
+    void gewichtNaBreuk_data()
+    {
+        kk::Commitgevallen();
+        QTest::newRow("committed, look breaks, a post changed since") << true << true;
+    }
     void gewichtNaBreuk()
     {
         QFETCH(bool, bereikt);
         QFETCH(bool, nazichtBreekt);
+        const bool gewijzigd = QString(QTest::currentDataTag()).endsWith("since");
         // Schedule 101 weighs 5 on 5 March, its posts' net weights 1 together.
         auto stand = [] {
             return kk::Kolom("select GEWICHT from KNIKKAART where ID=101").join(',') + '|'
@@ -315,10 +321,11 @@ private slots:
         QCOMPARE(u.stand, !bereikt ? kk::Opslagstand::NietBewaard
                                    : nazichtBreekt ? kk::Opslagstand::Onbekend : kk::Opslagstand::Bewaard);
         QCOMPARE(bool(onbeslist), bereikt && nazichtBreekt);
+        if (gewijzigd) Uitvoeren("update P00000001 set NGEWICHT=NGEWICHT+2 where KKID=101 and NGEWICHT>0 limit 1");
         if (!u.Bewaard()) u = bewaar();
         QVERIFY(u.Bewaard());
-        QCOMPARE(u.waarde.gewicht, 1.0);
-        QCOMPARE(stand(), QString("1|96"));
+        QCOMPARE(u.waarde.gewicht, gewijzigd ? 3.0 : 1.0);
+        QCOMPARE(stand(), gewijzigd ? QString("3|98") : QString("1|96"));
     }
 
     // A schedule's delivery date set where it had none, broken at its update: carried out with the
