@@ -126,6 +126,16 @@ QStringList Geboekt()
 // The look of a state change after a break: the state it claimed.
 const QString Statuslook = QStringLiteral("select count(*) from VRACHTBRIEF where ID=? and BEWERKING=?");
 
+// A transaction the server refused a statement of takes no statement after it but its end: the
+// refused stock update is the last one before the ROLLBACK; what the message needs beyond it is
+// read after.
+void NietsNaDeWeigering(const QStringList& opdrachten)
+{
+    const qsizetype einde = opdrachten.indexOf(QStringLiteral("ROLLBACK"));
+    QVERIFY(einde > 0);
+    QVERIFY2(opdrachten[einde - 1].startsWith(QStringLiteral("update ")), qPrintable(opdrachten[einde - 1]));
+}
+
 // What a state change or a deviation save has written: the bookings, the deviations, the states.
 QStringList Slotstand()
 {
@@ -506,7 +516,12 @@ private slots:
         QFETCH(QString, melding);
         Uitvoeren(vooraf);
         const QStringList voor = Voorraad();
-        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde;
+        Boekingsuitslag u;
+        {
+            kk::Opdrachtenlijst lijst(Verbinding);
+            u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde;
+            NietsNaDeWeigering(lijst.opdrachten);
+        }
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, melding);
         QVERIFY(!u.voorraadFout);
@@ -816,7 +831,12 @@ private slots:
         Afwijkingsregel eerst{14, "0", "8", "10", "", "1,00", "1"};
         Afwijkingsregel mesh{13, "N", "Q188A", "Q335A", "", "126,00", "-30000"};
         const QStringList voor = Voorraad();
-        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {eerst, mesh}).waarde;
+        Boekingsuitslag u;
+        {
+            kk::Opdrachtenlijst lijst(Verbinding);
+            u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {eerst, mesh}).waarde;
+            NietsNaDeWeigering(lijst.opdrachten);
+        }
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, QStringLiteral("De voorraad in kolom VOORRAAD van net Q335A zou buiten het bereik van "
                                            "-99999 tot 99999 komen; er is niets geboekt"));
