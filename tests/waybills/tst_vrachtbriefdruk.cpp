@@ -20,6 +20,8 @@
 #include "schema/Tabeldefinitie.h"
 #include "waybills/Vrachtbriefdruk.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QProcess>
 #include <optional>
 #include <QTemporaryDir>
@@ -504,7 +506,18 @@ void TstVrachtbriefdruk::naleveringOnderbroken()
         stil.Open(tekst, {modKnikkaarten::Sessiemodus()});
         werkplek = &stil;
     }
+    // The user waits on the statement that meets the silent link: the program shows busy.
+    std::optional<bool> bezig;
+    werkplek->proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+        if (!uitgevoerd && o == opdracht && !bezig) {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            bezig = c && c->shape() == Qt::WaitCursor;
+        }
+        return false;
+    };
     PrintVrachtbrief(*werkplek, NummerVrachtbriefdruk, 1, 9);
+    werkplek->proefonderbreking = nullptr;
+    if (!opdracht.isEmpty()) QCOMPARE(bezig, std::optional<bool>(true));
     if (opdracht.isEmpty()) {
         ander.Rollback();
         Db().Uitvoeren(QString("SET SESSION innodb_lock_wait_timeout=%1").arg(modKnikkaarten::Slotwachttijd));
