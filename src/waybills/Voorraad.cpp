@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QMap>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -67,23 +68,63 @@ QString Voorraadgrens(kk::DbVerbinding& verbinding, const QString& tabel, const 
 }
 
 // The refusal of a booking a stock column cannot hold, in the words of the waybill screens: the
-// column, the items whose stock it concerns and what the column can hold.
-QString Overloopmelding(kk::DbVerbinding& verbinding, const QString& tabel, const QString& kolom,
-                        const QStringList& artikelen)
+// column, the items whose stock it concerns and what the column can hold (grens; empty when
+// unknown).
+QString Overloopmelding(const QString& tabel, const QString& kolom, const QStringList& artikelen, const QString& grens)
 {
     const QString soort = tabel.toLower();
     QString melding = QStringLiteral("De voorraad in kolom ") + kolom + QStringLiteral(" van ") + soort;
     if (!artikelen.isEmpty()) melding += QLatin1Char(' ') + artikelen.join(QStringLiteral(", "));
-    QString grens;
-    try {
-        grens = Voorraadgrens(verbinding, tabel, kolom);
-    } catch (const kk::DbFout&) {
-        // The refusal stands without its range.
-    }
     melding += grens.isEmpty() ? QStringLiteral(" zou buiten het bereik van de kolom komen")
                                : QStringLiteral(" zou buiten het bereik van -") + grens + QStringLiteral(" tot ") + grens
                                      + QStringLiteral(" komen");
     return melding + QStringLiteral("; er is niets geboekt");
+}
+
+// A stock column that cannot hold a booking. Met inside a transaction, the refusal has failed the
+// transaction, which takes no statement after it: what the column holds, and which items went
+// beyond it, are read once the transaction is rolled back (Bereikmelding). The change each master
+// row was to get (its ID and the change as a number with a decimal point) names those items.
+struct Bereikfout : kk::DbFout {
+    Bereikfout(const QString& tabel, const QString& kolom, const QStringList& artikelen,
+               const QList<QPair<qlonglong, QString>>& wijzigingen, const QString& opdracht)
+        : kk::DbFout(Overloopmelding(tabel, kolom, artikelen, QString()), opdracht), tabel(tabel), kolom(kolom),
+          artikelen(artikelen), wijzigingen(wijzigingen)
+    {
+    }
+    QString tabel, kolom;
+    QStringList artikelen;
+    QList<QPair<qlonglong, QString>> wijzigingen;
+};
+
+// The refusal in full, read outside any transaction; where a read fails, it stands without what
+// that read would add.
+QString Bereikmelding(kk::DbVerbinding& verbinding, const Bereikfout& b)
+{
+    QString grens;
+    QStringList artikelen = b.artikelen;
+    try {
+        grens = Voorraadgrens(verbinding, b.tabel, b.kolom);
+        if (!grens.isEmpty() && !b.wijzigingen.isEmpty()) {
+            QStringList rijen;
+            kk::Parameters p;
+            for (const auto& [id, wijziging] : b.wijzigingen) {
+                rijen << (rijen.isEmpty() ? QStringLiteral("select ? ID,cast(? as decimal(30,2)) W")
+                                          : QStringLiteral("select ?,cast(? as decimal(30,2))"));
+                p << id << wijziging;
+            }
+            p << QString(grens).replace(QLatin1Char(','), QLatin1Char('.'));
+            const auto a = verbinding.Vraag("select t.NUMID from " + b.tabel + " t join (" +
+                                                rijen.join(QStringLiteral(" union all ")) + ") s on t.ID=s.ID where abs(t." +
+                                                b.kolom + "+s.W)>? order by t.NUMID",
+                                            p);
+            const int numid = a.Kolom(QStringLiteral("NUMID"));
+            for (const auto& r : a.rijen) artikelen << kk::VariantTekst(r.value(numid)).trimmed();
+        }
+    } catch (const kk::DbFout&) {
+        // The refusal stands without its range or its items.
+    }
+    return Overloopmelding(b.tabel, b.kolom, artikelen, grens);
 }
 
 } // namespace
@@ -193,7 +234,10 @@ bool BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QStr
                                  {QString::number(hoeveel, 'f', 2), artikel});
         } catch (const kk::DbFout& f) {
             if (!BuitenBereik(f)) throw;
-            throw kk::DbFout(Overloopmelding(verbinding, tabel, kolom, {code.trimmed()}), f.opdracht);
+            const Bereikfout b(tabel, kolom, {code.trimmed()}, {}, f.opdracht);
+            // Outside a transaction the refusal can be said in full at once.
+            if (!verbinding.InTransactie()) throw kk::DbFout(Bereikmelding(verbinding, b), f.opdracht);
+            throw b;
         }
         return false;
     }
@@ -529,7 +573,8 @@ QString Voorraadsommen(const QString& tabel, const QStringList& soorten, const Q
 }
 
 // Books the sums on the stock of one master table. A column that cannot hold its new value stops
-// the whole change, with the items whose stock it concerns named.
+// the whole change (Bereikfout), with what each master row was to get, to name the items it
+// concerns by.
 void BoekVoorraadsommen(kk::DbVerbinding& verbinding, const QString& tabel, const QStringList& soorten,
                         const QSet<int>& modi)
 {
@@ -537,6 +582,8 @@ void BoekVoorraadsommen(kk::DbVerbinding& verbinding, const QString& tabel, cons
     const QString sommen = Voorraadsommen(tabel, soorten, modi, kolommen);
     QStringList zetten;
     for (const QString& k : kolommen) zetten << "t." + k + "=t." + k + "+s." + k;
+    // Read before the change: after a refusal the transaction takes no statement but its end.
+    const auto wijzigingen = verbinding.Vraag(sommen);
     try {
         verbinding.Uitvoeren("update " + tabel + " t join (" + sommen + ") s on t.ID=s.ARTIKELID set " +
                              zetten.join(','));
@@ -544,23 +591,11 @@ void BoekVoorraadsommen(kk::DbVerbinding& verbinding, const QString& tabel, cons
         const QString kolom = BuitenBereikKolom(f);
         // Only a column of this update is named back to the server.
         if (!BuitenBereik(f) || !kolommen.contains(kolom)) throw;
-        QStringList artikelen;
-        try {
-            const QString grens = Voorraadgrens(verbinding, tabel, kolom);
-            if (!grens.isEmpty()) {
-                const auto a = verbinding.Vraag("select t.NUMID from " + tabel + " t join (" + sommen +
-                                                    ") s on t.ID=s.ARTIKELID where abs(t." + kolom + "+s." + kolom +
-                                                    ")>? order by t.NUMID",
-                                                {QString(grens).replace(QLatin1Char(','), QLatin1Char('.'))});
-                const int numid = a.Kolom(QStringLiteral("NUMID"));
-                for (const auto& r : a.rijen) artikelen << kk::VariantTekst(r.value(numid)).trimmed();
-            }
-        } catch (const kk::DbFout&) {
-            // The refusal stands without the items named.
-        }
-        throw kk::DbFout(Overloopmelding(verbinding, tabel, kolom, artikelen) +
-                             QStringLiteral(" en de status is niet gewijzigd"),
-                         f.opdracht);
+        QList<QPair<qlonglong, QString>> perArtikel;
+        const int id = wijzigingen.Kolom(QStringLiteral("ARTIKELID")), som = wijzigingen.Kolom(kolom);
+        for (const auto& r : wijzigingen.rijen)
+            perArtikel << qMakePair(r.value(id).toLongLong(), kk::VariantTekst(r.value(som)));
+        throw Bereikfout(tabel, kolom, {}, perArtikel, f.opdracht);
     }
 }
 
@@ -783,6 +818,11 @@ Boekingsuitslag Statuswijziging(kk::DbVerbinding& verbinding, int vrachtbriefID,
                             {vrachtbriefID, Knopregels[knop].naar}),
                   u);
         transactie.Commit();
+    } catch (const Bereikfout& b) {
+        // Rolled back: nothing was booked and the waybill keeps its state.
+        u = Boekingsuitslag{};
+        u.melding = Bereikmelding(verbinding, b) + QStringLiteral(" en de status is niet gewijzigd");
+        return u;
     } catch (const kk::DbFout& f) {
         // Rolled back: nothing was booked and the waybill keeps its state.
         u = Boekingsuitslag{};
@@ -898,6 +938,10 @@ Boekingsuitslag Afwijkingenopslag(kk::DbVerbinding& verbinding, int vrachtbriefI
         u.voorraadFout = voorraadFout;
         spoor.Zet(Afwijkingenspoor(posttabel, gewijzigd), u);
         transactie.Commit();
+    } catch (const Bereikfout& b) {
+        u = Boekingsuitslag{};
+        u.melding = Bereikmelding(verbinding, b);
+        return u;
     } catch (const kk::DbFout& f) {
         u = Boekingsuitslag{};
         if (!EigenWeigering(u, f, QString())) throw;

@@ -16,7 +16,9 @@ template <class T> struct Openstaand;
 namespace modKnikkaarten {
 // Books one stock change and writes its journal row (and, without a master row, its error row).
 // The journal is "VOORRAADMUTATIE"; another name is refused (kk::DbFout) before any statement.
-// True when the item had no master row: the change went to the error rows only.
+// True when the item had no master row: the change went to the error rows only. A stock column
+// that cannot hold the change is refused in words; within a caller's transaction without what
+// the column holds, which that transaction, refused, can no longer read.
 bool BoekVoorraad(kk::DbVerbinding& verbinding, const QString& datum, const QString& omschrijving,
                   const QString& soort, const QString& sleutel, const QString& aantal,
                   const QString& gewicht, const QString& opmerking, int modus,

@@ -8,6 +8,7 @@
 #include "core/Dialogen.h"
 #include "core/Globalen.h"
 #include "core/Opmaak.h"
+#include "core/Opslag.h"
 #include "core/Paginaloop.h"
 #include "core/modKnikkaarten.h"
 
@@ -122,19 +123,27 @@ QList<Kaartregel> LeesKaarten(kk::DbVerbinding& verbinding, const QString& vrach
         {vrachtbriefnummer}));
 }
 
-QList<Kaartregel> LeesNaleverkaarten(kk::DbVerbinding& verbinding, qlonglong vrachtbriefID)
+kk::Opslag<QList<Kaartregel>> LeesNaleverkaarten(kk::DbVerbinding& verbinding, qlonglong vrachtbriefID)
 {
     // The rows hold the schedule's ID as text with a leading blank.
     const QString eigen = QStringLiteral("(select CAST(TRIM(NUMID) AS UNSIGNED) from VRACHTBRIEFREGEL where ID=?)");
-    kk::Transactie t(verbinding);
-    verbinding.Uitvoeren(QStringLiteral("update KNIKKAART set VOORSTEL=1 where ID in ") + eigen, {vrachtbriefID});
-    auto kaarten = Kaarten(verbinding.Vraag(
-        QStringLiteral("select t1.ID,t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID as ONDNUMID,t2.OMSCHRIJVING as ONDOMSCHRIJVING "
-                       "from KNIKKAART as t1, ONDERDEEL as t2 where t1.ID in ")
-            + eigen + QStringLiteral(" and t2.ID=t1.ONDID order by t2.NUMID,t1.NUMID"),
-        {vrachtbriefID}));
-    t.Commit();
-    return kaarten;
+    return kk::Bewaar<QList<Kaartregel>>(verbinding, [&](kk::Opslagspoor<QList<Kaartregel>>& spoor) {
+        // Setting the phase again changes nothing: whichever print stored it, the schedules
+        // stand as this one wants them.
+        const kk::Spoor gezet(QStringLiteral("select count(*)=0 from KNIKKAART where ID in ") + eigen
+                                  + QStringLiteral(" and coalesce(VOORSTEL,0)<>1"),
+                              {vrachtbriefID});
+        kk::Transactie t(verbinding);
+        verbinding.Uitvoeren(QStringLiteral("update KNIKKAART set VOORSTEL=1 where ID in ") + eigen, {vrachtbriefID});
+        auto kaarten = Kaarten(verbinding.Vraag(
+            QStringLiteral("select t1.ID,t1.NUMID,t1.OMSCHRIJVING,t1.GEWICHT,t2.NUMID as ONDNUMID,t2.OMSCHRIJVING as ONDOMSCHRIJVING "
+                           "from KNIKKAART as t1, ONDERDEEL as t2 where t1.ID in ")
+                + eigen + QStringLiteral(" and t2.ID=t1.ONDID order by t2.NUMID,t1.NUMID"),
+            {vrachtbriefID}));
+        spoor.Zet(gezet, kaarten);
+        t.Commit();
+        return kaarten;
+    });
 }
 
 Soortoverzicht LeesSoortoverzicht(kk::DbVerbinding& verbinding, qlonglong projectID, const QList<Kaartregel>& kaarten)
@@ -405,33 +414,44 @@ void PrintenMaar(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong 
 
 namespace {
 
+const QString Printtitel = QStringLiteral("Printen vrachtbrieven");
+
 void Printen(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus, bool doos)
 {
-    const int kopieen = Kopieen(kk::InputBox(QStringLiteral("Aantal prints"), QStringLiteral("Printen vrachtbrieven"),
-                                             QStringLiteral("5")));
+    const int kopieen = Kopieen(kk::InputBox(QStringLiteral("Aantal prints"), Printtitel, QStringLiteral("5")));
     if (kopieen < 1) return;
     // Everything is read before the job begins: a statement that fails leaves no half waybill
     // on paper.
     QString kop;
     QList<Kaartregel> kaarten;
     Soortoverzicht overzicht;
+    qlonglong project = 0;
     try {
         auto vrachtbrief = LeesVrachtbrief(verbinding, nummer);
         if (!vrachtbrief) return;
         kop = Kopregel(LeesProjectkop(verbinding, vrachtbrief->kopid), *vrachtbrief);
-        kaarten = vrachtStatus == 9 ? LeesNaleverkaarten(verbinding, huidigID)
-                                    : LeesKaarten(verbinding, vrachtbrief->numid);
-        if (!doos) {
-            try {
-                overzicht = LeesSoortoverzicht(verbinding, vrachtbrief->kopid, kaarten);
-            } catch (const kk::DbFout&) {
-                // The summary is an extra: without it the waybill still prints.
-                overzicht.Wis();
-            }
-        }
+        project = vrachtbrief->kopid;
+        if (vrachtStatus != 9) kaarten = LeesKaarten(verbinding, vrachtbrief->numid);
     } catch (const kk::DbFout& f) {
         modKnikkaarten::MeldFout(f);
         return;
+    }
+    if (vrachtStatus == 9) {
+        const kk::Opslag<QList<Kaartregel>> gezet = LeesNaleverkaarten(verbinding, huidigID);
+        modKnikkaarten::MeldOpslag(gezet, Printtitel);
+        // Paper showing schedules that the database does not hold in phase 1, or may not, would
+        // disagree with every screen: it prints once the phase is stored; pressed again, the
+        // phase is set anew.
+        if (!gezet.Bewaard()) return;
+        kaarten = gezet.waarde;
+    }
+    if (!doos) {
+        try {
+            overzicht = LeesSoortoverzicht(verbinding, project, kaarten);
+        } catch (const kk::DbFout&) {
+            // The summary is an extra: without it the waybill still prints.
+            overzicht.Wis();
+        }
     }
     modAlgemeen::PrintOpdracht(true, modAlgemeen::rolVrachtbrieven, qint16(kopieen));
     ZetLetter();

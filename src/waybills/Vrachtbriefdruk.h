@@ -11,7 +11,10 @@
 #include <memory>
 #include <optional>
 
-namespace kk { class DbVerbinding; }
+namespace kk {
+class DbVerbinding;
+template <class T> struct Opslag;
+} // namespace kk
 
 namespace kk::vrachtbrieven {
 
@@ -23,9 +26,10 @@ std::optional<Vrachtbriefrij> LeesVrachtbrief(kk::DbVerbinding& verbinding, cons
 std::optional<Projectkop> LeesProjectkop(kk::DbVerbinding& verbinding, qlonglong projectID);
 // The schedules whose VRNR holds the number, by part and schedule number. Throws kk::DbFout.
 QList<Kaartregel> LeesKaarten(kk::DbVerbinding& verbinding, const QString& vrachtbriefnummer);
-// A subsequent delivery's own schedules (VRACHTBRIEFREGEL), after giving them phase 1.
-// Throws kk::DbFout.
-QList<Kaartregel> LeesNaleverkaarten(kk::DbVerbinding& verbinding, qlonglong vrachtbriefID);
+// A subsequent delivery's own schedules (VRACHTBRIEFREGEL), after giving them phase 1: a save,
+// through kk::Bewaar, whose answer is the schedules. What it leaves to look for after a break is
+// every one of them in phase 1.
+kk::Opslag<QList<Kaartregel>> LeesNaleverkaarten(kk::DbVerbinding& verbinding, qlonglong vrachtbriefID);
 // The posts of these schedules summed per kind for the plain-text layout. Throws kk::DbFout,
 // also when the project's post table is missing.
 Soortoverzicht LeesSoortoverzicht(kk::DbVerbinding& verbinding, qlonglong projectID, const QList<Kaartregel>& kaarten);
@@ -38,7 +42,9 @@ QList<Soortgewichten> LeesSoortgewichten(kk::DbVerbinding& verbinding, qlonglong
 
 // The print button: nummer as field 1 shows it, huidigID and vrachtStatus the form's. Asks the
 // copies, reads the stored waybill and prints it boxed (OpmaakZQW on) or as plain text. A
-// failed statement is reported and nothing is printed.
+// failed statement is reported and nothing is printed. A subsequent delivery prints only once
+// its schedules' phase is stored, also when that is found after a break; its outcome is said as
+// every save's (modKnikkaarten::MeldOpslag).
 void PrintVrachtbrief(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus);
 // The same print in the boxed layout and in the plain-text layout, whatever OpmaakZQW says.
 void PrintenMaarZQW(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus);

@@ -155,14 +155,8 @@ std::optional<kk::Rij> ZoekVrachtbrief(kk::DbVerbinding& verbinding, kk::Richtin
 
 namespace {
 
-// The server rolled the whole transaction back: trying it again is safe.
-bool IsVastgelopen(const kk::DbFout& f)
-{
-    return f.foutnummer == 1213 || f.sqlstate == QLatin1String("40001");
-}
-
-// Runs one transaction's work; one that the server stopped for a deadlock runs once more. False
-// when it was stopped again.
+// Runs one transaction's work; one that the server rolled back whole for a deadlock runs once
+// more, within the same kk::Bewaar. False when it was stopped again.
 template <class Werk>
 bool Tweemaal(Werk werk)
 {
@@ -171,7 +165,7 @@ bool Tweemaal(Werk werk)
             werk();
             return true;
         } catch (const kk::DbFout& f) {
-            if (!IsVastgelopen(f)) throw;
+            if (!kk::IsTeruggedraaid(f)) throw;
             if (poging == 2) return false;
         }
     }

@@ -841,6 +841,48 @@ private slots:
         QCOMPARE(Kolom("select ID from DIAMETER where NUMID='14'"), QStringList{QString::number(qlonglong(uitkomst.id))});
     }
 
+    // Another workstation holds the record's row, or the rows and gaps of its table: the save
+    // waits its bound (shortened here), leaves nothing and says so in words; once the lock is
+    // gone, saved again, the record is stored once.
+    void onderSlot_data()
+    {
+        QTest::addColumn<bool>("nieuw");
+        QTest::addColumn<QString>("slot");
+        QTest::newRow("changed, its row held") << false << "DIAMETER where NUMID='12'";
+        QTest::newRow("new, the table held") << true << "DIAMETER";
+    }
+    void onderSlot()
+    {
+        using namespace kk::stamtabellen;
+        QFETCH(bool, nieuw);
+        QFETCH(QString, slot);
+        Uitvoeren("insert into DIAMETER (NUMID,OMSCH) values ('12','A')");
+        const double id = Kolom("select ID from DIAMETER").value(0).toDouble();
+        const QStringList teksten{nieuw ? "14" : "12", "", "", "", "0", "B", "0", "0"};
+        const QStringList voor = Kolom("select concat_ws('|',NUMID,OMSCH) from DIAMETER order by NUMID");
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst(), {Sessiemodus()});
+        ander.BeginTransactie();
+        ander.Vraag("select * from " + slot + " for update");
+        Uitvoeren("SET SESSION innodb_lock_wait_timeout=1");
+        const auto u = BewaarRecord(Diameters(), teksten, nieuw ? 0 : id, nieuw, nieuw, Verbinding);
+        Uitvoeren(QString("SET SESSION innodb_lock_wait_timeout=%1").arg(Slotwachttijd));
+        ander.Rollback();
+        QCOMPARE(u.stand, kk::Opslagstand::NietBewaard);
+        MeldOpslag(u);
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY2(dialogen.berichten.first().startsWith("De database weigert de opdracht:")
+                     && dialogen.berichten.first().contains("Lock wait timeout"),
+                 qPrintable(dialogen.berichten.first()));
+        QVERIFY(!Verbinding.InTransactie());
+        QCOMPARE(Kolom("select concat_ws('|',NUMID,OMSCH) from DIAMETER order by NUMID"), voor);
+        const auto opnieuw = BewaarRecord(Diameters(), teksten, nieuw ? 0 : id, nieuw, nieuw, Verbinding);
+        QVERIFY(opnieuw.Bewaard());
+        QCOMPARE(int(opnieuw.waarde.uitkomst), int(Bewaaruitkomst::Bewaard));
+        QCOMPARE(Kolom("select concat_ws('|',NUMID,OMSCH) from DIAMETER order by NUMID"),
+                 nieuw ? QStringList({"12|A", "14|B"}) : QStringList{"12|B"});
+    }
+
     // The form refuses the number taken elsewhere after the box was left, and keeps the record.
     void bezetBijBewarenHoudtInvoer()
     {

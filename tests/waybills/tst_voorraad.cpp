@@ -126,6 +126,31 @@ QStringList Geboekt()
 // The look of a state change after a break: the state it claimed.
 const QString Statuslook = QStringLiteral("select count(*) from VRACHTBRIEF where ID=? and BEWERKING=?");
 
+// A transaction the server refused a statement of takes no statement after it but its end: the
+// refused stock update is the last one before the ROLLBACK; what the message needs beyond it is
+// read after.
+void NietsNaDeWeigering(const QStringList& opdrachten)
+{
+    const qsizetype einde = opdrachten.indexOf(QStringLiteral("ROLLBACK"));
+    QVERIFY(einde > 0);
+    QVERIFY2(opdrachten[einde - 1].startsWith(QStringLiteral("update ")), qPrintable(opdrachten[einde - 1]));
+}
+
+// What a state change or a deviation save has written: the bookings, the deviations, the states.
+QStringList Slotstand()
+{
+    return Geboekt() + Rijen("select concat_ws('|',ID,LDIAMETER) from P00000001 order by ID") + QStringList{Status(3)};
+}
+
+// The state button with this index on waybill 1, showing the state it leaves; -1: the mesh of
+// waybill 3, delivered, saved as delivered as Q335A.
+kk::Opslag<Boekingsuitslag> Slotstap(int knop)
+{
+    if (knop >= 0) return kk::vrachtbrieven::WijzigStatus(Verbinding, 1, knop, knop);
+    const Afwijkingsregel mesh{13, "N", "Q188A", "Q335A", "", "126,00", "3*4"};
+    return kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {mesh});
+}
+
 bool Wachtcursor()
 {
     const QCursor* c = QGuiApplication::overrideCursor();
@@ -491,7 +516,12 @@ private slots:
         QFETCH(QString, melding);
         Uitvoeren(vooraf);
         const QStringList voor = Voorraad();
-        Boekingsuitslag u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde;
+        Boekingsuitslag u;
+        {
+            kk::Opdrachtenlijst lijst(Verbinding);
+            u = kk::vrachtbrieven::WijzigStatus(Verbinding, 1, 0, 0).waarde;
+            NietsNaDeWeigering(lijst.opdrachten);
+        }
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, melding);
         QVERIFY(!u.voorraadFout);
@@ -646,6 +676,59 @@ private slots:
         else QCOMPARE(Geboekt(), voor);
     }
 
+    // ---- a row held by another workstation ---------------------------------------------------
+
+    // Another workstation holds a row that a step of a state change or of a deviation save must
+    // change or read locked: the save waits its bound (shortened here), stores nothing of itself,
+    // says so in words, and once the lock is gone, pressed again, books it all once.
+    void onderSlot_data()
+    {
+        QTest::addColumn<int>("knop");  // 0 "G", 1 "L"; -1 a deviation save on the delivered waybill 3
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QStringList>("geboekt");
+        const QList<QPair<int, QStringList>> gevallen{
+            {0, {"VRACHTBRIEF where ID=1", "P00000001 where ID=2", "DIAMETER where NUMID='10'",
+                 "NET where NUMID='Q188A'", "SUPPORT where NUMID='0050'", "VOORRAADMUTATIE", "VOORRAADFOUTEN"}},
+            {1, {"NET where NUMID='Q257A'", "DIAMETER where NUMID=' 8'", "VOORRAADFOUTEN"}},
+            {-1, {"VRACHTBRIEF where ID=3", "P00000001 where ID=13", "NET where NUMID='Q335A'", "VOORRAADMUTATIE"}}};
+        for (const auto& [knop, sloten] : gevallen) {
+            Beginstand(std::max(knop, 0));
+            Slotstap(knop);
+            const QStringList geboekt = Slotstand();
+            for (const QString& slot : sloten)
+                QTest::addRow("%s, %s", knop < 0 ? "deviation" : knop ? "L" : "G", qPrintable(slot))
+                    << knop << slot << geboekt;
+        }
+    }
+    void onderSlot()
+    {
+        QFETCH(int, knop);
+        QFETCH(QString, slot);
+        QFETCH(QStringList, geboekt);
+        Beginstand(std::max(knop, 0));
+        const QStringList voor = Slotstand();
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst(), {Sessiemodus()});
+        ander.BeginTransactie();
+        ander.Vraag("select * from " + slot + " for update");
+        Uitvoeren("SET SESSION innodb_lock_wait_timeout=1");
+        const kk::Opslag<Boekingsuitslag> u = Slotstap(knop);
+        Uitvoeren(QString("SET SESSION innodb_lock_wait_timeout=%1").arg(Slotwachttijd));
+        ander.Rollback();
+        QCOMPARE(u.stand, kk::Opslagstand::NietBewaard);
+        MeldOpslag(u);
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY2(dialogen.berichten.first().startsWith("De database weigert de opdracht:")
+                     && dialogen.berichten.first().contains("Lock wait timeout"),
+                 qPrintable(dialogen.berichten.first()));
+        QVERIFY(!Verbinding.InTransactie());
+        QCOMPARE(Slotstand(), voor);
+        const kk::Opslag<Boekingsuitslag> opnieuw = Slotstap(knop);
+        QVERIFY(opnieuw.Bewaard());
+        QVERIFY2(opnieuw.waarde.gelukt, qPrintable(opnieuw.waarde.melding));
+        QCOMPARE(Slotstand(), geboekt);
+    }
+
     // ---- deviations --------------------------------------------------------------------------
 
     // On a delivered waybill a changed deviation takes the new item out of the stock and returns
@@ -748,7 +831,12 @@ private slots:
         Afwijkingsregel eerst{14, "0", "8", "10", "", "1,00", "1"};
         Afwijkingsregel mesh{13, "N", "Q188A", "Q335A", "", "126,00", "-30000"};
         const QStringList voor = Voorraad();
-        Boekingsuitslag u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {eerst, mesh}).waarde;
+        Boekingsuitslag u;
+        {
+            kk::Opdrachtenlijst lijst(Verbinding);
+            u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {eerst, mesh}).waarde;
+            NietsNaDeWeigering(lijst.opdrachten);
+        }
         QVERIFY(!u.gelukt);
         QCOMPARE(u.melding, QStringLiteral("De voorraad in kolom VOORRAAD van net Q335A zou buiten het bereik van "
                                            "-99999 tot 99999 komen; er is niets geboekt"));

@@ -7,10 +7,12 @@
 #include "Pdflezer.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
+#include "Tussenstation.h"
 #include "Vrachtbrieftest.h"
 #include "core/Afdrukken.h"
 #include "core/Database.h"
 #include "core/Globalen.h"
+#include "core/Installatie.h"
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
@@ -18,7 +20,10 @@
 #include "schema/Tabeldefinitie.h"
 #include "waybills/Vrachtbriefdruk.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QProcess>
+#include <optional>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -122,6 +127,8 @@ private slots:
     void kopvakken();
     void geenRijOfGeenKaarten();
     void naleveringMarkeertEigenKaarten();
+    void naleveringOnderbroken_data();
+    void naleveringOnderbroken();
     void tekstopmaak();
     void tekstopmaakNalevering();
     void soortoverzicht();
@@ -441,6 +448,108 @@ void TstVrachtbriefdruk::naleveringMarkeertEigenKaarten()
     fasen.clear();
     for (const auto& r : a.rijen) fasen << r.value(0).toInt();
     QCOMPARE(fasen, (QList<int>{0, 1, 0, 1}));
+}
+
+// The phase of a subsequent delivery's schedules is a save: its link gone silent while the
+// server keeps the session (the statement never arriving, or carried out with its answer lost),
+// or refused under another workstation's lock, it says stored or not stored, leaves no lock to
+// the lost session, and prints only what is stored. Pressed again once it was not, it prints and
+// stores it.
+void TstVrachtbriefdruk::naleveringOnderbroken_data()
+{
+    QTest::addColumn<QString>("opdracht");  // empty: schedule 4 locked elsewhere
+    QTest::addColumn<bool>("na");
+    QTest::addColumn<bool>("bewaard");
+    const QString fase = QStringLiteral("update KNIKKAART set VOORSTEL=1 where ID in "
+                                        "(select CAST(TRIM(NUMID) AS UNSIGNED) from VRACHTBRIEFREGEL where ID=?)");
+    QTest::newRow("phase never arrived") << fase << false << false;
+    QTest::newRow("phase carried out, answer lost") << fase << true << false;
+    QTest::newRow("COMMIT never arrived") << "COMMIT" << false << false;
+    QTest::newRow("COMMIT carried out, answer lost") << "COMMIT" << true << true;
+    QTest::newRow("schedule locked elsewhere") << QString() << false << false;
+}
+
+void TstVrachtbriefdruk::naleveringOnderbroken()
+{
+    QFETCH(QString, opdracht);
+    QFETCH(bool, na);
+    QFETCH(bool, bewaard);
+    Vracht v = Standaard();
+    v.bewerking = 9;
+    Vrachtbrief(v);
+    for (int i = 1; i <= 4; ++i) Kaart(i, QString("0000%1").arg(i), "Kaart", 10 * i, "2024020001", 1, 0);
+    Db().Uitvoeren("insert into VRACHTBRIEFREGEL values (1,' 2'),(1,' 4')");
+    auto fasen = [] {
+        QList<int> f;
+        for (const auto& r : Db().Vraag("select VOORSTEL from KNIKKAART order by ID").rijen) f << r.value(0).toInt();
+        return f;
+    };
+    kk::DbVerbinding ander;
+    ander.Open(db->Verbindingstekst(), {modKnikkaarten::Sessiemodus()});
+    const kk::Installatie inst = kk::Installatie::Lees();
+    if (!opdracht.isEmpty() && inst.poort <= 0) QSKIP("the test server is reached through its socket only");
+    std::optional<kk::Tussenstation> station;
+    kk::DbVerbinding stil;
+    kk::DbVerbinding* werkplek = &Db();
+    if (opdracht.isEmpty()) {
+        ander.BeginTransactie();
+        ander.Vraag("select ID from KNIKKAART where ID=4 for update");
+        Db().Uitvoeren("SET SESSION innodb_lock_wait_timeout=1");
+    } else {
+        station.emplace(inst.poort, opdracht.toUtf8(), na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor);
+        QVERIFY(station->Poort() > 0);
+        QString tekst = modKnikkaarten::Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(),
+                                                         db->Naam(), station->Poort(), QString());
+        // The wait for an answer, shortened for the test.
+        tekst.replace("READ_TIMEOUT={" + QString::number(modKnikkaarten::Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        QVERIFY(tekst.contains("READ_TIMEOUT={2}"));
+        stil.Open(tekst, {modKnikkaarten::Sessiemodus()});
+        werkplek = &stil;
+    }
+    // The user waits on the statement that meets the silent link: the program shows busy.
+    std::optional<bool> bezig;
+    werkplek->proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+        if (!uitgevoerd && o == opdracht && !bezig) {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            bezig = c && c->shape() == Qt::WaitCursor;
+        }
+        return false;
+    };
+    PrintVrachtbrief(*werkplek, NummerVrachtbriefdruk, 1, 9);
+    werkplek->proefonderbreking = nullptr;
+    if (!opdracht.isEmpty()) QCOMPARE(bezig, std::optional<bool>(true));
+    if (opdracht.isEmpty()) {
+        ander.Rollback();
+        Db().Uitvoeren(QString("SET SESSION innodb_lock_wait_timeout=%1").arg(modKnikkaarten::Slotwachttijd));
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY2(dialogen.berichten.first().startsWith("De database weigert de opdracht:"), qPrintable(dialogen.berichten.first()));
+    } else {
+        QCOMPARE(station->Gebroken(), 1);
+        QCOMPARE(dialogen.berichten, QStringList{bewaard ? modKnikkaarten::VerbrokenWelOpgeslagen()
+                                                         : modKnikkaarten::VerbrokenNietOpgeslagen()});
+    }
+    // Free for another workstation the moment the user is told.
+    try {
+        kk::Transactie t(ander);
+        ander.Vraag("select ID from KNIKKAART where ID in (2,4) for update nowait");
+    } catch (const kk::DbFout& f) {
+        QFAIL(qPrintable(f.melding));
+    }
+    QCOMPARE(rec->Opdrachten(), bewaard ? 1 : 0);
+    QCOMPARE(fasen(), bewaard ? (QList<int>{0, 1, 0, 1}) : (QList<int>{0, 0, 0, 0}));
+    if (bewaard) {
+        QVERIFY(Tekst("00002 Kaart", 1));
+        QVERIFY(Tekst("00004 Kaart", 1));
+        return;
+    }
+    dialogen.berichten.clear();
+    dialogen.invoer.enqueue(QString("1"));
+    PrintVrachtbrief(*werkplek, NummerVrachtbriefdruk, 1, 9);
+    QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+    QCOMPARE(rec->Opdrachten(), 1);
+    QVERIFY(Tekst("00002 Kaart", 1));
+    QVERIFY(Tekst("00004 Kaart", 1));
+    QCOMPARE(fasen(), (QList<int>{0, 1, 0, 1}));
 }
 
 void TstVrachtbriefdruk::tekstopmaak()

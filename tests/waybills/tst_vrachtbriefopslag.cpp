@@ -495,6 +495,59 @@ private slots:
         QCOMPARE(vastgelopen, 0);
     }
 
+    // Another workstation holds a row a step of the save must change or read locked (the
+    // schedule's link, the weeks its weight moves between, the waybill's own insert): the save
+    // waits its bound (shortened here), leaves nothing and says so in words; once the lock is
+    // gone, saved again, it stores it all once.
+    void onderSlot_data()
+    {
+        QTest::addColumn<QString>("slot");  // %1: the first schedule
+        QTest::newRow("schedule") << "KNIKKAART where ID=%1";
+        QTest::newRow("old week") << "WEKEN where NUMID='2021-03-10'";
+        QTest::newRow("new week") << "WEKEN where NUMID='2021-03-15'";
+        QTest::newRow("waybill") << "VRACHTBRIEF";
+    }
+    void onderSlot()
+    {
+        QFETCH(QString, slot);
+        dialogen.berichten.clear();
+        Uitvoeren("update KNIKKAART set LDATUM='10-03-21' where ID=?", {k1});
+        Uitvoeren("update KNIKKAART set LDATUM='15-03-21' where ID=?", {k2});
+        Uitvoeren("insert into WEKEN (NUMID,GEWICHT) values ('2021-03-10',100),('2021-03-15',200)");
+        auto stand = [] {
+            return Kolom("select concat_ws('|',ID,VRNR,LDATUM) from KNIKKAART order by ID")
+                   + Kolom("select concat_ws('|',NUMID,GEWICHT) from WEKEN order by NUMID")
+                   + Kolom("select concat_ws('|',NUMID,GEWICHT) from VRACHTBRIEF order by ID");
+        };
+        const QStringList voor = stand();
+        auto o = Opdracht(0, 0, {k1, k2}, {}, 19.75);
+        o.datumsVerplaatsen = true;
+        const auto ander = Werkplek();
+        ander->BeginTransactie();
+        ander->Vraag("select * from " + QString(slot).replace("%1", QString::number(k1)) + " for update");
+        Uitvoeren("SET SESSION innodb_lock_wait_timeout=1");
+        const auto u = BewaarVrachtbrief(Verbinding, o);
+        Uitvoeren(QString("SET SESSION innodb_lock_wait_timeout=%1").arg(Slotwachttijd));
+        ander->Rollback();
+        QCOMPARE(u.stand, kk::Opslagstand::NietBewaard);
+        MeldOpslag(u);
+        QCOMPARE(dialogen.berichten.size(), 1);
+        QVERIFY2(dialogen.berichten.first().startsWith("De database weigert de opdracht:")
+                     && dialogen.berichten.first().contains("Lock wait timeout"),
+                 qPrintable(dialogen.berichten.first()));
+        QVERIFY(!Verbinding.InTransactie());
+        QCOMPARE(stand(), voor);
+        const auto opnieuw = BewaarVrachtbrief(Verbinding, o);
+        QVERIFY(opnieuw.Bewaard());
+        QCOMPARE(int(opnieuw.waarde.uitkomst), int(Vrachtbriefuitkomst::Bewaard));
+        QCOMPARE(opnieuw.waarde.nummer, QStringLiteral("2021030001"));
+        QCOMPARE(Kolom("select concat_ws('|',NUMID,GEWICHT) from WEKEN order by NUMID"),
+                 (QStringList{"2021-03-10|87.50", "2021-03-15|212.50"}));
+        QCOMPARE(Kolom("select concat_ws('|',VRNR,LDATUM) from KNIKKAART where VRNR<>'' order by ID"),
+                 (QStringList{"2021030001|15-03-21", "2021030001|15-03-21"}));
+        QCOMPARE(Waarde("select count(*) from VRACHTBRIEF"), QStringLiteral("1"));
+    }
+
     // A deadlock is tried once more; stopped again, the save is told so and leaves nothing.
     void vastgelopenTweemaalGeprobeerd()
     {
