@@ -351,6 +351,7 @@ void DbVerbinding::Close() noexcept
 {
     nummer = ++verbindingsteller;
     inTransactie = false;
+    mislukt.reset();
     verloren = false;
     sessieteken.clear();
     verbindingstekst.clear();
@@ -376,7 +377,7 @@ void DbVerbinding::Commit()
 void DbVerbinding::Rollback()
 {
     inTransactie = false;
-    afgebroken = false;
+    mislukt.reset();
     // A transaction whose session is gone has gone with it; a new session has nothing to undo.
     if (!sessie) return;
     Uitvoeren(QStringLiteral("ROLLBACK"));
@@ -423,14 +424,11 @@ void DbVerbinding::ZorgVoorSessie(const QString& opdracht)
 void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& params)
 {
     ZorgVoorSessie(opdracht);
-    // A transaction the server rolled back on its own (a deadlock) is over: a statement after it
-    // would run on its own and stay, without the rest of the transaction. Its end is the caller's
-    // ROLLBACK.
-    if (inTransactie && afgebroken && !IsEen(EersteWoord(opdracht), {"ROLLBACK"})) {
-        DbFout f(QStringLiteral("De transactie is door de server teruggedraaid"), opdracht);
-        f.foutnummer = 1213;
-        throw f;
-    }
+    // A transaction with a refused statement has failed: a statement after it would store the
+    // rest without the refused step (a COMMIT, a statement that commits implicitly, or, after a
+    // deadlock the server rolled all of it back for, any statement on its own). Its end is the
+    // caller's ROLLBACK.
+    if (inTransactie && mislukt && !IsEen(EersteWoord(opdracht), {"ROLLBACK"})) throw *mislukt;
     if (!IsHerhaalbaar(opdracht)) NaStilte();
     // An implicit end commits the transaction before the statement runs, whatever then becomes
     // of the statement.
@@ -447,7 +445,7 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
         return h;
     } catch (const DbFout& f) {
         if (!f.verbindingVerloren) {
-            if (inTransactie && IsTeruggedraaid(f)) afgebroken = true;
+            if (inTransactie && !mislukt) mislukt = f;
             throw;
         }
         // A transaction's work is gone with its session, unless a statement of it ended it
@@ -498,7 +496,7 @@ void DbVerbinding::Transactiestand(const QString& opdracht)
         || o.compare(QLatin1String("BEGIN"), Qt::CaseInsensitive) == 0) {
         inTransactie = true;
         terugdraaibaar = true;
-        afgebroken = false;
+        mislukt.reset();
     } else if (o.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0
                || o.compare(QLatin1String("ROLLBACK"), Qt::CaseInsensitive) == 0) {
         inTransactie = false;

@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace soci { class session; }
@@ -84,6 +85,11 @@ public:
 
     // One transaction at a time: statements between begin and commit are all or nothing.
     // Creating, altering or dropping a table ends it on the server (see Transactie).
+    // A statement the server refuses inside a transaction fails the transaction: whatever the
+    // caller does with the failure, every later statement of it but ROLLBACK (COMMIT too, and one
+    // that would end it implicitly) is not sent and throws that first failure again, with its
+    // message, number and state, until ROLLBACK (or Rollback(), or a Transactie going out of
+    // scope) ends it.
     void BeginTransactie();
     void Commit();
     void Rollback();
@@ -158,8 +164,11 @@ private:
     // No statement of the open transaction has ended it implicitly: a session that goes before
     // its COMMIT takes all of it with it.
     bool terugdraaibaar = false;
-    // The server rolled the open transaction back by itself: nothing but ROLLBACK may follow.
-    bool afgebroken = false;
+    // The first statement of the open transaction that the server refused (a lock wait that timed
+    // out, a key taken, a deadlock that rolled all of it back): the transaction has failed, and
+    // nothing but ROLLBACK may follow, so that no COMMIT, nor a statement that commits
+    // implicitly, stores the rest without it.
+    std::optional<DbFout> mislukt;
     // The name of the lock the open session holds for as long as it lives; empty when it has none.
     QString sessieteken;
     struct Verloren {
