@@ -372,6 +372,60 @@ private slots:
         QCOMPARE(eigen.Vraag("select 7").rijen.value(0).value(0).toInt(), 7);
     }
 
+    // The link goes silent and the server keeps the session with its locks: where no later
+    // statement comes to end it (the program closes its connection, a new login takes over, a
+    // committed save's release of its number lock is what broke), it is ended before the
+    // connection is let go, and the locks are free when that returns.
+    void verlatenSessieWordtBeeindigd_data()
+    {
+        QTest::addColumn<QString>("wanneer");
+        QTest::newRow("verbinding gesloten") << "sluiten";
+        QTest::newRow("opnieuw aangemeld") << "aanmelden";
+        QTest::newRow("nummer vrijgegeven") << "vrijgeven";
+    }
+    void verlatenSessieWordtBeeindigd()
+    {
+        QFETCH(QString, wanneer);
+        const kk::Installatie inst = kk::Installatie::Lees();
+        if (kk::Serverpoort() <= 0) {
+            QVERIFY2(!kk::Breuktestverplicht(), "a break test must run in CI: the test server has no TCP port");
+            QSKIP("the test server is reached through its socket only");
+        }
+        const QString nummerslot = "concat('kk.', md5(concat(database(), '.', 'knikkaarten.T')))";
+        const QString vrijgeven = "select RELEASE_LOCK(concat('kk.', md5(concat(database(), '.', ?))))";
+        const QString wijziging = "update T set N=7 where NAAM=?";
+        kk::Tussenstation station(0, (wanneer == "vrijgeven" ? vrijgeven : wijziging).toUtf8(),
+                                  wanneer == "vrijgeven" ? kk::Tussenstation::Breuk::StilVoor : kk::Tussenstation::Breuk::StilNa);
+        QVERIFY(station.Poort() > 0);
+        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
+                                         station.Poort(), QString());
+        // The wait for an answer, shortened for the test.
+        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        Uitvoeren("insert into T (NAAM) values ('rij')");
+        kk::DbVerbinding v;
+        v.Open(tekst, {Sessiemodus()});
+        const qlonglong oud = SessieVan(v);
+        if (wanneer == "vrijgeven") {
+            {
+                Nummerreservering r("T", v);
+                v.Uitvoeren("insert into T (NUMID) values (?)", {r.Nummer()});
+                r.Vrijgeven();
+            }
+            QCOMPARE(station.Gebroken(), 1);
+        } else {
+            v.BeginTransactie();
+            QCOMPARE(v.Vraag("select GET_LOCK(" + nummerslot + ", 0)").rijen.value(0).value(0).toInt(), 1);
+            QVERIFY_THROWS_EXCEPTION(kk::DbFout, v.Uitvoeren(wijziging, {"rij"}));
+            QCOMPARE(station.Gebroken(), 1);
+            if (wanneer == "sluiten") v.Close();
+            else v.Open(tekst, {Sessiemodus()});
+        }
+        QVERIFY(!Bestaat(oud));
+        QCOMPARE(ander.Vraag("select IS_FREE_LOCK(" + nummerslot + ")").rijen.value(0).value(0).toInt(), 1);
+        QCOMPARE(Aantal(ander, "N=7"), 0);
+        QCOMPARE(Aantal(ander, "NUMID<>''"), wanneer == "vrijgeven" ? 1 : 0);
+    }
+
     // Only a session that broke is ended: not the look's own, not another workstation's that has
     // the number of one gone, as after a restart of the server.
     void alleenDeVerbrokenSessie()
@@ -679,7 +733,10 @@ private slots:
         QFETCH(QString, opdracht);
         QFETCH(int, rijen);
         const kk::Installatie inst = kk::Installatie::Lees();
-        if (inst.poort <= 0) QSKIP("the test server is reached through its socket only");
+        if (kk::Serverpoort() <= 0) {
+            QVERIFY2(!kk::Breuktestverplicht(), "a break test must run in CI: the test server has no TCP port");
+            QSKIP("the test server is reached through its socket only");
+        }
         Uitvoeren("insert into T (NAAM) values ('a')");
         kk::Tussenstation proxy(inst.poort, opdracht.toUtf8(), kk::Tussenstation::Breuk::Knip);
         QVERIFY(proxy.Poort() > 0);
