@@ -6,17 +6,23 @@
 
 namespace kk {
 
+namespace {
+// How many stand on the screens' thread: an action sends thousands of statements, each under
+// one, and only the outermost changes the pointer.
+int bezigDiepte = 0;
+}
+
 Bezig::Bezig()
 {
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app || QThread::currentThread() != app->thread()) return;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    auto* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread() || !qobject_cast<QGuiApplication*>(app)) return;
     gezet = true;
+    if (bezigDiepte++ == 0) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 Bezig::~Bezig()
 {
-    if (gezet) QGuiApplication::restoreOverrideCursor();
+    if (gezet && --bezigDiepte == 0) QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace kk

@@ -306,20 +306,93 @@ quint64 verbindingsteller = 0;
 
 // The sessions that broke and were not yet seen gone; a few are enough to keep.
 constexpr qsizetype VerlorenSessiesBewaard = 16;
+
+// One attribute of a connect string; a braced value may hold ';' and '='.
+struct Kenmerk {
+    QString naam;
+    QString waarde;  // as written, braces included
+};
+
+QList<Kenmerk> Kenmerken(const QString& tekst)
+{
+    QList<Kenmerk> uit;
+    const qsizetype n = tekst.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype is = tekst.indexOf(QLatin1Char('='), i);
+        if (is < 0) break;
+        Kenmerk k;
+        k.naam = tekst.mid(i, is - i).trimmed();
+        qsizetype j = is + 1;
+        while (j < n && tekst.at(j) == QLatin1Char(' ')) ++j;
+        qsizetype eind = tekst.indexOf(QLatin1Char(j < n && tekst.at(j) == QLatin1Char('{') ? '}' : ';'), j);
+        if (eind < 0) eind = n;
+        else if (tekst.at(eind) == QLatin1Char('}')) ++eind;
+        k.waarde = tekst.mid(j, eind - j);
+        uit << k;
+        i = tekst.indexOf(QLatin1Char(';'), eind);
+        if (i < 0) break;
+        ++i;
+    }
+    return uit;
+}
+
+// The connect string with the wait for connecting, and with antwoord above 0 the waits for
+// every answer, set to so many seconds.
+QString MetWachttijden(const QString& tekst, int verbinden, int antwoord)
+{
+    QList<Kenmerk> delen = Kenmerken(tekst);
+    auto zet = [&delen](const char* naam, int seconden) {
+        const QString waarde = QStringLiteral("{%1}").arg(seconden);
+        for (Kenmerk& k : delen)
+            if (k.naam.compare(QLatin1String(naam), Qt::CaseInsensitive) == 0) {
+                k.waarde = waarde;
+                return;
+            }
+        delen << Kenmerk{QLatin1String(naam), waarde};
+    };
+    zet("CONN_TIMEOUT", verbinden);
+    if (antwoord > 0) {
+        zet("READ_TIMEOUT", antwoord);
+        zet("WRITE_TIMEOUT", antwoord);
+    }
+    QString uit;
+    for (const Kenmerk& k : std::as_const(delen)) uit += k.naam + QLatin1Char('=') + k.waarde + QLatin1Char(';');
+    return uit;
+}
+
+// The server a connect string reaches, as it names it: its host, port and socket.
+QString Serverdeel(const QString& tekst)
+{
+    QStringList uit(3);
+    for (const Kenmerk& k : Kenmerken(tekst)) {
+        const QString naam = k.naam.toUpper();
+        const int plaats = naam == QLatin1String("SERVER") ? 0 : naam == QLatin1String("PORT") ? 1 : naam == QLatin1String("SOCKET") ? 2 : -1;
+        if (plaats >= 0) uit[plaats] = k.waarde;
+    }
+    return uit.join(QLatin1Char('|'));
+}
+
+// Whole seconds within a bound in milliseconds: the connector counts its waits in seconds.
+int Seconden(qint64 ms) { return int(std::clamp<qint64>(ms / 1000, 1, 3600)); }
 }
 
 void DbVerbinding::Open(const QString& tekst, const QStringList& begin)
 {
-    Close();
-    // What broke before belongs to another opening, perhaps of another server.
-    verlorenSessies.clear();
+    // The sessions an earlier login lost are ended through that login, which reaches their
+    // server; a new login that reaches another server cannot see those left at the bound.
+    EindigVerloren();
+    Sluit();
+    if (Serverdeel(tekst) != serverVanVerloren) verlorenSessies.clear();
     Maak(tekst, begin);
 }
 
-void DbVerbinding::Maak(const QString& tekst, const QStringList& begin)
+void DbVerbinding::Maak(const QString& tekst, const QStringList& begin, int verbindingsgrensS)
 {
+    Bezig bezig;
     try {
-        soci::connection_parameters p(*soci::factory_odbc(), tekst.toStdString());
+        const QString gebruikt = verbindingsgrensS > 0 ? MetWachttijden(tekst, verbindingsgrensS, 0) : tekst;
+        soci::connection_parameters p(*soci::factory_odbc(), gebruikt.toStdString());
         p.set_option(soci::odbc_option_driver_complete, "0");  // SQL_DRIVER_NOPROMPT
         auto s = std::make_unique<soci::session>();
         s->open(p);
@@ -342,15 +415,22 @@ void DbVerbinding::Maak(const QString& tekst, const QStringList& begin)
         if (!SQL_SUCCEEDED(r)) throw Fout(SQL_HANDLE_STMT, h.h, vraag);
         if (LeesKolom(h.h, 1, SQL_BIGINT).toLongLong() == 1) sessieteken = teken;
     } catch (...) {
-        Close();
+        Sluit();
         throw;
     }
 }
 
 void DbVerbinding::Close() noexcept
 {
+    EindigVerloren();
+    Sluit();
+}
+
+void DbVerbinding::Sluit() noexcept
+{
     nummer = ++verbindingsteller;
     inTransactie = false;
+    mislukt.reset();
     verloren = false;
     sessieteken.clear();
     verbindingstekst.clear();
@@ -376,7 +456,7 @@ void DbVerbinding::Commit()
 void DbVerbinding::Rollback()
 {
     inTransactie = false;
-    afgebroken = false;
+    mislukt.reset();
     // A transaction whose session is gone has gone with it; a new session has nothing to undo.
     if (!sessie) return;
     Uitvoeren(QStringLiteral("ROLLBACK"));
@@ -408,7 +488,7 @@ void Transactie::Commit()
 
 bool DbVerbinding::IsOpen() const { return bool(sessie); }
 
-void DbVerbinding::ZorgVoorSessie(const QString& opdracht)
+void DbVerbinding::ZorgVoorSessie(const QString& opdracht, int verbindingsgrensS)
 {
     if (sessie) return;
     if (!verloren) throw DbFout(QStringLiteral("Er is geen verbinding met de database"), opdracht);
@@ -417,20 +497,17 @@ void DbVerbinding::ZorgVoorSessie(const QString& opdracht)
         f.verbindingVerloren = true;
         throw f;
     }
-    Herstel(opdracht);
+    Herstel(opdracht, verbindingsgrensS);
 }
 
 void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& params)
 {
     ZorgVoorSessie(opdracht);
-    // A transaction the server rolled back on its own (a deadlock) is over: a statement after it
-    // would run on its own and stay, without the rest of the transaction. Its end is the caller's
-    // ROLLBACK.
-    if (inTransactie && afgebroken && !IsEen(EersteWoord(opdracht), {"ROLLBACK"})) {
-        DbFout f(QStringLiteral("De transactie is door de server teruggedraaid"), opdracht);
-        f.foutnummer = 1213;
-        throw f;
-    }
+    // A transaction with a refused statement has failed: a statement after it would store the
+    // rest without the refused step (a COMMIT, a statement that commits implicitly, or, after a
+    // deadlock the server rolled all of it back for, any statement on its own). Its end is the
+    // caller's ROLLBACK.
+    if (inTransactie && mislukt && !IsEen(EersteWoord(opdracht), {"ROLLBACK"})) throw *mislukt;
     if (!IsHerhaalbaar(opdracht)) NaStilte();
     // An implicit end commits the transaction before the statement runs, whatever then becomes
     // of the statement.
@@ -447,7 +524,7 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
         return h;
     } catch (const DbFout& f) {
         if (!f.verbindingVerloren) {
-            if (inTransactie && IsTeruggedraaid(f)) afgebroken = true;
+            if (inTransactie && !mislukt) mislukt = f;
             throw;
         }
         // A transaction's work is gone with its session, unless a statement of it ended it
@@ -498,7 +575,7 @@ void DbVerbinding::Transactiestand(const QString& opdracht)
         || o.compare(QLatin1String("BEGIN"), Qt::CaseInsensitive) == 0) {
         inTransactie = true;
         terugdraaibaar = true;
-        afgebroken = false;
+        mislukt.reset();
     } else if (o.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0
                || o.compare(QLatin1String("ROLLBACK"), Qt::CaseInsensitive) == 0) {
         inTransactie = false;
@@ -507,14 +584,23 @@ void DbVerbinding::Transactiestand(const QString& opdracht)
 
 void DbVerbinding::Gebroken()
 {
-    if (sessieteken.isEmpty()) return;
+    if (!sessie) return;
+    // A session without its lock is kept too: nothing can show it gone, so that no answer takes
+    // it for ended while a late COMMIT of it may still land.
     verlorenSessies.append({sessieteken, false});
     if (verlorenSessies.size() > VerlorenSessiesBewaard) verlorenSessies.removeFirst();
+    serverVanVerloren = Serverdeel(verbindingstekst);
+}
+
+bool DbVerbinding::AlleenOnbewijsbaar() const
+{
+    return std::all_of(verlorenSessies.cbegin(), verlorenSessies.cend(), [](const Verloren& v) { return v.teken.isEmpty(); });
 }
 
 void DbVerbinding::ProefVerlorenSessie(const DbVerbinding& andere)
 {
     if (!andere.sessieteken.isEmpty()) verlorenSessies.append({andere.sessieteken, false});
+    serverVanVerloren = Serverdeel(verbindingstekst);
 }
 
 bool DbVerbinding::BeeindigVerloren()
@@ -525,8 +611,9 @@ bool DbVerbinding::BeeindigVerloren()
     QStringList delen;
     Parameters tekens;
     for (const Verloren& v : std::as_const(verlorenSessies)) {
-        delen << QStringLiteral("IS_USED_LOCK(?)");
-        tekens << v.teken;
+        // No lock tells of a session without one: it stays among the lost.
+        delen << (v.teken.isEmpty() ? QStringLiteral("-1") : QStringLiteral("IS_USED_LOCK(?)"));
+        if (!v.teken.isEmpty()) tekens << v.teken;
     }
     const QString vraag = QStringLiteral("select connection_id(),") + delen.join(QLatin1Char(','));
     qint64 eigen = 0;
@@ -541,6 +628,10 @@ bool DbVerbinding::BeeindigVerloren()
     QList<Verloren> nog;
     for (qsizetype i = 0; i < verlorenSessies.size(); ++i) {
         Verloren v = verlorenSessies[i];
+        if (v.teken.isEmpty()) {
+            nog << v;
+            continue;
+        }
         // Gone; or held by this very session, which is no session that broke.
         if (houders[i] <= 0 || houders[i] == eigen) continue;
         if (!v.gedood) {
@@ -565,7 +656,7 @@ void DbVerbinding::Verlies(const DbFout& fout)
     Gebroken();
     const QString tekst = verbindingstekst;
     const QStringList begin = beginopdrachten;
-    Close();
+    Sluit();
     verbindingstekst = tekst;
     beginopdrachten = begin;
     verloren = true;
@@ -583,6 +674,7 @@ void DbVerbinding::ZekerVanSessie()
     // Inside a guard or a transaction the work has begun already; a connection closed on
     // purpose stays closed.
     if (!herverbinden || inTransactie || (!sessie && !verloren)) return;
+    Bezig bezig;
     const QString probe = QStringLiteral("select 1");
     if (sessie) {
         try {
@@ -602,9 +694,11 @@ bool DbVerbinding::VerlorenSessieWeg(qint64 grensMs)
 {
     if (verlorenSessies.isEmpty()) return true;
     Bezig bezig;
-    ZorgVoorSessie(QString());
     QElapsedTimer klok;
     klok.start();
+    // A server that is gone keeps nobody longer than the bound: the new session waits as long
+    // to connect.
+    ZorgVoorSessie(QString(), Seconden(grensMs));
     // Short looks at first: a session ended by the server is gone within milliseconds, unless it
     // is still undoing a transaction.
     unsigned long pauze = 5;
@@ -616,9 +710,46 @@ bool DbVerbinding::VerlorenSessieWeg(qint64 grensMs)
             throw;
         }
         const qint64 over = grensMs - klok.elapsed();
-        if (over <= 0) return false;
+        if (over <= 0 || AlleenOnbewijsbaar()) return false;
         QThread::msleep(std::min<unsigned long>(pauze, static_cast<unsigned long>(over)));
         pauze = std::min<unsigned long>(pauze * 2, 100);
+    }
+}
+
+bool DbVerbinding::EindigVerloren(qint64 grensMs) noexcept
+{
+    if (verlorenSessies.isEmpty()) return true;
+    if (verbindingstekst.isEmpty()) return false;
+    try {
+        Bezig bezig;
+        QElapsedTimer klok;
+        klok.start();
+        // Through a connection of its own: this one's session may be gone, or be work under a
+        // guard; and every wait of it is cut to the bound.
+        const int seconden = Seconden(grensMs);
+        DbVerbinding kort;
+        kort.Maak(MetWachttijden(verbindingstekst, seconden, seconden), {});
+        // This connection's own open session broke not.
+        for (const Verloren& v : std::as_const(verlorenSessies))
+            if (v.teken.isEmpty() || v.teken != sessieteken) kort.verlorenSessies << v;
+        bool weg = false;
+        unsigned long pauze = 5;
+        for (;;) {
+            try {
+                weg = kort.BeeindigVerloren();
+            } catch (const DbFout&) {
+                break;
+            }
+            const qint64 over = grensMs - klok.elapsed();
+            if (weg || over <= 0 || kort.AlleenOnbewijsbaar()) break;
+            QThread::msleep(std::min<unsigned long>(pauze, static_cast<unsigned long>(over)));
+            pauze = std::min<unsigned long>(pauze * 2, 100);
+        }
+        verlorenSessies = kort.verlorenSessies;
+        kort.verlorenSessies.clear();
+        return weg;
+    } catch (...) {
+        return false;
     }
 }
 
@@ -632,15 +763,15 @@ ZonderHerverbinden::ZonderHerverbinden(DbVerbinding& v) : verbinding(v), eerder(
 
 ZonderHerverbinden::~ZonderHerverbinden() { verbinding.herverbinden = eerder; }
 
-void DbVerbinding::Herstel(const QString& opdracht)
+void DbVerbinding::Herstel(const QString& opdracht, int verbindingsgrensS)
 {
     const QString tekst = verbindingstekst;
     const QStringList begin = beginopdrachten;
-    Close();
+    Sluit();
     try {
-        Maak(tekst, begin);
+        Maak(tekst, begin, verbindingsgrensS);
     } catch (const DbFout&) {
-        Close();
+        Sluit();
         verbindingstekst = tekst;
         beginopdrachten = begin;
         verloren = true;
@@ -707,6 +838,8 @@ void* DbVerbinding::Eenmaal(const QString& opdracht, const Parameters& params)
 
 long long DbVerbinding::Uitvoeren(const QString& opdracht, const Parameters& params)
 {
+    // The user waits for every statement, wherever it is sent.
+    Bezig bezig;
     Opdrachthandle h{static_cast<SQLHSTMT>(NieuweOpdracht(opdracht, params))};
     SQLLEN aantal = 0;
     SQLRowCount(h.h, &aantal);
@@ -717,6 +850,7 @@ long long DbVerbinding::Uitvoeren(const QString& opdracht, const Parameters& par
 
 DbVerbinding::Antwoord DbVerbinding::Vraag(const QString& opdracht, const Parameters& params)
 {
+    Bezig bezig;
     Opdrachthandle h{static_cast<SQLHSTMT>(NieuweOpdracht(opdracht, params))};
     Antwoord a;
     SQLSMALLINT n = 0;

@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace soci { class session; }
@@ -75,8 +76,14 @@ public:
     // cannot be made, the statement fails with "Geen verbinding met de database"
     // (geenVerbinding), and the statement after it tries again.
     // Under a ZonderHerverbinden guard a lost connection is not made anew: see there.
+    // The sessions an earlier login lost are ended first (EindigVerloren); those still there at
+    // the bound are kept to be ended and awaited later when the new login reaches the same
+    // server, and forgotten when it reaches another, which cannot see them.
     void Open(const QString& verbindingstekst, const QStringList& beginopdrachten = {});
+    // Lets the connection go, after ending the sessions it lost (EindigVerloren, within
+    // Eindgrens): nobody else would, and the server keeps them, with their locks, for hours.
     void Close() noexcept;
+    static constexpr qint64 Eindgrens = 2000;
     bool IsOpen() const;
     // Changes with every opening, on any connection: what was read through an earlier one
     // may belong to another database.
@@ -84,6 +91,11 @@ public:
 
     // One transaction at a time: statements between begin and commit are all or nothing.
     // Creating, altering or dropping a table ends it on the server (see Transactie).
+    // A statement the server refuses inside a transaction fails the transaction: whatever the
+    // caller does with the failure, every later statement of it but ROLLBACK (COMMIT too, and one
+    // that would end it implicitly) is not sent and throws that first failure again, with its
+    // message, number and state, until ROLLBACK (or Rollback(), or a Transactie going out of
+    // scope) ends it.
     void BeginTransactie();
     void Commit();
     void Rollback();
@@ -112,7 +124,16 @@ public:
     // restarted since, is never taken for it. Throws DbFout (geenVerbinding) when no new session
     // can be made. Under a ZonderHerverbinden guard no new session is made: it fails as the
     // guard's statements do.
+    // The bound holds for the whole, the new session's connecting included. A session that could
+    // not take its lock cannot be told gone: while one such is lost, the answer is false.
     bool VerlorenSessieWeg(qint64 grensMs = 5000);
+    // Ends the sessions of this connection that broke, and waits for their end, within grensMs
+    // in all: through a connection of its own with its waits cut to the bound, so that a server
+    // that is gone holds nobody long, and also under a ZonderHerverbinden guard or after the
+    // break of the guard's work (a lock's release that broke). Never throws; true when none is
+    // left. For where the connection is let go after a break, or the work it did ends without
+    // another statement.
+    bool EindigVerloren(qint64 grensMs = Eindgrens) noexcept;
     // The count of statements sent that may have stored something: a change outside a
     // transaction, a COMMIT, a statement that ends a transaction implicitly. A save that meets a
     // break while it stands where it stood at the save's start has stored nothing.
@@ -137,15 +158,18 @@ private:
     void* NieuweOpdracht(const QString& opdracht, const Parameters& params);
     void* Eenmaal(const QString& opdracht, const Parameters& params);
     void* Zend(const QString& opdracht, const Parameters& params);
-    void Maak(const QString& tekst, const QStringList& begin);
+    // verbindingsgrensS above 0: the wait for connecting, cut to so many seconds this once.
+    void Maak(const QString& tekst, const QStringList& begin, int verbindingsgrensS = 0);
+    void Sluit() noexcept;
     void NaStilte();
     // A session to send on: a lost one made anew (but under a guard), a closed one refused.
-    void ZorgVoorSessie(const QString& opdracht);
+    void ZorgVoorSessie(const QString& opdracht, int verbindingsgrensS = 0);
     void ZekerVanSessie();
-    void Herstel(const QString& opdracht);
+    void Herstel(const QString& opdracht, int verbindingsgrensS = 0);
     void Gebroken();
     void Transactiestand(const QString& opdracht);
     bool BeeindigVerloren();
+    bool AlleenOnbewijsbaar() const;
     [[noreturn]] void Verlies(const DbFout& fout);
     friend class ZonderHerverbinden;
     bool herverbinden = true;
@@ -158,16 +182,21 @@ private:
     // No statement of the open transaction has ended it implicitly: a session that goes before
     // its COMMIT takes all of it with it.
     bool terugdraaibaar = false;
-    // The server rolled the open transaction back by itself: nothing but ROLLBACK may follow.
-    bool afgebroken = false;
+    // The first statement of the open transaction that the server refused (a lock wait that timed
+    // out, a key taken, a deadlock that rolled all of it back): the transaction has failed, and
+    // nothing but ROLLBACK may follow, so that no COMMIT, nor a statement that commits
+    // implicitly, stores the rest without it.
+    std::optional<DbFout> mislukt;
     // The name of the lock the open session holds for as long as it lives; empty when it has none.
     QString sessieteken;
     struct Verloren {
-        QString teken;
+        QString teken;  // empty: the session had no lock of its own, and cannot be told gone
         bool gedood = false;
     };
     // The sessions that broke, until seen gone.
     QList<Verloren> verlorenSessies;
+    // Where the lost sessions live: the server part of the connect string that lost them.
+    QString serverVanVerloren;
     quint64 vastgelegd = 0;
     QElapsedTimer stilte;
 };

@@ -68,17 +68,26 @@ Opslaguitkomst NaFout(DbVerbinding& verbinding, const DbFout& f, const Spoor& sp
     if (!f.verbindingVerloren && !f.geenVerbinding) return Niet(f);
     // The connection knows: a statement of a transaction that went with its session before its
     // COMMIT, or a save that had sent nothing that could stay. That is said at once; the session
-    // the server may still keep, with the locks of the save, is ended first, which takes moments.
+    // the server may still keep, with the locks of the save, is ended first, within a bound that
+    // holds for a new session's connecting too.
     if (f.nietOpgeslagen || verbinding.Vastgelegd() == begin) {
         if (f.verbindingVerloren) {
             try {
-                verbinding.VerlorenSessieWeg(2000);
+                verbinding.VerlorenSessieWeg(DbVerbinding::Eindgrens);
             } catch (const DbFout&) {
             }
         }
         return Niet(f);
     }
-    if (spoor.Leeg()) return Onbekend(f);
+    // Whatever the save named, its lost session goes, with its locks; with nothing to look for,
+    // nobody can tell whether its COMMIT landed.
+    if (spoor.Leeg()) {
+        try {
+            verbinding.VerlorenSessieWeg();
+        } catch (const DbFout&) {
+        }
+        return Onbekend(f);
+    }
     const std::optional<bool> gevonden = Kijk(verbinding, spoor);
     if (!gevonden) return Onbekend(f);
     if (!*gevonden) return Niet(f);

@@ -162,7 +162,7 @@ Nummerreservering::Nummerreservering(const QString& tabel, kk::DbVerbinding& v) 
     // The lock is the session's: on a new one the number would be read and written without it.
     zonder = std::make_unique<kk::ZonderHerverbinden>(verbinding);
     kk::Recordset r;
-    r.Open(verbinding, QStringLiteral("select GET_LOCK(") + Slotnaam + QStringLiteral(", 30) as VAST"), {slot});
+    r.Open(verbinding, QStringLiteral("select GET_LOCK(") + Slotnaam + QStringLiteral(", %1) as VAST").arg(Slotwachttijd), {slot});
     if (r.Eof() || r.Getal(QStringLiteral("VAST")) != 1)
         throw kk::DbFout(QStringLiteral("Het volgnummer is bezet; probeer het opnieuw."), QString());
     vast = true;
@@ -182,8 +182,11 @@ void Nummerreservering::Vrijgeven()
     vast = false;
     try {
         verbinding.Vraag(QStringLiteral("select RELEASE_LOCK(") + Slotnaam + QLatin1Char(')'), {slot});
+    } catch (const kk::DbFout& f) {
+        // The save is committed; the session that broke may still hold the lock on the server,
+        // for hours, and no later statement may come to end it.
+        if (f.verbindingVerloren) verbinding.EindigVerloren();
     } catch (...) {
-        // A lost connection has released the lock already.
     }
 }
 

@@ -136,9 +136,9 @@ private slots:
         if (opgeslagen) QCOMPARE(u.waarde.id, ander.Vraag("select ID from T").rijen.value(0).value(0).toLongLong());
         MeldOpslag(u);
         QCOMPARE(dialogen.berichten, QStringList{opgeslagen ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()});
-        // A break known to have stored nothing awaits the session's end only a moment: on a busy
-        // server it may go just after.
-        QTRY_VERIFY_WITH_TIMEOUT(SlotVrij(), 10000);
+        // The lost session is ended, and its end awaited, before the user is told: the number is
+        // free when the message shows.
+        QVERIFY(SlotVrij());
         // Saved again as the user would when told it was not stored: one row.
         if (!opgeslagen) {
             const auto opnieuw = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(Verbinding, s); });
@@ -149,23 +149,36 @@ private slots:
 
     // The link goes silent, the server keeping the session, its locks and its transaction: the
     // statement gives up after the connection's wait for an answer, the session is ended on the
-    // server, and the outcome is what the server holds. The number is free again at once.
+    // server, and the outcome is what the server holds. The number is free when the user is told,
+    // also after a save that named nothing to look for, whose outcome nobody can tell.
     void stilleVerbinding_data()
     {
         QTest::addColumn<QString>("opdracht");
         QTest::addColumn<bool>("na");
-        QTest::addColumn<bool>("opgeslagen");
-        QTest::newRow("commit kwam niet aan") << "COMMIT" << false << false;
-        QTest::newRow("commit uitgevoerd, antwoord weg") << "COMMIT" << true << true;
-        QTest::newRow("wijziging uitgevoerd, antwoord weg") << "update T set N=1 where ID=?" << true << false;
+        QTest::addColumn<bool>("noemen");
+        QTest::addColumn<int>("stand");
+        QTest::addColumn<int>("rijen");
+        const int bewaard = int(kk::Opslagstand::Bewaard), niet = int(kk::Opslagstand::NietBewaard),
+                  onbekend = int(kk::Opslagstand::Onbekend);
+        QTest::newRow("commit kwam niet aan") << "COMMIT" << false << true << niet << 0;
+        QTest::newRow("commit uitgevoerd, antwoord weg") << "COMMIT" << true << true << bewaard << 1;
+        QTest::newRow("wijziging uitgevoerd, antwoord weg") << "update T set N=1 where ID=?" << true << true << niet << 0;
+        QTest::newRow("niets genoemd, commit kwam niet aan") << "COMMIT" << false << false << onbekend << 0;
+        QTest::newRow("niets genoemd, commit uitgevoerd") << "COMMIT" << true << false << onbekend << 1;
+        QTest::newRow("niets genoemd, wijziging uitgevoerd") << "update T set N=1 where ID=?" << true << false << niet << 0;
     }
     void stilleVerbinding()
     {
         QFETCH(QString, opdracht);
         QFETCH(bool, na);
-        QFETCH(bool, opgeslagen);
+        QFETCH(bool, noemen);
+        QFETCH(int, stand);
+        QFETCH(int, rijen);
         const kk::Installatie inst = kk::Installatie::Lees();
-        if (inst.poort <= 0) QSKIP("the test server is reached through its socket only");
+        if (kk::Serverpoort() <= 0) {
+            QVERIFY2(!kk::Breuktestverplicht(), "a break test must run in CI: the test server has no TCP port");
+            QSKIP("the test server is reached through its socket only");
+        }
         kk::Tussenstation station(inst.poort, opdracht.toUtf8(),
                                   na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor);
         QVERIFY(station.Poort() > 0);
@@ -177,13 +190,14 @@ private slots:
         kk::DbVerbinding v;
         v.Open(tekst, {Sessiemodus()});
         const qlonglong oud = SessieVan(v);
-        const auto u = kk::Bewaar<Proefrij>(v, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(v, s); });
+        const auto u = kk::Bewaar<Proefrij>(v, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(v, s, noemen); });
         QCOMPARE(station.Gebroken(), 1);
-        QCOMPARE(u.stand, opgeslagen ? kk::Opslagstand::Bewaard : kk::Opslagstand::NietBewaard);
-        QCOMPARE(u.naBreuk, opgeslagen);
-        QTRY_VERIFY_WITH_TIMEOUT(!Bestaat(oud), 10000);
-        QCOMPARE(Aantal(), opgeslagen ? 1 : 0);
-        QTRY_VERIFY_WITH_TIMEOUT(SlotVrij(), 10000);
+        QCOMPARE(int(u.stand), stand);
+        QCOMPARE(u.naBreuk, stand == int(kk::Opslagstand::Bewaard));
+        // The program ends the lost session and awaits its end before it answers.
+        QVERIFY(!Bestaat(oud));
+        QVERIFY(SlotVrij());
+        QCOMPARE(Aantal(), rijen);
     }
 
     // When nobody can tell yet (the look breaks too), the save says so and keeps what to look for:
@@ -262,6 +276,32 @@ private slots:
         QCOMPARE(geweigerd.stand, kk::Opslagstand::NietBewaard);
         QVERIFY(geweigerd.fout && !geweigerd.fout->verbindingVerloren && !geweigerd.fout->nietOpgeslagen);
         QCOMPARE(Aantal(), 1);
+    }
+
+    // Every statement the user waits for shows the program busy, wherever it is sent: a read
+    // outside any save too. The thousands an action sends under one busy sign cost a count each
+    // and leave no pointer behind.
+    void bezigBijElkeOpdracht()
+    {
+        QList<bool> bezig;
+        auto wacht = [] {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            return c && c->shape() == Qt::WaitCursor;
+        };
+        Verbinding.proefonderbreking = [&](const QString&, bool) {
+            bezig << wacht();
+            return false;
+        };
+        Verbinding.Vraag("select count(*) from T");
+        Uitvoeren("update T set N=N");
+        {
+            kk::Bezig buiten;
+            for (int i = 0; i < 100; ++i) Verbinding.Vraag("select 1");
+        }
+        Verbinding.proefonderbreking = nullptr;
+        QCOMPARE(bezig.size(), 204);
+        QVERIFY(!bezig.contains(false));
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     // The program shows itself busy for the whole save, the look after a break included, and no

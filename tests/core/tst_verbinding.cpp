@@ -135,6 +135,78 @@ private slots:
         QVERIFY(!Verbinding.InTransactie());
     }
 
+    // Any statement the server refuses fails its transaction, also where the action passes the
+    // failure over: a lock wait that timed out and a refused value undo only their own statement
+    // on the server, so what came after would be stored without them.
+    void geweigerdeStapFaaltDeTransactie_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::newRow("waarde te lang") << "te lang";
+        QTest::newRow("sleutel bezet") << "sleutel";
+        QTest::newRow("rij van een andere werkplek") << "slot";
+    }
+    void geweigerdeStapFaaltDeTransactie()
+    {
+        QFETCH(QString, soort);
+        Uitvoeren("insert into T (ID, NAAM) values (1, 'vast')");
+        Uitvoeren("drop table if exists T_LOS");
+        if (soort == "slot") {
+            // The other workstation keeps the row for as long as the test needs; this session waits
+            // only a second for it, the server's own time-out.
+            ander.BeginTransactie();
+            ander.Uitvoeren("update T set N=5 where ID=1");
+            Uitvoeren("SET SESSION innodb_lock_wait_timeout=1");
+        }
+        int nummer = 0;
+        QString staat, melding;
+        {
+            kk::Transactie t(Verbinding);
+            Uitvoeren("insert into T (NAAM) values ('eerst')");
+            try {
+                if (soort == "te lang") Uitvoeren("insert into T (NAAM) values ('veel te lang voor de kolom')");
+                else if (soort == "sleutel") Uitvoeren("insert into T (ID, NAAM) values (1, 'dubbel')");
+                else Uitvoeren("update T set N=6 where ID=1");
+                QFAIL("de stap moet geweigerd worden");
+            } catch (const kk::DbFout& f) {
+                QVERIFY(!f.verbindingVerloren);
+                nummer = f.foutnummer;
+                staat = f.sqlstate;
+                melding = f.melding;
+            }
+            QCOMPARE(nummer, soort == "te lang" ? 1406 : soort == "sleutel" ? 1062 : 1205);
+            // Passed over: every later statement, a read too, and one that would commit on the
+            // server implicitly, meets the same failure and is not carried out.
+            for (const QString& daarna : {QStringLiteral("insert into T (NAAM) values ('daarna')"),
+                                          QStringLiteral("select count(*) from T"),
+                                          QStringLiteral("create table T_LOS (A int) engine=InnoDB"),
+                                          QStringLiteral("COMMIT")}) {
+                try {
+                    Uitvoeren(daarna);
+                    QFAIL(qPrintable("niet geweigerd: " + daarna));
+                } catch (const kk::DbFout& f) {
+                    QCOMPARE(f.foutnummer, nummer);
+                    QCOMPARE(f.sqlstate, staat);
+                    QCOMPARE(f.melding, melding);
+                }
+            }
+            QVERIFY_THROWS_EXCEPTION(kk::DbFout, t.Commit());
+            QVERIFY(Verbinding.InTransactie());
+        }
+        if (soort == "slot") {
+            Uitvoeren(QStringLiteral("SET SESSION innodb_lock_wait_timeout=%1").arg(Slotwachttijd));
+            ander.Rollback();
+        }
+        QVERIFY(!Verbinding.InTransactie());
+        QCOMPARE(Aantal(ander, "NAAM in ('eerst', 'daarna')"), 0);
+        QCOMPARE(ander.Vraag("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
+                             "and TABLE_NAME='T_LOS'").rijen.value(0).value(0).toInt(), 0);
+        // The transaction after it is one of its own.
+        kk::Transactie t(Verbinding);
+        Uitvoeren("insert into T (NAAM) values ('later')");
+        t.Commit();
+        QCOMPARE(Aantal(ander, "NAAM='later'"), 1);
+    }
+
     // The server ends this workstation's connection (a restart, a time-out): the next action
     // makes it anew and goes on, with the session as the program set it up. A read that meets
     // the break is sent again; a change fails, as it would have if it had reached the server.
@@ -298,6 +370,60 @@ private slots:
         ander.Vraag("select RELEASE_LOCK(concat(database(), '.knikkaarten.T'))");
         QCOMPARE(Aantal(ander, "NAAM='oud'"), 0);
         QCOMPARE(eigen.Vraag("select 7").rijen.value(0).value(0).toInt(), 7);
+    }
+
+    // The link goes silent and the server keeps the session with its locks: where no later
+    // statement comes to end it (the program closes its connection, a new login takes over, a
+    // committed save's release of its number lock is what broke), it is ended before the
+    // connection is let go, and the locks are free when that returns.
+    void verlatenSessieWordtBeeindigd_data()
+    {
+        QTest::addColumn<QString>("wanneer");
+        QTest::newRow("verbinding gesloten") << "sluiten";
+        QTest::newRow("opnieuw aangemeld") << "aanmelden";
+        QTest::newRow("nummer vrijgegeven") << "vrijgeven";
+    }
+    void verlatenSessieWordtBeeindigd()
+    {
+        QFETCH(QString, wanneer);
+        const kk::Installatie inst = kk::Installatie::Lees();
+        if (kk::Serverpoort() <= 0) {
+            QVERIFY2(!kk::Breuktestverplicht(), "a break test must run in CI: the test server has no TCP port");
+            QSKIP("the test server is reached through its socket only");
+        }
+        const QString nummerslot = "concat('kk.', md5(concat(database(), '.', 'knikkaarten.T')))";
+        const QString vrijgeven = "select RELEASE_LOCK(concat('kk.', md5(concat(database(), '.', ?))))";
+        const QString wijziging = "update T set N=7 where NAAM=?";
+        kk::Tussenstation station(0, (wanneer == "vrijgeven" ? vrijgeven : wijziging).toUtf8(),
+                                  wanneer == "vrijgeven" ? kk::Tussenstation::Breuk::StilVoor : kk::Tussenstation::Breuk::StilNa);
+        QVERIFY(station.Poort() > 0);
+        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
+                                         station.Poort(), QString());
+        // The wait for an answer, shortened for the test.
+        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        Uitvoeren("insert into T (NAAM) values ('rij')");
+        kk::DbVerbinding v;
+        v.Open(tekst, {Sessiemodus()});
+        const qlonglong oud = SessieVan(v);
+        if (wanneer == "vrijgeven") {
+            {
+                Nummerreservering r("T", v);
+                v.Uitvoeren("insert into T (NUMID) values (?)", {r.Nummer()});
+                r.Vrijgeven();
+            }
+            QCOMPARE(station.Gebroken(), 1);
+        } else {
+            v.BeginTransactie();
+            QCOMPARE(v.Vraag("select GET_LOCK(" + nummerslot + ", 0)").rijen.value(0).value(0).toInt(), 1);
+            QVERIFY_THROWS_EXCEPTION(kk::DbFout, v.Uitvoeren(wijziging, {"rij"}));
+            QCOMPARE(station.Gebroken(), 1);
+            if (wanneer == "sluiten") v.Close();
+            else v.Open(tekst, {Sessiemodus()});
+        }
+        QVERIFY(!Bestaat(oud));
+        QCOMPARE(ander.Vraag("select IS_FREE_LOCK(" + nummerslot + ")").rijen.value(0).value(0).toInt(), 1);
+        QCOMPARE(Aantal(ander, "N=7"), 0);
+        QCOMPARE(Aantal(ander, "NUMID<>''"), wanneer == "vrijgeven" ? 1 : 0);
     }
 
     // Only a session that broke is ended: not the look's own, not another workstation's that has
@@ -607,7 +733,10 @@ private slots:
         QFETCH(QString, opdracht);
         QFETCH(int, rijen);
         const kk::Installatie inst = kk::Installatie::Lees();
-        if (inst.poort <= 0) QSKIP("the test server is reached through its socket only");
+        if (kk::Serverpoort() <= 0) {
+            QVERIFY2(!kk::Breuktestverplicht(), "a break test must run in CI: the test server has no TCP port");
+            QSKIP("the test server is reached through its socket only");
+        }
         Uitvoeren("insert into T (NAAM) values ('a')");
         kk::Tussenstation proxy(inst.poort, opdracht.toUtf8(), kk::Tussenstation::Breuk::Knip);
         QVERIFY(proxy.Poort() > 0);

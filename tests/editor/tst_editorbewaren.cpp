@@ -539,7 +539,7 @@ private slots:
     {
         QFETCH(bool, na);
         const kk::Installatie inst = kk::Installatie::Lees();
-        if (inst.poort <= 0) QSKIP("the test server is reached through its socket only");
+        if (kk::Serverpoort() <= 0) { QVERIFY2(!kk::Breuktestverplicht(), "a break test must run in CI: the test server has no TCP port"); QSKIP("the test server is reached through its socket only"); }
         NaarNiveau(3);
         const double rijen = Getal("select count(*) from KNIKKAART");
         kk::Deel<QToolButton>(scherm, "cmdNew", 3)->click();

@@ -1,5 +1,11 @@
 #include "Tussenstation.h"
 
+#include "Testdatabase.h"
+#include "core/Database.h"
+#include "core/Installatie.h"
+#include "core/modKnikkaarten.h"
+
+#include <QtGlobal>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -27,8 +33,26 @@ constexpr char PakketUitvoeren = 0x17;       // COM_STMT_EXECUTE
 
 } // namespace
 
+int Serverpoort()
+{
+    const Installatie inst = Installatie::Lees();
+    if (inst.poort > 0) return inst.poort;
+    try {
+        DbVerbinding v;
+        v.Open(modKnikkaarten::Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, Testdatabase::Server(), QString(),
+                                                0, inst.socket));
+        const auto a = v.Vraag(QStringLiteral("select @@port, @@skip_networking"));
+        if (a.rijen.isEmpty() || a.rijen.first().value(1).toLongLong() != 0) return 0;
+        return int(a.rijen.first().value(0).toLongLong());
+    } catch (const DbFout&) {
+        return 0;
+    }
+}
+
+bool Breuktestverplicht() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
+
 Tussenstation::Tussenstation(int serverpoort, const QByteArray& opdracht, Breuk b)
-    : doelpoort(serverpoort), tekst(opdracht), breuk(b)
+    : doelpoort(serverpoort > 0 ? serverpoort : Serverpoort()), tekst(opdracht), breuk(b)
 {
     luister = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};

@@ -19,6 +19,7 @@ public:
     enum class Breuk { Knip, StilVoor, StilNa };
 
     // The statement is known by its text as the driver sends it (as is, or to be prepared).
+    // serverpoort 0: the test server's own (Serverpoort).
     Tussenstation(int serverpoort, const QByteArray& opdracht, Breuk breuk);
     ~Tussenstation();
     Tussenstation(const Tussenstation&) = delete;
@@ -50,5 +51,12 @@ private:
     void VanServer(Paar& p);
     void Sluit(Paar& p);
 };
+
+// The loopback TCP port of the test server: the installation's, or else the one the private
+// server listens on beside its socket, as the server tells; 0 when it has none.
+int Serverpoort();
+// Whether a test that breaks a link through the relay must run rather than be skipped when
+// the server has no TCP port: in CI (CI=true), where a skip would count as a pass.
+bool Breuktestverplicht();
 
 } // namespace kk
