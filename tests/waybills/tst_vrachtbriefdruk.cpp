@@ -487,7 +487,10 @@ void TstVrachtbriefdruk::naleveringOnderbroken()
     kk::DbVerbinding ander;
     ander.Open(db->Verbindingstekst(), {modKnikkaarten::Sessiemodus()});
     const kk::Installatie inst = kk::Installatie::Lees();
-    if (!opdracht.isEmpty() && inst.poort <= 0) QSKIP("the test server is reached through its socket only");
+    if (!opdracht.isEmpty() && kk::Serverpoort() <= 0) {
+        QVERIFY2(!kk::Breuktestverplicht(), "a break test must run in CI: the test server has no TCP port");
+        QSKIP("the test server is reached through its socket only");
+    }
     std::optional<kk::Tussenstation> station;
     kk::DbVerbinding stil;
     kk::DbVerbinding* werkplek = &Db();
@@ -496,7 +499,7 @@ void TstVrachtbriefdruk::naleveringOnderbroken()
         ander.Vraag("select ID from KNIKKAART where ID=4 for update");
         Db().Uitvoeren("SET SESSION innodb_lock_wait_timeout=1");
     } else {
-        station.emplace(inst.poort, opdracht.toUtf8(), na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor);
+        station.emplace(0, opdracht.toUtf8(), na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor);
         QVERIFY(station->Poort() > 0);
         QString tekst = modKnikkaarten::Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(),
                                                          db->Naam(), station->Poort(), QString());
