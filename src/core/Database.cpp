@@ -316,6 +316,39 @@ void DbVerbinding::Open(const QString& tekst, const QStringList& begin)
     Maak(tekst, begin);
 }
 
+void DbVerbinding::OpenAls(const DbVerbinding& bron, int antwoordSeconden)
+{
+    if (bron.verbindingstekst.isEmpty()) throw DbFout(QStringLiteral("Er is geen verbinding met de database"), QString());
+    // Read attribute by attribute: a value between braces (modKnikkaarten::Verbindingstekst) may
+    // hold anything but the closing brace, also what looks like another attribute.
+    const QString& bronTekst = bron.verbindingstekst;
+    QString tekst;
+    qsizetype i = 0;
+    while (i < bronTekst.size()) {
+        const qsizetype is = bronTekst.indexOf(QLatin1Char('='), i);
+        if (is < 0) {
+            tekst += bronTekst.mid(i);
+            break;
+        }
+        const QString naam = bronTekst.mid(i, is - i);
+        qsizetype eind = is + 1;
+        if (eind < bronTekst.size() && bronTekst.at(eind) == QLatin1Char('{')) {
+            const qsizetype sluit = bronTekst.indexOf(QLatin1Char('}'), eind);
+            eind = sluit < 0 ? bronTekst.size() : sluit + 1;
+        }
+        const qsizetype puntkomma = bronTekst.indexOf(QLatin1Char(';'), eind);
+        eind = puntkomma < 0 ? bronTekst.size() : puntkomma + 1;
+        const QString kaal = naam.trimmed();
+        if (kaal.compare(QLatin1String("READ_TIMEOUT"), Qt::CaseInsensitive) == 0
+            || kaal.compare(QLatin1String("WRITE_TIMEOUT"), Qt::CaseInsensitive) == 0)
+            tekst += naam + QStringLiteral("={%1};").arg(antwoordSeconden);
+        else
+            tekst += bronTekst.mid(i, eind - i);
+        i = eind;
+    }
+    Open(tekst, bron.beginopdrachten);
+}
+
 void DbVerbinding::Maak(const QString& tekst, const QStringList& begin)
 {
     try {

@@ -76,6 +76,10 @@ public:
     // (geenVerbinding), and the statement after it tries again.
     // Under a ZonderHerverbinden guard a lost connection is not made anew: see there.
     void Open(const QString& verbindingstekst, const QStringList& beginopdrachten = {});
+    // Opens as `bron` was opened (server, database, login, the statements that set up its
+    // session), with the wait for an answer raised to antwoordSeconden: for the few statements
+    // whose answer may take longer than the program's limit. Throws DbFout.
+    void OpenAls(const DbVerbinding& bron, int antwoordSeconden);
     void Close() noexcept;
     bool IsOpen() const;
     // Changes with every opening, on any connection: what was read through an earlier one

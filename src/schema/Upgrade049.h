@@ -11,6 +11,7 @@
 // from the start.
 
 #include <QList>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -40,6 +41,11 @@ std::optional<QString> Controleer();
 
 // The version the upgrade writes, as the table creation writes it.
 QString Nieuweversie();
+
+// The next key a table gives, from its SHOW CREATE TABLE (the AUTO_INCREMENT table option); none
+// when the text has none (a table without a counter, or one that has given no key yet). The
+// server reads it from the table itself, where information_schema.TABLES may show a cached one.
+std::optional<qlonglong> Sleutelteller(const QString& aanmaak);
 
 struct Uitkomst {
     bool gelukt = false;
