@@ -143,12 +143,16 @@ private:
     };
     static QString Soortvan(const QString& o)
     {
+        // The statement's words up to the first that is no keyword: a table's or column's name
+        // says which table, not what kind of statement.
+        static const QStringList sleutels = {"SELECT", "SHOW", "CREATE", "TABLE", "TABLES", "FIELDS", "INSERT", "INTO", "DROP",
+                                             "IF", "EXISTS", "RENAME", "ALTER", "START", "TRANSACTION", "COMMIT", "DO",
+                                             "RELEASE_LOCK", "GET_LOCK", "CHECKSUM"};
         static const QRegularExpression woord(QStringLiteral("[A-Za-z_]+"));
         QStringList w;
-        for (auto it = woord.globalMatch(o.left(120)); it.hasNext() && w.size() < 3;) {
+        for (auto it = woord.globalMatch(o.left(120)); it.hasNext();) {
             const QString t = it.next().captured().toUpper();
-            // A table's name says which table, not what kind of statement.
-            if (t.startsWith(QLatin1String("IMP")) || t.startsWith(QLatin1String("UPG")) || t == QLatin1String("P")) break;
+            if (!sleutels.contains(t)) break;
             w << t;
         }
         return w.join(QLatin1Char(' '));
@@ -205,7 +209,7 @@ void Maak049()
 
 int Schaal(const QTemporaryDir& map, int projecten)
 {
-    const int posten = 2;
+    const int posten = 10;  // one per schedule
     const QString pad = map.filePath(QStringLiteral("Exports-schaal.txt"));
     {
         QFile f(pad);

@@ -31,7 +31,7 @@ struct Wisselsessie {
     qint64 grensMs = 0;
 };
 
-Wisselsessie& Wissel()
+Wisselsessie& Wisselverbinding()
 {
     static Wisselsessie w;
     return w;
@@ -146,7 +146,7 @@ void RestantenBijWeigering(kk::DbVerbinding& verbinding, const std::function<voi
 
 void Wisselen(kk::DbVerbinding& verbinding, const QStringList& paren, bool& verzonden)
 {
-    Wisselsessie& w = Wissel();
+    Wisselsessie& w = Wisselverbinding();
     const int seconden = modKnikkaarten::Antwoordwachttijd + int((paren.size() * MsPerHernoeming + 999) / 1000);
     try {
         w.verbinding.OpenAls(verbinding, seconden);
@@ -183,7 +183,7 @@ bool SessiesWeg(kk::DbVerbinding& verbinding)
     } catch (const kk::DbFout&) {
         weg = false;
     }
-    Wisselsessie& w = Wissel();
+    Wisselsessie& w = Wisselverbinding();
     w.verbinding.proefonderbreking = nullptr;
     if (w.grensMs > 0) {
         bool wisselWeg = false;

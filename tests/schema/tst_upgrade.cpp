@@ -548,6 +548,7 @@ private slots:
             QCOMPARE(VingerafdrukUpgrade(), vorm);
             ketenHeel = true;
         }
+        QCOMPARE(RijenUpgrade("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))"), (QList<QList<QVariant>>{{1LL}}));
     }
 
     void cleanupTestCase()
