@@ -147,7 +147,7 @@ private:
         // says which table, not what kind of statement.
         static const QStringList sleutels = {"SELECT", "SHOW", "CREATE", "TABLE", "TABLES", "FIELDS", "INSERT", "INTO", "DROP",
                                              "IF", "EXISTS", "RENAME", "ALTER", "START", "TRANSACTION", "COMMIT", "DO",
-                                             "RELEASE_LOCK", "GET_LOCK", "CHECKSUM"};
+                                             "RELEASE_LOCK", "GET_LOCK", "CHECKSUM", "ROLLBACK", "KILL"};
         static const QRegularExpression woord(QStringLiteral("[A-Za-z_]+"));
         QStringList w;
         for (auto it = woord.globalMatch(o.left(120)); it.hasNext();) {
@@ -207,22 +207,37 @@ void Maak049()
     for (const QString& o : opdrachten) Verbinding.Uitvoeren(o);
 }
 
+// A project of the program's own beside the file's, with its post table: the file's four-digit
+// project numbers hold at most 9,999 projects.
+void EigenProject(qlonglong id)
+{
+    Verbinding.Uitvoeren(QStringLiteral("insert into PROJECT (ID,NUMID,OMSCHRY) values (?,'X','eigen')"), {id});
+    QString t = Posttabelnaam(double(id));
+    MaakTabel(t);
+    Verbinding.Uitvoeren("insert into " + t + " (NUMID,SOORT,LENGTE,KKID) values ('0001','D',10,1)");
+}
+
 int Schaal(const QTemporaryDir& map, int projecten)
 {
     const int posten = 10;  // one per schedule
+    const int bestand = std::min(projecten, 9999);
     const QString pad = map.filePath(QStringLiteral("Exports-schaal.txt"));
     {
         QFile f(pad);
         if (!f.open(QIODevice::WriteOnly)) return 1;
-        f.write(Bestand(projecten, posten));
+        f.write(Bestand(bestand, posten));
     }
-    std::printf("A shop's size: %d projects of 10 schedules and %d posts each; the answer limit is %d s.\n", projecten, posten,
-                modKnikkaarten::Antwoordwachttijd);
-    if (!Schaalimport(pad, QStringLiteral("Import of %1 projects onto an empty database").arg(projecten))) return 1;
-    if (!Schaalimport(pad, QStringLiteral("Import of %1 projects onto %1 projects").arg(projecten))) return 1;
+    std::printf("A shop's size: files of %d projects (the file's four-digit numbers hold no more) of 10 schedules and %d posts "
+                "each; the database holds %d projects before the second import and %d post tables before the upgrade; the "
+                "answer limit is %d s.\n",
+                bestand, posten, projecten, projecten, modKnikkaarten::Antwoordwachttijd);
+    if (!Schaalimport(pad, QStringLiteral("Import of %1 projects onto an empty database").arg(bestand))) return 1;
+    for (int p = bestand + 1; p <= projecten; ++p) EigenProject(p);
+    if (!Schaalimport(pad, QStringLiteral("Import of %1 projects onto %2 projects").arg(bestand).arg(projecten))) return 1;
 
     Meld(QStringLiteral("A 0.4.9 database of %1 post tables ...").arg(projecten));
     Maak049();
+    for (int p = bestand + 1; p <= projecten; ++p) EigenProject(p);
     const QString titel = QStringLiteral("Upgrade of a 0.4.9 database of %1 post tables").arg(projecten);
     Meld(titel + QStringLiteral(" ..."));
     Opdrachtstaat staat;
