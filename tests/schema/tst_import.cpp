@@ -1685,30 +1685,39 @@ private slots:
     }
 
     // A break at the release of the lock after the import went through: the import is done, and
-    // the session that broke is ended before the import returns, so that the lock is free.
+    // the session that broke is ended before the import returns, so that the lock is free at
+    // once, as another workstation sees it. Where the server keeps the session, the session still
+    // holds the lock (a session of the test's own stands for it, counted as the one that broke).
     void verbrokenBijLoslaten_data()
     {
         QTest::addColumn<bool>("uitgevoerd");
-        QTest::newRow("niet verzonden, de sessie blijft") << false;
-        QTest::newRow("uitgevoerd, antwoord verloren") << true;
+        QTest::newRow("niet verzonden") << false;
+        QTest::newRow("uitgevoerd, antwoord verloren, de sessie houdt het slot") << true;
     }
     void verbrokenBijLoslaten()
     {
         QFETCH(bool, uitgevoerd);
         const QString drie = Schrijf(map, QStringLiteral("drie.txt"), Bestand(3, 3));
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        kk::DbVerbinding houder;
         bool gebroken = false;
-        // The session stays with the server: only the answer, or the statement, is lost.
         Verbinding.proefonderbreking = [&](const QString& o, bool na) {
             if (gebroken || na != uitgevoerd || !o.startsWith(QLatin1String("DO RELEASE_LOCK"))) return false;
             gebroken = true;
+            if (na) {
+                houder.Open(db->Verbindingstekst());
+                houder.Vraag("select GET_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())), 0)");
+                Verbinding.ProefVerlorenSessie(houder);
+            }
             return true;
         };
         const auto u = modImport::Importeer(drie);
         Verbinding.proefonderbreking = nullptr;
         QVERIFY(gebroken);
         QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QCOMPARE(ander.Vraag("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))").rijen.value(0).value(0).toInt(), 1);
         QCOMPARE(Getal("select count(*) from PROJECT"), 3);
-        QCOMPARE(Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")), 1);
     }
 
     // Line ends of any kind: every record of the file is imported.
