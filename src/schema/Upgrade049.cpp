@@ -197,7 +197,9 @@ struct Wissel {
 // table built anew would start after its highest row; the one it replaces may have given keys of
 // rows deleted since (a project's number names its post table), and they are not to be given
 // again. The counter is asked of the table itself just before it is copied: what
-// information_schema.TABLES shows may come from a cache (MySQL 8.0 keeps it up to a day).
+// information_schema.TABLES shows may come from a cache (MySQL 8.0 keeps it up to a day). The
+// session's own sql_mode (modKnikkaarten::Sessiemodus) leaves out NO_TABLE_OPTIONS, which would
+// hide the option.
 QString Telleroptie(const QString& t)
 {
     const auto a = Verbinding.Vraag(QStringLiteral("SHOW CREATE TABLE ") + t);
