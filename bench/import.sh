@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets up like test.sh, then the import benchmark: generated export files of 20,000 and
 # 100,000 posts imported into a database of its own, beside the same rows written by plain
-# batched inserts. The table goes to stdout in Markdown, progress to stderr. Not a test.
+# batched inserts. With "--schaal N" (N 10,000 when not given): the import of N projects onto
+# N projects and the upgrade of a 0.4.9 database of N post tables, each step's statements counted
+# and timed; it takes many minutes. The table goes to stdout in Markdown, progress to stderr.
+# Not a test.
 set -euo pipefail
 TOP=$(cd "$(dirname "$0")/.." && pwd)
 "$TOP/scripts/setup" --testrechten

@@ -337,8 +337,8 @@ QList<Kenmerk> Kenmerken(const QString& tekst)
     return uit;
 }
 
-// The connect string with the wait for connecting, and with antwoord above 0 the waits for
-// every answer, set to so many seconds.
+// The connect string with the wait for connecting (verbinden above 0), and the waits for every
+// answer (antwoord above 0), set to so many seconds.
 QString MetWachttijden(const QString& tekst, int verbinden, int antwoord)
 {
     QList<Kenmerk> delen = Kenmerken(tekst);
@@ -351,7 +351,7 @@ QString MetWachttijden(const QString& tekst, int verbinden, int antwoord)
             }
         delen << Kenmerk{QLatin1String(naam), waarde};
     };
-    zet("CONN_TIMEOUT", verbinden);
+    if (verbinden > 0) zet("CONN_TIMEOUT", verbinden);
     if (antwoord > 0) {
         zet("READ_TIMEOUT", antwoord);
         zet("WRITE_TIMEOUT", antwoord);
@@ -385,6 +385,12 @@ void DbVerbinding::Open(const QString& tekst, const QStringList& begin)
     Sluit();
     if (Serverdeel(tekst) != serverVanVerloren) verlorenSessies.clear();
     Maak(tekst, begin);
+}
+
+void DbVerbinding::OpenAls(const DbVerbinding& bron, int antwoordSeconden)
+{
+    if (bron.verbindingstekst.isEmpty()) throw DbFout(QStringLiteral("Er is geen verbinding met de database"), QString());
+    Open(MetWachttijden(bron.verbindingstekst, 0, antwoordSeconden), bron.beginopdrachten);
 }
 
 void DbVerbinding::Maak(const QString& tekst, const QStringList& begin, int verbindingsgrensS)

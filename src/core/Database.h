@@ -80,6 +80,10 @@ public:
     // the bound are kept to be ended and awaited later when the new login reaches the same
     // server, and forgotten when it reaches another, which cannot see them.
     void Open(const QString& verbindingstekst, const QStringList& beginopdrachten = {});
+    // Opens as `bron` was opened (server, database, login, the statements that set up its
+    // session), with the wait for an answer raised to antwoordSeconden: for the few statements
+    // whose answer may take longer than the program's limit. Throws DbFout.
+    void OpenAls(const DbVerbinding& bron, int antwoordSeconden);
     // Lets the connection go, after ending the sessions it lost (EindigVerloren, within
     // Eindgrens): nobody else would, and the server keeps them, with their locks, for hours.
     void Close() noexcept;

@@ -151,9 +151,6 @@ int VulLegeKolommen(const std::array<QList<std::pair<qlonglong, QString>>, 3>& l
     return int(Uitvoeren("update TALEN set " + toewijzingen.join(',') + " where ID in (" + plaatsen.join(',') + ")", waarden));
 }
 
-// The server rolled the transaction back to end a deadlock: the work may run again.
-bool IsVastgelopen(const kk::DbFout& f) { return f.foutnummer == 1213 || f.sqlstate == QLatin1String("40001"); }
-
 } // namespace
 
 int LaadTeksten(const QList<Tekstregel>& invoer, int* aangevuld)
@@ -180,6 +177,9 @@ int LaadTeksten(const QList<Tekstregel>& invoer, int* aangevuld)
             // The looking locks only where the select of an insert reads as of now: a server set
             // to read committed would let two workstations each add the text.
             if (eigen) Uitvoeren(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
+            // Not through kk::Bewaar: nobody waits on this outcome. A break at the COMMIT leaves the
+            // texts added or not; the next start adds what is missing, and the condition of each
+            // row keeps it from being added twice.
             kk::Transactie t(Verbinding);
             const int toegevoegd = tekort.ontbrekend.isEmpty() ? 0 : VoegToe(teksten, tekort.ontbrekend);
             const int gevuld = VulLegeKolommen(tekort.leeg);
@@ -187,7 +187,7 @@ int LaadTeksten(const QList<Tekstregel>& invoer, int* aangevuld)
             if (aangevuld) *aangevuld = gevuld;
             return toegevoegd;
         } catch (const kk::DbFout& f) {
-            if (!eigen || !IsVastgelopen(f) || poging == 3) throw;
+            if (!eigen || !kk::IsTeruggedraaid(f) || poging == 3) throw;
         }
     }
 }

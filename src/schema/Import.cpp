@@ -910,26 +910,39 @@ Catalogus LeesCatalogus()
 
 namespace {
 
+// The checksums of the projects, parts and schedules under these names, in that order.
+QStringList Controlesommen(const std::function<QString(const QString&)>& naam)
+{
+    QStringList tabellen;
+    for (const QString& t : Hoofdtabellen()) tabellen << naam(t);
+    QStringList uit;
+    for (const auto& rij : Verbinding.Vraag(QStringLiteral("CHECKSUM TABLE ") + tabellen.join(QLatin1Char(','))).rijen)
+        uit << rij.value(1).toString();
+    return uit;
+}
+
 std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
-                         const std::function<void(const QString&)>& voortgang, bool* hernoemen)
+                         const std::function<void(const QString&)>& voortgang, Wisselstand& stand)
 {
     // What an import or upgrade that was stopped left behind goes first.
     kk::schema::RestantenVerwijderen(Verbinding);
 
-    // Creating a table ends a transaction: every table is there before the rows go in.
+    // Creating a table ends a transaction: every table is there before the rows go in. Nobody
+    // else sees these tables, one statement each, until the rename.
     QStringList nieuw = Hoofdtabellen();
     for (qlonglong p : projecten) nieuw << modKnikkaarten::Posttabelnaam(double(p));
     for (const QString& t : nieuw) Verbinding.Uitvoeren(Aanmaakopdracht(t, Nieuwnaam(t)));
 
     std::optional<Fout> dubbel;
     {
-        // The rows go in as one transaction; the tables are nobody's until the rename.
+        // The rows go in as one transaction; the tables are nobody's until the rename. Not through
+        // kk::Bewaar: its COMMIT decides nothing the user is told; the rename does (NaVerbroken).
         kk::Transactie tr(Verbinding);
         Invoeger in(Nieuwnaam, 1 << 20, [&](const QString& opdracht) { Verbinding.Uitvoeren(opdracht); });
-        Voortgang stand(voortgang);
+        Voortgang voort(voortgang);
         QHash<qlonglong, int> projectregels;
         Doorloop(regels, catalogus, [&](const Record& r) {
-            stand.Bij(r);
+            voort.Bij(r);
             in.Voeg(r);
             if (r.soort == Soort::Project) projectregels.insert(r.id, r.regel);
         });
@@ -955,6 +968,9 @@ std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, 
         return dubbel;
     }
 
+    // What the new tables hold, to know them by after a break that leaves no name to tell.
+    stand.controle = Controlesommen(Nieuwnaam);
+
     // One rename swaps the new tables in: another workstation sees the old data or the new.
     QStringList oud;
     for (const QString& t : Tabellen())
@@ -962,13 +978,20 @@ std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, 
     QStringList paren;
     for (const QString& t : oud) paren << t + QStringLiteral(" TO ") + Oudnaam(t);
     for (const QString& t : nieuw) paren << Nieuwnaam(t) + QStringLiteral(" TO ") + t;
-    if (hernoemen) *hernoemen = true;
-    Verbinding.Uitvoeren(QStringLiteral("RENAME TABLE ") + paren.join(QLatin1Char(',')));
+    kk::schema::Wisselen(Verbinding, paren, stand.hernoemen);
 
-    if (!oud.isEmpty()) {
-        QStringList weg;
-        for (const QString& t : oud) weg << Oudnaam(t);
-        Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + weg.join(QLatin1Char(',')));
+    // The old tables are nobody's any more: they go in bounded steps, the projects, parts and
+    // schedules last, so that while IMPO_PROJECT stands the swap is known done.
+    QStringList weg;
+    for (const QString& t : oud)
+        if (!Hoofdtabellen().contains(t)) weg << Oudnaam(t);
+    for (const QString& t : oud)
+        if (Hoofdtabellen().contains(t)) weg << Oudnaam(t);
+    try {
+        kk::schema::TabellenWeg(Verbinding, weg);
+    } catch (const kk::DbFout& f) {
+        // The file's data is in: an old table the server will not drop now goes at the next start.
+        if (f.verbindingVerloren || f.geenVerbinding) throw;
     }
     return std::nullopt;
 }
@@ -976,14 +999,14 @@ std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, 
 } // namespace
 
 std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
-                           const std::function<void(const QString&)>& voortgang, bool* hernoemen)
+                           const std::function<void(const QString&)>& voortgang, Wisselstand* stand)
 {
-    bool hernoemd = false;
-    if (!hernoemen) hernoemen = &hernoemd;
-    *hernoemen = false;
+    Wisselstand eigen;
+    if (!stand) stand = &eigen;
+    *stand = Wisselstand();
     // A broken connection is cleared on a new one, under the lock again (NaVerbroken).
     std::optional<Fout> fout;
-    kk::schema::RestantenBijWeigering(Verbinding, [&] { fout = Bouw(regels, catalogus, projecten, voortgang, hernoemen); });
+    kk::schema::RestantenBijWeigering(Verbinding, [&] { fout = Bouw(regels, catalogus, projecten, voortgang, *stand); });
     return fout;
 }
 
@@ -991,30 +1014,65 @@ namespace {
 
 const char* const Verbrokenmelding = "De verbinding met de database is tijdens het importeren verbroken. De import is gestopt";
 
-// After a broken connection, on a new one: the tables the import had made are dropped, unless
-// another workstation has begun an import or upgrade meanwhile (it clears them itself). True
-// when the rename had been done, so that the file's data is in place.
-bool NaVerbroken(bool hernoemen, QString& melding)
+// Where the run stands after a break, by what the server holds.
+enum class Stand { Oud, Nieuw, Onbekend, Elders };
+
+// After a broken connection, on a new one. The sessions that broke are ended first: one of them
+// may still be swapping the tables in. Then the server is looked at: the rename is one statement,
+// done whole or not at all, and the names it leaves tell which; where no name tells (the old
+// tables dropped, or what the run left cleared by another workstation), the checksums of the
+// new tables do. What the run left under other names is dropped when the lock is free; else the
+// run that holds it, or the next start, drops it. True when the file's data is in place.
+bool NaVerbroken(const Wisselstand& wissel, QString& melding)
 {
     const QString verbroken = QString::fromUtf8(Verbrokenmelding);
+    const bool weg = kk::schema::SessiesWeg(Verbinding);
+    Stand stand = Stand::Oud;
+    bool opgeruimd = false;
     try {
-        // The broken session holds the lock until the server has ended what it was doing.
-        kk::schema::Tabelslot slot(Verbinding, 30);
-        if (!slot.Vast()) {
-            melding = verbroken + QStringLiteral("; de projecten zijn gebleven zoals ze waren. Wat de import al had "
-                                                 "aangemaakt, ruimt de import op die nu op een andere werkplek loopt.");
-            return false;
+        // Until the rename was sent nothing could swap the tables in: what they hold is the old.
+        if (wissel.hernoemen) {
+            if (!weg) {
+                stand = Stand::Onbekend;
+            } else {
+                const QStringList tabellen = Tabellen();
+                if (tabellen.contains(Nieuwnaam(QStringLiteral("PROJECT")))) stand = Stand::Oud;
+                else if (tabellen.contains(Oudnaam(QStringLiteral("PROJECT")))) stand = Stand::Nieuw;
+                else if (!wissel.controle.isEmpty() && Controlesommen([](const QString& t) { return t; }) == wissel.controle)
+                    stand = Stand::Nieuw;
+                else stand = Stand::Elders;
+            }
         }
-        const bool gedaan = hernoemen && !Tabellen().contains(Nieuwnaam(QStringLiteral("PROJECT")));
-        kk::schema::RestantenVerwijderen(Verbinding);
-        if (gedaan) return true;
-        melding = verbroken + QStringLiteral("; wat de import al had aangemaakt is verwijderd en de projecten zijn "
-                                             "gebleven zoals ze waren.");
+        if (stand != Stand::Onbekend) {
+            kk::schema::Tabelslot slot(Verbinding);
+            if (slot.Vast()) {
+                kk::schema::RestantenVerwijderen(Verbinding);
+                opgeruimd = true;
+            }
+        }
     } catch (const kk::DbFout&) {
-        melding = hernoemen ? verbroken + QStringLiteral(" terwijl de nieuwe tabellen in gebruik werden genomen; "
-                                                         "controleer na de volgende start of de projecten zijn ingelezen.")
-                            : verbroken + QStringLiteral("; de projecten zijn gebleven zoals ze waren. Wat de import al "
-                                                         "had aangemaakt, wordt bij de volgende start opgeruimd.");
+        if (wissel.hernoemen && stand != Stand::Nieuw) stand = Stand::Onbekend;
+    }
+    switch (stand) {
+    case Stand::Nieuw:
+        return true;
+    case Stand::Oud:
+        melding = opgeruimd ? verbroken + QStringLiteral("; wat de import al had aangemaakt is verwijderd en de projecten zijn "
+                                                         "gebleven zoals ze waren.")
+                            : verbroken + QStringLiteral("; de projecten zijn gebleven zoals ze waren. Wat de import al had "
+                                                         "aangemaakt, wordt opgeruimd door de volgende import of bij de "
+                                                         "volgende start.");
+        break;
+    case Stand::Elders:
+        melding = verbroken + QStringLiteral(". De projecten zijn intussen op een andere werkplek vervangen of gewijzigd: of "
+                                             "de projecten van het bestand zijn ingelezen, is niet meer te zien. Controleer "
+                                             "de projecten.");
+        break;
+    case Stand::Onbekend:
+        melding = verbroken + QStringLiteral(" terwijl de nieuwe tabellen in gebruik werden genomen, en de database laat nog "
+                                             "niet zien of dat is gebeurd. Controleer na de volgende start of de projecten "
+                                             "zijn ingelezen.");
+        break;
     }
     return false;
 }
@@ -1062,10 +1120,10 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
         u.melding = QStringLiteral("Het bestand bevat geen project, onderdeel, knikkaart of post: ") + bestand;
         return u;
     }
-    bool hernoemen = false;
+    Wisselstand wissel;
     try {
         std::optional<Fout> fout;
-        if (!kk::schema::OnderSlot(Verbinding, [&] { fout = Schrijf(regels, catalogus, inhoud.projecten, voortgang, &hernoemen); })) {
+        if (!kk::schema::OnderSlot(Verbinding, [&] { fout = Schrijf(regels, catalogus, inhoud.projecten, voortgang, &wissel); })) {
             u.melding = QString::fromUtf8(kk::schema::BezetMelding());
             return u;
         }
@@ -1075,7 +1133,7 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
         }
     } catch (const kk::DbFout& fout) {
         if (!fout.verbindingVerloren && !fout.geenVerbinding) throw;
-        if (!NaVerbroken(hernoemen, u.melding)) return u;
+        if (!NaVerbroken(wissel, u.melding)) return u;
     }
     u.gelukt = true;
     u.records = inhoud.aantal;

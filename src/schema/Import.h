@@ -146,17 +146,25 @@ QString Oudnaam(const QString& tabel);
 // The catalogue STAAF as the import looks shapes up. Throws kk::DbFout.
 Catalogus LeesCatalogus();
 
+// How far a run of Schrijf got before its connection broke.
+struct Wisselstand {
+    bool hernoemen = false;  // the rename was sent
+    QStringList controle;    // the checksums of the new PROJECT, ONDERDEEL and KNIKKAART
+};
+
 // Replaces the projects, parts, schedules and post tables of the database by the records: built
 // under other names, swapped in by one rename, the old tables dropped after. Tables left by an
 // import that was stopped are cleared first; the caller holds the Tabelslot. voortgang gets the
 // numbers of the record being written (see Voortgang) at most every 100 ms. Throws kk::DbFout; until the rename the database
 // holds the old data, after it the new. Two projects whose numbers the server holds equal are
 // refused: the error names the second one's line, and the tables built so far are dropped.
-// hernoemen becomes true just before the rename is sent. A statement the server refuses drops
-// every table the import made before the error is thrown on.
+// stand tells how far it got (the rename is sent on a session of its own, see
+// kk::schema::Wisselen; the old tables are dropped after it in bounded steps). A statement the
+// server refuses before the rename drops every table the import made before the error is
+// thrown on; one refused after it leaves the old tables to the next start.
 // The lines must have passed Lees; projecten is what Lees gave.
 std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
-                           const std::function<void(const QString&)>& voortgang = {}, bool* hernoemen = nullptr);
+                           const std::function<void(const QString&)>& voortgang = {}, Wisselstand* stand = nullptr);
 
 struct Uitkomst {
     bool gelukt = false;
@@ -170,7 +178,9 @@ struct Uitkomst {
 // refuses, a NUL byte, a line that Doorloop refuses, two project numbers the server holds
 // equal), or holds no record, leaves the database as it was; so does a run while another
 // workstation imports or upgrades, and one whose connection breaks before the rename: it stops,
-// drops what it made and says so. Throws kk::DbFout when the server refuses a statement.
+// drops what it made and says so. A break at the rename or after it ends the sessions that broke,
+// looks at what the server holds and says it: done when the file's data is in. Throws
+// kk::DbFout when the server refuses a statement.
 Uitkomst Importeer(const QString& bestand, const std::function<void(const QString&)>& voortgang = {});
 
 } // namespace modImport

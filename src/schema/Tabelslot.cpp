@@ -14,6 +14,29 @@ namespace {
 // A lock name holds at most 64 characters; a database name may take that many itself.
 const QString Naam = QStringLiteral("CONCAT('kk-tabellen-', MD5(DATABASE()))");
 
+// How long a lost session of the workstation's own connection is waited for: the program's
+// bound for freeing what a break leaves.
+constexpr qint64 SessieGrensMs = 5000;
+
+// Tables per DROP: a few seconds of the server's work even under load.
+constexpr qsizetype TabellenPerDrop = 200;
+
+// What the server may take per table renamed under load, well over what was measured (about
+// 20 ms), on top of the usual wait.
+constexpr int MsPerHernoeming = 100;
+
+// The swap's own session, kept after a break until its lost session is seen gone.
+struct Wisselsessie {
+    kk::DbVerbinding verbinding;
+    qint64 grensMs = 0;
+};
+
+Wisselsessie& Wisselverbinding()
+{
+    static Wisselsessie w;
+    return w;
+}
+
 } // namespace
 
 Tabelslot::Tabelslot(kk::DbVerbinding& verbinding, int wachtseconden) : verbinding(verbinding)
@@ -23,14 +46,25 @@ Tabelslot::Tabelslot(kk::DbVerbinding& verbinding, int wachtseconden) : verbindi
     vast = !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("VAST"))).toInt() == 1;
 }
 
-Tabelslot::~Tabelslot()
+Tabelslot::~Tabelslot() { Loslaten(); }
+
+bool Tabelslot::Loslaten()
 {
-    if (!vast) return;
+    if (!vast) return true;
+    vast = false;
     try {
         verbinding.Uitvoeren(QStringLiteral("DO RELEASE_LOCK(") + Naam + QLatin1Char(')'));
-    } catch (const kk::DbFout&) {
-        // A session that broke has let the lock go with it.
+        return true;
+    } catch (const kk::DbFout& f) {
+        if (!f.verbindingVerloren && !f.geenVerbinding) return true;
     }
+    // The server may keep the session that broke, and the lock with it, for hours.
+    try {
+        verbinding.VerlorenSessieWeg(SessieGrensMs);
+    } catch (const kk::DbFout&) {
+        // Under a guard, or no new session: the caller ends it once it may.
+    }
+    return false;
 }
 
 bool IsRestant(const QString& tabel)
@@ -53,11 +87,30 @@ const char* BezetMelding()
 
 bool OnderSlot(kk::DbVerbinding& verbinding, const std::function<void()>& werk)
 {
-    kk::ZonderHerverbinden zonder(verbinding);
-    Tabelslot slot(verbinding);
-    if (!slot.Vast()) return false;
-    werk();
+    bool losgelaten = true;
+    {
+        kk::ZonderHerverbinden zonder(verbinding);
+        Tabelslot slot(verbinding);
+        if (!slot.Vast()) return false;
+        try {
+            werk();
+        } catch (const kk::DbFout& f) {
+            // The swap's own session may be what broke, and still at work: the lock is kept until
+            // it is gone, so that no other run clears the tables it is renaming.
+            if (f.verbindingVerloren || f.geenVerbinding) SessiesWeg(verbinding);
+            throw;
+        }
+        losgelaten = slot.Loslaten();
+    }
+    // Once the guard is gone a new session may end the one that broke at the release.
+    if (!losgelaten) SessiesWeg(verbinding);
     return true;
+}
+
+void TabellenWeg(kk::DbVerbinding& verbinding, const QStringList& tabellen)
+{
+    for (qsizetype i = 0; i < tabellen.size(); i += TabellenPerDrop)
+        verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + tabellen.mid(i, TabellenPerDrop).join(QLatin1Char(',')));
 }
 
 int RestantenVerwijderen(kk::DbVerbinding& verbinding)
@@ -67,7 +120,7 @@ int RestantenVerwijderen(kk::DbVerbinding& verbinding)
         const QString t = naam.toUpper();
         if (IsRestant(t)) rest << t;
     }
-    if (!rest.isEmpty()) verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + rest.join(QLatin1Char(',')));
+    TabellenWeg(verbinding, rest);
     return int(rest.size());
 }
 
@@ -89,6 +142,65 @@ void RestantenBijWeigering(kk::DbVerbinding& verbinding, const std::function<voi
         }
         throw;
     }
+}
+
+void Wisselen(kk::DbVerbinding& verbinding, const QStringList& paren, bool& verzonden)
+{
+    Wisselsessie& w = Wisselverbinding();
+    const int seconden = modKnikkaarten::Antwoordwachttijd + int((paren.size() * MsPerHernoeming + 999) / 1000);
+    try {
+        w.verbinding.OpenAls(verbinding, seconden);
+    } catch (const kk::DbFout& f) {
+        kk::DbFout geen = f;
+        geen.geenVerbinding = true;
+        throw geen;
+    }
+    w.grensMs = qint64(seconden) * 1000;
+    // The tests break every statement of a run, whichever session sends it.
+    w.verbinding.proefonderbreking = verbinding.proefonderbreking;
+    verzonden = true;
+    try {
+        w.verbinding.Uitvoeren(QStringLiteral("RENAME TABLE ") + paren.join(QLatin1Char(',')));
+    } catch (const kk::DbFout& f) {
+        w.verbinding.proefonderbreking = nullptr;
+        // A session that broke stays known until SessiesWeg has seen it end.
+        if (!f.verbindingVerloren) {
+            w.verbinding.Close();
+            w.grensMs = 0;
+        }
+        throw;
+    }
+    w.verbinding.proefonderbreking = nullptr;
+    w.verbinding.Close();
+    w.grensMs = 0;
+}
+
+bool SessiesWeg(kk::DbVerbinding& verbinding)
+{
+    bool weg = true;
+    try {
+        weg = verbinding.VerlorenSessieWeg(SessieGrensMs);
+    } catch (const kk::DbFout&) {
+        weg = false;
+    }
+    Wisselsessie& w = Wisselverbinding();
+    w.verbinding.proefonderbreking = nullptr;
+    if (w.grensMs > 0) {
+        bool wisselWeg = false;
+        try {
+            // A swap under way is not cut short by the server: its session is awaited as long as the
+            // swap may take.
+            wisselWeg = w.verbinding.VerlorenSessieWeg(w.grensMs);
+        } catch (const kk::DbFout&) {
+        }
+        // One still there stays known: nothing may be said of what it does until it is gone.
+        if (wisselWeg) {
+            w.verbinding.Close();
+            w.grensMs = 0;
+        }
+        weg = weg && wisselWeg;
+    }
+    return weg;
 }
 
 } // namespace kk::schema

@@ -12,6 +12,7 @@
 #include "schema/Tabelslot.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <array>
 #include <cmath>
@@ -113,6 +114,22 @@ QString Aanpassing(const QString& tabel, const QList<std::pair<QString, QString>
 
 QString Nieuweversie() { return modAlgemeen::VersieVoorDatabase(); }
 
+std::optional<qlonglong> Sleutelteller(const QString& aanmaak)
+{
+    // The table's options stand after the column list's closing parenthesis, on the last line;
+    // a column's own AUTO_INCREMENT has no value.
+    const qsizetype sluit = aanmaak.lastIndexOf(QLatin1String("\n)"));
+    if (sluit < 0) return std::nullopt;
+    static const QRegularExpression teller(QStringLiteral("(?:^|\\s)AUTO_INCREMENT=([0-9]+)(?:\\s|$)"));
+    const QString opties = aanmaak.mid(sluit + 2);
+    // A COMMENT comes after the counter: the first match is the option.
+    const auto m = teller.match(opties.left(opties.indexOf(QLatin1String(" COMMENT="))));
+    if (!m.hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qlonglong n = m.captured(1).toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(n) : std::nullopt;
+}
+
 std::optional<QString> Controleer()
 {
     const QStringList tabellen = Tabellen();
@@ -176,25 +193,18 @@ struct Wissel {
     void Vervang(const QString& t) { Vervang(t, t); }
 };
 
-// The next key of every table that counts its keys, by upper-case name. A table built anew
-// would start after its highest row; the one it replaces may have given keys of rows deleted
-// since (a project's number names its post table), and they are not to be given again.
-QHash<QString, qlonglong> Sleuteltellers()
+// The table option that carries the live table's key counter over; empty when it has none. A
+// table built anew would start after its highest row; the one it replaces may have given keys of
+// rows deleted since (a project's number names its post table), and they are not to be given
+// again. The counter is asked of the table itself just before it is copied: what
+// information_schema.TABLES shows may come from a cache (MySQL 8.0 keeps it up to a day). The
+// session's own sql_mode (modKnikkaarten::Sessiemodus) leaves out NO_TABLE_OPTIONS, which would
+// hide the option.
+QString Telleroptie(const QString& t)
 {
-    QHash<QString, qlonglong> uit;
-    const auto a = Verbinding.Vraag(QStringLiteral("select TABLE_NAME as NAAM, AUTO_INCREMENT as TELLER from "
-                                                   "information_schema.TABLES where TABLE_SCHEMA=database() and "
-                                                   "AUTO_INCREMENT is not null"));
-    const int naam = a.Kolom(QStringLiteral("NAAM")), teller = a.Kolom(QStringLiteral("TELLER"));
-    for (const auto& rij : a.rijen) uit.insert(rij.value(naam).toString().toUpper(), rij.value(teller).toLongLong());
-    return uit;
-}
-
-// The table option that carries the live table's key counter over; empty when it has none.
-QString Telleroptie(const QHash<QString, qlonglong>& tellers, const QString& t)
-{
-    const auto it = tellers.constFind(t);
-    return it == tellers.cend() ? QString() : QStringLiteral("AUTO_INCREMENT=%1").arg(*it);
+    const auto a = Verbinding.Vraag(QStringLiteral("SHOW CREATE TABLE ") + t);
+    const auto teller = Sleutelteller(a.rijen.value(0).value(1).toString());
+    return teller ? QStringLiteral("AUTO_INCREMENT=%1").arg(*teller) : QString();
 }
 
 QString AangehaaldeKolom(const QString& naam)
@@ -206,7 +216,7 @@ QString AangehaaldeKolom(const QString& naam)
 // the stock columns added, widened and moved: each table built under its new name like the live
 // one (its keys, and any column of its own, stay), brought to its definition and filled by
 // name. The tables in use stay as they are until the swap.
-void KolommenBijwerken(Wissel& wissel, const QHash<QString, qlonglong>& tellers, const std::function<void(const QString&)>& zeg)
+void KolommenBijwerken(Wissel& wissel, const std::function<void(const QString&)>& zeg)
 {
     const QStringList tabellen = Tabellen();
     const QString bedrijf = QStringLiteral("BEDRIJFSNAAM");
@@ -226,7 +236,7 @@ void KolommenBijwerken(Wissel& wissel, const QHash<QString, qlonglong>& tellers,
             if (bron != naam) wissel.paren << bron + QStringLiteral(" TO ") + naam;
             continue;
         }
-        const QString teller = Telleroptie(tellers, bron);
+        const QString teller = Telleroptie(bron);
         if (!teller.isEmpty()) opdracht += QLatin1Char(',') + teller;
         QStringList kolommen;
         for (const auto& [n, type] : velden) kolommen << AangehaaldeKolom(n);
@@ -239,9 +249,9 @@ void KolommenBijwerken(Wissel& wissel, const QHash<QString, qlonglong>& tellers,
 }
 
 // The table t as the program defines it, under its new name, its key counter carried over.
-void MaakNieuw(const QString& t, const QHash<QString, qlonglong>& tellers)
+void MaakNieuw(const QString& t)
 {
-    const QString teller = Telleroptie(tellers, t);
+    const QString teller = Telleroptie(t);
     Verbinding.Uitvoeren(modImport::Aanmaakopdracht(t, Nieuw(t)) + (teller.isEmpty() ? QString() : QLatin1Char(' ') + teller));
 }
 
@@ -269,13 +279,15 @@ QList<QList<QVariant>> Netrijen(const QStringList& kolommen)
 }
 
 // NET converted under its new name, its rows in one transaction of bound statements.
-void NetOmrekenen(const QHash<QString, qlonglong>& tellers)
+void NetOmrekenen()
 {
     const QString doel = Nieuw(QStringLiteral("NET"));
-    MaakNieuw(QStringLiteral("NET"), tellers);
+    MaakNieuw(QStringLiteral("NET"));
     const QStringList kolommen = Gemeenschappelijk(QStringLiteral("NET"), Kolomnamen(QStringLiteral("NET")));
     const QList<QList<QVariant>> rijen = Netrijen(kolommen);
     const QString rijvorm = QLatin1Char('(') + QStringList(kolommen.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    // Not through kk::Bewaar, nor the post tables' below: these COMMITs write tables nobody sees
+    // before the swap, whose one rename tells the outcome (NaBreuk).
     kk::Transactie tr(Verbinding);
     for (qsizetype i = 0; i < rijen.size(); i += 200) {
         QStringList vormen;
@@ -326,11 +338,11 @@ void FigurenOmrekenen(const QString& t, const QString& doel, const std::function
 
 // A post table converted under its new name in one transaction: shaped bars' lengths and shape
 // strings in millimetres, other kinds' lengths cleared.
-void PosttabelOmrekenen(const QString& t, const QHash<QString, qlonglong>& tellers, const std::function<void(const QString&)>& zeg)
+void PosttabelOmrekenen(const QString& t, const std::function<void(const QString&)>& zeg)
 {
     zeg(QStringLiteral("Tabel ") + t);
     const QString doel = Nieuw(t);
-    MaakNieuw(t, tellers);
+    MaakNieuw(t);
     const QStringList kolommen = Gemeenschappelijk(t, Kolomnamen(t));
     QStringList bron;
     for (const QString& k : kolommen) {
@@ -347,40 +359,43 @@ void PosttabelOmrekenen(const QString& t, const QHash<QString, qlonglong>& telle
 }
 
 // VERSIE under its new name, every row with the new version.
-void NieuweVersieKlaarzetten(const QHash<QString, qlonglong>& tellers)
+void NieuweVersieKlaarzetten()
 {
     const QString doel = Nieuw(QStringLiteral("VERSIE"));
-    MaakNieuw(QStringLiteral("VERSIE"), tellers);
+    MaakNieuw(QStringLiteral("VERSIE"));
     Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (VERSIE) SELECT ? FROM VERSIE"), {Nieuweversie()});
 }
 
 // Every table the upgrade changes and the version go in together, in one rename: a database
-// that reads 0.4.9 is as it was, and no length is multiplied twice. The old tables are dropped
-// after.
+// that reads 0.4.9 is as it was, and no length is multiplied twice. The old tables are nobody's
+// after it, and go in bounded steps.
 void Ingebruiknemen(const Wissel& wissel, bool& gewisseld)
 {
-    gewisseld = true;
-    Verbinding.Uitvoeren(QStringLiteral("RENAME TABLE ") + wissel.paren.join(QLatin1Char(',')));
-    if (!wissel.weg.isEmpty()) Verbinding.Uitvoeren(QStringLiteral("DROP TABLE IF EXISTS ") + wissel.weg.join(QLatin1Char(',')));
+    kk::schema::Wisselen(Verbinding, wissel.paren, gewisseld);
+    try {
+        kk::schema::TabellenWeg(Verbinding, wissel.weg);
+    } catch (const kk::DbFout& f) {
+        // The upgrade is done: an old table the server will not drop now goes at the next start.
+        if (f.verbindingVerloren || f.geenVerbinding) throw;
+    }
 }
 
 // The conversion, every change built in tables under other names, and the swap.
 void Omzetten(const std::function<void(const QString&)>& zeg, bool& gewisseld)
 {
     zeg(QStringLiteral("Tabellen toewijzen"));
-    const QHash<QString, qlonglong> tellers = Sleuteltellers();
     Wissel wissel;
     zeg(QStringLiteral("Tabel NET"));
-    NetOmrekenen(tellers);
+    NetOmrekenen();
     wissel.Vervang(QStringLiteral("NET"));
     for (const QString& t : Posttabellen(Tabellen())) {
-        PosttabelOmrekenen(t, tellers, zeg);
+        PosttabelOmrekenen(t, zeg);
         wissel.Vervang(t);
     }
     // The company and master tables are copied last, just before the swap: a row another
     // workstation writes after a table's copy does not reach the swap.
-    KolommenBijwerken(wissel, tellers, zeg);
-    NieuweVersieKlaarzetten(tellers);
+    KolommenBijwerken(wissel, zeg);
+    NieuweVersieKlaarzetten();
     wissel.Vervang(QStringLiteral("VERSIE"));
 
     Ingebruiknemen(wissel, gewisseld);
@@ -403,21 +418,34 @@ Uitkomst Bijwerken(const std::function<void(const QString&)>& zeg, bool& gewisse
     return u;
 }
 
-// After the connection broke, on a new one. The swap of the converted tables with the new
-// version is one statement, which the server does whole or not at all: the version says which.
-// Either way what the run left under other names is dropped, unless another workstation has
-// begun an import or upgrade meanwhile (it drops them itself; else the next start does).
+// After the connection broke, on a new one. The sessions that broke are ended first: one of them
+// may still be swapping the tables in. The swap of the converted tables with the new version is
+// one statement, which the server does whole or not at all: the version says which. Either way
+// what the run left under other names is dropped, unless another workstation has begun an
+// import or upgrade meanwhile (it drops them itself; else the next start does).
 Uitkomst NaBreuk(bool gewisseld)
 {
     const QString verbroken = QStringLiteral("De verbinding met de database is tijdens het bijwerken verbroken. ");
+    const QString gestopt = verbroken + QStringLiteral("Het bijwerken is gestopt: de database is nog van versie 0.4.9 en er is "
+                                                       "geen lengte omgerekend. Start het bijwerken opnieuw; het maakt het werk af.");
     Uitkomst u;
+    const bool weg = kk::schema::SessiesWeg(Verbinding);
+    if (gewisseld && !weg) {
+        u.melding = verbroken + QStringLiteral("Dat gebeurde terwijl de omgerekende tabellen in gebruik werden genomen, en de "
+                                               "database laat nog niet zien of dat is gebeurd. Dat in gebruik nemen gebeurt in "
+                                               "één keer: de database is nog van versie 0.4.9 met alle lengtes in centimeters, "
+                                               "of helemaal bijgewerkt. Staat bij de volgende start van de installatie de knop "
+                                               "voor het bijwerken er nog, start het bijwerken dan opnieuw; het maakt het werk af.");
+        return u;
+    }
     try {
         const auto versies = Verbinding.Vraag(QStringLiteral("select VERSIE from VERSIE"));
         const int kolom = versies.Kolom(QStringLiteral("VERSIE"));
         bool nieuw = !versies.rijen.isEmpty();
         for (const auto& rij : versies.rijen) nieuw = nieuw && rij.value(kolom).toString().trimmed() == Nieuweversie();
         try {
-            kk::schema::Tabelslot slot(Verbinding, 30);
+            // The sessions that broke are gone, and the lock with them: only another run holds it.
+            kk::schema::Tabelslot slot(Verbinding);
             if (slot.Vast()) kk::schema::RestantenVerwijderen(Verbinding);
         } catch (const kk::DbFout&) {
             // The next start drops them.
@@ -427,8 +455,7 @@ Uitkomst NaBreuk(bool gewisseld)
             u.gelukt = true;
             return u;
         }
-        u.melding = verbroken + QStringLiteral("Het bijwerken is gestopt: de database is nog van versie 0.4.9 en er is "
-                                               "geen lengte omgerekend. Start het bijwerken opnieuw; het maakt het werk af.");
+        u.melding = gestopt;
     } catch (const kk::DbFout&) {
         u.melding = gewisseld
                         ? verbroken + QStringLiteral("Dat gebeurde terwijl de omgerekende tabellen in gebruik werden genomen, en "

@@ -11,6 +11,7 @@
 // from the start.
 
 #include <QList>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -41,15 +42,22 @@ std::optional<QString> Controleer();
 // The version the upgrade writes, as the table creation writes it.
 QString Nieuweversie();
 
+// The next key a table gives, from its SHOW CREATE TABLE (the AUTO_INCREMENT table option); none
+// when the text has none (a table without a counter, or one that has given no key yet). The
+// server reads it from the table itself, where information_schema.TABLES may show a cached one.
+std::optional<qlonglong> Sleutelteller(const QString& aanmaak);
+
 struct Uitkomst {
     bool gelukt = false;
     QString melding;  // why nothing was changed
 };
 // The whole upgrade; status gets the step in progress. One run at a time on a database: while
 // another workstation imports or upgrades it, the run is refused. A connection that breaks
-// stops it (it does not go on on a new session without its lock and tables); the run then says
-// in words what state the database is in, or counts as done when the swap went through before
-// the answer was lost. Throws kk::DbFout when the server refuses a statement, the database as it
+// stops it (it does not go on on a new session without its lock and tables); the run then ends
+// the sessions that broke (one may still be swapping), and says in words what state the database
+// is in, or counts as done when the swap went through before the answer was lost. The swap of
+// thousands of post tables is one statement on a session of its own that waits for it as long
+// as it may take (kk::schema::Wisselen); the old tables go after it in bounded steps. Throws kk::DbFout when the server refuses a statement, the database as it
 // was before the run.
 Uitkomst Upgrade049(const std::function<void(const QString&)>& status = {});
 

@@ -578,6 +578,19 @@ const QList<Getalrij>& Getalrijen()
     return uit;
 }
 
+// The link breaks: the server ends every session of the database but the other workstation's,
+// the import's own and that of its swap alike.
+void AlleSessiesVerbreken(kk::DbVerbinding& ander)
+{
+    for (const auto& rij : ander.Vraag("select ID from information_schema.PROCESSLIST where DB=database() and ID<>connection_id()").rijen) {
+        try {
+            ander.Uitvoeren("KILL CONNECTION " + rij.value(0).toString());
+        } catch (const kk::DbFout&) {
+            // Ended meanwhile.
+        }
+    }
+}
+
 } // namespace
 
 class TstImport : public QObject {
@@ -1604,6 +1617,199 @@ private slots:
         QCOMPARE(Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")), 1);
     }
 
+    // The connection breaks at each statement of an import of 3 projects onto 2 in turn, before it
+    // is sent and after the server carried it out with its answer lost, the swap and the drop of
+    // the old tables included. Every session of the database breaks, the import's own and that
+    // of its swap alike. The import ends the sessions that broke, looks at what the server holds
+    // and says it: done once the swap went through (the file's 3 projects in place), else the
+    // 2 projects as they were; then no table is left under another name and the lock is free.
+    // After the break nothing but reads is sent, and drops of the import's own tables under the
+    // lock. A case that swapped puts the 2 projects back for the next one.
+    void verbrokenOveral_data()
+    {
+        QTest::addColumn<int>("k");  // the statement, counted from 0
+        QTest::addColumn<bool>("uitgevoerd");
+        const QString twee = Schrijf(map, QStringLiteral("twee.txt"), Bestand(2, 3));
+        const QString drie = Schrijf(map, QStringLiteral("drie.txt"), Bestand(3, 3));
+        auto u = modImport::Importeer(drie);
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        overalNieuw = Vingerafdruk();
+        u = modImport::Importeer(twee);
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        overalOud = Vingerafdruk();
+        QStringList opdrachten;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (!uitgevoerd) opdrachten << o;
+            return false;
+        };
+        u = modImport::Importeer(drie);
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        u = modImport::Importeer(twee);
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        // The swap is one statement, and the old tables go after it.
+        overalWissel = -1;
+        for (int k = 0; k < opdrachten.size(); ++k)
+            if (opdrachten[k].startsWith(QLatin1String("RENAME TABLE"))) {
+                QCOMPARE(overalWissel, -1);
+                overalWissel = k;
+            }
+        QVERIFY(overalWissel > 0);
+        QVERIFY(opdrachten.mid(overalWissel).join('|').contains(QLatin1String("DROP TABLE IF EXISTS IMPO_")));
+        // The catalogue is read before the lock, and read again on a new session after a break.
+        int slot = 0;
+        while (slot < opdrachten.size() && !opdrachten[slot].startsWith(QLatin1String("SELECT GET_LOCK"))) ++slot;
+        QVERIFY(slot < overalWissel);
+        for (const bool uitgevoerd : {false, true})
+            for (int k = slot; k < opdrachten.size(); ++k)
+                QTest::addRow("%s %d: %s", uitgevoerd ? "na" : "voor", k, qPrintable(opdrachten[k].left(50))) << k << uitgevoerd;
+    }
+    void verbrokenOveral()
+    {
+        QFETCH(int, k);
+        QFETCH(bool, uitgevoerd);
+        const QString drie = map.filePath(QStringLiteral("drie.txt"));
+        if (Vingerafdruk() != overalOud) {
+            const auto u = modImport::Importeer(map.filePath(QStringLiteral("twee.txt")));
+            QVERIFY2(u.gelukt, qPrintable(u.melding));
+            QCOMPARE(Vingerafdruk(), overalOud);
+        }
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        int n = 0;
+        bool gebroken = false;
+        QStringList daarna;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (gebroken) {
+                if (!na) daarna << o;
+                return false;
+            }
+            if (!na) ++n;
+            if (n - 1 != k || na != uitgevoerd) return false;
+            AlleSessiesVerbreken(ander);
+            gebroken = true;
+            return na;
+        };
+        const auto u = modImport::Importeer(drie);
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        bool vast = false;
+        for (const QString& o : std::as_const(daarna)) {
+            vast = vast || o.startsWith(QLatin1String("SELECT GET_LOCK"));
+            if (o.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) || o.startsWith(QLatin1String("SHOW"), Qt::CaseInsensitive) ||
+                o.startsWith(QLatin1String("CHECKSUM")) || o.startsWith(QLatin1String("DO RELEASE_LOCK")))
+                continue;
+            const QString weg = QStringLiteral("DROP TABLE IF EXISTS ");
+            QVERIFY2(vast && o.startsWith(weg), qPrintable(o));
+            for (const QString& t : o.mid(weg.size()).split(','))
+                QVERIFY2(t.startsWith("IMPN_") || t.startsWith("IMPO_"), qPrintable(o));
+        }
+        const bool nieuw = k > overalWissel || (uitgevoerd && k == overalWissel);
+        QVERIFY2(u.gelukt == nieuw, qPrintable(u.melding));
+        if (nieuw) {
+            QCOMPARE(Vingerafdruk(), overalNieuw);
+        } else {
+            QCOMPARE(u.melding, QStringLiteral("De verbinding met de database is tijdens het importeren verbroken. De import is gestopt; "
+                                               "wat de import al had aangemaakt is verwijderd en de projecten zijn gebleven zoals ze waren."));
+            QCOMPARE(Vingerafdruk(), overalOud);
+        }
+        QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
+                                      "and TABLE_NAME like 'imp%'")), 0);
+        QCOMPARE(Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")), 1);
+    }
+
+    // Broken around the swap while another workstation takes the lock as soon as the broken
+    // session lets it go: the import cannot clear what it left, and still says what the server
+    // holds, by the tables' names or, once the old ones are dropped, by what the new ones hold.
+    void verbrokenBezet_data()
+    {
+        QTest::addColumn<QString>("opdracht");  // how the statement the break meets begins
+        QTest::addColumn<bool>("uitgevoerd");
+        QTest::addColumn<bool>("nieuw");        // the file's projects are in
+        QTest::newRow("de rijen vastgelegd") << "COMMIT" << true << false;
+        QTest::newRow("voor de wissel") << "RENAME TABLE" << false << false;
+        QTest::newRow("na de wissel") << "RENAME TABLE" << true << true;
+        QTest::newRow("voor het weggooien") << "DROP TABLE IF EXISTS IMPO_" << false << true;
+        QTest::newRow("na het weggooien") << "DROP TABLE IF EXISTS IMPO_" << true << true;
+    }
+    void verbrokenBezet()
+    {
+        QFETCH(QString, opdracht);
+        QFETCH(bool, uitgevoerd);
+        QFETCH(bool, nieuw);
+        const QString twee = Schrijf(map, QStringLiteral("twee.txt"), Bestand(2, 3));
+        const QString drie = Schrijf(map, QStringLiteral("drie.txt"), Bestand(3, 3));
+        auto u = modImport::Importeer(twee);
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        const QStringList oud = Vingerafdruk();
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        bool gebroken = false;
+        bool vast = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (gebroken || na != uitgevoerd || !o.startsWith(opdracht)) return false;
+            AlleSessiesVerbreken(ander);
+            gebroken = true;
+            // The server lets the lock go once it has ended the broken session.
+            vast = ander.Vraag("select GET_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())), 20)").rijen.value(0).value(0).toInt() == 1;
+            return na;
+        };
+        u = modImport::Importeer(drie);
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QVERIFY(vast);
+        QVERIFY2(u.gelukt == nieuw, qPrintable(u.melding));
+        if (!nieuw) {
+            QCOMPARE(u.melding, QStringLiteral("De verbinding met de database is tijdens het importeren verbroken. De import is gestopt; "
+                                               "de projecten zijn gebleven zoals ze waren. Wat de import al had aangemaakt, wordt "
+                                               "opgeruimd door de volgende import of bij de volgende start."));
+            QCOMPARE(Vingerafdruk(), oud);
+        } else {
+            QCOMPARE(Getal("select count(*) from PROJECT"), 3);
+        }
+        // The lock is the other workstation's; let go, what was left goes at the next start.
+        ander.Uitvoeren("DO RELEASE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))");
+        kk::schema::ResterendeTabellenOpruimen(Verbinding);
+        QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
+                                      "and TABLE_NAME like 'imp%'")), 0);
+    }
+
+    // A break at the release of the lock after the import went through: the import is done, and
+    // the session that broke is ended before the import returns, so that the lock is free at
+    // once, as another workstation sees it. Where the server keeps the session, the session still
+    // holds the lock (a session of the test's own stands for it, counted as the one that broke).
+    void verbrokenBijLoslaten_data()
+    {
+        QTest::addColumn<bool>("uitgevoerd");
+        QTest::newRow("niet verzonden") << false;
+        QTest::newRow("uitgevoerd, antwoord verloren, de sessie houdt het slot") << true;
+    }
+    void verbrokenBijLoslaten()
+    {
+        QFETCH(bool, uitgevoerd);
+        const QString drie = Schrijf(map, QStringLiteral("drie.txt"), Bestand(3, 3));
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        kk::DbVerbinding houder;
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (gebroken || na != uitgevoerd || !o.startsWith(QLatin1String("DO RELEASE_LOCK"))) return false;
+            gebroken = true;
+            if (na) {
+                houder.Open(db->Verbindingstekst());
+                houder.Vraag("select GET_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())), 0)");
+                Verbinding.ProefVerlorenSessie(houder);
+            }
+            return true;
+        };
+        const auto u = modImport::Importeer(drie);
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QCOMPARE(ander.Vraag("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))").rijen.value(0).value(0).toInt(), 1);
+        QCOMPARE(Getal("select count(*) from PROJECT"), 3);
+    }
+
     // Line ends of any kind: every record of the file is imported.
     void regeleindenOpDeServer_data()
     {
@@ -1734,6 +1940,10 @@ private slots:
 private:
     std::unique_ptr<kk::Testdatabase> db;
     QTemporaryDir map;
+    // The break cases of an import of 3 projects onto 2: every table before and after, and the
+    // statement that swaps.
+    QStringList overalOud, overalNieuw;
+    int overalWissel = -1;
     // The large file: its projects' post tables take more than one statement's worth of rows each.
     static constexpr int GrootProjecten = 4, GrootPosten = 10000;
     QString groot;

@@ -138,6 +138,19 @@ void KopieerVorm049(const QStringList& tabellen)
     tr.Commit();
 }
 
+// The link breaks: the server ends every session of the database but the other workstation's,
+// the upgrade's own and that of its swap alike.
+void SessiesVerbreken(kk::DbVerbinding& ander)
+{
+    for (const auto& rij : ander.Vraag("select ID from information_schema.PROCESSLIST where DB=database() and ID<>connection_id()").rijen) {
+        try {
+            ander.Uitvoeren("KILL CONNECTION " + rij.value(0).toString());
+        } catch (const kk::DbFout&) {
+            // Ended meanwhile.
+        }
+    }
+}
+
 } // namespace
 
 class TstUpgrade : public QObject {
@@ -172,6 +185,27 @@ private slots:
         // Other kinds keep their record.
         QString net = "Q131 8-150";
         QCOMPARE(modUpgrade::Aanpost("N", net), QStringLiteral("Q131 8-150").leftJustified(700));
+    }
+
+    // The key counter as SHOW CREATE TABLE writes it: the table option, not a column's attribute
+    // nor a comment's text.
+    void sleutelteller_data()
+    {
+        QTest::addColumn<QString>("aanmaak");
+        QTest::addColumn<qlonglong>("teller");  // -1: none
+        const QString kop = "CREATE TABLE `P00000002` (\n  `ID` int(10) NOT NULL AUTO_INCREMENT,\n  PRIMARY KEY (`ID`)\n)";
+        QTest::newRow("teller") << kop + " ENGINE=InnoDB AUTO_INCREMENT=8 DEFAULT CHARSET=utf8mb4" << 8LL;
+        QTest::newRow("geen: nog geen sleutel gegeven") << kop + " ENGINE=InnoDB DEFAULT CHARSET=utf8mb4" << -1LL;
+        QTest::newRow("groot") << kop + " ENGINE=InnoDB AUTO_INCREMENT=4294967296 DEFAULT CHARSET=utf8mb4" << 4294967296LL;
+        QTest::newRow("in het commentaar") << kop + " ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COMMENT='AUTO_INCREMENT=5'" << -1LL;
+        QTest::newRow("voor het commentaar") << kop + " ENGINE=InnoDB AUTO_INCREMENT=3 COMMENT='AUTO_INCREMENT=5'" << 3LL;
+        QTest::newRow("geen tabel") << QString() << -1LL;
+    }
+    void sleutelteller()
+    {
+        QFETCH(QString, aanmaak);
+        QFETCH(qlonglong, teller);
+        QCOMPARE(modUpgrade::Sleutelteller(aanmaak).value_or(-1), teller);
     }
 
     // The whole upgrade of a 0.4.9 database, from the set-up form's button.
@@ -411,7 +445,10 @@ private slots:
         QTest::addColumn<int>("k");  // the statement, counted from 0
         QTest::addColumn<bool>("uitgevoerd");
         modKnikkaarten::VulTabelnamen();  // also when only the cases are listed
+        // QTest fills the cases again for every case named on the command line: the database of
+        // the cases before goes with it.
         keten.reset();
+        ketenHeel = false;
         {
             kk::Testdatabase db("upgrade");
             QVERIFY(db.ok());
@@ -471,7 +508,6 @@ private slots:
         kk::NepDialogen dialogen;
         kk::DbVerbinding ander;
         ander.Open(keten->Verbindingstekst());
-        const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
         int n = 0;
         bool gebroken = false;
         QStringList daarna;
@@ -482,7 +518,7 @@ private slots:
             }
             if (!na) ++n;
             if (n - 1 != k || na != uitgevoerd) return false;
-            ander.Uitvoeren(kill);
+            SessiesVerbreken(ander);
             gebroken = true;
             return na;
         };
@@ -512,6 +548,7 @@ private slots:
             QCOMPARE(VingerafdrukUpgrade(), vorm);
             ketenHeel = true;
         }
+        QCOMPARE(RijenUpgrade("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))"), (QList<QList<QVariant>>{{1LL}}));
     }
 
     void cleanupTestCase()
