@@ -1,6 +1,7 @@
 // The record editors of diameters, meshes and supports, driven as a user drives them.
 #include "Commitbreuk.h"
 #include "NepDialogen.h"
+#include "Slotwacht.h"
 #include "Schermbesturing.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -862,18 +863,14 @@ private slots:
         const QStringList voor = Kolom("select concat_ws('|',NUMID,OMSCH) from DIAMETER order by NUMID");
         kk::DbVerbinding ander;
         ander.Open(db->Verbindingstekst(), {Sessiemodus()});
-        ander.BeginTransactie();
-        ander.Vraag("select * from " + slot + " for update");
-        Uitvoeren("SET SESSION innodb_lock_wait_timeout=1");
-        const auto u = BewaarRecord(Diameters(), teksten, nieuw ? 0 : id, nieuw, nieuw, Verbinding);
-        Uitvoeren(QString("SET SESSION innodb_lock_wait_timeout=%1").arg(Slotwachttijd));
-        ander.Rollback();
+        kk::Opslag<Bewaring> u;
+        {
+            kk::Slotwacht wacht(Verbinding, ander, slot);
+            u = BewaarRecord(Diameters(), teksten, nieuw ? 0 : id, nieuw, nieuw, Verbinding);
+        }
         QCOMPARE(u.stand, kk::Opslagstand::NietBewaard);
         MeldOpslag(u);
-        QCOMPARE(dialogen.berichten.size(), 1);
-        QVERIFY2(dialogen.berichten.first().startsWith("De database weigert de opdracht:")
-                     && dialogen.berichten.first().contains("Lock wait timeout"),
-                 qPrintable(dialogen.berichten.first()));
+        QVERIFY2(kk::GeenSlotweigering(dialogen.berichten).isEmpty(), qPrintable(kk::GeenSlotweigering(dialogen.berichten)));
         QVERIFY(!Verbinding.InTransactie());
         QCOMPARE(Kolom("select concat_ws('|',NUMID,OMSCH) from DIAMETER order by NUMID"), voor);
         const auto opnieuw = BewaarRecord(Diameters(), teksten, nieuw ? 0 : id, nieuw, nieuw, Verbinding);

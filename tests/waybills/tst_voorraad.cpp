@@ -2,6 +2,7 @@
 // buttons and of a deviation save, against the real database.
 #include "Commitbreuk.h"
 #include "NepDialogen.h"
+#include "Slotwacht.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "Tussenstation.h"
@@ -709,18 +710,14 @@ private slots:
         const QStringList voor = Slotstand();
         kk::DbVerbinding ander;
         ander.Open(db->Verbindingstekst(), {Sessiemodus()});
-        ander.BeginTransactie();
-        ander.Vraag("select * from " + slot + " for update");
-        Uitvoeren("SET SESSION innodb_lock_wait_timeout=1");
-        const kk::Opslag<Boekingsuitslag> u = Slotstap(knop);
-        Uitvoeren(QString("SET SESSION innodb_lock_wait_timeout=%1").arg(Slotwachttijd));
-        ander.Rollback();
+        kk::Opslag<Boekingsuitslag> u;
+        {
+            kk::Slotwacht wacht(Verbinding, ander, slot);
+            u = Slotstap(knop);
+        }
         QCOMPARE(u.stand, kk::Opslagstand::NietBewaard);
         MeldOpslag(u);
-        QCOMPARE(dialogen.berichten.size(), 1);
-        QVERIFY2(dialogen.berichten.first().startsWith("De database weigert de opdracht:")
-                     && dialogen.berichten.first().contains("Lock wait timeout"),
-                 qPrintable(dialogen.berichten.first()));
+        QVERIFY2(kk::GeenSlotweigering(dialogen.berichten).isEmpty(), qPrintable(kk::GeenSlotweigering(dialogen.berichten)));
         QVERIFY(!Verbinding.InTransactie());
         QCOMPARE(Slotstand(), voor);
         const kk::Opslag<Boekingsuitslag> opnieuw = Slotstap(knop);

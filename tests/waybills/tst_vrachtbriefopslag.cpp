@@ -1,6 +1,7 @@
 // What the waybill editor lists and writes, against the real database: the schedules per state,
 // the save with its number, links, weight and moved dates, and the deletion.
 #include "NepDialogen.h"
+#include "Slotwacht.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
@@ -523,18 +524,14 @@ private slots:
         auto o = Opdracht(0, 0, {k1, k2}, {}, 19.75);
         o.datumsVerplaatsen = true;
         const auto ander = Werkplek();
-        ander->BeginTransactie();
-        ander->Vraag("select * from " + QString(slot).replace("%1", QString::number(k1)) + " for update");
-        Uitvoeren("SET SESSION innodb_lock_wait_timeout=1");
-        const auto u = BewaarVrachtbrief(Verbinding, o);
-        Uitvoeren(QString("SET SESSION innodb_lock_wait_timeout=%1").arg(Slotwachttijd));
-        ander->Rollback();
+        kk::Opslag<Opslaguitslag> u;
+        {
+            kk::Slotwacht wacht(Verbinding, *ander, QString(slot).replace("%1", QString::number(k1)));
+            u = BewaarVrachtbrief(Verbinding, o);
+        }
         QCOMPARE(u.stand, kk::Opslagstand::NietBewaard);
         MeldOpslag(u);
-        QCOMPARE(dialogen.berichten.size(), 1);
-        QVERIFY2(dialogen.berichten.first().startsWith("De database weigert de opdracht:")
-                     && dialogen.berichten.first().contains("Lock wait timeout"),
-                 qPrintable(dialogen.berichten.first()));
+        QVERIFY2(kk::GeenSlotweigering(dialogen.berichten).isEmpty(), qPrintable(kk::GeenSlotweigering(dialogen.berichten)));
         QVERIFY(!Verbinding.InTransactie());
         QCOMPARE(stand(), voor);
         const auto opnieuw = BewaarVrachtbrief(Verbinding, o);
