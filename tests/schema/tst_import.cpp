@@ -1774,6 +1774,36 @@ private slots:
                                       "and TABLE_NAME like 'imp%'")), 0);
     }
 
+    // Broken once the old tables are dropped, and another workstation changes a project before
+    // the import looks: no table's name tells any more, nor what the tables hold. The import
+    // says so, and not that the projects stayed as they were.
+    void verbrokenGewijzigd()
+    {
+        const QString twee = Schrijf(map, QStringLiteral("twee.txt"), Bestand(2, 3));
+        const QString drie = Schrijf(map, QStringLiteral("drie.txt"), Bestand(3, 3));
+        auto u = modImport::Importeer(twee);
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (gebroken || !na || !o.startsWith(QLatin1String("DROP TABLE IF EXISTS IMPO_"))) return false;
+            AlleSessiesVerbreken(ander);
+            gebroken = true;
+            ander.Uitvoeren("update PROJECT set OMSCHRY='Gewijzigd' where ID=3");
+            return true;
+        };
+        u = modImport::Importeer(drie);
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QVERIFY(!u.gelukt);
+        QCOMPARE(u.melding, QStringLiteral("De verbinding met de database is tijdens het importeren verbroken. De import is gestopt. "
+                                           "De projecten zijn intussen op een andere werkplek vervangen of gewijzigd: of de projecten "
+                                           "van het bestand zijn ingelezen, is niet meer te zien. Controleer de projecten."));
+        QCOMPARE(Getal("select count(*) from PROJECT"), 3);
+        QCOMPARE(Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")), 1);
+    }
+
     // A break at the release of the lock after the import went through: the import is done, and
     // the session that broke is ended before the import returns, so that the lock is free at
     // once, as another workstation sees it. Where the server keeps the session, the session still
