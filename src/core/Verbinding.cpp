@@ -42,8 +42,8 @@ QString Verbindingstekst(const QString& login, const QString& wachtwoord, const 
     if (ok) ok = Brace(t, "OPTION", "2");
     // A link that goes silent (a dropped network, a firewall that forgets the connection) answers
     // nothing and closes nothing: every wait for the server ends. A statement's answer may take
-    // as long as the import's and the upgrade's largest statements, and as a lock held elsewhere
-    // (see Sessiemodus).
+    // as long as a lock held elsewhere (see Sessiemodus) and the import's and the upgrade's
+    // statements but their swap, which waits on a session of its own (DbVerbinding::OpenAls).
     if (ok) ok = Brace(t, "CONN_TIMEOUT", QString::number(Verbindingswachttijd));
     if (ok) ok = Brace(t, "READ_TIMEOUT", QString::number(Antwoordwachttijd));
     if (ok) ok = Brace(t, "WRITE_TIMEOUT", QString::number(Antwoordwachttijd));

@@ -58,12 +58,9 @@ bool Tabelslot::Loslaten()
     } catch (const kk::DbFout& f) {
         if (!f.verbindingVerloren && !f.geenVerbinding) return true;
     }
-    // The server may keep the session that broke, and the lock with it, for hours.
-    try {
-        verbinding.VerlorenSessieWeg(SessieGrensMs);
-    } catch (const kk::DbFout&) {
-        // Under a guard, or no new session: the caller ends it once it may.
-    }
+    // The server may keep the session that broke, and the lock with it, for hours; also under a
+    // guard, and when no statement comes after.
+    verbinding.EindigVerloren(SessieGrensMs);
     return false;
 }
 
