@@ -1,5 +1,6 @@
 // The import of the old program's export file: the fields at their positions, the rules of the
 // records, and on the server a large file, a refused file and an import that was killed.
+#include "Commitbreuk.h"
 #include "Exportbestand.h"
 #include "Kindproces.h"
 #include "NepDialogen.h"
@@ -1676,23 +1677,14 @@ private slots:
         }
         kk::DbVerbinding ander;
         ander.Open(db->Verbindingstekst());
-        int n = 0;
-        bool gebroken = false;
+        modImport::Uitkomst u;
         QStringList daarna;
-        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
-            if (gebroken) {
-                if (!na) daarna << o;
-                return false;
-            }
-            if (!na) ++n;
-            if (n - 1 != k || na != uitgevoerd) return false;
-            AlleSessiesVerbreken(ander);
-            gebroken = true;
-            return na;
-        };
-        const auto u = modImport::Importeer(drie);
-        Verbinding.proefonderbreking = nullptr;
-        QVERIFY(gebroken);
+        {
+            kk::Opdrachtbreuk breuk(Verbinding, k, uitgevoerd, [&ander] { AlleSessiesVerbreken(ander); });
+            u = modImport::Importeer(drie);
+            QVERIFY(breuk.gebroken);
+            daarna = breuk.daarna;
+        }
         bool vast = false;
         for (const QString& o : std::as_const(daarna)) {
             vast = vast || o.startsWith(QLatin1String("SELECT GET_LOCK"));

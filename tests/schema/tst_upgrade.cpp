@@ -1,6 +1,7 @@
 // The upgrade of a 0.4.9 database: the field conversions, and on the server a database of that
 // version built here, upgraded to the current tables, refused when it is not what the upgrade
 // expects, and finished by a second run after a failure part-way.
+#include "Commitbreuk.h"
 #include "Kindproces.h"
 #include "NepDialogen.h"
 #include "Testdatabase.h"
@@ -508,26 +509,14 @@ private slots:
         kk::NepDialogen dialogen;
         kk::DbVerbinding ander;
         ander.Open(keten->Verbindingstekst());
-        int n = 0;
-        bool gebroken = false;
-        QStringList daarna;
-        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
-            if (gebroken) {
-                if (!na) daarna << o;
-                return false;
-            }
-            if (!na) ++n;
-            if (n - 1 != k || na != uitgevoerd) return false;
-            SessiesVerbreken(ander);
-            gebroken = true;
-            return na;
-        };
         std::optional<QString> versie;
+        QStringList daarna;
         {
-            const auto terug = qScopeGuard([] { Verbinding.proefonderbreking = nullptr; });
+            kk::Opdrachtbreuk breuk(Verbinding, k, uitgevoerd, [&ander] { SessiesVerbreken(ander); });
             versie = kk::schema::UpgradeVanuitSetup({});
+            QVERIFY(breuk.gebroken);
+            daarna = breuk.daarna;
         }
-        QVERIFY(gebroken);
         bool vast = false;
         for (const QString& o : std::as_const(daarna)) {
             const QString aanhef = Aanhef(o);

@@ -38,6 +38,25 @@ Antwoordbreuk::Antwoordbreuk(DbVerbinding& v, const QString& begin, int overslaa
 
 Antwoordbreuk::~Antwoordbreuk() { verbinding.proefonderbreking = nullptr; }
 
+Opdrachtbreuk::Opdrachtbreuk(DbVerbinding& v, int k, bool uitgevoerd, std::function<void()> breek) : verbinding(v)
+{
+    // The count stands in the object: a seam the program hands on to a session of its own (the
+    // swap's) counts on with it.
+    verbinding.proefonderbreking = [this, k, uitgevoerd, breek](const QString& o, bool na) {
+        if (gebroken) {
+            if (!na) daarna << o;
+            return false;
+        }
+        if (!na) ++verzonden;
+        if (verzonden - 1 != k || na != uitgevoerd) return false;
+        breek();
+        gebroken = true;
+        return na;
+    };
+}
+
+Opdrachtbreuk::~Opdrachtbreuk() { verbinding.proefonderbreking = nullptr; }
+
 void Commitbreuk::Gevallen()
 {
     QTest::addColumn<bool>("bereikt");

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace kk {
 
@@ -76,6 +77,25 @@ public:
 private:
     DbVerbinding& verbinding;
     DbVerbinding tweede;
+};
+
+// The link broken at the k-th statement a connection sends (counted from 0), before it leaves or
+// once the server carried it out, its answer lost: `breek` cuts the sessions it must (the
+// program's, a second one of its own). The statements sent after it are kept. Sets the
+// connection's seam until the object goes.
+class Opdrachtbreuk {
+public:
+    Opdrachtbreuk(DbVerbinding& verbinding, int k, bool uitgevoerd, std::function<void()> breek);
+    ~Opdrachtbreuk();
+    Opdrachtbreuk(const Opdrachtbreuk&) = delete;
+    Opdrachtbreuk& operator=(const Opdrachtbreuk&) = delete;
+
+    bool gebroken = false;
+    QStringList daarna;
+
+private:
+    DbVerbinding& verbinding;
+    int verzonden = 0;
 };
 
 // The statements a connection sends while the object stands.
