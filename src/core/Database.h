@@ -95,7 +95,8 @@ public:
     // caller does with the failure, every later statement of it but ROLLBACK (COMMIT too, and one
     // that would end it implicitly) is not sent and throws that first failure again, with its
     // message, number and state, until ROLLBACK (or Rollback(), or a Transactie going out of
-    // scope) ends it.
+    // scope) ends it. After a statement that ended the transaction implicitly, no transaction is
+    // open on the server and each statement stands on its own: a refusal then fails only itself.
     void BeginTransactie();
     void Commit();
     void Rollback();

@@ -207,6 +207,23 @@ private slots:
         QCOMPARE(Aantal(ander, "NAAM='later'"), 1);
     }
 
+    // A statement that ended the transaction implicitly has stored what came before it: a refusal
+    // after it fails only itself, so that an explicit undo can still run.
+    void weigeringNaImplicietEinde()
+    {
+        Uitvoeren("drop table if exists T_LOS");
+        {
+            kk::Transactie t(Verbinding);
+            Uitvoeren("insert into T (NAAM) values ('eerst')");
+            Uitvoeren("create table T_LOS (A int) engine=InnoDB");
+            QVERIFY_THROWS_EXCEPTION(kk::DbFout, Uitvoeren("insert into T (NAAM) values ('veel te lang voor de kolom')"));
+            Uitvoeren("drop table T_LOS");
+        }
+        QCOMPARE(Aantal(ander, "NAAM='eerst'"), 1);
+        QCOMPARE(ander.Vraag("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
+                             "and TABLE_NAME='T_LOS'").rijen.value(0).value(0).toInt(), 0);
+    }
+
     // The server ends this workstation's connection (a restart, a time-out): the next action
     // makes it anew and goes on, with the session as the program set it up. A read that meets
     // the break is sent again; a change fails, as it would have if it had reached the server.
