@@ -602,7 +602,7 @@ bool DbVerbinding::AlleenOnbewijsbaar() const
 
 void DbVerbinding::ProefVerlorenSessie(const DbVerbinding& andere)
 {
-    if (!andere.sessieteken.isEmpty()) verlorenSessies.append({andere.sessieteken, false});
+    verlorenSessies.append({andere.sessieteken, false});
     serverVanVerloren = Serverdeel(verbindingstekst);
 }
 

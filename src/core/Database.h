@@ -148,7 +148,8 @@ public:
     // lost one.
     std::function<bool(const QString& opdracht, bool uitgevoerd)> proefonderbreking;
     // For tests: the open session of `andere` counts as one of this connection's that broke,
-    // for VerlorenSessieWeg.
+    // for VerlorenSessieWeg; one without a lock of its own (never opened) stands for a session
+    // that could not take one.
     void ProefVerlorenSessie(const DbVerbinding& andere);
     // A change sent after the session stood idle this long is preceded by a read, which finds a
     // session the server ended meanwhile (its time-out, a restart) and makes it anew: a change

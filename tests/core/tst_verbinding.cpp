@@ -443,6 +443,19 @@ private slots:
         QCOMPARE(Aantal(ander, "NUMID<>''"), wanneer == "vrijgeven" ? 1 : 0);
     }
 
+    // A lost session that could not take its own lock cannot be seen gone: a late COMMIT of it may
+    // still land, so nobody answers "gone", also not at the end of the connection.
+    void sessieZonderEigenSlot()
+    {
+        kk::DbVerbinding eigen;
+        eigen.Open(db->Verbindingstekst());
+        const kk::DbVerbinding zonderSlot;
+        eigen.ProefVerlorenSessie(zonderSlot);
+        QVERIFY(!eigen.VerlorenSessieWeg(0));
+        QVERIFY(!eigen.EindigVerloren(0));
+        QCOMPARE(eigen.Vraag("select 7").rijen.value(0).value(0).toInt(), 7);
+    }
+
     // Only a session that broke is ended: not the look's own, not another workstation's that has
     // the number of one gone, as after a restart of the server.
     void alleenDeVerbrokenSessie()
