@@ -680,7 +680,7 @@ private slots:
             v.Commit();
         });
         // Waiting for the row this transaction holds: its statement stands in the process list.
-        const QString wacht = "select count(*) from information_schema.processlist where INFO=?";
+        const QString wacht = "select count(*) from information_schema.processlist where INFO=? and DB=database()";
         QTRY_VERIFY_WITH_TIMEOUT(bezig && derde.Vraag(wacht, {rijA}).rijen.value(0).value(0).toInt() == 1, 15000);
         try {
             Uitvoeren("update T set N=1 where ID=" + ids[1]);
