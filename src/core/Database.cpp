@@ -530,7 +530,9 @@ void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& pa
         return h;
     } catch (const DbFout& f) {
         if (!f.verbindingVerloren) {
-            if (inTransactie && !mislukt) mislukt = f;
+            // Once a statement has ended the transaction implicitly, what came before is stored
+            // and every statement stands on its own, also an explicit undo after a refusal.
+            if (inTransactie && terugdraaibaar && !mislukt) mislukt = f;
             throw;
         }
         // A transaction's work is gone with its session, unless a statement of it ended it
@@ -585,6 +587,7 @@ void DbVerbinding::Transactiestand(const QString& opdracht)
     } else if (o.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0
                || o.compare(QLatin1String("ROLLBACK"), Qt::CaseInsensitive) == 0) {
         inTransactie = false;
+        mislukt.reset();
     }
 }
 
@@ -605,7 +608,7 @@ bool DbVerbinding::AlleenOnbewijsbaar() const
 
 void DbVerbinding::ProefVerlorenSessie(const DbVerbinding& andere)
 {
-    if (!andere.sessieteken.isEmpty()) verlorenSessies.append({andere.sessieteken, false});
+    verlorenSessies.append({andere.sessieteken, false});
     serverVanVerloren = Serverdeel(verbindingstekst);
 }
 

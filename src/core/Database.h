@@ -99,7 +99,8 @@ public:
     // caller does with the failure, every later statement of it but ROLLBACK (COMMIT too, and one
     // that would end it implicitly) is not sent and throws that first failure again, with its
     // message, number and state, until ROLLBACK (or Rollback(), or a Transactie going out of
-    // scope) ends it.
+    // scope) ends it. After a statement that ended the transaction implicitly, no transaction is
+    // open on the server and each statement stands on its own: a refusal then fails only itself.
     void BeginTransactie();
     void Commit();
     void Rollback();
@@ -151,7 +152,8 @@ public:
     // lost one.
     std::function<bool(const QString& opdracht, bool uitgevoerd)> proefonderbreking;
     // For tests: the open session of `andere` counts as one of this connection's that broke,
-    // for VerlorenSessieWeg.
+    // for VerlorenSessieWeg; one without a lock of its own (never opened) stands for a session
+    // that could not take one.
     void ProefVerlorenSessie(const DbVerbinding& andere);
     // A change sent after the session stood idle this long is preceded by a read, which finds a
     // session the server ended meanwhile (its time-out, a restart) and makes it anew: a change

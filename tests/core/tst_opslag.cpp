@@ -278,6 +278,43 @@ private slots:
         QCOMPARE(Aantal(), 1);
     }
 
+    // Another workstation holds a row the save changes: the wait times out, which undoes only that
+    // statement on the server. A save that passes the failure over stores nothing of the rest:
+    // it is told not stored, in the server's words, and the wait showed the program busy.
+    void slotEldersFaaltDeHeleOpslag()
+    {
+        ander.Uitvoeren("insert into T (ID, NAAM) values (1, 'vast')");
+        ander.BeginTransactie();
+        ander.Uitvoeren("update T set N=5 where ID=1");
+        // The server's own time-out, shortened for the test; the other workstation keeps the row.
+        Uitvoeren("SET SESSION innodb_lock_wait_timeout=1");
+        QList<bool> bezig;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            if (!na && o.startsWith(QLatin1String("update T set N=6"))) bezig << (c && c->shape() == Qt::WaitCursor);
+            return false;
+        };
+        const auto u = kk::Bewaar<int>(Verbinding, [&](kk::Opslagspoor<int>&) {
+            kk::Transactie t(Verbinding);
+            Uitvoeren("insert into T (NAAM) values ('nieuw')");
+            try {
+                Uitvoeren("update T set N=6 where ID=1");
+            } catch (const kk::DbFout&) {
+                // Passed over, as a booking that may fail silently is.
+            }
+            t.Commit();
+            return 1;
+        });
+        Verbinding.proefonderbreking = nullptr;
+        Uitvoeren(QStringLiteral("SET SESSION innodb_lock_wait_timeout=%1").arg(Slotwachttijd));
+        ander.Rollback();
+        QCOMPARE(u.stand, kk::Opslagstand::NietBewaard);
+        QVERIFY(u.fout && !u.fout->verbindingVerloren && !u.fout->nietOpgeslagen);
+        QCOMPARE(u.fout->foutnummer, 1205);
+        QCOMPARE(bezig, QList<bool>{true});
+        QCOMPARE(Aantal(), 1);
+    }
+
     // Every statement the user waits for shows the program busy, wherever it is sent: a read
     // outside any save too. The thousands an action sends under one busy sign cost a count each
     // and leave no pointer behind.

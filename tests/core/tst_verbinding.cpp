@@ -207,6 +207,23 @@ private slots:
         QCOMPARE(Aantal(ander, "NAAM='later'"), 1);
     }
 
+    // A statement that ended the transaction implicitly has stored what came before it: a refusal
+    // after it fails only itself, so that an explicit undo can still run.
+    void weigeringNaImplicietEinde()
+    {
+        Uitvoeren("drop table if exists T_LOS");
+        {
+            kk::Transactie t(Verbinding);
+            Uitvoeren("insert into T (NAAM) values ('eerst')");
+            Uitvoeren("create table T_LOS (A int) engine=InnoDB");
+            QVERIFY_THROWS_EXCEPTION(kk::DbFout, Uitvoeren("insert into T (NAAM) values ('veel te lang voor de kolom')"));
+            Uitvoeren("drop table T_LOS");
+        }
+        QCOMPARE(Aantal(ander, "NAAM='eerst'"), 1);
+        QCOMPARE(ander.Vraag("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
+                             "and TABLE_NAME='T_LOS'").rijen.value(0).value(0).toInt(), 0);
+    }
+
     // The server ends this workstation's connection (a restart, a time-out): the next action
     // makes it anew and goes on, with the session as the program set it up. A read that meets
     // the break is sent again; a change fails, as it would have if it had reached the server.
@@ -424,6 +441,19 @@ private slots:
         QCOMPARE(ander.Vraag("select IS_FREE_LOCK(" + nummerslot + ")").rijen.value(0).value(0).toInt(), 1);
         QCOMPARE(Aantal(ander, "N=7"), 0);
         QCOMPARE(Aantal(ander, "NUMID<>''"), wanneer == "vrijgeven" ? 1 : 0);
+    }
+
+    // A lost session that could not take its own lock cannot be seen gone: a late COMMIT of it may
+    // still land, so nobody answers "gone", also not at the end of the connection.
+    void sessieZonderEigenSlot()
+    {
+        kk::DbVerbinding eigen;
+        eigen.Open(db->Verbindingstekst());
+        const kk::DbVerbinding zonderSlot;
+        eigen.ProefVerlorenSessie(zonderSlot);
+        QVERIFY(!eigen.VerlorenSessieWeg(0));
+        QVERIFY(!eigen.EindigVerloren(0));
+        QCOMPARE(eigen.Vraag("select 7").rijen.value(0).value(0).toInt(), 7);
     }
 
     // Only a session that broke is ended: not the look's own, not another workstation's that has
@@ -650,7 +680,7 @@ private slots:
             v.Commit();
         });
         // Waiting for the row this transaction holds: its statement stands in the process list.
-        const QString wacht = "select count(*) from information_schema.processlist where INFO=?";
+        const QString wacht = "select count(*) from information_schema.processlist where INFO=? and DB=database()";
         QTRY_VERIFY_WITH_TIMEOUT(bezig && derde.Vraag(wacht, {rijA}).rijen.value(0).value(0).toInt() == 1, 15000);
         try {
             Uitvoeren("update T set N=1 where ID=" + ids[1]);
