@@ -64,6 +64,22 @@ int Getal(const QString& opdracht)
     return Verbinding.Vraag(opdracht).rijen.value(0).value(0).toInt();
 }
 
+// The tables an import leaves under its own names.
+int Importrestanten()
+{
+    return Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
+                                "and TABLE_NAME like 'imp%'"));
+}
+
+bool TabelslotVrij() { return Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")) == 1; }
+
+// What an import broken off before its swap says.
+QString Gestopt()
+{
+    return QStringLiteral("De verbinding met de database is tijdens het importeren verbroken. De import is gestopt; "
+                          "wat de import al had aangemaakt is verwijderd en de projecten zijn gebleven zoals ze waren.");
+}
+
 using kk::Tabellen;
 
 // What a failed or stopped import must leave as it was: the tables and every row of them.
@@ -1292,8 +1308,7 @@ private slots:
         QVERIFY2(u.melding.startsWith(melding), qPrintable(u.melding));
         QVERIFY(!u.geenBestand);
         QCOMPARE(Vingerafdruk(), voor);
-        QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
-                                      "and TABLE_NAME like 'imp%'")), 0);
+        QCOMPARE(Importrestanten(), 0);
     }
 
     // A good file imports exactly, whatever its line ends and whether an editor saved it again
@@ -1534,9 +1549,8 @@ private slots:
         QVERIFY(gedaan);
         QVERIFY2(!fout.isEmpty(), "the refusal was not reported");
         QCOMPARE(Vingerafdruk(), vooraf);
-        QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
-                                      "and TABLE_NAME like 'imp%'")), 0);
-        QCOMPARE(Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")), 1);
+        QCOMPARE(Importrestanten(), 0);
+        QVERIFY(TabelslotVrij());
     }
 
     // An import killed while it writes leaves the old data, and its lock and its tables with the
@@ -1563,7 +1577,7 @@ private slots:
         QCOMPARE(Vingerafdruk(), voor);
 
         // The server lets the killed session's lock go once it has seen the session end.
-        while (Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")) != 1) QThread::msleep(20);
+        while (!TabelslotVrij()) QThread::msleep(20);
         // The next start of the program clears what was left.
         kk::schema::Registreer();
         kk::Register::TabellenAanvullen();
@@ -1610,12 +1624,10 @@ private slots:
         Verbinding.proefonderbreking = nullptr;
         QVERIFY(gebroken);
         QVERIFY(!u.gelukt);
-        QCOMPARE(u.melding, QStringLiteral("De verbinding met de database is tijdens het importeren verbroken. De import is gestopt; "
-                                           "wat de import al had aangemaakt is verwijderd en de projecten zijn gebleven zoals ze waren."));
+        QCOMPARE(u.melding, Gestopt());
         QCOMPARE(Vingerafdruk(), voor);
-        QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
-                                      "and TABLE_NAME like 'imp%'")), 0);
-        QCOMPARE(Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")), 1);
+        QCOMPARE(Importrestanten(), 0);
+        QVERIFY(TabelslotVrij());
     }
 
     // The connection breaks at each statement of an import of 3 projects onto 2 in turn, before it
@@ -1701,13 +1713,11 @@ private slots:
         if (nieuw) {
             QCOMPARE(Vingerafdruk(), overalNieuw);
         } else {
-            QCOMPARE(u.melding, QStringLiteral("De verbinding met de database is tijdens het importeren verbroken. De import is gestopt; "
-                                               "wat de import al had aangemaakt is verwijderd en de projecten zijn gebleven zoals ze waren."));
+            QCOMPARE(u.melding, Gestopt());
             QCOMPARE(Vingerafdruk(), overalOud);
         }
-        QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
-                                      "and TABLE_NAME like 'imp%'")), 0);
-        QCOMPARE(Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")), 1);
+        QCOMPARE(Importrestanten(), 0);
+        QVERIFY(TabelslotVrij());
     }
 
     // Broken around the swap while another workstation takes the lock as soon as the broken
@@ -1762,8 +1772,7 @@ private slots:
         // The lock is the other workstation's; let go, what was left goes at the next start.
         ander.Uitvoeren("DO RELEASE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))");
         kk::schema::ResterendeTabellenOpruimen(Verbinding);
-        QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
-                                      "and TABLE_NAME like 'imp%'")), 0);
+        QCOMPARE(Importrestanten(), 0);
     }
 
     // Broken once the old tables are dropped, and another workstation changes a project before
@@ -1793,7 +1802,7 @@ private slots:
                                            "De projecten zijn intussen op een andere werkplek vervangen of gewijzigd: of de projecten "
                                            "van het bestand zijn ingelezen, is niet meer te zien. Controleer de projecten."));
         QCOMPARE(Getal("select count(*) from PROJECT"), 3);
-        QCOMPARE(Getal(QStringLiteral("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))")), 1);
+        QVERIFY(TabelslotVrij());
     }
 
     // A break at the release of the lock after the import went through: the import is done, and
@@ -1870,8 +1879,7 @@ private slots:
             QVERIFY(gelukt >= 1);
             QCOMPARE(Getal("select count(*) from PROJECT"), 3);
             QCOMPARE(Posten(), 90);
-            QCOMPARE(Getal(QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
-                                          "and (TABLE_NAME like 'imp%')")), 0);
+            QCOMPARE(Importrestanten(), 0);
         }
     }
 
