@@ -62,6 +62,9 @@ private:
 struct Opslaguitkomst {
     Opslagstand stand = Opslagstand::Bewaard;
     bool naBreuk = false;        // Bewaard, and found so after the connection broke at its commit
+    // Bewaard: an earlier save found stored, and what was changed since not written (see
+    // Opslagspoor::AlleenEerder).
+    bool latereNietBewaard = false;
     std::optional<DbFout> fout;  // NietBewaard or Onbekend: what went wrong, as MeldFout says it
     bool Bewaard() const { return stand == Opslagstand::Bewaard; }
 };
@@ -99,11 +102,16 @@ public:
     // until now: this save writes what was typed since on top of it. Null for a save of its own.
     const T* Eerder() const { return e ? &*e : nullptr; }
     void ZetEerder(std::optional<T> eerder) { e = std::move(eerder); }
+    // Said by a save that cannot write on top of the earlier one and answers it as it is: the
+    // outcome says that what was changed since is not stored.
+    void AlleenEerder() { alleenEerder = true; }
+    bool IsAlleenEerder() const { return alleenEerder; }
 
 private:
     Spoor s;
     T w{};
     std::optional<T> e;
+    bool alleenEerder = false;
 };
 
 namespace opslag {
@@ -148,6 +156,10 @@ Opslag<T> Bewaar(DbVerbinding& verbinding, std::optional<Openstaand<T>>& onbesli
     const quint64 begin = verbinding.Vastgelegd();
     try {
         u.waarde = schrijf(spoor);
+        if (eerder && spoor.IsAlleenEerder()) {
+            u.naBreuk = true;
+            u.latereNietBewaard = true;
+        }
         return u;
     } catch (const DbFout& f) {
         static_cast<Opslaguitkomst&>(u) = opslag::NaFout(verbinding, f, spoor.spoor(), begin);

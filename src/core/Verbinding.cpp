@@ -268,6 +268,13 @@ QString VerbrokenWelOpgeslagen()
                           "Zij is wel opgeslagen; het scherm toont wat er nu is opgeslagen.");
 }
 
+QString VerbrokenEerderOpgeslagen()
+{
+    return QStringLiteral("De verbinding met de database werd verbroken terwijl de vorige wijziging werd opgeslagen. "
+                          "Die is wel opgeslagen; wat u daarna wijzigde, is niet opgeslagen. Het scherm toont wat er nu "
+                          "is opgeslagen: wijzig het opnieuw.");
+}
+
 void MeldFout(const kk::DbFout& fout)
 {
     if (fout.nietOpgeslagen) {
@@ -289,7 +296,10 @@ void MeldFout(const kk::DbFout& fout)
 void MeldOpslag(const kk::Opslaguitkomst& uitkomst, const QString& titel)
 {
     if (uitkomst.Bewaard()) {
-        if (uitkomst.naBreuk) kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, titel);
+        if (uitkomst.latereNietBewaard)
+            kk::MsgBox(VerbrokenEerderOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, titel);
+        else if (uitkomst.naBreuk)
+            kk::MsgBox(VerbrokenWelOpgeslagen(), kk::Knoppen::OK, kk::Pictogram::Waarschuwing, titel);
         return;
     }
     if (uitkomst.fout) MeldFout(*uitkomst.fout);

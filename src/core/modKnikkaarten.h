@@ -95,6 +95,8 @@ QString Verbroken();
 // When what is stored shows whether the change went through before the break.
 QString VerbrokenNietOpgeslagen();
 QString VerbrokenWelOpgeslagen();
+// An earlier save found stored, and what was changed since not written on top of it.
+QString VerbrokenEerderOpgeslagen();
 
 // True when a table name made from data has the form of a post table ("P" and eight digits).
 bool IsPosttabel(const QString& naam);

@@ -388,7 +388,21 @@ std::optional<Vrachtbriefstand> LeesStand(kk::DbVerbinding& verbinding, double i
 kk::Opslag<Opslaguitslag> BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o,
                                             std::optional<kk::Openstaand<Opslaguitslag>>& onbeslist)
 {
-    return kk::Bewaar(verbinding, onbeslist, [&](kk::Opslagspoor<Opslaguitslag>& spoor) {
+    // What the save writes, as typed and selected: changed after a save whose outcome was unknown
+    // that turns out stored, it is not written on top of it (the stand that one wrote is not
+    // known here to check another workstation's change against), and the user is told.
+    QStringList inhoud(o.velden.begin(), o.velden.end());
+    for (const QList<qlonglong>* lijst : {&o.geselecteerd, &o.vrij}) {
+        QStringList ids;
+        for (qlonglong id : *lijst) ids << QString::number(id);
+        inhoud << ids.join(QLatin1Char(','));
+    }
+    inhoud << QString::number(o.huidigID, 'f', 0) << QString::number(o.status) << QString::number(o.datumsVerplaatsen);
+    return kk::Bewaar(verbinding, onbeslist, inhoud.join(QChar(0x1f)), [&](kk::Opslagspoor<Opslaguitslag>& spoor) {
+        if (const Opslaguitslag* eerder = spoor.Eerder()) {
+            spoor.AlleenEerder();
+            return *eerder;
+        }
         // The number is held for this workstation from the moment it is read until its row is
         // committed, so that two new waybills saved at once get two numbers.
         std::optional<modKnikkaarten::Nummerreservering> reservering;

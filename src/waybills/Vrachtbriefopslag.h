@@ -124,7 +124,8 @@ struct Opslaguitslag {
 // What it leaves to look for after a break: a new waybill its row, found with its ID and number;
 // a stored one the stand it wrote, its columns, state and schedules (and its schedules' delivery
 // dates, when they were moved), compared whole with what is stored. onbeslist is the screen's: a
-// save whose outcome stayed unknown is looked for before this one writes anything.
+// save whose outcome stayed unknown is looked for before this one writes anything; found stored,
+// what was changed since is not written, and the outcome says so (latereNietBewaard).
 kk::Opslag<Opslaguitslag> BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& opdracht,
                                             std::optional<kk::Openstaand<Opslaguitslag>>& onbeslist);
 kk::Opslag<Opslaguitslag> BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& opdracht);

@@ -768,7 +768,8 @@ private slots:
         QTest::addColumn<int>("soort");
         QTest::addColumn<QString>("geval");
         for (int soort : {0, 1})
-            for (const char* geval : {"committed", "not sent", "before its row", "committed, look breaks"})
+            for (const char* geval :
+                 {"committed", "not sent", "before its row", "committed, look breaks", "committed, look breaks, typed over"})
                 QTest::addRow("%s, %s", soort ? "nalevering" : "normaal", geval) << soort << QString(geval);
     }
     void nieuweVrachtbriefNaBreuk()
@@ -776,7 +777,8 @@ private slots:
         QFETCH(int, soort);
         QFETCH(QString, geval);
         const bool bereikt = geval.startsWith("committed");
-        const bool nazichtBreekt = geval.endsWith("look breaks");
+        const bool nazichtBreekt = geval.contains("look breaks");
+        const bool overgetypt = geval.endsWith("typed over");
         Open();
         if (soort == 1) Werkknop("cmdNew_1")->click();
         QCOMPARE(scherm->VrachtStatus(), soort == 1 ? 9 : 0);
@@ -816,10 +818,13 @@ private slots:
         }
         QCOMPARE(WaardeVrachtbriefscherm(aantal), bereikt ? QStringLiteral("1") : QStringLiteral("0"));
 
-        // Saved again: one waybill, the user's own, with the schedules once.
+        // Saved again: one waybill, the user's own, with the schedules once. Changed before that,
+        // the change is not written on top of the stored one, and the user is told.
         dialogen.berichten.clear();
+        if (overgetypt) Vak(2)->setText(Vaktekst(2) + "X");
         Knop("cmdOK")->click();
-        if (nazichtBreekt && bereikt) QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
+        if (overgetypt) QCOMPARE(dialogen.berichten, QStringList{VerbrokenEerderOpgeslagen()});
+        else if (nazichtBreekt && bereikt) QCOMPARE(dialogen.berichten, QStringList{VerbrokenWelOpgeslagen()});
         else QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
         QVERIFY(!scherm->NieuwRecord());
         QCOMPARE(Vaktekst(1), QStringLiteral("2021030001"));
