@@ -957,7 +957,18 @@ kk::Opslag<Boekingsuitslag> BewaarAfwijkingen(kk::DbVerbinding& verbinding, int 
                                               const QList<Afwijkingsregel>& regels,
                                               std::optional<kk::Openstaand<Boekingsuitslag>>& onbeslist)
 {
-    return kk::Bewaar(verbinding, onbeslist, [&](kk::Opslagspoor<Boekingsuitslag>& spoor) {
+    // The deviations as typed: changed after a save whose outcome was unknown that turns out
+    // stored, they are not booked on top of it (their old sides are the ones loaded before it),
+    // and the user is told.
+    QStringList inhoud{QString::number(vrachtbriefID), tabel.Naam(), QString::number(status)};
+    for (const Afwijkingsregel& r : regels)
+        inhoud << QStringList{QString::number(r.postID), r.soort, r.origineel, r.nieuw.trimmed(), r.oud, r.gewicht, r.aantal}
+                      .join(QChar(0x1e));
+    return kk::Bewaar(verbinding, onbeslist, inhoud.join(QChar(0x1f)), [&](kk::Opslagspoor<Boekingsuitslag>& spoor) {
+        if (const Boekingsuitslag* eerder = spoor.Eerder()) {
+            spoor.AlleenEerder();
+            return *eerder;
+        }
         return Afwijkingenopslag(verbinding, vrachtbriefID, tabel, status, regels, spoor);
     });
 }

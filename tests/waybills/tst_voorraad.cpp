@@ -768,6 +768,32 @@ private slots:
         QCOMPARE(Journaal(), journaal);
     }
 
+    // Deviations saved while the look after a break cannot tell, then changed and saved again:
+    // the first turns out stored, the change is not booked on top of it, and the outcome says so.
+    void afwijkingenGewijzigdNaOnbekend()
+    {
+        Beginstand(0);
+        const Afwijkingsregel eerst{13, "N", "Q188A", "Q335A", "", "126,00", "3*4"};
+        const Afwijkingsregel daarna{13, "N", "Q188A", "Q257A", "", "126,00", "3*4"};
+        std::optional<kk::Openstaand<Boekingsuitslag>> onbeslist;
+        kk::Opslag<Boekingsuitslag> u;
+        {
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), true, "select", QString(), {Sessiemodus()});
+            u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {eerst}, onbeslist);
+            QVERIFY(breuk.Gebroken());
+        }
+        QCOMPARE(u.stand, kk::Opslagstand::Onbekend);
+        const QStringList stand = Slotstand();
+        QCOMPARE(Rijen("select LDIAMETER from P00000001 where ID=13"), QStringList{"Q335A"});
+        u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {daarna}, onbeslist);
+        QVERIFY(u.Bewaard());
+        QVERIFY(u.latereNietBewaard);
+        QVERIFY(!onbeslist);
+        QCOMPARE(Slotstand(), stand);
+        MeldOpslag(u);
+        QCOMPARE(dialogen.berichten, QStringList{VerbrokenEerderOpgeslagen()});
+    }
+
     // A five-character mesh type is kept whole, also in a post table made when the column held
     // four characters; the table is widened without changing what it holds, and booked as typed.
     void afwijkingBlijftHeel()
