@@ -375,6 +375,22 @@ QString Serverdeel(const QString& tekst)
 
 // Whole seconds within a bound in milliseconds: the connector counts its waits in seconds.
 int Seconden(qint64 ms) { return int(std::clamp<qint64>(ms / 1000, 1, 3600)); }
+
+// Looks (kijk: true once the lost sessions are gone) until they are gone or the bound, counted on
+// klok, has passed, or until `opgeven` says no look can tell. Short looks at first: a session
+// ended by the server is gone within milliseconds, unless it is still undoing a transaction.
+template <class Kijk, class Opgeven>
+bool WachtTotWeg(const QElapsedTimer& klok, qint64 grensMs, Kijk kijk, Opgeven opgeven)
+{
+    unsigned long pauze = 5;
+    for (;;) {
+        if (kijk()) return true;
+        const qint64 over = grensMs - klok.elapsed();
+        if (over <= 0 || opgeven()) return false;
+        QThread::msleep(std::min<unsigned long>(pauze, static_cast<unsigned long>(over)));
+        pauze = std::min<unsigned long>(pauze * 2, 100);
+    }
+}
 }
 
 void DbVerbinding::Open(const QString& tekst, const QStringList& begin)
@@ -708,21 +724,17 @@ bool DbVerbinding::VerlorenSessieWeg(qint64 grensMs)
     // A server that is gone keeps nobody longer than the bound: the new session waits as long
     // to connect.
     ZorgVoorSessie(QString(), Seconden(grensMs));
-    // Short looks at first: a session ended by the server is gone within milliseconds, unless it
-    // is still undoing a transaction.
-    unsigned long pauze = 5;
-    for (;;) {
-        try {
-            if (BeeindigVerloren()) return true;
-        } catch (const DbFout& f) {
-            if (f.verbindingVerloren) Verlies(f);
-            throw;
-        }
-        const qint64 over = grensMs - klok.elapsed();
-        if (over <= 0 || AlleenOnbewijsbaar()) return false;
-        QThread::msleep(std::min<unsigned long>(pauze, static_cast<unsigned long>(over)));
-        pauze = std::min<unsigned long>(pauze * 2, 100);
-    }
+    return WachtTotWeg(
+        klok, grensMs,
+        [this] {
+            try {
+                return BeeindigVerloren();
+            } catch (const DbFout& f) {
+                if (f.verbindingVerloren) Verlies(f);
+                throw;
+            }
+        },
+        [this] { return AlleenOnbewijsbaar(); });
 }
 
 bool DbVerbinding::EindigVerloren(qint64 grensMs) noexcept
@@ -741,19 +753,19 @@ bool DbVerbinding::EindigVerloren(qint64 grensMs) noexcept
         // This connection's own open session broke not.
         for (const Verloren& v : std::as_const(verlorenSessies))
             if (v.teken.isEmpty() || v.teken != sessieteken) kort.verlorenSessies << v;
-        bool weg = false;
-        unsigned long pauze = 5;
-        for (;;) {
-            try {
-                weg = kort.BeeindigVerloren();
-            } catch (const DbFout&) {
-                break;
-            }
-            const qint64 over = grensMs - klok.elapsed();
-            if (weg || over <= 0 || kort.AlleenOnbewijsbaar()) break;
-            QThread::msleep(std::min<unsigned long>(pauze, static_cast<unsigned long>(over)));
-            pauze = std::min<unsigned long>(pauze * 2, 100);
-        }
+        // A look that fails ends the wait: what is left stays known.
+        bool gefaald = false;
+        const bool weg = WachtTotWeg(
+            klok, grensMs,
+            [&kort, &gefaald] {
+                try {
+                    return kort.BeeindigVerloren();
+                } catch (const DbFout&) {
+                    gefaald = true;
+                    return false;
+                }
+            },
+            [&kort, &gefaald] { return gefaald || kort.AlleenOnbewijsbaar(); });
         verlorenSessies = kort.verlorenSessies;
         kort.verlorenSessies.clear();
         return weg;

@@ -978,21 +978,14 @@ std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, 
     QStringList paren;
     for (const QString& t : oud) paren << t + QStringLiteral(" TO ") + Oudnaam(t);
     for (const QString& t : nieuw) paren << Nieuwnaam(t) + QStringLiteral(" TO ") + t;
-    kk::schema::Wisselen(Verbinding, paren, stand.hernoemen);
-
-    // The old tables are nobody's any more: they go in bounded steps, the projects, parts and
-    // schedules last, so that while IMPO_PROJECT stands the swap is known done.
+    // The old tables are nobody's after the swap: the projects, parts and schedules go last, so
+    // that while IMPO_PROJECT stands the swap is known done.
     QStringList weg;
     for (const QString& t : oud)
         if (!Hoofdtabellen().contains(t)) weg << Oudnaam(t);
     for (const QString& t : oud)
         if (Hoofdtabellen().contains(t)) weg << Oudnaam(t);
-    try {
-        kk::schema::TabellenWeg(Verbinding, weg);
-    } catch (const kk::DbFout& f) {
-        // The file's data is in: an old table the server will not drop now goes at the next start.
-        if (f.verbindingVerloren || f.geenVerbinding) throw;
-    }
+    kk::schema::Ingebruiknemen(Verbinding, paren, weg, stand.hernoemen);
     return std::nullopt;
 }
 

@@ -84,23 +84,19 @@ const char* BezetMelding()
 
 bool OnderSlot(kk::DbVerbinding& verbinding, const std::function<void()>& werk)
 {
-    bool losgelaten = true;
-    {
-        kk::ZonderHerverbinden zonder(verbinding);
-        Tabelslot slot(verbinding);
-        if (!slot.Vast()) return false;
-        try {
-            werk();
-        } catch (const kk::DbFout& f) {
-            // The swap's own session may be what broke, and still at work: the lock is kept until
-            // it is gone, so that no other run clears the tables it is renaming.
-            if (f.verbindingVerloren || f.geenVerbinding) SessiesWeg(verbinding);
-            throw;
-        }
-        losgelaten = slot.Loslaten();
+    kk::ZonderHerverbinden zonder(verbinding);
+    Tabelslot slot(verbinding);
+    if (!slot.Vast()) return false;
+    try {
+        werk();
+    } catch (const kk::DbFout& f) {
+        // The swap's own session may be what broke, and still at work: the lock is kept until
+        // it is gone, so that no other run clears the tables it is renaming.
+        if (f.verbindingVerloren || f.geenVerbinding) SessiesWeg(verbinding);
+        throw;
     }
-    // Once the guard is gone a new session may end the one that broke at the release.
-    if (!losgelaten) SessiesWeg(verbinding);
+    // A release that breaks ends its lost session itself.
+    slot.Loslaten();
     return true;
 }
 
@@ -170,6 +166,16 @@ void Wisselen(kk::DbVerbinding& verbinding, const QStringList& paren, bool& verz
     w.verbinding.proefonderbreking = nullptr;
     w.verbinding.Close();
     w.grensMs = 0;
+}
+
+void Ingebruiknemen(kk::DbVerbinding& verbinding, const QStringList& paren, const QStringList& weg, bool& verzonden)
+{
+    Wisselen(verbinding, paren, verzonden);
+    try {
+        TabellenWeg(verbinding, weg);
+    } catch (const kk::DbFout& f) {
+        if (f.verbindingVerloren || f.geenVerbinding) throw;
+    }
 }
 
 bool SessiesWeg(kk::DbVerbinding& verbinding)

@@ -23,8 +23,8 @@ public:
     Tabelslot& operator=(const Tabelslot&) = delete;
     bool Vast() const { return vast; }
     // Lets go of the lock. False when the connection broke on the way: the lost session may
-    // still hold it, and is ended here within a few seconds where a new session may be made
-    // (not under a kk::ZonderHerverbinden guard: see OnderSlot).
+    // still hold it, and is ended here within a few seconds, also under a kk::ZonderHerverbinden
+    // guard.
     bool Loslaten();
 
 private:
@@ -70,6 +70,11 @@ int ResterendeTabellenOpruimen(kk::DbVerbinding& verbinding);
 // Throws kk::DbFout: geenVerbinding when that session cannot be opened (nothing sent), and
 // verbindingVerloren when it breaks (see SessiesWeg).
 void Wisselen(kk::DbVerbinding& verbinding, const QStringList& paren, bool& verzonden);
+
+// Wisselen, then the old tables `weg` dropped in bounded steps (TabellenWeg), in their order.
+// The run is done once the swap is: a drop the server refuses then is no failure (the next start
+// drops what is left); a break is thrown.
+void Ingebruiknemen(kk::DbVerbinding& verbinding, const QStringList& paren, const QStringList& weg, bool& verzonden);
 
 // After a break: ends the sessions of the connection and of the swap's own session that broke
 // and that the server still keeps, and waits until they are gone, at most as long as what they

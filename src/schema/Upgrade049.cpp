@@ -366,20 +366,6 @@ void NieuweVersieKlaarzetten()
     Verbinding.Uitvoeren(QStringLiteral("INSERT INTO ") + doel + QStringLiteral(" (VERSIE) SELECT ? FROM VERSIE"), {Nieuweversie()});
 }
 
-// Every table the upgrade changes and the version go in together, in one rename: a database
-// that reads 0.4.9 is as it was, and no length is multiplied twice. The old tables are nobody's
-// after it, and go in bounded steps.
-void Ingebruiknemen(const Wissel& wissel, bool& gewisseld)
-{
-    kk::schema::Wisselen(Verbinding, wissel.paren, gewisseld);
-    try {
-        kk::schema::TabellenWeg(Verbinding, wissel.weg);
-    } catch (const kk::DbFout& f) {
-        // The upgrade is done: an old table the server will not drop now goes at the next start.
-        if (f.verbindingVerloren || f.geenVerbinding) throw;
-    }
-}
-
 // The conversion, every change built in tables under other names, and the swap.
 void Omzetten(const std::function<void(const QString&)>& zeg, bool& gewisseld)
 {
@@ -398,7 +384,9 @@ void Omzetten(const std::function<void(const QString&)>& zeg, bool& gewisseld)
     NieuweVersieKlaarzetten();
     wissel.Vervang(QStringLiteral("VERSIE"));
 
-    Ingebruiknemen(wissel, gewisseld);
+    // Every table the upgrade changes and the version go in together, in one rename: a database
+    // that reads 0.4.9 is as it was, and no length is multiplied twice.
+    kk::schema::Ingebruiknemen(Verbinding, wissel.paren, wissel.weg, gewisseld);
 }
 
 // The upgrade under its lock, on a database of the shape it expects.
