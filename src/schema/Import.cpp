@@ -1014,8 +1014,13 @@ enum class Stand { Oud, Nieuw, Onbekend, Elders };
 // may still be swapping the tables in. Then the server is looked at: the rename is one statement,
 // done whole or not at all, and the names it leaves tell which; where no name tells (the old
 // tables dropped, or what the run left cleared by another workstation), the checksums of the
-// new tables do. What the run left under other names is dropped when the lock is free; else the
-// run that holds it, or the next start, drops it. True when the file's data is in place.
+// new tables do. The names tell only under the lock: once the sessions that broke are gone,
+// another workstation's import may take it, drop the old tables this run left and build its own
+// under the new names, and a run that was done would look as if it never swapped. Without the
+// lock only the checksums of the tables in use can tell, and only that the file's data is in
+// place; else nobody can tell yet. What the run left under other names is dropped when the lock
+// is free; else the run that holds it, or the next start, drops it. True when the file's data is
+// in place.
 bool NaVerbroken(const Wisselstand& wissel, QString& melding)
 {
     const QString verbroken = QString::fromUtf8(Verbrokenmelding);
@@ -1023,21 +1028,22 @@ bool NaVerbroken(const Wisselstand& wissel, QString& melding)
     Stand stand = Stand::Oud;
     bool opgeruimd = false;
     try {
+        const auto dezelfde = [&wissel] {
+            return !wissel.controle.isEmpty() && Controlesommen([](const QString& t) { return t; }) == wissel.controle;
+        };
         // Until the rename was sent nothing could swap the tables in: what they hold is the old.
-        if (wissel.hernoemen) {
-            if (!weg) {
-                stand = Stand::Onbekend;
-            } else {
+        if (wissel.hernoemen && !weg) {
+            stand = Stand::Onbekend;
+        } else {
+            kk::schema::Tabelslot slot(Verbinding);
+            if (wissel.hernoemen && !slot.Vast()) {
+                stand = dezelfde() ? Stand::Nieuw : Stand::Onbekend;
+            } else if (wissel.hernoemen) {
                 const QStringList tabellen = Tabellen();
                 if (tabellen.contains(Nieuwnaam(QStringLiteral("PROJECT")))) stand = Stand::Oud;
                 else if (tabellen.contains(Oudnaam(QStringLiteral("PROJECT")))) stand = Stand::Nieuw;
-                else if (!wissel.controle.isEmpty() && Controlesommen([](const QString& t) { return t; }) == wissel.controle)
-                    stand = Stand::Nieuw;
-                else stand = Stand::Elders;
+                else stand = dezelfde() ? Stand::Nieuw : Stand::Elders;
             }
-        }
-        if (stand != Stand::Onbekend) {
-            kk::schema::Tabelslot slot(Verbinding);
             if (slot.Vast()) {
                 kk::schema::RestantenVerwijderen(Verbinding);
                 opgeruimd = true;

@@ -10,6 +10,13 @@
 
 namespace kk::schema {
 
+QString Importvraag()
+{
+    return QStringLiteral("Importen textfile \n\nTerwijl de import de projecten vervangt, wachten de andere werkplekken die "
+                          "projecten, knikkaarten of posten lezen, bij veel projecten minutenlang, en kan wat zij doen "
+                          "mislukken. Importeer daarom als niemand met het programma werkt.");
+}
+
 bool ImportVanuitSetup(const std::function<void(const QString&)>& voortgang)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

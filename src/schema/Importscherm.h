@@ -8,4 +8,8 @@
 namespace kk::schema {
 // True when the file was imported; voortgang gets the numbers of the record being written.
 bool ImportVanuitSetup(const std::function<void(const QString&)>& voortgang);
+
+// The question the set-up form asks before it imports: while the import swaps the projects in,
+// the other workstations wait for them.
+QString Importvraag();
 }

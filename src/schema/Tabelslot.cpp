@@ -140,10 +140,20 @@ void RestantenBijWeigering(kk::DbVerbinding& verbinding, const std::function<voi
 void Wisselen(kk::DbVerbinding& verbinding, const QStringList& paren, bool& verzonden)
 {
     Wisselsessie& w = Wisselverbinding();
-    const int seconden = modKnikkaarten::Antwoordwachttijd + int((paren.size() * MsPerHernoeming + 999) / 1000);
+    // The rename first waits for every table it swaps, then renames them one by one. A
+    // workstation that holds one of them a while in a transaction of its own is waited for as
+    // long as the program waits for any answer, not the shorter wait a workstation has for
+    // another's lock: the run does not fail after minutes of building because somebody read a
+    // project. The wait for the answer takes the renaming on top, so that a table held longer
+    // comes back as the server's refusal, not as a link gone silent.
+    const int slotseconden = modKnikkaarten::Antwoordwachttijd;
+    const int seconden = slotseconden + int((paren.size() * MsPerHernoeming + 999) / 1000);
     try {
         w.verbinding.OpenAls(verbinding, seconden);
+        w.verbinding.Uitvoeren(QStringLiteral("SET SESSION lock_wait_timeout=%1").arg(slotseconden));
     } catch (const kk::DbFout& f) {
+        // Nothing of the swap was sent; a session that broke on the way is ended here.
+        w.verbinding.Close();
         kk::DbFout geen = f;
         geen.geenVerbinding = true;
         throw geen;

@@ -65,8 +65,9 @@ int ResterendeTabellenOpruimen(kk::DbVerbinding& verbinding);
 
 // The one RENAME TABLE of the pairs ("A TO B"), which another workstation sees done whole or not
 // at all. Thousands of tables take the server minutes, longer than the program waits for an
-// answer: it is sent on a session of its own whose wait grows with the number of tables. The
-// caller's session keeps the lock. verzonden becomes true just before the statement is sent.
+// answer: it is sent on a session of its own whose wait grows with the number of tables, and
+// which waits for a table another session holds as long as the program waits for any answer,
+// not the workstation's shorter wait for a lock. The caller's session keeps the lock. verzonden becomes true just before the statement is sent.
 // Throws kk::DbFout: geenVerbinding when that session cannot be opened (nothing sent), and
 // verbindingVerloren when it breaks (see SessiesWeg).
 void Wisselen(kk::DbVerbinding& verbinding, const QStringList& paren, bool& verzonden);

@@ -9,10 +9,18 @@
 
 namespace kk::schema {
 
+QString Upgradevraag()
+{
+    return QStringLiteral("Terwijl het bijwerken de omgerekende tabellen in gebruik neemt, wachten de andere werkplekken die "
+                          "de database lezen, bij veel projecten minutenlang, en kan wat zij doen mislukken. Werk de database "
+                          "daarom bij als niemand met het programma werkt.\n\nNu bijwerken?");
+}
+
 std::optional<QString> UpgradeVanuitSetup(const std::function<void(const QString&)>& status)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     std::optional<QString> versie;
+    if (MsgBox(Upgradevraag(), Knoppen::JaNee, Pictogram::Vraag) != vbJa) return versie;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         const modUpgrade::Uitkomst u = modUpgrade::Upgrade049(status);
         QApplication::restoreOverrideCursor();

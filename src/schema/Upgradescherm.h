@@ -7,6 +7,11 @@
 #include <optional>
 
 namespace kk::schema {
-// The database's new version when the upgrade went through whole; status gets each step.
+// The database's new version when the upgrade went through whole; status gets each step. It asks
+// first (Upgradevraag); No leaves everything as it was.
 std::optional<QString> UpgradeVanuitSetup(const std::function<void(const QString&)>& status);
+
+// The question asked before the upgrade: while it swaps the converted tables in, the other
+// workstations wait for them.
+QString Upgradevraag();
 }

@@ -13,6 +13,7 @@
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Begintekst.h"
+#include "schema/Importscherm.h"
 #include "schema/Parameters.h"
 #include "schema/Tabeldefinitie.h"
 
@@ -511,7 +512,7 @@ bool frmSetup::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         if (o == lblImport && m->button() == Qt::RightButton && Import) {
-            if (kk::MsgBox(QStringLiteral("Importen textfile "), kk::Knoppen::JaNee, kk::Pictogram::Vraag) == kk::vbJa) {
+            if (kk::MsgBox(kk::schema::Importvraag(), kk::Knoppen::JaNee, kk::Pictogram::Vraag) == kk::vbJa) {
                 Importeren();
                 close();
             }

@@ -416,6 +416,23 @@ namespace {
 
 const QString Printtitel = QStringLiteral("Printen vrachtbrieven");
 
+// The phase of a subsequent delivery's schedules is stored as its print begins. After a break
+// nothing is printed, whatever the database holds, and printing again sets the phase anew and
+// prints: that is what the user is told, not the words of a save whose typing stays on the
+// screen. A refusal is said in the server's words, as for every save.
+void MeldNaleverdruk(const kk::Opslaguitkomst& uitkomst)
+{
+    const bool breuk = uitkomst.fout && (uitkomst.fout->nietOpgeslagen || uitkomst.fout->verbindingVerloren ||
+                                         uitkomst.fout->geenVerbinding);
+    if (!uitkomst.Bewaard() && breuk) {
+        kk::MsgBox(QStringLiteral("De verbinding met de database is verbroken; de vrachtbrief is niet afgedrukt. Druk hem "
+                                  "opnieuw af."),
+                   kk::Knoppen::OK, kk::Pictogram::Fout, Printtitel);
+        return;
+    }
+    modKnikkaarten::MeldOpslag(uitkomst, Printtitel);
+}
+
 void Printen(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huidigID, int vrachtStatus, bool doos)
 {
     const int kopieen = Kopieen(kk::InputBox(QStringLiteral("Aantal prints"), Printtitel, QStringLiteral("5")));
@@ -438,7 +455,7 @@ void Printen(kk::DbVerbinding& verbinding, const QString& nummer, qlonglong huid
     }
     if (vrachtStatus == 9) {
         const kk::Opslag<QList<Kaartregel>> gezet = LeesNaleverkaarten(verbinding, huidigID);
-        modKnikkaarten::MeldOpslag(gezet, Printtitel);
+        MeldNaleverdruk(gezet);
         // Paper showing schedules that the database does not hold in phase 1, or may not, would
         // disagree with every screen: it prints once the phase is stored; pressed again, the
         // phase is set anew.

@@ -28,8 +28,8 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -593,19 +593,6 @@ const QList<Getalrij>& Getalrijen()
         }
     }
     return uit;
-}
-
-// The link breaks: the server ends every session of the database but the other workstation's,
-// the import's own and that of its swap alike.
-void AlleSessiesVerbreken(kk::DbVerbinding& ander)
-{
-    for (const auto& rij : ander.Vraag("select ID from information_schema.PROCESSLIST where DB=database() and ID<>connection_id()").rijen) {
-        try {
-            ander.Uitvoeren("KILL CONNECTION " + rij.value(0).toString());
-        } catch (const kk::DbFout&) {
-            // Ended meanwhile.
-        }
-    }
 }
 
 } // namespace
@@ -1576,8 +1563,9 @@ private slots:
         QCOMPARE(Getal(nieuw), 3 + 3);
         QCOMPARE(Vingerafdruk(), voor);
 
-        // The server lets the killed session's lock go once it has seen the session end.
-        while (!TabelslotVrij()) QThread::msleep(20);
+        // The server lets the killed session's lock go once it has seen the session end, at once
+        // as a rule; a lock still held after half a minute is a fault, not a slow server.
+        QTRY_VERIFY2_WITH_TIMEOUT(TabelslotVrij(), "the killed import's lock is still held after 30 s", 30000);
         // The next start of the program clears what was left.
         kk::schema::Registreer();
         kk::Register::TabellenAanvullen();
@@ -1692,7 +1680,7 @@ private slots:
         modImport::Uitkomst u;
         QStringList daarna;
         {
-            kk::Opdrachtbreuk breuk(Verbinding, k, uitgevoerd, [&ander] { AlleSessiesVerbreken(ander); });
+            kk::Opdrachtbreuk breuk(Verbinding, k, uitgevoerd, [&ander] { kk::AlleSessiesVerbreken(ander); });
             u = modImport::Importeer(drie);
             QVERIFY(breuk.gebroken);
             daarna = breuk.daarna;
@@ -1721,24 +1709,46 @@ private slots:
     }
 
     // Broken around the swap while another workstation takes the lock as soon as the broken
-    // session lets it go: the import cannot clear what it left, and still says what the server
-    // holds, by the tables' names or, once the old ones are dropped, by what the new ones hold.
+    // session lets it go: the import cannot clear what it left. Where the other workstation's
+    // import goes on at once, it drops the tables this one left and builds its own under the same
+    // names, so that no name tells any more how far this one got. The import says it is done
+    // when it is, by what the tables in use hold, and otherwise that it cannot tell yet; never
+    // that the projects stayed as they were after its swap.
     void verbrokenBezet_data()
     {
         QTest::addColumn<QString>("opdracht");  // how the statement the break meets begins
         QTest::addColumn<bool>("uitgevoerd");
-        QTest::addColumn<bool>("nieuw");        // the file's projects are in
-        QTest::newRow("de rijen vastgelegd") << "COMMIT" << true << false;
-        QTest::newRow("voor de wissel") << "RENAME TABLE" << false << false;
-        QTest::newRow("na de wissel") << "RENAME TABLE" << true << true;
-        QTest::newRow("voor het weggooien") << "DROP TABLE IF EXISTS IMPO_" << false << true;
-        QTest::newRow("na het weggooien") << "DROP TABLE IF EXISTS IMPO_" << true << true;
+        QTest::addColumn<bool>("bouwt");        // the other workstation's import goes on
+        QTest::addColumn<QString>("melding");   // empty: done, the file's projects in
+        const QString verbroken = QStringLiteral("De verbinding met de database is tijdens het importeren verbroken. De import is gestopt");
+        const QString oud = verbroken + QStringLiteral("; de projecten zijn gebleven zoals ze waren. Wat de import al had aangemaakt, "
+                                                       "wordt opgeruimd door de volgende import of bij de volgende start.");
+        const QString onbekend = verbroken + QStringLiteral(" terwijl de nieuwe tabellen in gebruik werden genomen, en de database laat "
+                                                            "nog niet zien of dat is gebeurd. Controleer na de volgende start of de "
+                                                            "projecten zijn ingelezen.");
+        const struct {
+            const char* naam;
+            const char* opdracht;
+            bool uitgevoerd;
+            QString melding;
+        } gevallen[] = {
+            {"de rijen vastgelegd", "COMMIT", true, oud},
+            {"voor de wissel", "RENAME TABLE", false, onbekend},
+            {"na de wissel", "RENAME TABLE", true, QString()},
+            {"voor het weggooien", "DROP TABLE IF EXISTS IMPO_", false, QString()},
+            {"na het weggooien", "DROP TABLE IF EXISTS IMPO_", true, QString()},
+        };
+        for (const bool bouwt : {false, true})
+            for (const auto& g : gevallen)
+                QTest::addRow("%s%s", g.naam, bouwt ? ", de andere import bouwt" : "")
+                    << QString::fromLatin1(g.opdracht) << g.uitgevoerd << bouwt << g.melding;
     }
     void verbrokenBezet()
     {
         QFETCH(QString, opdracht);
         QFETCH(bool, uitgevoerd);
-        QFETCH(bool, nieuw);
+        QFETCH(bool, bouwt);
+        QFETCH(QString, melding);
         const QString twee = Schrijf(map, QStringLiteral("twee.txt"), Bestand(2, 3));
         const QString drie = Schrijf(map, QStringLiteral("drie.txt"), Bestand(3, 3));
         auto u = modImport::Importeer(twee);
@@ -1750,24 +1760,29 @@ private slots:
         bool vast = false;
         Verbinding.proefonderbreking = [&](const QString& o, bool na) {
             if (gebroken || na != uitgevoerd || !o.startsWith(opdracht)) return false;
-            AlleSessiesVerbreken(ander);
+            kk::AlleSessiesVerbreken(ander);
             gebroken = true;
             // The server lets the lock go once it has ended the broken session.
             vast = ander.Vraag("select GET_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())), 20)").rijen.value(0).value(0).toInt() == 1;
+            if (vast && bouwt) {
+                // As the other import begins: what was left goes, its own tables come.
+                kk::schema::RestantenVerwijderen(ander);
+                for (const QString t : {"PROJECT", "ONDERDEEL", "KNIKKAART"})
+                    ander.Uitvoeren(modImport::Aanmaakopdracht(t, modImport::Nieuwnaam(t)));
+            }
             return na;
         };
         u = modImport::Importeer(drie);
         Verbinding.proefonderbreking = nullptr;
         QVERIFY(gebroken);
         QVERIFY(vast);
-        QVERIFY2(u.gelukt == nieuw, qPrintable(u.melding));
-        if (!nieuw) {
-            QCOMPARE(u.melding, QStringLiteral("De verbinding met de database is tijdens het importeren verbroken. De import is gestopt; "
-                                               "de projecten zijn gebleven zoals ze waren. Wat de import al had aangemaakt, wordt "
-                                               "opgeruimd door de volgende import of bij de volgende start."));
-            QCOMPARE(Vingerafdruk(), oud);
-        } else {
+        if (melding.isEmpty()) {
+            QVERIFY2(u.gelukt, qPrintable(u.melding));
             QCOMPARE(Getal("select count(*) from PROJECT"), 3);
+        } else {
+            QVERIFY(!u.gelukt);
+            QCOMPARE(u.melding, melding);
+            QCOMPARE(Vingerafdruk(), oud);
         }
         // The lock is the other workstation's; let go, what was left goes at the next start.
         ander.Uitvoeren("DO RELEASE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))");
@@ -1789,7 +1804,7 @@ private slots:
         bool gebroken = false;
         Verbinding.proefonderbreking = [&](const QString& o, bool na) {
             if (gebroken || !na || !o.startsWith(QLatin1String("DROP TABLE IF EXISTS IMPO_"))) return false;
-            AlleSessiesVerbreken(ander);
+            kk::AlleSessiesVerbreken(ander);
             gebroken = true;
             ander.Uitvoeren("update PROJECT set OMSCHRY='Gewijzigd' where ID=3");
             return true;
@@ -1839,6 +1854,39 @@ private slots:
         QVERIFY2(u.gelukt, qPrintable(u.melding));
         QCOMPARE(ander.Vraag("select IS_FREE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))").rijen.value(0).value(0).toInt(), 1);
         QCOMPARE(Getal("select count(*) from PROJECT"), 3);
+    }
+
+    // Another workstation holds the projects in a transaction when the swap begins, longer than a
+    // workstation waits for another's lock (cut to a second here): the swap waits until the
+    // server ends the other session for its silence, and the import is done.
+    void wisselWachtOpAndereWerkplek()
+    {
+        const QString drie = Schrijf(map, QStringLiteral("drie.txt"), Bestand(3, 3));
+        const QString kort = QStringLiteral("SET SESSION lock_wait_timeout=1, innodb_lock_wait_timeout=1");
+        Verbinding.Open(db->Verbindingstekst(), {modKnikkaarten::Sessiemodus(), kort});
+        const auto terug = qScopeGuard([this] { Verbinding.Open(db->Verbindingstekst(), {modKnikkaarten::Sessiemodus()}); });
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        bool gehouden = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (gehouden || na || !o.startsWith(QLatin1String("RENAME TABLE"))) return false;
+            gehouden = true;
+            ander.Uitvoeren("SET SESSION wait_timeout=3");
+            ander.BeginTransactie();
+            ander.Vraag("SELECT COUNT(*) FROM PROJECT");
+            return false;
+        };
+        modImport::Uitkomst u;
+        try {
+            u = modImport::Importeer(drie);
+        } catch (const kk::DbFout& f) {
+            u.melding = f.melding;
+        }
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gehouden);
+        QVERIFY2(u.gelukt, qPrintable(u.melding));
+        QCOMPARE(Getal("select count(*) from PROJECT"), 3);
+        QCOMPARE(Importrestanten(), 0);
     }
 
     // Line ends of any kind: every record of the file is imported.

@@ -7,6 +7,7 @@
 #include "core/MDIKnikkaarten.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Begintekst.h"
+#include "schema/Importscherm.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/frmSetup.h"
 
@@ -159,6 +160,7 @@ private slots:
     }
 
     // Without the import, a right click on "Importen" asks nothing; with it, No leaves all as it was.
+    // The question says beforehand that the other workstations wait while the import runs.
     void importlabel()
     {
         kk::Testdatabase db("setup_tabellen_import");
@@ -180,7 +182,10 @@ private slots:
         QVERIFY(dialogen.berichten.isEmpty());
         QTest::mouseClick(f.lblImport, Qt::RightButton);
         frmSetup::Import = nullptr;
-        QCOMPARE(dialogen.berichten, QStringList{"Importen textfile "});
+        QCOMPARE(dialogen.berichten, QStringList{kk::schema::Importvraag()});
+        QVERIFY(dialogen.berichten.first().startsWith("Importen textfile \n"));
+        QVERIFY(dialogen.berichten.first().contains("wachten de andere werkplekken"));
+        QVERIFY(dialogen.berichten.first().contains("als niemand met het programma werkt"));
         QVERIFY(!gedaan);
         QVERIFY(f.isVisible());
         QVERIFY(Verbinding.IsOpen());

@@ -139,19 +139,6 @@ void KopieerVorm049(const QStringList& tabellen)
     tr.Commit();
 }
 
-// The link breaks: the server ends every session of the database but the other workstation's,
-// the upgrade's own and that of its swap alike.
-void SessiesVerbreken(kk::DbVerbinding& ander)
-{
-    for (const auto& rij : ander.Vraag("select ID from information_schema.PROCESSLIST where DB=database() and ID<>connection_id()").rijen) {
-        try {
-            ander.Uitvoeren("KILL CONNECTION " + rij.value(0).toString());
-        } catch (const kk::DbFout&) {
-            // Ended meanwhile.
-        }
-    }
-}
-
 } // namespace
 
 class TstUpgrade : public QObject {
@@ -218,11 +205,23 @@ private slots:
         kk::NepDialogen dialogen;
         kk::schema::Registreer();
         {
+            // The button asks first, saying that the other workstations wait meanwhile; No
+            // changes nothing.
+            const QStringList voor = VingerafdrukUpgrade();
             frmSetup f;
             QVERIFY(f.cmdKonversie->isVisibleTo(&f));
+            dialogen.antwoorden.enqueue(kk::vbNee);
+            f.cmdKonversie->click();
+            QCOMPARE(dialogen.berichten, QStringList{kk::schema::Upgradevraag()});
+            QVERIFY(dialogen.berichten.first().contains("wachten de andere werkplekken"));
+            QVERIFY(dialogen.berichten.first().contains("als niemand met het programma werkt"));
+            QVERIFY(f.cmdKonversie->isVisibleTo(&f));
+            QCOMPARE(VingerafdrukUpgrade(), voor);
+            dialogen.berichten.clear();
+            dialogen.antwoorden.enqueue(kk::vbJa);
             f.cmdKonversie->click();
             QVERIFY(!f.cmdKonversie->isVisibleTo(&f));
-            QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+            QCOMPARE(dialogen.berichten, QStringList{kk::schema::Upgradevraag()});
         }
         {
             frmSetup f;
@@ -303,6 +302,7 @@ private slots:
         QCOMPARE(VingerafdrukUpgrade(), voor);
         // The set-up form says why, and keeps its button for another run once the database is mended.
         kk::NepDialogen dialogen;
+        dialogen.antwoorden.enqueue(kk::vbJa);
         kk::schema::Registreer();
         frmSetup f;
         const bool knop = f.cmdKonversie->isVisibleTo(&f);
@@ -313,7 +313,7 @@ private slots:
         } else {
             QVERIFY(!kk::schema::UpgradeVanuitSetup({}));
         }
-        QCOMPARE(dialogen.berichten, QStringList{melding});
+        QCOMPARE(dialogen.berichten, (QStringList{kk::schema::Upgradevraag(), melding}));
         QCOMPARE(VingerafdrukUpgrade(), voor);
     }
 
@@ -370,11 +370,12 @@ private slots:
         const QStringList voor = VingerafdrukUpgrade();
         {
             kk::NepDialogen dialogen;
+            dialogen.antwoorden.enqueue(kk::vbJa);
             kk::schema::UpgradeVanuitSetup({});
-            QCOMPARE(dialogen.berichten.size(), 1);
-            QVERIFY2(dialogen.berichten[0].startsWith("De database weigert de opdracht") &&
-                         dialogen.berichten[0].contains("Duplicate entry '2'"),
-                     qPrintable(dialogen.berichten[0]));
+            QCOMPARE(dialogen.berichten.size(), 2);
+            QVERIFY2(dialogen.berichten[1].startsWith("De database weigert de opdracht") &&
+                         dialogen.berichten[1].contains("Duplicate entry '2'"),
+                     qPrintable(dialogen.berichten[1]));
         }
         QCOMPARE(VingerafdrukUpgrade(), voor);
 
@@ -427,6 +428,63 @@ private slots:
         const auto u = modUpgrade::Upgrade049();
         QVERIFY2(u.gelukt, qPrintable(u.melding));
         QCOMPARE(RijenUpgrade("select LENGTE from NET order by ID"), (QList<QList<QVariant>>{{6000.0}, {3000.0}, {5000.0}}));
+    }
+
+    // Broken around the swap while another workstation's import or upgrade takes the lock as soon
+    // as the broken sessions let it go, drops what this run left and builds its own tables under
+    // the same names: the upgrade says it is done when it is, by the version the database holds,
+    // and else that the database is still of version 0.4.9, which it then is.
+    void verbrokenBezet_data()
+    {
+        QTest::addColumn<QString>("opdracht");  // how the statement the break meets begins
+        QTest::addColumn<bool>("uitgevoerd");
+        QTest::addColumn<bool>("bijgewerkt");
+        QTest::newRow("voor de wissel") << "RENAME TABLE" << false << false;
+        QTest::newRow("na de wissel") << "RENAME TABLE" << true << true;
+        QTest::newRow("voor het weggooien") << "DROP TABLE IF EXISTS UPGO_" << false << true;
+        QTest::newRow("na het weggooien") << "DROP TABLE IF EXISTS UPGO_" << true << true;
+    }
+    void verbrokenBezet()
+    {
+        QFETCH(QString, opdracht);
+        QFETCH(bool, uitgevoerd);
+        QFETCH(bool, bijgewerkt);
+        kk::Testdatabase db("upgrade");
+        QVERIFY(db.ok());
+        Maak049();
+        const QStringList voor = VingerafdrukUpgrade();
+        kk::DbVerbinding ander;
+        ander.Open(db.Verbindingstekst());
+        bool gebroken = false;
+        bool vast = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (gebroken || na != uitgevoerd || !o.startsWith(opdracht)) return false;
+            kk::AlleSessiesVerbreken(ander);
+            gebroken = true;
+            vast = ander.Vraag("select GET_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())), 20)").rijen.value(0).value(0).toInt() == 1;
+            if (vast) {
+                kk::schema::RestantenVerwijderen(ander);
+                for (const char* t : {"NET", "VERSIE", "PROJECT"})
+                    ander.Uitvoeren(QStringLiteral("CREATE TABLE UPGN_%1 LIKE %1").arg(QLatin1String(t)));
+            }
+            return na;
+        };
+        const auto u = modUpgrade::Upgrade049();
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QVERIFY(vast);
+        QVERIFY2(u.gelukt == bijgewerkt, qPrintable(u.melding));
+        ander.Uitvoeren("DO RELEASE_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())))");
+        kk::schema::ResterendeTabellenOpruimen(Verbinding);
+        if (bijgewerkt) {
+            QCOMPARE(RijenUpgrade("select distinct VERSIE from VERSIE"), (QList<QList<QVariant>>{{modAlgemeen::VersieVoorDatabase()}}));
+            QCOMPARE(RijenUpgrade("select LENGTE from NET order by ID"), (QList<QList<QVariant>>{{6000.0}, {3000.0}, {5000.0}}));
+        } else {
+            QCOMPARE(u.melding, QStringLiteral("De verbinding met de database is tijdens het bijwerken verbroken. Het bijwerken is "
+                                               "gestopt: de database is nog van versie 0.4.9 en er is geen lengte omgerekend. "
+                                               "Start het bijwerken opnieuw; het maakt het werk af."));
+            QCOMPARE(VingerafdrukUpgrade(), voor);
+        }
     }
 
     // The connection breaks at each statement of the upgrade in turn: before it is sent, and
@@ -507,12 +565,13 @@ private slots:
             KopieerVorm049(vormtabellen);
         }
         kk::NepDialogen dialogen;
+        dialogen.antwoorden.enqueue(kk::vbJa);
         kk::DbVerbinding ander;
         ander.Open(keten->Verbindingstekst());
         std::optional<QString> versie;
         QStringList daarna;
         {
-            kk::Opdrachtbreuk breuk(Verbinding, k, uitgevoerd, [&ander] { SessiesVerbreken(ander); });
+            kk::Opdrachtbreuk breuk(Verbinding, k, uitgevoerd, [&ander] { kk::AlleSessiesVerbreken(ander); });
             versie = kk::schema::UpgradeVanuitSetup({});
             QVERIFY(breuk.gebroken);
             daarna = breuk.daarna;
@@ -530,10 +589,10 @@ private slots:
         // Done once the swap had gone through.
         QCOMPARE(bool(versie), k > wissel || (uitgevoerd && k == wissel));
         if (versie) {
-            QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+            QCOMPARE(dialogen.berichten, QStringList{kk::schema::Upgradevraag()});
             QCOMPARE(VingerafdrukUpgrade(), referentie);
         } else {
-            QCOMPARE(dialogen.berichten, QStringList{gestopt});
+            QCOMPARE(dialogen.berichten, (QStringList{kk::schema::Upgradevraag(), gestopt}));
             QCOMPARE(VingerafdrukUpgrade(), vorm);
             ketenHeel = true;
         }

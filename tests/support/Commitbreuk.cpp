@@ -107,4 +107,16 @@ int Opdrachtenlijst::Beginnend(const QString& begin) const
     return int(std::count_if(opdrachten.begin(), opdrachten.end(), [&](const QString& o) { return o.startsWith(begin); }));
 }
 
+void AlleSessiesVerbreken(DbVerbinding& ander)
+{
+    for (const auto& rij :
+         ander.Vraag(QStringLiteral("select ID from information_schema.PROCESSLIST where DB=database() and ID<>connection_id()")).rijen) {
+        try {
+            ander.Uitvoeren(QStringLiteral("KILL CONNECTION ") + rij.value(0).toString());
+        } catch (const DbFout&) {
+            // Ended meanwhile.
+        }
+    }
+}
+
 } // namespace kk

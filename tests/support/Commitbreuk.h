@@ -114,4 +114,8 @@ private:
     DbVerbinding& verbinding;
 };
 
+// The link breaks for every session of the database but ander's: the server ends them, the
+// program's own and any it opened beside it (the swap of an import or an upgrade) alike.
+void AlleSessiesVerbreken(DbVerbinding& ander);
+
 } // namespace kk

@@ -452,8 +452,8 @@ void TstVrachtbriefdruk::naleveringMarkeertEigenKaarten()
 
 // The phase of a subsequent delivery's schedules is a save: its link gone silent while the
 // server keeps the session (the statement never arriving, or carried out with its answer lost),
-// or refused under another workstation's lock, it says stored or not stored, leaves no lock to
-// the lost session, and prints only what is stored. Pressed again once it was not, it prints and
+// or refused under another workstation's lock, it says stored, or not printed and to print again,
+// leaves no lock to the lost session, and prints only what is stored. Pressed again once it was not, it prints and
 // stores it.
 void TstVrachtbriefdruk::naleveringOnderbroken_data()
 {
@@ -528,8 +528,10 @@ void TstVrachtbriefdruk::naleveringOnderbroken()
         QVERIFY2(dialogen.berichten.first().startsWith("De database weigert de opdracht:"), qPrintable(dialogen.berichten.first()));
     } else {
         QCOMPARE(station->Gebroken(), 1);
+        // Nothing was typed: not stored, the user is told to print again.
         QCOMPARE(dialogen.berichten, QStringList{bewaard ? modKnikkaarten::VerbrokenWelOpgeslagen()
-                                                         : modKnikkaarten::VerbrokenNietOpgeslagen()});
+                                                         : QStringLiteral("De verbinding met de database is verbroken; de "
+                                                                          "vrachtbrief is niet afgedrukt. Druk hem opnieuw af.")});
     }
     // Free for another workstation the moment the user is told.
     try {
