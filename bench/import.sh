@@ -8,7 +8,8 @@
 set -euo pipefail
 TOP=$(cd "$(dirname "$0")/.." && pwd)
 "$TOP/scripts/setup" --testrechten
-export KNIKKAARTEN_INSTALLATIE="$TOP/build/bin/Installatie.ini"
+# The bench's own settings, on the private server: those in build/bin may name a shop's own.
+export KNIKKAARTEN_INSTALLATIE="$TOP/var/test/Installatie.ini"
 # The test-mode marker of this machine must not change what the bench sees.
 export KNIKKAARTEN_CHECKBESTAND="$TOP/var/geen-check.it"
 export QT_QPA_PLATFORM=offscreen

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <cstdio>
 
 namespace kk {
@@ -28,6 +29,18 @@ QString NieuwWachtwoord()
     QString w;
     for (int i = 0; i < 24; ++i) w += QChar(tekens[QRandomGenerator::system()->bounded(int(sizeof tekens - 1))]);
     return w;
+}
+
+// The first line of a file as the program reads it, without its line end; false when the file
+// cannot be read.
+bool LeesEersteRegel(const QString& pad, QString* regel)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QString r = QString::fromUtf8(f.readLine());
+    while (r.endsWith('\n') || r.endsWith('\r')) r.chop(1);
+    *regel = r;
+    return true;
 }
 
 bool SchrijfRegel(const QString& pad, const QString& regel)
@@ -45,6 +58,14 @@ int Eerstegebruik(const Eerstegebruikopties& o)
     if (!naamvorm.match(o.database).hasMatch() || !naamvorm.match(o.gebruiker).hasMatch()) {
         Zeg(QStringLiteral("Ongeldige naam van database of gebruiker"));
         return 2;
+    }
+    // A shop's own server, set by hand, is never written over: its account's password would be
+    // lost and the program would open the private database instead.
+    const QString anders = AndereServerinstellingen(o);
+    if (!anders.isEmpty()) {
+        std::printf("%s\n", qPrintable(anders));
+        std::fflush(stdout);
+        return 0;
     }
     modAlgemeen::ZetProgrammaMap(o.programmamap);
     QDir().mkpath(o.programmamap);
@@ -140,6 +161,43 @@ int Eerstegebruik(const Eerstegebruikopties& o)
         return 1;
     }
     return 0;
+}
+
+QString AndereServerinstellingen(const Eerstegebruikopties& o)
+{
+    const QDir map(o.programmamap);
+    const QString knikkaarten = map.filePath(QStringLiteral("Knikkaarten.ini"));
+    const QString installatie = map.filePath(QStringLiteral("Installatie.ini"));
+    QStringList anders;
+    if (QFile::exists(knikkaarten)) {
+        QString regel;
+        if (!LeesEersteRegel(knikkaarten, &regel))
+            anders << QStringLiteral("Knikkaarten.ini is niet te lezen");
+        // An empty line names no server: there is nothing to keep.
+        else if (!regel.isEmpty() && regel != o.database + '@' + o.server)
+            anders << QStringLiteral("Knikkaarten.ini: %1").arg(regel);
+    }
+    if (QFile::exists(installatie)) {
+        QFile f(installatie);
+        const QSettings s(installatie, QSettings::IniFormat);
+        if (!f.open(QIODevice::ReadOnly) || s.status() != QSettings::NoError) {
+            anders << QStringLiteral("Installatie.ini is niet te lezen");
+        } else {
+            const Installatie inst = Installatie::Lees(installatie);
+            // Without an account and a password the file names nothing, and holds nothing to lose.
+            QStringList wat;
+            if (!inst.login.isEmpty() || !inst.wachtwoord.isEmpty()) {
+                // The account and the port are not shown: the file is its owner's only.
+                if (inst.login != o.gebruiker) wat << QStringLiteral("een ander account");
+                if (!inst.socket.isEmpty() && inst.socket != o.socket) wat << QStringLiteral("een ander socket");
+                if (inst.poort != o.poort) wat << QStringLiteral("een andere poort");
+            }
+            if (!wat.isEmpty()) anders << QStringLiteral("Installatie.ini: ") + wat.join(QStringLiteral(", "));
+        }
+    }
+    if (anders.isEmpty()) return {};
+    return QStringLiteral("De instellingen in %1 noemen een andere server dan de private (%2): ze blijven zoals ze zijn")
+        .arg(QDir::toNativeSeparators(o.programmamap), anders.join(QStringLiteral("; ")));
 }
 
 void OpenProgrammaverbinding(const Installatie& inst, const Eerstegebruikopties& o)
