@@ -90,6 +90,7 @@ class TstEditorvangnet : public QObject {
     //   rechts   a right button press on it (the delete buttons, the recalculation labels)
     //   typ      the text typed into the box Tekst_<doel>, which takes the focus first
     //   invoer   the text typed into the control that has the focus, then Enter
+    //   ctrl     Ctrl and the arrow Up or Down in the box Tekst_<doel>: a level up or down
     //   sluit    the editor closed as its window's close button closes it
     void Stap(const QString& stap)
     {
@@ -115,6 +116,8 @@ class TstEditorvangnet : public QObject {
             QVERIFY(w);
             Typ(w, d.value(1));
             QTest::keyClick(w, Qt::Key_Return);
+        } else if (soort == "ctrl") {
+            Ctrl(d.value(1).toInt(), d.value(2) == "Up" ? Qt::Key_Up : Qt::Key_Down);
         } else if (soort == "sluit") {
             scherm->close();
         } else {
@@ -196,6 +199,11 @@ private slots:
         QTest::newRow("down to parts") << 0 << QStringList{} << QStringList{"klik:cmdRegels_1"} << geen;
         QTest::newRow("down to schedules") << 1 << QStringList{} << QStringList{"klik:cmdRegels_3"} << geen;
         QTest::newRow("down to posts") << 3 << QStringList{} << QStringList{"klik:cmdRegels_4"} << geen;
+        // The same by the keys of the number boxes.
+        QTest::newRow("Ctrl+Up on posts") << 4 << QStringList{} << QStringList{"ctrl:401:Up"} << geen;
+        QTest::newRow("Ctrl+Down on schedules") << 3 << QStringList{} << QStringList{"ctrl:301:Down"} << geen;
+        // A post's code looked up in the catalogue as Enter leaves its box.
+        QTest::newRow("code of a new post") << 4 << QStringList{"klik:cmdNew_4"} << QStringList{"invoer:5"} << geen;
         // New records: the proposed number is read.
         QTest::newRow("new project") << 0 << QStringList{} << QStringList{"klik:cmdNew_0"} << geen;
         QTest::newRow("new part") << 1 << QStringList{} << QStringList{"klik:cmdNew_1"} << geen;
