@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -348,6 +349,9 @@ private slots:
         QTest::newRow("texts OK") << int(frmSetup::Teksten) << "cmdTekst";
         QTest::newRow("next text") << int(frmSetup::Teksten) << "cmdRichting_2";
         QTest::newRow("tables OK") << int(frmSetup::Tabellen) << "cmdToewijzen";
+        // The tabs read what they show as they are chosen.
+        QTest::newRow("texts tab") << int(frmSetup::Tabellen) << "tab:Teksten";
+        QTest::newRow("parameters tab") << int(frmSetup::Tabellen) << "tab:Parameters";
     }
     void linkWeg()
     {
@@ -372,10 +376,12 @@ private slots:
             f.PS[0]->setText("magazijn");
         }
         dialogen.berichten.clear();
-        QWidget* w = f.findChild<QWidget*>(knop);
+        QWidget* w = knop.startsWith("tab:") ? f.SSTab1->tabBar() : f.findChild<QWidget*>(knop);
         QVERIFY2(w && w->isVisible() && w->isEnabled(), qPrintable(knop));
+        const int naarTab = knop == "tab:Teksten" ? int(frmSetup::Teksten) : int(frmSetup::Parameters);
+        const QPoint plaats = knop.startsWith("tab:") ? f.SSTab1->tabBar()->tabRect(naarTab).center() : w->rect().center();
         Verbinding.proefonderbreking = [](const QString&, bool uitgevoerd) { return !uitgevoerd; };
-        QTest::mouseClick(w, Qt::LeftButton);
+        QTest::mouseClick(w, Qt::LeftButton, {}, plaats);
         Verbinding.proefonderbreking = nullptr;
         QVERIFY2(!dialogen.berichten.isEmpty(), "no message");
         QVERIFY(f.isVisible());
