@@ -984,6 +984,8 @@ private slots:
         QTest::newRow("deviations") << 2 << QStringList{} << "klik:cmdAfwijking" << geen;
         QTest::newRow("cancel") << 0 << QStringList{"typ:8:later"} << "klik:cmdCancel" << geen;
         QTest::newRow("print") << 0 << QStringList{} << "klik:cmdPrint" << geen;
+        // The project of a new waybill looked up as Enter leaves its box.
+        QTest::newRow("project of a new waybill") << 0 << QStringList{"klik:cmdNew_0", "typ:2:1"} << "enter" << geen;
         QTest::newRow("close") << 0 << QStringList{} << "sluit" << geen;
     }
     void linkWeg()
@@ -1001,6 +1003,8 @@ private slots:
             if (d[0] == "typ") {
                 Vak(d[1].toInt())->setFocus();
                 Typ(d[2]);
+            } else if (d[0] == "enter") {
+                Toets(Qt::Key_Return);
             } else if (d[0] == "klik") {
                 QWidget* w = scherm->findChild<QWidget*>(d[1]);
                 QVERIFY2(w && w->isVisible() && w->isEnabled(), qPrintable(d[1]));
