@@ -3,6 +3,7 @@
 #include "NepDialogen.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
+#include "core/Kindvenster.h"
 #include "core/Toepassing.h"
 #include "core/modKnikkaarten.h"
 
@@ -126,6 +127,27 @@ private slots:
         QCOMPARE(dialogen.berichten, QStringList{modKnikkaarten::Verbroken()});
         QCOMPARE(gelogd.size(), 2);
         QVERIFY2(gelogd[1].contains("tweede"), qPrintable(gelogd[1]));
+    }
+
+    // A screen that cannot read what it first shows says so itself, as it opens, and stays.
+    void eersteLezingVanEenScherm()
+    {
+        struct Scherm : kk::Kindvenster {
+            Scherm() : kk::Kindvenster(QStringLiteral("frmProef"), QStringLiteral("Proef")) {}
+            void Geladen() override { throw Fout(true); }
+        };
+        dialogen.berichten.clear();
+        gelogd.clear();
+        const QtMessageHandler vorige = qInstallMessageHandler(Logger);
+        auto* scherm = new Scherm;
+        scherm->show();
+        qInstallMessageHandler(vorige);
+        QVERIFY(QTest::qWaitForWindowExposed(scherm));
+        // Its place is not read either here: the suite has no database.
+        QVERIFY2(dialogen.berichten.contains(modKnikkaarten::Verbroken()), qPrintable(dialogen.berichten.join('|')));
+        QVERIFY2(gelogd.filter("opgevangen").isEmpty(), qPrintable(gelogd.join('|')));
+        QVERIFY(scherm->isVisible());
+        delete scherm;
     }
 };
 
