@@ -1,4 +1,5 @@
 #include "app/Schermen.h"
+#include "core/Toepassing.h"
 #include "core/modKnikkaarten.h"
 
 #include <QApplication>
@@ -6,7 +7,8 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // A failure that escapes a screen is said and logged, and the program runs on.
+    kk::Toepassing app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Knikkaarten"));
     // The windows are laid out in twips for an 8-point sans-serif; Liberation Sans has the
     // metrics of Arial, close to what the layouts were drawn with.

@@ -35,7 +35,13 @@ void Kindvenster::Laad()
     } catch (const DbFout& f) {
         modKnikkaarten::MeldFout(f);
     }
-    Geladen();
+    // What the screen first reads: one it cannot read is said, and the screen stays, to be
+    // tried again from its own buttons.
+    try {
+        Geladen();
+    } catch (const DbFout& f) {
+        modKnikkaarten::MeldFout(f);
+    }
 }
 
 void Kindvenster::closeEvent(QCloseEvent* e)

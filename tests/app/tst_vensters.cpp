@@ -15,6 +15,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace modKnikkaarten;
@@ -109,6 +111,47 @@ private slots:
             QVERIFY2(binnen.contains(QRect(b->mapTo(vlak->viewport(), QPoint(0, 0)), b->size())), qPrintable(b->objectName()));
         }
         for (QMdiSubWindow* s : vlak->subWindowList()) delete s;
+    }
+
+    // Every window a menu opens, with the link to the database gone: opened so, and opened with
+    // the link up and then each of its buttons pressed and the window closed with the link gone.
+    // Whatever fails is said by the window itself: a failure that reached the application's last
+    // catch logs a line, which fails the test; and the program runs on.
+    void linkWeg_data() { naastGemaximaliseerd_data(); }
+    void linkWeg()
+    {
+        QTest::failOnWarning(QRegularExpression("opgevangen"));
+        MDIKnikkaarten hoofd;
+        hoofd.resize(1000, 800);
+        hoofd.show();
+        QApplication::setActiveWindow(&hoofd);
+        QTRY_VERIFY(hoofd.IsGeactiveerd());
+        QMdiArea* vlak = hoofd.Vensters();
+        QTRY_COMPARE(vlak->subWindowList().size(), 1);
+
+        Verbinding.proefonderbreking = [](const QString&, bool uitgevoerd) { return !uitgevoerd; };
+        QPointer<QMdiSubWindow> sub = OpenVanuitMenu(hoofd);
+        Verbinding.proefonderbreking = nullptr;
+        if (sub) delete sub.data();
+        QCoreApplication::processEvents();
+
+        sub = OpenVanuitMenu(hoofd);
+        QVERIFY(sub);
+        QList<QPointer<QAbstractButton>> knoppen;
+        for (QAbstractButton* b : sub->widget()->findChildren<QAbstractButton*>()) knoppen << b;
+        Verbinding.proefonderbreking = [](const QString&, bool uitgevoerd) { return !uitgevoerd; };
+        for (const QPointer<QAbstractButton>& b : knoppen) {
+            if (!sub || !b || !b->isVisible() || !b->isEnabled()) continue;
+            QTest::mouseClick(b.data(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        if (sub) sub->close();
+        QCoreApplication::processEvents();
+        Verbinding.proefonderbreking = nullptr;
+        for (QMdiSubWindow* s : vlak->subWindowList()) delete s;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &hoofd && w->isVisible() && w->inherits("kk::Kindvenster")) w->deleteLater();
+        QCoreApplication::processEvents();
     }
 
 private:

@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
@@ -1007,6 +1008,71 @@ private slots:
         Vak(2)->setFocus();
         Typ("a");
         QCOMPARE(Vaktekst(2), QString("xa"));
+    }
+
+    // The saving buttons of each master data editor and its closing, with the link gone just
+    // before: the failure is said and the program runs on. The clicks come in through the
+    // application, whose last catch would say an escaped failure too; the line it logs fails the
+    // test.
+    void linkWeg_data()
+    {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("handeling");     // "klik:<button>" or "sluit"
+        QTest::addColumn<bool>("getypt");           // the description changed first
+        QTest::addColumn<QList<int>>("antwoorden");  // to the questions asked on the way
+        const QList<int> geen, ja{kk::vbJa};
+        for (const char* tabel : {"DIAMETER", "NET", "SUPPORT"}) {
+            const QString t = QString::fromLatin1(tabel);
+            QTest::addRow("%s OK", tabel) << t << "klik:cmdOK" << true << geen;
+            QTest::addRow("%s delete", tabel) << t << "klik:cmdDelete" << false << ja;
+            QTest::addRow("%s next", tabel) << t << "klik:Richting_2" << false << geen;
+            QTest::addRow("%s cancel", tabel) << t << "klik:cmdCancel" << true << geen;
+            QTest::addRow("%s close", tabel) << t << "sluit" << false << geen;
+        }
+    }
+    void linkWeg()
+    {
+        QFETCH(QString, tabel);
+        QFETCH(QString, handeling);
+        QFETCH(bool, getypt);
+        QFETCH(QList<int>, antwoorden);
+        QTest::failOnWarning(QRegularExpression("opgevangen"));
+        if (tabel == "DIAMETER") {
+            Uitvoeren("insert into DIAMETER (NUMID,OMSCH) values ('10','tien'),('12','twaalf')");
+            Open<frmDiameter>();
+        } else if (tabel == "NET") {
+            Uitvoeren("insert into NET (NUMID,OMSCH) values ('Q188A','q'),('R257A','r')");
+            Open<frmNet>();
+        } else {
+            Uitvoeren("insert into SUPPORT (NUMID,LENGTE,GEWICHT) values ('H23',600,2.5),('H30',800,3.5)");
+            Open<frmSupport>();
+        }
+        const QString eerste = Vaktekst(1);
+        QVERIFY(!eerste.isEmpty());
+        if (getypt) {
+            // The last box of the record: the description, or the support's weight.
+            Vak(tabel == "NET" ? 2 : tabel == "SUPPORT" ? 3 : 6)->setFocus();
+            Typ("7");
+        }
+        for (int a : antwoorden) dialogen.antwoorden.enqueue(a);
+        Verbinding.proefonderbreking = [](const QString&, bool uitgevoerd) { return !uitgevoerd; };
+        if (handeling == "sluit") {
+            // The window deletes itself once closed.
+            scherm.release()->close();
+        } else {
+            QWidget* w = scherm->findChild<QWidget*>(handeling.mid(5));
+            QVERIFY2(w && w->isVisible() && w->isEnabled(), qPrintable(handeling));
+            QTest::mouseClick(w, Qt::LeftButton);
+        }
+        QVERIFY2(!dialogen.berichten.isEmpty(), "no message");
+        // Back on line, the screen answers: it shows the first record again.
+        Verbinding.proefonderbreking = nullptr;
+        if (!scherm) return;
+        dialogen.berichten.clear();
+        if (Knop("cmdCancel")->isEnabled()) QTest::mouseClick(Knop("cmdCancel"), Qt::LeftButton);
+        if (KoersZichtbaar()) QTest::mouseClick(Knop<QToolButton>("Richting_0"), Qt::LeftButton);
+        QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QCOMPARE(Vaktekst(1), eerste);
     }
 };
 

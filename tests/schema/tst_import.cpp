@@ -22,6 +22,7 @@
 #include "schema/Tabelslot.h"
 #include "core/Register.h"
 #include "core/Database.h"
+#include "core/Toepassing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -2046,7 +2047,7 @@ int main(int argc, char** argv)
             return std::pair{u.gelukt, u.melding};
         });
     }
-    QApplication app(argc, argv);
+    kk::Toepassing app(argc, argv);
     TstImport t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -13,6 +13,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -333,6 +335,60 @@ private slots:
         f.SSTab1->setCurrentIndex(frmSetup::Tabellen);
         f.SSTab1->setCurrentIndex(frmSetup::Parameters);
         QVERIFY(!f.cmdParameters->isEnabled());
+    }
+
+    // The OK buttons of the set-up form's tabs and their navigation, with the link gone just
+    // before: the failure is said and the program runs on. The clicks come in through the
+    // application, whose last catch would say an escaped failure too; the line it logs fails the
+    // test.
+    void linkWeg_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("knop");
+        QTest::newRow("parameters OK") << int(frmSetup::Parameters) << "cmdParameters";
+        QTest::newRow("texts OK") << int(frmSetup::Teksten) << "cmdTekst";
+        QTest::newRow("next text") << int(frmSetup::Teksten) << "cmdRichting_2";
+        QTest::newRow("tables OK") << int(frmSetup::Tabellen) << "cmdToewijzen";
+        // The tabs read what they show as they are chosen.
+        QTest::newRow("texts tab") << int(frmSetup::Tabellen) << "tab:Teksten";
+        QTest::newRow("parameters tab") << int(frmSetup::Tabellen) << "tab:Parameters";
+    }
+    void linkWeg()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, knop);
+        QTest::failOnWarning(QRegularExpression("opgevangen"));
+        kk::Testdatabase db("setup_linkweg", {"PARAMETER", "WAARDES", "BEDRIJFSNAAM", "TALEN"});
+        QVERIFY(db.ok());
+        Uitvoeren("insert into TALEN (BASIS,SOORT,NE,EN,DU) values ('CMDA','cmd','Eerste','First','Erste'),"
+                  "('CMDB','cmd','Tweede','Second','Zweite')");
+        kk::NepDialogen dialogen;
+        frmSetup f;
+        Actief(f);
+        f.SSTab1->setCurrentIndex(tab);
+        if (tab == frmSetup::Teksten) {
+            QCOMPARE(f.Tekst[11]->text(), QStringLiteral("CMDA"));
+            f.Tekst[12]->setFocus();
+            QTest::keyClicks(f.Tekst[12], "x");
+        } else if (tab == frmSetup::Tabellen) {
+            QTest::mouseClick(f.cmdAktie[10], Qt::LeftButton);
+        } else {
+            f.PS[0]->setText("magazijn");
+        }
+        dialogen.berichten.clear();
+        QWidget* w = knop.startsWith("tab:") ? f.SSTab1->tabBar() : f.findChild<QWidget*>(knop);
+        QVERIFY2(w && w->isVisible() && w->isEnabled(), qPrintable(knop));
+        const int naarTab = knop == "tab:Teksten" ? int(frmSetup::Teksten) : int(frmSetup::Parameters);
+        const QPoint plaats = knop.startsWith("tab:") ? f.SSTab1->tabBar()->tabRect(naarTab).center() : w->rect().center();
+        Verbinding.proefonderbreking = [](const QString&, bool uitgevoerd) { return !uitgevoerd; };
+        QTest::mouseClick(w, Qt::LeftButton, {}, plaats);
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY2(!dialogen.berichten.isEmpty(), "no message");
+        QVERIFY(f.isVisible());
+        // Back on line, the tab is read again.
+        f.SSTab1->setCurrentIndex(frmSetup::Parameters);
+        f.SSTab1->setCurrentIndex(frmSetup::Teksten);
+        QCOMPARE(f.Tekst[11]->text(), QStringLiteral("CMDA"));
     }
 };
 

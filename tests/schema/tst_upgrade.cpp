@@ -18,6 +18,7 @@
 #include "schema/frmSetup.h"
 
 #include "core/Database.h"
+#include "core/Toepassing.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -625,7 +626,7 @@ int main(int argc, char** argv)
             return std::pair{u.gelukt, u.melding};
         });
     }
-    QApplication app(argc, argv);
+    kk::Toepassing app(argc, argv);
     TstUpgrade t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -14,7 +14,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -404,6 +406,57 @@ private slots:
         QTest::mouseRelease(f->Frame1, Qt::LeftButton, {}, Pixel(3000, 300));
         QCOMPARE(f->Model().Label(1, Labelsoort::Lengte), QPointF(2950, 200));
         QCOMPARE(f->Model().Label(1, Labelsoort::Verloop), QPointF(2350, 200));
+        f->close();
+    }
+
+    // Each button of the catalogue editor that writes or reads, and its closing, with the link
+    // gone just before: the failure is said and the program runs on. The clicks come in through
+    // the application, whose last catch would say an escaped failure too; the line it logs fails
+    // the test.
+    void linkWeg_data()
+    {
+        QTest::addColumn<QString>("knop");            // empty: the window closed
+        QTest::addColumn<bool>("getekend");           // a point drawn first
+        QTest::addColumn<QList<int>>("antwoorden");   // to the questions asked on the way
+        const QList<int> geen, ja{vbJa};
+        QTest::newRow("save") << "cmdOpslaan" << true << geen;
+        QTest::newRow("delete") << "cmdVerwijderen" << false << ja;
+        QTest::newRow("next") << "Richting_2" << false << geen;
+        QTest::newRow("convert old shapes") << "cmdPrint" << false << geen;
+        QTest::newRow("back up") << "cmdVeilig" << false << geen;
+        QTest::newRow("restore") << "cmdTerug" << false << geen;
+        QTest::newRow("close") << "" << true << geen;
+    }
+    void linkWeg()
+    {
+        QFETCH(QString, knop);
+        QFETCH(bool, getekend);
+        QFETCH(QList<int>, antwoorden);
+        QTest::failOnWarning(QRegularExpression("opgevangen"));
+        Vul({"001", "005"});
+        QPointer<frmStaaf> f = Open();
+        QTest::mouseClick(f->Richting[3], Qt::LeftButton);
+        QCOMPARE(f->txtFiguur->text(), QStringLiteral("005"));
+        if (getekend) QTest::mouseClick(f->Frame1, Qt::LeftButton, {}, Pixel(1215, 2100));
+        // The tools of the catalogue's keeper.
+        f->Gereedschap->show();
+        dialogen.berichten.clear();
+        for (int a : antwoorden) dialogen.antwoorden.enqueue(a);
+        Verbinding.proefonderbreking = [](const QString&, bool uitgevoerd) { return !uitgevoerd; };
+        if (knop.isEmpty()) {
+            f->close();
+        } else {
+            QWidget* w = f->findChild<QWidget*>(knop);
+            QVERIFY2(w && w->isVisible() && w->isEnabled(), qPrintable(knop));
+            QTest::mouseClick(w, Qt::LeftButton);
+        }
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY2(!dialogen.berichten.isEmpty(), "no message");
+        if (!f || !f->isVisible()) return;
+        // Back on line, the screen answers.
+        dialogen.berichten.clear();
+        QTest::mouseClick(f->Richting[0], Qt::LeftButton);
+        QCOMPARE(f->txtFiguur->text(), QStringLiteral("001"));
         f->close();
     }
 };

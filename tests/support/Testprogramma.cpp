@@ -1,5 +1,7 @@
 #include "Testprogramma.h"
 
+#include "core/Toepassing.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSettings>
@@ -76,8 +78,10 @@ int main(int argc, char** argv)
     int n = argc - 1;
     char** a = rest.data();
     switch (gekozen->app) {
-    case Testapp::Widgets: return kk::Draai<QApplication>(*gekozen, n, a, true);
-    case Testapp::WidgetsEigen: return kk::Draai<QApplication>(*gekozen, n, a, false);
+    // The screens run in the program's own application, with its last catch, as they do in the
+    // program.
+    case Testapp::Widgets: return kk::Draai<kk::Toepassing>(*gekozen, n, a, true);
+    case Testapp::WidgetsEigen: return kk::Draai<kk::Toepassing>(*gekozen, n, a, false);
     case Testapp::Console: return kk::Draai<QCoreApplication>(*gekozen, n, a, true);
     case Testapp::Geen: break;
     }

@@ -10,8 +10,8 @@ namespace kk {
 
 // The application a suite runs in, as the Qt Test main macros make it.
 enum class Testapp {
-    Widgets,         // QTEST_MAIN: a QApplication at 96 dpi
-    WidgetsEigen,    // a QApplication as it comes, for the suites that made their own
+    Widgets,         // QTEST_MAIN: the program's application (kk::Toepassing) at 96 dpi
+    WidgetsEigen,    // the program's application as it comes, for the suites that made their own
     Console,         // QTEST_GUILESS_MAIN: a QCoreApplication
     Geen             // QTEST_APPLESS_MAIN: none
 };

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -961,6 +962,77 @@ private slots:
         Knop("cmdCancel")->setFocus(Qt::TabFocusReason);
         QCOMPARE(Vaktekst(1), QStringLiteral("Nieuw .."));
         QVERIFY(dialogen.berichten.isEmpty());
+    }
+
+    // Each button of the waybill editor and its closing, with the link gone just before: the
+    // failure is said and the program runs on. The clicks come in through the application, whose
+    // last catch would say an escaped failure too; the line it logs fails the test.
+    void linkWeg_data()
+    {
+        QTest::addColumn<int>("status");              // of the waybill on screen, with schedule k1
+        QTest::addColumn<QStringList>("voor");        // steps with the link up
+        QTest::addColumn<QString>("handeling");       // the step with the link gone
+        QTest::addColumn<QList<int>>("antwoorden");   // to the questions asked on the way
+        const QList<int> geen, ja{kk::vbJa};
+        QTest::newRow("OK") << 0 << QStringList{"typ:8:later"} << "klik:cmdOK" << geen;
+        QTest::newRow("G") << 0 << QStringList{} << "klik:cmdGereed_0" << geen;
+        QTest::newRow("L") << 1 << QStringList{} << "klik:cmdGereed_1" << geen;
+        QTest::newRow("H") << 1 << QStringList{} << "klik:cmdGereed_2" << geen;
+        QTest::newRow("T") << 2 << QStringList{} << "klik:cmdGereed_3" << geen;
+        QTest::newRow("delete") << 0 << QStringList{} << "klik:cmdDelete" << ja;
+        QTest::newRow("next") << 0 << QStringList{} << "klik:Richting_2" << geen;
+        QTest::newRow("deviations") << 2 << QStringList{} << "klik:cmdAfwijking" << geen;
+        QTest::newRow("cancel") << 0 << QStringList{"typ:8:later"} << "klik:cmdCancel" << geen;
+        QTest::newRow("print") << 0 << QStringList{} << "klik:cmdPrint" << geen;
+        // The project of a new waybill looked up as Enter leaves its box.
+        QTest::newRow("project of a new waybill") << 0 << QStringList{"klik:cmdNew_0", "typ:2:1"} << "enter" << geen;
+        QTest::newRow("close") << 0 << QStringList{} << "sluit" << geen;
+    }
+    void linkWeg()
+    {
+        QFETCH(int, status);
+        QFETCH(QStringList, voor);
+        QFETCH(QString, handeling);
+        QFETCH(QList<int>, antwoorden);
+        QTest::failOnWarning(QRegularExpression("opgevangen"));
+        Vrachtbrief("2021030001", status, {k1});
+        Vrachtbrief("2021030002", 0);
+        Open("2021030001");
+        auto stap = [this](const QString& s) {
+            const QStringList d = s.split(':');
+            if (d[0] == "typ") {
+                Vak(d[1].toInt())->setFocus();
+                Typ(d[2]);
+            } else if (d[0] == "enter") {
+                Toets(Qt::Key_Return);
+            } else if (d[0] == "klik") {
+                QWidget* w = scherm->findChild<QWidget*>(d[1]);
+                QVERIFY2(w && w->isVisible() && w->isEnabled(), qPrintable(d[1]));
+                QTest::mouseClick(w, Qt::LeftButton);
+            } else {
+                // The window deletes itself once closed.
+                scherm.release()->close();
+            }
+        };
+        for (const QString& s : voor) {
+            stap(s);
+            if (QTest::currentTestFailed()) return;
+        }
+        dialogen.berichten.clear();
+        for (int a : antwoorden) dialogen.antwoorden.enqueue(a);
+        Verbinding.proefonderbreking = [](const QString&, bool uitgevoerd) { return !uitgevoerd; };
+        stap(handeling);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(!dialogen.berichten.isEmpty(), "no message");
+        // Back on line, the screen answers: it shows the waybill again.
+        Verbinding.proefonderbreking = nullptr;
+        if (!scherm) return;
+        dialogen.berichten.clear();
+        Vak(1)->setFocus();
+        if (Knop("cmdCancel")->isEnabled()) QTest::mouseClick(Knop("cmdCancel"), Qt::LeftButton);
+        else QTest::mouseClick(Werkknop("Richting_0"), Qt::LeftButton);
+        QVERIFY2(dialogen.berichten.isEmpty(), qPrintable(dialogen.berichten.join('|')));
+        QCOMPARE(Vaktekst(1), QStringLiteral("2021030001"));
     }
 };
 
