@@ -799,12 +799,12 @@ bool DbVerbinding::EindigApart(qint64 grensMs, bool zonderBezig) noexcept
 
 void DbVerbinding::PlanOpruimen(int wachtMs)
 {
+    auto* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return;
     if (verlorenSessies.isEmpty() || AlleenOnbewijsbaar() || verbindingstekst.isEmpty()) {
         if (opruimklok) opruimklok->stop();
         return;
     }
-    auto* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) return;
     if (!opruimklok) {
         // The application's: a connection kept for the whole run outlives it.
         opruimklok = new QTimer(app);

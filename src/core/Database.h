@@ -200,6 +200,7 @@ private:
     static constexpr qint64 TraagOpruimen = 500;
     static constexpr int TraagOpruimpauze = 2000;
     QPointer<QTimer> opruimklok;
+    // A connection of the background's tries: connecting shows no busy sign.
     bool stil = false;
     [[noreturn]] void Verlies(const DbFout& fout);
     friend class ZonderHerverbinden;
