@@ -7,8 +7,10 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QTimer>
 #include <QUuid>
 #include <QThread>
 #include <algorithm>
@@ -299,7 +301,11 @@ QVariant LeesKolom(SQLHSTMT h, SQLUSMALLINT kolom, SQLSMALLINT type)
 } // namespace
 
 DbVerbinding::DbVerbinding() = default;
-DbVerbinding::~DbVerbinding() { Close(); }
+DbVerbinding::~DbVerbinding()
+{
+    Close();
+    delete opruimklok;
+}
 
 namespace {
 quint64 verbindingsteller = 0;
@@ -376,6 +382,15 @@ QString Serverdeel(const QString& tekst)
 // Whole seconds within a bound in milliseconds: the connector counts its waits in seconds.
 int Seconden(qint64 ms) { return int(std::clamp<qint64>(ms / 1000, 1, 3600)); }
 
+// Between two tries at connecting within a look's bound: a server restarting, or a link coming
+// back, takes sessions again within a second or so.
+constexpr qint64 Herverbindpauze = 250;
+
+// A try of the background at ending the lost sessions: the look at their end after the kill, the
+// connecting before it included (which the connector cuts to its whole second only). Whatever
+// takes longer is looked at by the next try.
+constexpr qint64 Opruimgrens = 100;
+
 // Looks (kijk: true once the lost sessions are gone) until they are gone or the bound, counted on
 // klok, has passed, or until `opgeven` says no look can tell. Short looks at first: a session
 // ended by the server is gone within milliseconds, unless it is still undoing a transaction.
@@ -401,6 +416,7 @@ void DbVerbinding::Open(const QString& tekst, const QStringList& begin)
     Sluit();
     if (Serverdeel(tekst) != serverVanVerloren) verlorenSessies.clear();
     Maak(tekst, begin);
+    PlanOpruimen(Opruimpauze);
 }
 
 void DbVerbinding::OpenAls(const DbVerbinding& bron, int antwoordSeconden)
@@ -411,7 +427,8 @@ void DbVerbinding::OpenAls(const DbVerbinding& bron, int antwoordSeconden)
 
 void DbVerbinding::Maak(const QString& tekst, const QStringList& begin, int verbindingsgrensS)
 {
-    Bezig bezig;
+    std::optional<Bezig> bezig;
+    if (!stil) bezig.emplace();
     try {
         const QString gebruikt = verbindingsgrensS > 0 ? MetWachttijden(tekst, verbindingsgrensS, 0) : tekst;
         soci::connection_parameters p(*soci::factory_odbc(), gebruikt.toStdString());
@@ -510,7 +527,7 @@ void Transactie::Commit()
 
 bool DbVerbinding::IsOpen() const { return bool(sessie); }
 
-void DbVerbinding::ZorgVoorSessie(const QString& opdracht, int verbindingsgrensS)
+void DbVerbinding::ZorgVoorSessie(const QString& opdracht, qint64 grensMs)
 {
     if (sessie) return;
     if (!verloren) throw DbFout(QStringLiteral("Er is geen verbinding met de database"), opdracht);
@@ -519,7 +536,7 @@ void DbVerbinding::ZorgVoorSessie(const QString& opdracht, int verbindingsgrensS
         f.verbindingVerloren = true;
         throw f;
     }
-    Herstel(opdracht, verbindingsgrensS);
+    Herstel(opdracht, grensMs);
 }
 
 void* DbVerbinding::NieuweOpdracht(const QString& opdracht, const Parameters& params)
@@ -615,6 +632,7 @@ void DbVerbinding::Gebroken()
     verlorenSessies.append({sessieteken, false});
     if (verlorenSessies.size() > VerlorenSessiesBewaard) verlorenSessies.removeFirst();
     serverVanVerloren = Serverdeel(verbindingstekst);
+    PlanOpruimen(Opruimpauze);
 }
 
 bool DbVerbinding::AlleenOnbewijsbaar() const
@@ -626,6 +644,7 @@ void DbVerbinding::ProefVerlorenSessie(const DbVerbinding& andere)
 {
     verlorenSessies.append({andere.sessieteken, false});
     serverVanVerloren = Serverdeel(verbindingstekst);
+    PlanOpruimen(Opruimpauze);
 }
 
 bool DbVerbinding::BeeindigVerloren()
@@ -721,9 +740,9 @@ bool DbVerbinding::VerlorenSessieWeg(qint64 grensMs)
     Bezig bezig;
     QElapsedTimer klok;
     klok.start();
-    // A server that is gone keeps nobody longer than the bound: the new session waits as long
-    // to connect.
-    ZorgVoorSessie(QString(), Seconden(grensMs));
+    // A server that is gone keeps nobody longer than the bound: the new session is tried for as
+    // long.
+    ZorgVoorSessie(QString(), std::max<qint64>(1, grensMs - klok.elapsed()));
     return WachtTotWeg(
         klok, grensMs,
         [this] {
@@ -737,18 +756,22 @@ bool DbVerbinding::VerlorenSessieWeg(qint64 grensMs)
         [this] { return AlleenOnbewijsbaar(); });
 }
 
-bool DbVerbinding::EindigVerloren(qint64 grensMs) noexcept
+bool DbVerbinding::EindigVerloren(qint64 grensMs) noexcept { return EindigApart(grensMs, false); }
+
+bool DbVerbinding::EindigApart(qint64 grensMs, bool zonderBezig) noexcept
 {
     if (verlorenSessies.isEmpty()) return true;
     if (verbindingstekst.isEmpty()) return false;
     try {
-        Bezig bezig;
+        std::optional<Bezig> bezig;
+        if (!zonderBezig) bezig.emplace();
         QElapsedTimer klok;
         klok.start();
         // Through a connection of its own: this one's session may be gone, or be work under a
         // guard; and every wait of it is cut to the bound.
         const int seconden = Seconden(grensMs);
         DbVerbinding kort;
+        kort.stil = zonderBezig;
         kort.Maak(MetWachttijden(verbindingstekst, seconden, seconden), {});
         // This connection's own open session broke not.
         for (const Verloren& v : std::as_const(verlorenSessies))
@@ -774,6 +797,37 @@ bool DbVerbinding::EindigVerloren(qint64 grensMs) noexcept
     }
 }
 
+void DbVerbinding::PlanOpruimen(int wachtMs)
+{
+    auto* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return;
+    if (verlorenSessies.isEmpty() || AlleenOnbewijsbaar() || verbindingstekst.isEmpty()) {
+        if (opruimklok) opruimklok->stop();
+        return;
+    }
+    if (!opruimklok) {
+        // The application's: a connection kept for the whole run outlives it.
+        opruimklok = new QTimer(app);
+        opruimklok->setSingleShot(true);
+        QObject::connect(opruimklok, &QTimer::timeout, opruimklok, [this] { Opruimen(); });
+    }
+    if (!opruimklok->isActive()) opruimklok->start(wachtMs);
+}
+
+void DbVerbinding::Opruimen() noexcept
+{
+    // A connection closed on purpose no longer knows the server of its lost sessions; one opened
+    // anew on the same server plans the tries again.
+    if (verlorenSessies.isEmpty() || AlleenOnbewijsbaar() || verbindingstekst.isEmpty()) return;
+    try {
+        QElapsedTimer duur;
+        duur.start();
+        EindigApart(Opruimgrens, true);
+        PlanOpruimen(duur.elapsed() >= TraagOpruimen ? TraagOpruimpauze : Opruimpauze);
+    } catch (...) {
+    }
+}
+
 ZonderHerverbinden::ZonderHerverbinden(DbVerbinding& v) : verbinding(v), eerder(v.herverbinden)
 {
     // Nothing of the work has been sent yet: a session that broke, or that the server ended
@@ -784,21 +838,36 @@ ZonderHerverbinden::ZonderHerverbinden(DbVerbinding& v) : verbinding(v), eerder(
 
 ZonderHerverbinden::~ZonderHerverbinden() { verbinding.herverbinden = eerder; }
 
-void DbVerbinding::Herstel(const QString& opdracht, int verbindingsgrensS)
+void DbVerbinding::Herstel(const QString& opdracht, qint64 grensMs)
 {
     const QString tekst = verbindingstekst;
     const QStringList begin = beginopdrachten;
     Sluit();
-    try {
-        Maak(tekst, begin, verbindingsgrensS);
-    } catch (const DbFout&) {
-        Sluit();
-        verbindingstekst = tekst;
-        beginopdrachten = begin;
-        verloren = true;
-        DbFout f(QStringLiteral("Geen verbinding met de database"), opdracht);
-        f.geenVerbinding = true;
-        throw f;
+    QElapsedTimer klok;
+    klok.start();
+    for (;;) {
+        const qint64 poging = klok.elapsed();
+        try {
+            Maak(tekst, begin, grensMs > 0 ? Seconden(grensMs - poging) : 0);
+            break;
+        } catch (const DbFout&) {
+            Sluit();
+            // A server that refuses now may take sessions again a moment later (restarted, a link
+            // back): within the bound it is asked again, a few times a second, while a try can
+            // still end within it (the connector waits whole seconds).
+            const qint64 volgende = poging + Herverbindpauze;
+            if (grensMs > 0 && grensMs - std::max(volgende, klok.elapsed()) >= 1000) {
+                const qint64 rust = volgende - klok.elapsed();
+                if (rust > 0) QThread::msleep(static_cast<unsigned long>(rust));
+                continue;
+            }
+            verbindingstekst = tekst;
+            beginopdrachten = begin;
+            verloren = true;
+            DbFout f(QStringLiteral("Geen verbinding met de database"), opdracht);
+            f.geenVerbinding = true;
+            throw f;
+        }
     }
     // The sessions that broke are ended at once: the server may keep them for hours, with the
     // locks they held, when the link failed on the way. Whoever waits for their end looks again.

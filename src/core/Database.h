@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -15,6 +16,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+
+class QTimer;
 
 namespace soci { class session; }
 
@@ -79,6 +82,8 @@ public:
     // The sessions an earlier login lost are ended first (EindigVerloren); those still there at
     // the bound are kept to be ended and awaited later when the new login reaches the same
     // server, and forgotten when it reaches another, which cannot see them.
+    // While a lost session is left that can be told gone, the program keeps ending it on its own
+    // from the screens' event loop (see Opruimen), without waiting for the next statement.
     void Open(const QString& verbindingstekst, const QStringList& beginopdrachten = {});
     // Opens as `bron` was opened (server, database, login, the statements that set up its
     // session), with the wait for an answer raised to antwoordSeconden: for the few statements
@@ -129,8 +134,10 @@ public:
     // restarted since, is never taken for it. Throws DbFout (geenVerbinding) when no new session
     // can be made. Under a ZonderHerverbinden guard no new session is made: it fails as the
     // guard's statements do.
-    // The bound holds for the whole, the new session's connecting included. A session that could
-    // not take its lock cannot be told gone: while one such is lost, the answer is false.
+    // The bound holds for the whole, the new session's connecting included: a server that refuses
+    // is asked again a few times a second while a try can still end within the bound. A session
+    // that could not take its lock cannot be told gone: while one such is lost, the answer is
+    // false.
     bool VerlorenSessieWeg(qint64 grensMs = 5000);
     // Ends the sessions of this connection that broke, and waits for their end, within grensMs
     // in all: through a connection of its own with its waits cut to the bound, so that a server
@@ -169,13 +176,32 @@ private:
     void Sluit() noexcept;
     void NaStilte();
     // A session to send on: a lost one made anew (but under a guard), a closed one refused.
-    void ZorgVoorSessie(const QString& opdracht, int verbindingsgrensS = 0);
+    // grensMs above 0: connecting, tried again while it can end within so many milliseconds;
+    // 0: one try, with the connection's own wait.
+    void ZorgVoorSessie(const QString& opdracht, qint64 grensMs = 0);
     void ZekerVanSessie();
-    void Herstel(const QString& opdracht, int verbindingsgrensS = 0);
+    void Herstel(const QString& opdracht, qint64 grensMs = 0);
     void Gebroken();
     void Transactiestand(const QString& opdracht);
     bool BeeindigVerloren();
     bool AlleenOnbewijsbaar() const;
+    // EindigVerloren's work; stil: for the retries of the background, which nobody waits for,
+    // without the busy sign.
+    bool EindigApart(qint64 grensMs, bool stil) noexcept;
+    // The server may keep a lost session, with its locks, for hours, and a user who reads the
+    // message and waits sends no statement that would end it: while one that can be told gone is
+    // left, a timer of the screens' thread tries again (Opruimen), each try cut short, until none
+    // is left. Not on another thread, nor without an application.
+    void PlanOpruimen(int wachtMs);
+    void Opruimen() noexcept;
+    static constexpr int Opruimpauze = 250;
+    // After a try that took this long (a link that swallows what is sent, where connecting waits
+    // its whole second): the screens get the time between.
+    static constexpr qint64 TraagOpruimen = 500;
+    static constexpr int TraagOpruimpauze = 2000;
+    QPointer<QTimer> opruimklok;
+    // A connection of the background's tries: connecting shows no busy sign.
+    bool stil = false;
     [[noreturn]] void Verlies(const DbFout& fout);
     friend class ZonderHerverbinden;
     bool herverbinden = true;

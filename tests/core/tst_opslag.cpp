@@ -68,6 +68,19 @@ class TstOpslag : public QObject {
         return ander.Vraag("select count(*) from information_schema.processlist where ID=?", {id}).rijen.value(0).value(0).toLongLong()
                > 0;
     }
+    // Every row of T can be locked by another workstation at once.
+    bool RijVrij()
+    {
+        ander.BeginTransactie();
+        bool vrij = true;
+        try {
+            ander.Vraag("select ID from T for update nowait");
+        } catch (const kk::DbFout&) {
+            vrij = false;
+        }
+        ander.Rollback();
+        return vrij;
+    }
     // The number lock is free for another workstation, at once.
     bool SlotVrij()
     {
@@ -198,6 +211,81 @@ private slots:
         QVERIFY(!Bestaat(oud));
         QVERIFY(SlotVrij());
         QCOMPARE(Aantal(), rijen);
+    }
+
+    // The link goes silent at a step of the save and the server, restarting or out of reach,
+    // refuses new sessions for a while, counted from the first that the program asks for. Within
+    // the look's bound (1 s) the program asks again until it gets one, ends the lost session and
+    // tells what is stored. Beyond it (8 s) the save says what it can, the lost session keeping
+    // its locks meanwhile; once the server takes sessions again, the program ends it on its own,
+    // while it stands idle and sends nothing, and the locks are free.
+    void geweigerdeVerbinding_data()
+    {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<bool>("na");
+        QTest::addColumn<int>("weigerMs");
+        QTest::addColumn<int>("stand");
+        QTest::addColumn<int>("rijen");
+        QTest::addColumn<bool>("rijVast");  // the lost session holds its row till it is ended
+        const int bewaard = int(kk::Opslagstand::Bewaard), niet = int(kk::Opslagstand::NietBewaard),
+                  onbekend = int(kk::Opslagstand::Onbekend);
+        const QString wijziging = "update T set N=1 where ID=?";
+        QTest::newRow("1 s, commit uitgevoerd") << "COMMIT" << true << 1000 << bewaard << 1 << false;
+        QTest::newRow("1 s, commit kwam niet aan") << "COMMIT" << false << 1000 << niet << 0 << true;
+        QTest::newRow("0,65 s, wijziging uitgevoerd") << wijziging << true << 650 << niet << 0 << true;
+        QTest::newRow("8 s, commit uitgevoerd") << "COMMIT" << true << 8000 << onbekend << 1 << false;
+        QTest::newRow("8 s, commit kwam niet aan") << "COMMIT" << false << 8000 << onbekend << 0 << true;
+        QTest::newRow("8 s, wijziging uitgevoerd") << wijziging << true << 8000 << niet << 0 << true;
+    }
+    void geweigerdeVerbinding()
+    {
+        QFETCH(QString, opdracht);
+        QFETCH(bool, na);
+        QFETCH(int, weigerMs);
+        QFETCH(int, stand);
+        QFETCH(int, rijen);
+        QFETCH(bool, rijVast);
+        const kk::Installatie inst = kk::Installatie::Lees();
+        if (kk::Serverpoort() <= 0) {
+            QVERIFY2(!kk::Breuktestverplicht(), "a break test must run in CI: the test server has no TCP port");
+            QSKIP("the test server is reached through its socket only");
+        }
+        kk::Tussenstation station(inst.poort, opdracht.toUtf8(),
+                                  na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor, weigerMs);
+        QVERIFY(station.Poort() > 0);
+        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
+                                         station.Poort(), QString());
+        // The wait for an answer, shortened for the test.
+        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        QVERIFY(tekst.contains("READ_TIMEOUT={2}"));
+        kk::DbVerbinding v;
+        v.Open(tekst, {Sessiemodus()});
+        const qlonglong oud = SessieVan(v);
+        const auto u = kk::Bewaar<Proefrij>(v, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(v, s); });
+        QCOMPARE(station.Gebroken(), 1);
+        QVERIFY(station.Geweigerd() > 0);
+        QCOMPARE(int(u.stand), stand);
+        QCOMPARE(u.naBreuk, stand == int(kk::Opslagstand::Bewaard));
+        if (weigerMs < 5000) {
+            // Found within the look's bound: the lost session is gone when the user is told.
+            QVERIFY(!Bestaat(oud));
+        } else {
+            // Nothing could reach the server: the lost session keeps the number, and its row.
+            QVERIFY(Bestaat(oud));
+            QVERIFY(!SlotVrij());
+            QCOMPARE(RijVrij(), !rijVast);
+            // The program stands idle: it sends nothing, and the server takes sessions again.
+            QTRY_VERIFY_WITH_TIMEOUT(!station.Weigert(), 3 * weigerMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!Bestaat(oud), 5000);
+        }
+        QVERIFY(SlotVrij());
+        QVERIFY(RijVrij());
+        QCOMPARE(Aantal(), rijen);
+        // Nothing is left to end: once a try under way is done, the program stops asking.
+        QTest::qWait(1000);
+        const int doorgelaten = station.Doorgelaten();
+        QTest::qWait(1000);
+        QCOMPARE(station.Doorgelaten(), doorgelaten);
     }
 
     // When nobody can tell yet (the look breaks too), the save says so and keeps what to look for:

@@ -443,6 +443,71 @@ private slots:
         QCOMPARE(Aantal(ander, "NUMID<>''"), wanneer == "vrijgeven" ? 1 : 0);
     }
 
+    // The link goes silent in a transaction that holds a row, and the server refuses new sessions
+    // for a while, counted from the first the program asks for. The look at the lost session asks
+    // again within its bound until the server takes one (1 s); beyond it (8 s) the look says it
+    // cannot tell, and the program ends the session on its own once the server answers, while it
+    // stands idle and sends nothing, and then stops asking.
+    void verlorenSessieNaWeigering_data()
+    {
+        QTest::addColumn<int>("weigerMs");
+        QTest::newRow("1 s") << 1000;
+        QTest::newRow("8 s") << 8000;
+    }
+    void verlorenSessieNaWeigering()
+    {
+        QFETCH(int, weigerMs);
+        const kk::Installatie inst = kk::Installatie::Lees();
+        if (kk::Serverpoort() <= 0) {
+            QVERIFY2(!kk::Breuktestverplicht(), "a break test must run in CI: the test server has no TCP port");
+            QSKIP("the test server is reached through its socket only");
+        }
+        const QString wijziging = "update T set N=7 where NAAM=?";
+        kk::Tussenstation station(0, wijziging.toUtf8(), kk::Tussenstation::Breuk::StilNa, weigerMs);
+        QVERIFY(station.Poort() > 0);
+        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
+                                         station.Poort(), QString());
+        // The wait for an answer, shortened for the test.
+        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        Uitvoeren("insert into T (NAAM) values ('rij')");
+        kk::DbVerbinding v;
+        v.Open(tekst, {Sessiemodus()});
+        const qlonglong oud = SessieVan(v);
+        v.BeginTransactie();
+        QVERIFY_THROWS_EXCEPTION(kk::DbFout, v.Uitvoeren(wijziging, {"rij"}));
+        QCOMPARE(station.Gebroken(), 1);
+        QVERIFY(!RijVrij());
+        if (weigerMs < 5000) {
+            try {
+                QVERIFY(v.VerlorenSessieWeg());
+            } catch (const kk::DbFout& f) {
+                QFAIL(qPrintable("the server took sessions again within the bound: " + f.melding));
+            }
+            QVERIFY(station.Geweigerd() > 1);
+            QVERIFY(!Bestaat(oud));
+        } else {
+            try {
+                v.VerlorenSessieWeg();
+                QFAIL("the server took no session within the bound");
+            } catch (const kk::DbFout& f) {
+                QVERIFY(f.geenVerbinding);
+            }
+            QVERIFY(station.Geweigerd() > 1);
+            QVERIFY(Bestaat(oud));
+            QVERIFY(!RijVrij());
+            QTRY_VERIFY_WITH_TIMEOUT(!station.Weigert(), 3 * weigerMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!Bestaat(oud), 5000);
+        }
+        QVERIFY(RijVrij());
+        QCOMPARE(Aantal(ander, "N=7"), 0);
+        // Nothing is left to end: once a try under way is done, the program stops asking.
+        QTest::qWait(1000);
+        const int doorgelaten = station.Doorgelaten();
+        QTest::qWait(1000);
+        QCOMPARE(station.Doorgelaten(), doorgelaten);
+        QCOMPARE(v.Vraag("select 7").rijen.value(0).value(0).toInt(), 7);
+    }
+
     // A lost session that could not take its own lock cannot be seen gone: a late COMMIT of it may
     // still land, so nobody answers "gone", also not at the end of the connection.
     void sessieZonderEigenSlot()
@@ -838,6 +903,20 @@ private:
     static qlonglong SessieVan(kk::DbVerbinding& v)
     {
         return v.Vraag("select connection_id()").rijen.value(0).value(0).toLongLong();
+    }
+
+    // The other workstation can lock every row of T at once.
+    bool RijVrij()
+    {
+        ander.BeginTransactie();
+        bool vrij = true;
+        try {
+            ander.Vraag("select ID from T for update nowait");
+        } catch (const kk::DbFout&) {
+            vrij = false;
+        }
+        ander.Rollback();
+        return vrij;
     }
 
     // Whether the server still has the session with this connection id.

@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 #include <arpa/inet.h>
+#include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -25,6 +26,11 @@ qsizetype Pakketlengte(const QByteArray& b)
     if (b.size() < 4) return -1;
     const qsizetype n = 4 + (uchar(b[0]) | uchar(b[1]) << 8 | uchar(b[2]) << 16);
     return b.size() >= n ? n : -1;
+}
+
+qint64 Stationstijd()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 constexpr char PakketTekst = 0x03;   // COM_QUERY: a statement as it stands
@@ -51,8 +57,8 @@ int Serverpoort()
 
 bool Breuktestverplicht() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
 
-Tussenstation::Tussenstation(int serverpoort, const QByteArray& opdracht, Breuk b)
-    : doelpoort(serverpoort > 0 ? serverpoort : Serverpoort()), tekst(opdracht), breuk(b)
+Tussenstation::Tussenstation(int serverpoort, const QByteArray& opdracht, Breuk b, int weiger)
+    : doelpoort(serverpoort > 0 ? serverpoort : Serverpoort()), tekst(opdracht), breuk(b), weigerMs(weiger)
 {
     luister = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
@@ -111,10 +117,28 @@ void Tussenstation::Loop()
     }
 }
 
+bool Tussenstation::Weigert() const
+{
+    const qint64 vanaf = weigerVanaf;
+    return vanaf > 0 && Stationstijd() - vanaf < weigerMs;
+}
+
 void Tussenstation::Aanneem()
 {
     Paar p;
     p.klant = accept(luister, nullptr, nullptr);
+    if (p.klant >= 0 && gebruikt && weigerMs > 0) {
+        qint64 vanaf = weigerVanaf;
+        if (vanaf == 0) weigerVanaf = vanaf = Stationstijd();
+        if (Stationstijd() - vanaf < weigerMs) {
+            // Reset, not closed in order: the client learns at once that nobody answers.
+            const linger l{1, 0};
+            setsockopt(p.klant, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+            close(p.klant);
+            ++geweigerd;
+            return;
+        }
+    }
     p.server = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -126,6 +150,7 @@ void Tussenstation::Aanneem()
     }
     // The vector may grow: the loop holds no pointer into it across this.
     paren.push_back(p);
+    ++doorgelaten;
 }
 
 bool Tussenstation::Lees(Paar& p, int fd, QByteArray& buf)

@@ -5,7 +5,10 @@
 // - Stil: the link goes silent and stays open (a dropped Wi-Fi, a VPN or firewall that forgets the
 //   connection): nothing passes either way any more, and the server keeps the session. Either
 //   the statement never reaches the server, or it does and its answer is lost on the way back.
-// Other links, and links made later, pass everything. It ends with its owner.
+// Other links, and links made later, pass everything; but for weigerMs after the break new links
+// are refused, counted from the first that comes (a server restarting, a link that comes back a
+// moment later): each is accepted and reset at once, so that connecting fails there and then. It
+// ends with its owner.
 
 #include <QByteArray>
 #include <atomic>
@@ -20,7 +23,7 @@ public:
 
     // The statement is known by its text as the driver sends it (as is, or to be prepared).
     // serverpoort 0: the test server's own (Serverpoort).
-    Tussenstation(int serverpoort, const QByteArray& opdracht, Breuk breuk);
+    Tussenstation(int serverpoort, const QByteArray& opdracht, Breuk breuk, int weigerMs = 0);
     ~Tussenstation();
     Tussenstation(const Tussenstation&) = delete;
     Tussenstation& operator=(const Tussenstation&) = delete;
@@ -29,6 +32,12 @@ public:
     int Poort() const { return eigenpoort; }
     // How often the statement was met (the link broken).
     int Gebroken() const { return gebroken; }
+    // How many new links were refused, and whether it refuses still: true from the first refused
+    // link to the end of weigerMs.
+    int Geweigerd() const { return geweigerd; }
+    bool Weigert() const;
+    // How many links it let through, from the start.
+    int Doorgelaten() const { return doorgelaten; }
 
 private:
     struct Paar {
@@ -41,6 +50,10 @@ private:
     Breuk breuk;
     bool gebruikt = false;
     std::atomic<int> gebroken = 0;
+    int weigerMs = 0;
+    std::atomic<int> geweigerd = 0, doorgelaten = 0;
+    // When the first link was refused, on the steady clock in milliseconds; 0 before.
+    std::atomic<qint64> weigerVanaf = 0;
     std::vector<Paar> paren;
     std::thread draad;
 
