@@ -446,6 +446,8 @@ private slots:
             kk::Slotwacht wacht(Verbinding, ander, "WEKEN where NUMID='2024-03-20'");
             OK();
         }
+        // The tests after this one wait as long as the program does.
+        QCOMPARE(Getal("select @@session.innodb_lock_wait_timeout"), double(Slotwachttijd));
         QCOMPARE(kk::GeenSlotweigering(dialogen.berichten), QString());
         QCOMPARE(stand(), QString("0|0|0"));
         QCOMPARE(T(306), QString("20-03-24"));

@@ -429,7 +429,8 @@ private slots:
                 QCOMPARE(int(uA.uitkomst), int(Vrachtbriefuitkomst::Gewijzigd));
             }
         }
-        // Both orders of the race must have come up, or the test has shown neither case.
+        qInfo("bewaard %d, geweigerd %d", bewaard, geweigerd);
+        // Both orders of the race must have come up, or the test has not shown the one missing.
         QVERIFY2(bewaard > 0 && geweigerd > 0,
                  qPrintable(QStringLiteral("bewaard %1, geweigerd %2").arg(bewaard).arg(geweigerd)));
     }
