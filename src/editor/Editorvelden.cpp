@@ -258,10 +258,9 @@ std::vector<Veldbeschrijving> Deelraamvelden(Deelraam raam, const Veldinstelling
         return {diameter};
     }
     case Deelraam::Spiraal:
-        // The turns' label is the screen's own: its caption cannot pass the translation.
         return {
             Deelvak(Postvak::Spiraaldiameter, 1320, 480, 615, "Doorsnede", 0, 1200),
-            Deelvak(Postvak::Windingen, 1320, 840, 615, nullptr, 0, 1200),
+            Deelvak(Postvak::Windingen, 1320, 840, 615, "# Wendingen", 0, 1200),
             Deelvak(Postvak::Spiraallengte, 1320, 1200, 615, "Lengte spiraal", 0, 1200),
             Deelvak(Postvak::Spiraalspoed, 1320, 1560, 615, "Hoogte wend.", 0, 1200),
         };

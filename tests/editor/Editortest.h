@@ -2,6 +2,7 @@
 // What the editor's screen tests share: the start-up values the editor reads, and opening it
 // as the active window.
 
+#include "Schermbesturing.h"
 #include "core/Globalen.h"
 #include "core/Klok.h"
 #include "core/modAlgemeen.h"
@@ -71,12 +72,12 @@ inline void AltO(QWidget* scherm)
 }
 
 // A new editor, shown and active, as the main window opens it.
-inline frmAlgemeen* OpenEditor()
+inline frmAlgemeen* OpenEditor(std::source_location waar = std::source_location::current())
 {
     auto* scherm = new frmAlgemeen;
     scherm->show();
     QApplication::setActiveWindow(scherm);
-    if (!QTest::qWaitForWindowActive(scherm)) qWarning("window not active");
+    kk::WachtTotActief(scherm, waar);
     return scherm;
 }
 

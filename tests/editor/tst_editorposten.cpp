@@ -1,6 +1,7 @@
 // A post typed at the keyboard of a fresh editor: the diameter of a spiral, half circle or
-// quarter circle, which no table checks, and the angle cells of a shape the editor draws for
-// the first time.
+// quarter circle, which no table checks, the angle cells of a shape the editor draws for the
+// first time, and a post whose code and type were left with Tab or a click.
+#include "Afdrukrecorder.h"
 #include "Editortest.h"
 #include "NepDialogen.h"
 #include "Schermbesturing.h"
@@ -9,6 +10,7 @@
 #include "core/Database.h"
 #include "core/modKnikkaarten.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
+#include "printing/Knikkaartdruk.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -88,6 +90,25 @@ class TstEditorposten : public QObject {
     {
         return TekstPosten("select " + kolom + " from P00000001 where NUMID=?", {numid});
     }
+    // The focus taken to a box by Tab, or by a click on it, leaving the box that had it.
+    void NaarVeld(int veld, bool muis)
+    {
+        if (muis) QTest::mouseClick(kk::Tekstbox(scherm, veld), Qt::LeftButton);
+        for (int stap = 0; !muis && stap < 3 && Veld() != veld; ++stap) QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(Veld(), veld);
+    }
+    // A new post typed without Enter: its code, its type and a count of 3, each box left with
+    // Tab or a click, then saved with a click on OK.
+    void ZonderEnter(const QString& code, const QString& type, bool muis)
+    {
+        NieuwePost();
+        Invoer(code);
+        NaarVeld(403, muis);
+        Invoer(type);
+        NaarVeld(405, muis);
+        Invoer("3");
+        QTest::mouseClick(OK(), Qt::LeftButton);
+    }
     // From the cut code the fields of the shaped bar's mask, then OK.
     void BewaarVanafKnipcode()
     {
@@ -108,6 +129,12 @@ private slots:
         Uitvoeren("insert into DIAMETER (NUMID, BEUGEL, DOORN, KORR, OMSCH) values ('12', 'A', '40', 10, 'Staal 12')");
         // An L bent by 1 degree, and a U of two open angles.
         ZetFiguur("STAAF", "011", SegmentPosten("020170320170", QString::fromUtf8("+1°")) + SegmentPosten("320170320020", ""));
+        Uitvoeren("insert into NET (NUMID, HOOFD, VERDEEL, LENGTE, BREED, GEWICHT) values "
+                  "('Q188A', '8-150', '8-150', 5000, 2150, 32.5)");
+        Uitvoeren("insert into SUPPORT (NUMID, LENGTE, GEWICHT) values ('H23', 600, 2.5)");
+        // An L of 1000 and 500 mm.
+        ZetFiguur("STAAF", "013",
+                  SegmentPosten("020170320170", QString::fromUtf8("+90°"), "1000") + SegmentPosten("320170320020", "", "500"));
         ZetFiguur("STAAF", "012",
                   SegmentPosten("020020020170", QString::fromUtf8("+45°")) + SegmentPosten("020170320170", QString::fromUtf8("+45°"))
                       + SegmentPosten("320170320020", ""));
@@ -278,6 +305,119 @@ private slots:
         BewaarVanafKnipcode();
         QCOMPARE(Post("concat(substring(DEEL1, 63, 5), '|', substring(DEEL1, 133, 5))", "0002"),
                  QString::fromUtf8("+30° |+60° "));
+    }
+
+    // A post whose code and type were left with Tab or a click is stored as Enter stores it: its
+    // kind from the code, its shape from the catalogue, its type as its table has it, and the
+    // weight that comes of them. The same post typed with Enter is the yardstick.
+    void zonderEnterBewaard_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("muis");
+        QTest::addColumn<QString>("post");
+        // 3 bars of 1500 mm at 0.905 kg/m (the default 0.008 kg/cm3); net, the bend's 12.9 mm
+        // less each.
+        const QString staaf = "9|013|12|1500|4.07|4.04|" + QString::fromUtf8("+90° ");
+        for (bool muis : {false, true}) {
+            const char* hoe = muis ? "click" : "Tab";
+            QTest::addRow("shaped bar, %s", hoe) << "13" << "12" << muis << staaf;
+            QTest::addRow("mesh, %s", hoe) << "n" << "q188a" << muis << "N|N|Q188A|0|97.50|97.50|";
+            QTest::addRow("support, %s", hoe) << "s" << "h23" << muis << "S|S|H23|600|7.50|7.50|";
+        }
+    }
+    void zonderEnterBewaard()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, type);
+        QFETCH(bool, muis);
+        QFETCH(QString, post);
+        const QString kolommen = "concat(SOORT, '|', NUMMER, '|', DIAMETER, '|', LENGTE, '|', BGEWICHT, '|', NGEWICHT, '|', "
+                                 "if(SOORT='9', substring(DEEL1, 63, 5), ''))";
+        ZonderEnter(code, type, muis);
+        QCOMPARE(dialogen.berichten, QStringList());
+        QCOMPARE(Post(kolommen, "0001"), post);
+        // The yardstick: the post typed with Enter, its shaped bar through its grid.
+        Invoer(code + "\n" + type + "\n3\n");
+        if (code == "13") {
+            // The grid's cells as the catalogue fills them, up to the cut code.
+            for (int stap = 0; stap < 5 && Veld() != 406; ++stap) Invoer("\n");
+            BewaarVanafKnipcode();
+        } else {
+            QTest::mouseClick(OK(), Qt::LeftButton);
+        }
+        QCOMPARE(dialogen.berichten, QStringList());
+        QCOMPARE(Post(kolommen, "0002"), post);
+    }
+
+    // An unknown shape, diameter, mesh or support left with Tab or a click is refused by the
+    // save with the message of Enter, the focus in its box and nothing written; put right, the
+    // post is stored with its kind.
+    void zonderEnterGeweigerd_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("muis");
+        QTest::addColumn<QString>("melding");
+        QTest::addColumn<int>("veld");
+        QTest::addColumn<QString>("goed");
+        QTest::addColumn<QString>("post");
+        for (bool muis : {false, true}) {
+            const char* hoe = muis ? "click" : "Tab";
+            QTest::addRow("shape, %s", hoe) << "7" << "12" << muis << "007 is niet aanwezig!" << 402 << "13" << "9|013|12";
+            QTest::addRow("diameter, %s", hoe) << "13" << "14" << muis << "14 is niet aanwezig!" << 403 << "12" << "9|013|12";
+            QTest::addRow("mesh, %s", hoe) << "n" << "q999" << muis << "Q999 is niet aanwezig!" << 403 << "Q188A"
+                                           << "N|N|Q188A";
+            QTest::addRow("support, %s", hoe) << "s" << "h99" << muis << "H99 is niet aanwezig!" << 403 << "h23"
+                                              << "S|S|H23";
+        }
+    }
+    void zonderEnterGeweigerd()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, type);
+        QFETCH(bool, muis);
+        QFETCH(QString, melding);
+        QFETCH(int, veld);
+        QFETCH(QString, goed);
+        QFETCH(QString, post);
+        ZonderEnter(code, type, muis);
+        QCOMPARE(dialogen.berichten, QStringList{melding});
+        QCOMPARE(GetalPosten("select count(*) from P00000001"), 0.0);
+        QCOMPARE(GetalPosten("select count(*) from LOGBOEK"), 0.0);
+        QVERIFY(scherm->IsBewerken());
+        QCOMPARE(Veld(), veld);
+        // Refused twice alike: the refusal decided nothing.
+        dialogen.berichten.clear();
+        QTest::mouseClick(OK(), Qt::LeftButton);
+        QCOMPARE(dialogen.berichten, QStringList{melding});
+        QCOMPARE(GetalPosten("select count(*) from P00000001"), 0.0);
+        QCOMPARE(Veld(), veld);
+        // The next key replaces the refused value.
+        dialogen.berichten.clear();
+        Invoer(goed);
+        QTest::mouseClick(OK(), Qt::LeftButton);
+        QCOMPARE(dialogen.berichten, QStringList());
+        QCOMPARE(Post("concat(SOORT, '|', NUMMER, '|', DIAMETER)", "0001"), post);
+        QVERIFY(GetalPosten("select NGEWICHT from P00000001") > 0);
+    }
+
+    // A post typed with Tab stands on the schedule print with its weight.
+    void zonderEnterGedrukt()
+    {
+        ZonderEnter("13", "12", false);
+        QCOMPARE(dialogen.berichten, QStringList());
+        kk::Afdrukrecorder rec(QStringLiteral("Standaard"));
+        kk::knikkaart::Drukgegevens g;
+        g.onderdeelID = 1;
+        g.post = QStringLiteral("P00000001");
+        g.netto = QStringLiteral("N");
+        kk::knikkaart::Totalen totalen;
+        kk::knikkaart::Knikkaartdruk(g, totalen).Printen();
+        QCOMPARE(rec.Opdrachten(), 1);
+        const QStringList regels = rec.Tekstregels();
+        for (const char* s : {"3150,2670:1", "3650,2670:       3", "4550,2670:12", "5050,2670: 150", "5550,2670:     4,07"})
+            QVERIFY2(regels.contains(s), qPrintable(s + QStringLiteral(" in ") + regels.join(" / ")));
     }
 };
 

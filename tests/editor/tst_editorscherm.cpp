@@ -13,6 +13,9 @@
 #include "editor/Postrecords.h"
 #include "editor/Registratie.h"
 #include "editor/frmAlgemeen/frmAlgemeen.h"
+#include "schema/Begintekst.h"
+#include "schema/Tabeldefinitie.h"
+#include "core/Vertaal.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -136,6 +139,10 @@ private slots:
         ParameterW1[5] = 0;
         delete scherm;
         dialogen.berichten.clear();
+        // The other tests see the screen's own Dutch captions.
+        Taalcode = "NE";
+        Uitvoeren("drop table if exists TALEN");
+        TekstenVernieuwen();
     }
 
     void opentOpEersteProject()
@@ -419,6 +426,38 @@ private slots:
         QTest::keyClicks(kk::Tekstbox(scherm, 704), "15");
         QCOMPARE(T(704), QString("15"));
         QTest::keyClick(kk::Tekstbox(scherm, 704), Qt::Key_Escape);
+    }
+
+    // The spiral frame names its turns in the user's language beside its diameter: the caption
+    // that begins with "#" is translated from the program's start texts like every other.
+    void spiraalInDeTaal_data()
+    {
+        QTest::addColumn<QString>("taal");
+        QTest::addColumn<QString>("doorsnede");
+        QTest::addColumn<QString>("wendingen");
+        QTest::newRow("German") << "DU" << "Durchmesser" << "# Windungen";
+        QTest::newRow("English") << "EN" << "Diameter" << "# Turns";
+        QTest::newRow("Dutch") << "NE" << "Doorsnede" << "# Wendingen";
+    }
+    void spiraalInDeTaal()
+    {
+        QFETCH(QString, taal);
+        QFETCH(QString, doorsnede);
+        QFETCH(QString, wendingen);
+        QString talen = QStringLiteral("TALEN");
+        MaakTabel(talen);
+        bool ok = false;
+        const auto teksten = LeesTekstbestand(Begintekstbestand(), &ok);
+        QVERIFY(ok);
+        QVERIFY(LaadTeksten(teksten) > 0);
+        TekstenVernieuwen();
+        Taalcode = taal;
+        Open();
+        NaarPosten();
+        ZoekPost("2");
+        QVERIFY(kk::Deel<QFrame>(scherm, "Helix")->isVisible());
+        QCOMPARE(kk::Deel<QLabel>(scherm, "lblTekst701")->text(), doorsnede);
+        QCOMPARE(kk::Deel<QLabel>(scherm, "lblTekst704")->text(), wendingen);
     }
 
     // The list of post kinds goes with the code field, also when Annuleren follows a code that

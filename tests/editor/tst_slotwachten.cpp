@@ -2,6 +2,7 @@
 // out fails the whole save, which is said in the server's words and leaves every table as it was;
 // saved again once the lock is gone, it stores what one undisturbed save stores.
 #include "NepDialogen.h"
+#include "Slotwacht.h"
 #include "Tabelstand.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -115,8 +116,6 @@ private slots:
         ParameterW1[3] = 5;
         ParameterW1[6] = 0;
         kk::Klok::Zet(QDateTime(QDate(2024, 3, 12), QTime(10, 0)));
-        // The server's wait of 20 s, shortened for the program's session only.
-        Uitvoeren("set session innodb_lock_wait_timeout=1");
     }
     void cleanupTestCase()
     {
@@ -137,25 +136,25 @@ private slots:
         QTest::addColumn<int>("actie");
         QTest::addColumn<QString>("slot");
         QTest::newRow("schedule weight, the schedule's row")
-            << int(Slotactie::Gewicht) << "select ID from KNIKKAART where ID=101 for update";
-        QTest::newRow("schedule weight, the week's row") << int(Slotactie::Gewicht) << "select ID from WEKEN where ID=1 for update";
+            << int(Slotactie::Gewicht) << "KNIKKAART where ID=101";
+        QTest::newRow("schedule weight, the week's row") << int(Slotactie::Gewicht) << "WEKEN where ID=1";
         QTest::newRow("project recalculation, a post") << int(Slotactie::Project)
-                                                       << "select ID from P00000001 where ID=1 for update";
+                                                       << "P00000001 where ID=1";
         QTest::newRow("project recalculation, the schedule's row")
-            << int(Slotactie::Project) << "select ID from KNIKKAART where ID=101 for update";
+            << int(Slotactie::Project) << "KNIKKAART where ID=101";
         QTest::newRow("project recalculation, the week's row")
-            << int(Slotactie::Project) << "select ID from WEKEN where ID=1 for update";
+            << int(Slotactie::Project) << "WEKEN where ID=1";
         QTest::newRow("planning recalculation, the week's row")
-            << int(Slotactie::Planning) << "select ID from WEKEN where ID=1 for update";
+            << int(Slotactie::Planning) << "WEKEN where ID=1";
         QTest::newRow("planning recalculation, a schedule without date")
-            << int(Slotactie::Planning) << "select ID from KNIKKAART where ID=102 for update";
-        QTest::newRow("deleting a schedule") << int(Slotactie::VerwijderKaart) << "select ID from KNIKKAART where ID=101 for update";
-        QTest::newRow("deleting a part") << int(Slotactie::VerwijderDeel) << "select ID from ONDERDEEL where ID=11 for update";
-        QTest::newRow("deleting a project") << int(Slotactie::VerwijderProject) << "select ID from PROJECT where ID=1 for update";
-        QTest::newRow("copying a schedule") << int(Slotactie::KopieerKaart) << "select ID from P00000001 for update";
-        QTest::newRow("copying a part") << int(Slotactie::KopieerDeel) << "select ID from P00000001 for update";
-        QTest::newRow("copying a project") << int(Slotactie::KopieerProject) << "select ID from ONDERDEEL for update";
-        QTest::newRow("continuation schedule") << int(Slotactie::Vervolgstaat) << "select ID from KNIKKAART for update";
+            << int(Slotactie::Planning) << "KNIKKAART where ID=102";
+        QTest::newRow("deleting a schedule") << int(Slotactie::VerwijderKaart) << "KNIKKAART where ID=101";
+        QTest::newRow("deleting a part") << int(Slotactie::VerwijderDeel) << "ONDERDEEL where ID=11";
+        QTest::newRow("deleting a project") << int(Slotactie::VerwijderProject) << "PROJECT where ID=1";
+        QTest::newRow("copying a schedule") << int(Slotactie::KopieerKaart) << "P00000001";
+        QTest::newRow("copying a part") << int(Slotactie::KopieerDeel) << "P00000001";
+        QTest::newRow("copying a project") << int(Slotactie::KopieerProject) << "ONDERDEEL";
+        QTest::newRow("continuation schedule") << int(Slotactie::Vervolgstaat) << "KNIKKAART";
     }
     void vastgehouden()
     {
@@ -167,15 +166,15 @@ private slots:
         QVERIFY(!kk::test::Wijzigingen(voor, eenmaal).isEmpty());
         VulSlotwachten();
 
-        kk::DbVerbinding ander;
-        ander.Open(db->Verbindingstekst());
-        ander.BeginTransactie();
-        ander.Vraag(slot);
-        const bool bewaard = Slotsave(Slotactie(actie), dialogen);
-        ander.Rollback();
+        bool bewaard = true;
+        {
+            kk::DbVerbinding ander;
+            ander.Open(db->Verbindingstekst());
+            kk::Slotwacht wacht(Verbinding, ander, slot);
+            bewaard = Slotsave(Slotactie(actie), dialogen);
+        }
         QVERIFY(!bewaard);
-        QCOMPARE(dialogen.berichten.size(), 1);
-        QVERIFY2(dialogen.berichten.first().contains("Lock wait timeout"), qPrintable(dialogen.berichten.first()));
+        QCOMPARE(kk::GeenSlotweigering(dialogen.berichten), QString());
         QCOMPARE(kk::test::Wijzigingen(voor, kk::test::LeesTabellen(Slottabellen)), QStringList());
 
         // The IDs the refused inserts took are given again, as after one undisturbed save.

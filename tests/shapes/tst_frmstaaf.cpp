@@ -1,5 +1,6 @@
 #include "Commitbreuk.h"
 #include "NepDialogen.h"
+#include "Schermbesturing.h"
 #include <QRadioButton>
 #include "Testdatabase.h"
 #include "Testprogramma.h"
@@ -57,7 +58,7 @@ class TstFrmStaaf : public QObject {
         auto* f = new frmStaaf;
         f->show();
         f->activateWindow();
-        if (!QTest::qWaitForWindowActive(f)) qWarning("window not active");
+        kk::WachtTotActief(f);
         return f;
     }
     static void Zoek(frmStaaf* f, const QString& nummer)

@@ -70,7 +70,7 @@ class TstStaaflijst : public QObject {
         auto* f = new frmStaaflijst;
         f->show();
         f->activateWindow();
-        if (!QTest::qWaitForWindowActive(f)) qWarning("window not active");
+        kk::WachtTotActief(f);
         return f;
     }
     static Staaflijstteksten Teksten()

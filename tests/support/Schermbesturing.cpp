@@ -8,12 +8,22 @@
 
 namespace kk {
 
-void ToonActief(QWidget* scherm)
+bool WachtTotActief(QWidget* venster, std::source_location waar)
+{
+    if (QTest::qWaitForWindowActive(venster)) return true;
+    const QString naam = venster->objectName().isEmpty() ? QString::fromLatin1(venster->metaObject()->className())
+                                                         : venster->objectName();
+    QTest::qFail(qPrintable(QStringLiteral("window %1 never became active").arg(naam)), waar.file_name(),
+                 int(waar.line()));
+    return false;
+}
+
+void ToonActief(QWidget* scherm, std::source_location waar)
 {
     scherm->setAttribute(Qt::WA_DeleteOnClose, false);
     scherm->show();
     scherm->activateWindow();
-    if (!QTest::qWaitForWindowActive(scherm)) qWarning("venster niet actief");
+    WachtTotActief(scherm, waar);
 }
 
 QWidget* Focus() { return QApplication::focusWidget(); }

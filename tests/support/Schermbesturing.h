@@ -6,13 +6,18 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <source_location>
 
 class QMdiArea;
 
 namespace kk {
 
+// Waits until the window is the active window. One that never becomes it fails the test at the
+// caller's line, naming the window (keys would go nowhere), and gives false.
+bool WachtTotActief(QWidget* venster, std::source_location waar = std::source_location::current());
+
 // Shows the form as the active window. The test owns it: closing does not delete it.
-void ToonActief(QWidget* scherm);
+void ToonActief(QWidget* scherm, std::source_location waar = std::source_location::current());
 
 // The control that holds the keyboard focus.
 QWidget* Focus();

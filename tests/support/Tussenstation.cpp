@@ -6,6 +6,7 @@
 #include "core/modKnikkaarten.h"
 
 #include <QtGlobal>
+#include <QtTest>
 #include <arpa/inet.h>
 #include <chrono>
 #include <netinet/in.h>
@@ -56,6 +57,16 @@ int Serverpoort()
 }
 
 bool Breuktestverplicht() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
+
+bool Breuktestmogelijk(std::source_location waar)
+{
+    if (Serverpoort() > 0) return true;
+    if (Breuktestverplicht())
+        QTest::qFail("a break test must run in CI: the test server has no TCP port", waar.file_name(), int(waar.line()));
+    else
+        QTest::qSkip("the test server is reached through its socket only", waar.file_name(), int(waar.line()));
+    return false;
+}
 
 Tussenstation::Tussenstation(int serverpoort, const QByteArray& opdracht, Breuk b, int weiger)
     : doelpoort(serverpoort > 0 ? serverpoort : Serverpoort()), tekst(opdracht), breuk(b), weigerMs(weiger)

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <atomic>
+#include <source_location>
 #include <thread>
 #include <vector>
 
@@ -71,5 +72,8 @@ int Serverpoort();
 // Whether a test that breaks a link through the relay must run rather than be skipped when
 // the server has no TCP port: in CI (CI=true), where a skip would count as a pass.
 bool Breuktestverplicht();
+// Whether a break test can run: the server has a TCP port for the relay. Otherwise the test is
+// skipped at the caller's line, or fails there where it must run; the caller then returns.
+bool Breuktestmogelijk(std::source_location waar = std::source_location::current());
 
 } // namespace kk

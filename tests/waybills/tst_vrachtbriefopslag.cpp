@@ -430,6 +430,9 @@ private slots:
             }
         }
         qInfo("bewaard %d, geweigerd %d", bewaard, geweigerd);
+        // Both orders of the race must have come up, or the test has not shown the one missing.
+        QVERIFY2(bewaard > 0 && geweigerd > 0,
+                 qPrintable(QStringLiteral("bewaard %1, geweigerd %2").arg(bewaard).arg(geweigerd)));
     }
 
     // A delete from a screen that shows a number another workstation meanwhile deleted and gave

@@ -52,6 +52,17 @@ void frmAlgemeen::MaakBewaarklaar(int niveau)
     }
 }
 
+bool frmAlgemeen::SoortBijHetBewaren()
+{
+    // The code step fills the cut code and the weld box with their defaults; what was typed in
+    // them after the code stays.
+    const QString knip = T(Postvak::KNIPBEW), las = T(Postvak::LAS);
+    if (CodeStap() == Postvak::NUMMER) return false;
+    if (!knip.trimmed().isEmpty()) ZetTekst(Postvak::KNIPBEW, knip);
+    if (MetLassen && !las.trimmed().isEmpty()) ZetTekst(Postvak::LAS, las);
+    return true;
+}
+
 bool frmAlgemeen::OpslaanNiveau()
 {
     const int n = Niveau;
@@ -62,6 +73,9 @@ bool frmAlgemeen::OpslaanNiveau()
     // The level's boxes are normalised as the statement will write them; a post's values are
     // computed first.
     if (n == 4) {
+        // A post is never stored without its kind: without one it would weigh nothing and be left
+        // off the schedule print. The code is checked as Enter checks it, the shape looked up.
+        if (NieuwRecord && codeOngecontroleerd && !SoortBijHetBewaren()) return false;
         // A type that was typed, and the type of a new post, is stored only as its table has it,
         // also when the post is saved without Enter in the type box.
         const QString typetabel = kk::editor::Typetabel(PostSoort);

@@ -146,7 +146,7 @@ bool frmAlgemeen::Laad(int index)
         cmdRegels[kind]->setEnabled(Tekst(eerste)->isEnabled());
     }
     Laden = false;
-    if (niveau == 4) typeOngecontroleerd = false;
+    if (niveau == 4) typeOngecontroleerd = codeOngecontroleerd = false;
     Koers[niveau]->setVisible(true);
     cmdOK->setEnabled(false);
     cmdCancel->setEnabled(false);

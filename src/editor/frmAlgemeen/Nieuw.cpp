@@ -98,6 +98,7 @@ void frmAlgemeen::cmdNew_Click(int)
         ZetTekst(Postvak::KLEUR, kleur);
         ZetTekst(Postvak::BESTEMMING, bestemming);
         typeOngecontroleerd = false;
+        codeOngecontroleerd = true;
     }
     HuidigID = 0;
     Koers[n]->setEnabled(false);

@@ -245,6 +245,7 @@ int frmAlgemeen::CodeStap()
     }
     VeldMasker = kk::editor::Invoermasker(PostSoort, MetLassen);
     Weergave();
+    codeOngecontroleerd = false;
     return doel;
 }
 

@@ -428,13 +428,6 @@ void frmAlgemeen::BouwPostvelden()
     Helix = Raamwerk(r, QStringLiteral("Helix"));
     Plaats(Helix, 360, 1320, 6000, 2000);
     BouwVelden(Deelraamvelden(Deelraam::Spiraal, Instellingen()), Helix);
-    {
-        auto* l = new QLabel(Helix);  // its caption follows at the first activation
-        l->setObjectName(QStringLiteral("lblTekst%1").arg(Postvak::Windingen));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Plaats(l, 0, 840, 1200, 300);
-        Veldlabels[Postvak::Windingen] = l;
-    }
     // Length and pitch are computed, not typed.
     for (int i : {Postvak::Spiraallengte, Postvak::Spiraalspoed}) {
         Tekst(i)->setVisible(false);
@@ -624,9 +617,6 @@ void frmAlgemeen::Geladen()
     for (int n = 1; n <= 4; ++n) Raam[n]->move(0, Raam[n]->y());
     Ramen();
     Label7->setText(QStringLiteral("|\\/\\/\\     \\/\\/\\/|"));
-    // A caption that begins with "#" cannot stand in the text file, whose comments begin so:
-    // it is written after the translation, in Dutch.
-    Veldlabels[Postvak::Windingen]->setText(QStringLiteral("# Wendingen"));
     modKnikkaarten::WachttijdNul();
     cmdCancel->setEnabled(true);
     cmdCancel->setFocus();

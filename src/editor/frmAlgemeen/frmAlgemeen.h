@@ -92,6 +92,7 @@ struct Editorstand {
     QString Aanhaling;           // the quote of the save's texts
     bool veldVeranderd = false;  // the focused box's text changed since it got the focus
     bool typeOngecontroleerd = false;  // the type box was changed since its value was last found
+    bool codeOngecontroleerd = false;  // a new post whose kind no code step has decided yet
     bool stilTonen = false;      // leaving an unchanged box only lays out its value
     bool eersteActivering = true;
     bool opgebouwd = false;
@@ -253,6 +254,9 @@ private:
     bool Staaftoets(int index, QChar teken);
     void Contextmenu(int index, const QPoint& plaats);
     bool OpslaanNiveau();
+    // The kind of a new post decided at its save, where no Enter in the code field decided it (the
+    // field left with Tab or a click, or its shape not found): false when the code is refused.
+    bool SoortBijHetBewaren();
     // The level's boxes made whole as the save writes them.
     void MaakBewaarklaar(int niveau);
     // The saves that broke off while nobody could tell whether they landed, each looked for by
