@@ -1,30 +1,6 @@
 #include "core/Opslag.h"
 
-#include "core/Bladeren.h"
-
 namespace kk {
-
-Spoor::Spoor(const QString& vraag, const Parameters& params)
-    : kijk([vraag, params](DbVerbinding& v) {
-          const auto a = v.Vraag(vraag, params);
-          return !a.rijen.isEmpty() && !a.rijen.first().isEmpty() && a.rijen.first().first().toDouble() > 0;
-      })
-{
-}
-
-Spoor::Spoor(std::function<bool(DbVerbinding&)> k) : kijk(std::move(k)) {}
-
-Spoor Spoor::Rij(const QString& tabel, qlonglong id)
-{
-    if (!IsNaam(tabel)) throw DbFout(QStringLiteral("Ongeldige tabelnaam: ") + tabel, QString());
-    return Spoor(QStringLiteral("select count(*) from ") + tabel + QStringLiteral(" where ID=?"), {id});
-}
-
-Spoor Spoor::Weg(const QString& tabel, qlonglong id)
-{
-    if (!IsNaam(tabel)) throw DbFout(QStringLiteral("Ongeldige tabelnaam: ") + tabel, QString());
-    return Spoor(QStringLiteral("select count(*)=0 from ") + tabel + QStringLiteral(" where ID=?"), {id});
-}
 
 namespace opslag {
 
@@ -50,66 +26,95 @@ Opslaguitkomst Onbekend(const DbFout& f)
     return u;
 }
 
-// Once the broken session is gone: whether what the save named is stored.
-std::optional<bool> Kijk(DbVerbinding& verbinding, const Spoor& spoor)
+void SessieWeg(DbVerbinding& verbinding, qint64 grensMs = 5000)
+{
+    try {
+        verbinding.VerlorenSessieWeg(grensMs);
+    } catch (const DbFout&) {
+    }
+}
+
+// Once the broken session is gone: whether the commit that carried the mark landed. Its row has
+// told what it could when found, and goes.
+std::optional<bool> Kijk(DbVerbinding& verbinding, const QString& merk)
 {
     try {
         if (!verbinding.VerlorenSessieWeg()) return std::nullopt;
-        return spoor.Opgeslagen(verbinding);
+        const auto a = verbinding.Vraag(QStringLiteral("select count(*) from OPSLAGMERK where TEKEN=?"), {merk});
+        const bool gevonden = !a.rijen.isEmpty() && a.rijen.first().value(0).toLongLong() > 0;
+        if (gevonden) {
+            try {
+                verbinding.Uitvoeren(QStringLiteral("delete from OPSLAGMERK where TEKEN=?"), {merk});
+            } catch (const DbFout&) {
+            }
+        }
+        return gevonden;
     } catch (const DbFout&) {
         return std::nullopt;
     }
 }
 
-} // namespace
-
-Opslaguitkomst NaFout(DbVerbinding& verbinding, const DbFout& f, const Spoor& spoor, quint64 begin)
+Opslaguitkomst Gevonden()
 {
-    if (!f.verbindingVerloren && !f.geenVerbinding) return Niet(f);
-    // The connection knows: a statement of a transaction that went with its session before its
-    // COMMIT, or a save that had sent nothing that could stay. That is said at once; the session
-    // the server may still keep, with the locks of the save, is ended first, within a bound that
-    // holds for a new session's connecting too.
-    if (f.nietOpgeslagen || verbinding.Vastgelegd() == begin) {
-        if (f.verbindingVerloren) {
-            try {
-                verbinding.VerlorenSessieWeg(DbVerbinding::Eindgrens);
-            } catch (const DbFout&) {
-            }
-        }
-        return Niet(f);
-    }
-    // Whatever the save named, its lost session goes, with its locks; with nothing to look for,
-    // nobody can tell whether its COMMIT landed.
-    if (spoor.Leeg()) {
-        try {
-            verbinding.VerlorenSessieWeg();
-        } catch (const DbFout&) {
-        }
-        return Onbekend(f);
-    }
-    const std::optional<bool> gevonden = Kijk(verbinding, spoor);
-    if (!gevonden) return Onbekend(f);
-    if (!*gevonden) return Niet(f);
     Opslaguitkomst u;
     u.naBreuk = true;
     return u;
 }
 
-Opslaguitkomst Nazien(DbVerbinding& verbinding, const Spoor& spoor)
+} // namespace
+
+QString Beslissend(const DbVerbinding& verbinding)
+{
+    const DbVerbinding::Opslagmerk& m = verbinding.LaatsteMerk();
+    return !m.bevestigd && m.vastgelegd == verbinding.Vastgelegd() ? m.teken : QString();
+}
+
+Opslaguitkomst NaFout(DbVerbinding& verbinding, const DbFout& f, quint64 begin, bool voorwerk)
+{
+    if (!f.verbindingVerloren && !f.geenVerbinding) return Niet(f);
+    const DbVerbinding::Opslagmerk& m = verbinding.LaatsteMerk();
+    // The connection knows: a statement of a transaction that went with its session before its
+    // COMMIT, a save that had sent nothing that could stay, or one that had sent only what
+    // prepares its first COMMIT. That is said at once; the session the server may still keep,
+    // with the locks of the save, is ended first, within a bound that holds for a new session's
+    // connecting too.
+    if (f.nietOpgeslagen || verbinding.Vastgelegd() == begin || (voorwerk && m.vastgelegd == 0)) {
+        if (f.verbindingVerloren) SessieWeg(verbinding, DbVerbinding::Eindgrens);
+        return Niet(f);
+    }
+    // The break came after the last COMMIT answered, and nothing that may have stored was sent
+    // since: what the save wrote is stored.
+    if (!m.teken.isEmpty() && m.bevestigd && m.vastgelegd == verbinding.Vastgelegd()) {
+        // Its row may be there still, when the break took its clearing.
+        Kijk(verbinding, QString(m.teken));
+        return Gevonden();
+    }
+    // Whatever the save marked, its lost session goes, with its locks; what broke off without a
+    // mark of its own (a change outside a transaction, one a statement ended implicitly) nobody
+    // can tell.
+    const QString merk = Beslissend(verbinding);
+    if (merk.isEmpty()) {
+        SessieWeg(verbinding);
+        return Onbekend(f);
+    }
+    const std::optional<bool> gevonden = Kijk(verbinding, merk);
+    if (!gevonden) return Onbekend(f);
+    if (!*gevonden) return Niet(f);
+    return Gevonden();
+}
+
+Opslaguitkomst Nazien(DbVerbinding& verbinding, const QString& merk)
 {
     DbFout f(QStringLiteral("De verbinding met de database is verbroken"), QString());
     f.verbindingVerloren = true;
-    const std::optional<bool> gevonden = Kijk(verbinding, spoor);
+    const std::optional<bool> gevonden = Kijk(verbinding, merk);
     if (!gevonden) return Onbekend(f);
     if (!*gevonden) {
         Opslaguitkomst u;
         u.stand = Opslagstand::NietBewaard;
         return u;
     }
-    Opslaguitkomst u;
-    u.naBreuk = true;
-    return u;
+    return Gevonden();
 }
 
 } // namespace opslag

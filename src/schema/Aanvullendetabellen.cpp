@@ -25,10 +25,11 @@ const Tabel* Zoek(const QString& naam)
 }
 
 // The column each table is looked up by, indexed when it is made: the waybill's and the journal
-// row's ID, every other table's number; nothing looks the journal itself up.
+// row's ID, every other table's number; nothing looks the journal itself up, and a mark is found
+// by its primary key.
 QString Indexkolom(const Tabel& t)
 {
-    if (t.naam == "VOORRAADMUTATIE") return QString();
+    if (t.naam == "VOORRAADMUTATIE" || t.naam == "OPSLAGMERK") return QString();
     if (t.naam == "VRACHTBRIEFREGEL" || t.naam == "VOORRAADFOUTEN") return QStringLiteral("ID");
     return QStringLiteral("NUMID");
 }
@@ -97,6 +98,12 @@ void TabellenBijStart(kk::DbVerbinding& verbinding)
     const QSet<QString> bestaand = BestaandeTabellen(verbinding);
     Aanvullen(verbinding, bestaand);
     if (std::any_of(bestaand.cbegin(), bestaand.cend(), IsRestant)) ResterendeTabellenOpruimen(verbinding);
+    // A save's mark goes once its outcome is known; only a crash, or a screen closed on an unknown
+    // outcome, leaves one. A week is far beyond any screen that could still look for it.
+    try {
+        verbinding.Uitvoeren(QStringLiteral("delete from OPSLAGMERK where TIJD < now() - interval 7 day"));
+    } catch (const kk::DbFout&) {
+    }
 }
 
 } // namespace kk::schema

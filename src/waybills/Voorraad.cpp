@@ -618,24 +618,6 @@ bool EigenWeigering(Boekingsuitslag& u, const kk::DbFout& f, const QString& over
     return true;
 }
 
-// What a deviation save leaves to look for: every changed post holds the deviation it wrote.
-kk::Spoor Afwijkingenspoor(const QString& posttabel, const QList<Afwijkingsregel>& gewijzigd)
-{
-    QMap<qlonglong, QString> geschreven;
-    for (const Afwijkingsregel& r : gewijzigd) geschreven.insert(r.postID, r.nieuw.trimmed());
-    return kk::Spoor([posttabel, geschreven](kk::DbVerbinding& v) {
-        if (geschreven.isEmpty()) return true;
-        QStringList ids;
-        for (auto it = geschreven.cbegin(); it != geschreven.cend(); ++it) ids << QString::number(it.key());
-        const auto a = v.Vraag("select ID,LDIAMETER from " + posttabel + " where ID in (" + ids.join(',') + ")");
-        if (a.rijen.size() != geschreven.size()) return false;
-        const int id = a.Kolom(QStringLiteral("ID")), ldiameter = a.Kolom(QStringLiteral("LDIAMETER"));
-        for (const auto& r : a.rijen)
-            if (kk::VariantTekst(r.value(ldiameter)).trimmed() != geschreven.value(r.value(id).toLongLong())) return false;
-        return true;
-    });
-}
-
 Boekingsuitslag Statuswijziging(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop, int vanStatus,
                                 kk::Opslagspoor<Boekingsuitslag>& spoor)
 {
@@ -813,10 +795,7 @@ Boekingsuitslag Statuswijziging(kk::DbVerbinding& verbinding, int vrachtbriefID,
         }
         u.gelukt = true;
         u.voorraadFout = voorraadFout;
-        // The state claimed is this change's alone: a second press finds it moved on.
-        spoor.Zet(kk::Spoor(QStringLiteral("select count(*) from VRACHTBRIEF where ID=? and BEWERKING=?"),
-                            {vrachtbriefID, Knopregels[knop].naar}),
-                  u);
+        spoor.Zet(u);
         transactie.Commit();
     } catch (const Bereikfout& b) {
         // Rolled back: nothing was booked and the waybill keeps its state.
@@ -886,8 +865,9 @@ Boekingsuitslag Afwijkingenopslag(kk::DbVerbinding& verbinding, int vrachtbriefI
     bool voorraadFout = false;
     Boekingsuitslag bewaard;
     bewaard.gelukt = true;
-    // Named before anything is written: the widening of the column below stands on its own.
-    spoor.Zet(Afwijkingenspoor(posttabel, gewijzigd), bewaard);
+    // The widening of the column below stands on its own, and stores no deviation.
+    spoor.Voorwerk();
+    spoor.Zet(bewaard);
     try {
         // A code saved without leaving its cell is checked as one that left it.
         int langste = 0;
@@ -936,7 +916,7 @@ Boekingsuitslag Afwijkingenopslag(kk::DbVerbinding& verbinding, int vrachtbriefI
         }
         u.gelukt = true;
         u.voorraadFout = voorraadFout;
-        spoor.Zet(Afwijkingenspoor(posttabel, gewijzigd), u);
+        spoor.Zet(u);
         transactie.Commit();
     } catch (const Bereikfout& b) {
         u = Boekingsuitslag{};
