@@ -485,7 +485,7 @@ void DbVerbinding::Commit()
     QRandomGenerator::system()->fillRange(bits);
     QString teken;
     for (quint32 b : bits) teken += QStringLiteral("%1").arg(b, 8, 16, QLatin1Char('0'));
-    Uitvoeren(QStringLiteral("insert into OPSLAGMERK (TEKEN,TIJD) values (?,now())"), {teken});
+    Uitvoeren(QStringLiteral("insert into OPSLAGMERK (TEKEN,TIJD) values (?,curdate())"), {teken});
     merk = Opslagmerk{teken, false, vastgelegd + 1};
     Uitvoeren(QStringLiteral("COMMIT"));
     merk.bevestigd = true;

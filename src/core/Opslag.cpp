@@ -34,24 +34,48 @@ void SessieWeg(DbVerbinding& verbinding, qint64 grensMs = 5000)
     }
 }
 
+// A mark goes once its outcome is known; only a break that took its clearing, a crash, or a screen
+// closed on an unknown outcome leaves one. Those a week old, far beyond any screen that could still
+// look for them, go after a look, the moment such leftovers come about. They are found by a read
+// that locks nothing and deleted by their keys: another workstation's mark, not yet committed, is
+// never waited for.
+void RuimOudeMerkenOp(DbVerbinding& verbinding)
+{
+    try {
+        const auto oud =
+            verbinding.Vraag(QStringLiteral("select TEKEN from OPSLAGMERK where TIJD < curdate() - interval 7 day limit 100"));
+        if (oud.rijen.isEmpty()) return;
+        QStringList plaatsen;
+        Parameters tekens;
+        for (const auto& rij : oud.rijen) {
+            plaatsen << QStringLiteral("?");
+            tekens << rij.value(0);
+        }
+        verbinding.Uitvoeren(QStringLiteral("delete from OPSLAGMERK where TEKEN in (") + plaatsen.join(',') + ')', tekens);
+    } catch (const DbFout&) {
+    }
+}
+
 // Once the broken session is gone: whether the commit that carried the mark landed. Its row has
 // told what it could when found, and goes.
 std::optional<bool> Kijk(DbVerbinding& verbinding, const QString& merk)
 {
+    bool gevonden = false;
     try {
         if (!verbinding.VerlorenSessieWeg()) return std::nullopt;
         const auto a = verbinding.Vraag(QStringLiteral("select count(*) from OPSLAGMERK where TEKEN=?"), {merk});
-        const bool gevonden = !a.rijen.isEmpty() && a.rijen.first().value(0).toLongLong() > 0;
-        if (gevonden) {
-            try {
-                verbinding.Uitvoeren(QStringLiteral("delete from OPSLAGMERK where TEKEN=?"), {merk});
-            } catch (const DbFout&) {
-            }
-        }
-        return gevonden;
+        gevonden = !a.rijen.isEmpty() && a.rijen.first().value(0).toLongLong() > 0;
     } catch (const DbFout&) {
         return std::nullopt;
     }
+    if (gevonden) {
+        try {
+            verbinding.Uitvoeren(QStringLiteral("delete from OPSLAGMERK where TEKEN=?"), {merk});
+        } catch (const DbFout&) {
+        }
+    }
+    RuimOudeMerkenOp(verbinding);
+    return gevonden;
 }
 
 Opslaguitkomst Gevonden()

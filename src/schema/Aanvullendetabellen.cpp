@@ -98,12 +98,6 @@ void TabellenBijStart(kk::DbVerbinding& verbinding)
     const QSet<QString> bestaand = BestaandeTabellen(verbinding);
     Aanvullen(verbinding, bestaand);
     if (std::any_of(bestaand.cbegin(), bestaand.cend(), IsRestant)) ResterendeTabellenOpruimen(verbinding);
-    // A save's mark goes once its outcome is known; only a crash, or a screen closed on an unknown
-    // outcome, leaves one. A week is far beyond any screen that could still look for it.
-    try {
-        verbinding.Uitvoeren(QStringLiteral("delete from OPSLAGMERK where TIJD < now() - interval 7 day"));
-    } catch (const kk::DbFout&) {
-    }
 }
 
 } // namespace kk::schema

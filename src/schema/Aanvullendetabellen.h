@@ -11,8 +11,7 @@ namespace kk::schema {
 // Throws kk::DbFout.
 void AanvullendeTabellenMaken(kk::DbVerbinding& verbinding);
 // What every normal start does with the tables: makes the missing ones as above and drops
-// those a killed import or upgrade left, unless one runs now, and clears the saves' marks a crash
-// left a week ago. Throws kk::DbFout.
+// those a killed import or upgrade left, unless one runs now. Throws kk::DbFout.
 void TabellenBijStart(kk::DbVerbinding& verbinding);
 // The definition text of one of them as the table check reads it ("Create table NAME(...)",
 // its columns only); empty for any other name.

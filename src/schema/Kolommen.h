@@ -23,7 +23,6 @@ enum class Kolomsoort {
     Datum,       // Date default '0000-00-00'
     Memo,        // text
     Tekensleutel,  // Char(breedte) not null primary key
-    Tijdstip,      // datetime
 };
 
 struct Kolom {
@@ -51,7 +50,6 @@ constexpr Kolom Getal(std::string_view naam, int cijfers, int decimalen) { retur
 constexpr Kolom Datum(std::string_view naam) { return {naam, Kolomsoort::Datum}; }
 constexpr Kolom Memo(std::string_view naam) { return {naam, Kolomsoort::Memo}; }
 constexpr Kolom Tekensleutel(std::string_view naam, int breedte) { return {naam, Kolomsoort::Tekensleutel, breedte}; }
-constexpr Kolom Tijdstip(std::string_view naam) { return {naam, Kolomsoort::Tijdstip}; }
 constexpr Kolom KleinChar(Kolom k)
 {
     k.kleinChar = true;
@@ -298,10 +296,10 @@ inline constexpr Kolom Constructie[] = {
     Sleutel(), Tekst("NUMID", 10), Getal("LENGTE", 5, 0), Getal("GEWICHT", 4, 2),
 };
 
-// The mark of a save's commit (see kk::Bewaar): 128 random bits in hexadecimal, and when it was
-// written, so that the marks a crash left behind go with their age.
+// The mark of a save's commit (see kk::Bewaar): 128 random bits in hexadecimal, and the day it
+// was written, so that the marks a crash left behind go with their age.
 inline constexpr Kolom Opslagmerk[] = {
-    Tekensleutel("TEKEN", 32), Tijdstip("TIJD"),
+    Tekensleutel("TEKEN", 32), Datum("TIJD"),
 };
 
 } // namespace kolommen

@@ -76,8 +76,6 @@ Kolomlijst DefinitieKolommen(const QString& definitie)
     if (open < 0) return lijst;
     QString t = (definitie.mid(open + 1, definitie.size() - open - 2) + ",").toUpper();
     t.replace(QLatin1String("TEXT,"), QLatin1String("TEXT(),"));
-    // A time stamp reads as a date does on the live side.
-    t.replace(QLatin1String("DATETIME,"), QLatin1String("DATE(),"));
     t.replace(QLatin1String("DATE DEFAULT '0000-00-00'"), QLatin1String("DATE()"));
     t.replace(QLatin1String("INT UNSIGNED AUTO_INCREMENT NOT NULL PRIMARY KEY"), QLatin1String("INT(10)"));
     while (!t.isEmpty()) {

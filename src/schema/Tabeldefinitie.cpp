@@ -255,7 +255,6 @@ QString Kolomdefinitie(const Kolom& k)
     case Kolomsoort::Datum: soort = QStringLiteral("Date default '0000-00-00'"); break;
     case Kolomsoort::Memo: soort = QStringLiteral("text"); break;
     case Kolomsoort::Tekensleutel: soort = QStringLiteral("Char(%1) not null primary key").arg(k.breedte); break;
-    case Kolomsoort::Tijdstip: soort = QStringLiteral("datetime"); break;
     }
     return QString::fromLatin1(k.naam.data(), qsizetype(k.naam.size())) + QLatin1Char(' ') + soort;
 }

@@ -10,7 +10,6 @@
 #include "core/Opslag.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
-#include "schema/Aanvullendetabellen.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -28,7 +27,7 @@ struct Proefrij {
 };
 
 const QString Slot = QStringLiteral("select GET_LOCK(concat(database(), '.knikkaarten.T'), 0) as VAST");
-const QString Merkrij = QStringLiteral("insert into OPSLAGMERK (TEKEN,TIJD) values (?,now())");
+const QString Merkrij = QStringLiteral("insert into OPSLAGMERK (TEKEN,TIJD) values (?,curdate())");
 const QString Merkweg = QStringLiteral("delete from OPSLAGMERK");
 const QString Merknazicht = QStringLiteral("select count(*) from OPSLAGMERK");
 
@@ -307,10 +306,12 @@ private slots:
     }
 
     // A save that commits twice marks each commit with a token of its own; the last one sent is
-    // what a break at it looks for. What the program starts with clears the marks a crash left a
-    // week ago, and no younger ones.
+    // what a break at it looks for. The look clears the marks a crash left a week ago, and no
+    // younger ones.
     void tweeCommitsEnOudeMerken()
     {
+        ander.Uitvoeren("insert into OPSLAGMERK (TEKEN,TIJD) values ('oud', curdate() - interval 8 day), "
+                        "('jong', curdate() - interval 6 day)");
         QStringList tekens;
         Verbinding.proefonderbreking = [&](const QString& o, bool na) { return na && o == QLatin1String("COMMIT") && tekens.size() == 1; };
         const auto u = kk::Bewaar<int>(Verbinding, [&](kk::Opslagspoor<int>& s) {
@@ -330,11 +331,6 @@ private slots:
         QVERIFY(u.Bewaard() && u.naBreuk);
         QCOMPARE(u.waarde, 2);
         QCOMPARE(Aantal(), 2);
-        QCOMPARE(Merken(), 0);
-
-        ander.Uitvoeren("insert into OPSLAGMERK (TEKEN,TIJD) values ('oud', now() - interval 8 day), "
-                        "('jong', now() - interval 6 day)");
-        kk::schema::TabellenBijStart(Verbinding);
         QCOMPARE(kk::Kolom("select TEKEN from OPSLAGMERK", ander), QStringList{"jong"});
     }
 

@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(Kolommen("BON"), QStringLiteral("ID int(10) auto_increment, NUMID char(10)"));
         QCOMPARE(Kolommen("CONSTRUCTIE"),
                  QStringLiteral("ID int(10) auto_increment, NUMID char(10), LENGTE decimal(5,0), GEWICHT decimal(4,2)"));
-        QCOMPARE(Kolommen("OPSLAGMERK"), QStringLiteral("TEKEN char(32), TIJD datetime"));
+        QCOMPARE(Kolommen("OPSLAGMERK"), QStringLiteral("TEKEN char(32), TIJD date"));
 
         kk::Recordset r;
         r.Open(Verbinding, "select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "

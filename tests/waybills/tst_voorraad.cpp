@@ -124,8 +124,8 @@ QStringList Geboekt()
            + QStringList{Status(1)};
 }
 
-// The look of a state change after a break: the state it claimed.
-const QString Statuslook = QStringLiteral("select count(*) from VRACHTBRIEF where ID=? and BEWERKING=?");
+// The look of a state change after a break: its mark.
+const QString Statuslook = QStringLiteral("select count(*) from OPSLAGMERK where TEKEN=?");
 
 // A transaction the server refused a statement of takes no statement after it but its end: the
 // refused stock update is the last one before the ROLLBACK; what the message needs beyond it is
@@ -588,7 +588,9 @@ private slots:
         }
         QVERIFY(!onbeslist);
         MeldOpslag(*u);
-        const bool begin = opdracht == QLatin1String("START TRANSACTION");
+        // The mark's clearing comes after the COMMIT's answer: the save stands, and the next
+        // statement connects anew.
+        const bool begin = opdracht == QLatin1String("START TRANSACTION") || opdracht.startsWith("delete from OPSLAGMERK");
         const bool commit = opdracht == QLatin1String("COMMIT");
         if (begin) {
             QVERIFY(u->Bewaard() && !u->naBreuk);
