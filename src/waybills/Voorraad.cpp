@@ -10,6 +10,7 @@
 #include "schema/Kolommen.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
 #include <QPair>
 #include <QRegularExpression>
@@ -901,6 +902,27 @@ Boekingsuitslag Afwijkingenopslag(kk::DbVerbinding& verbinding, int vrachtbriefI
             u.melding = QStringLiteral("De status van deze vrachtbrief is intussen op een andere werkplek gewijzigd");
             return u;
         }
+        // The posts as stored, locked until the commit: a rebooking moves the weight and count the
+        // post holds, whatever another workstation saved since the view loaded it.
+        QHash<qlonglong, Afwijkingsregel> opgeslagen;
+        if (status == 2 && !gewijzigd.isEmpty()) {
+            QStringList ids;
+            for (const Afwijkingsregel& r : gewijzigd) ids << QString::number(r.postID);
+            const auto a = verbinding.Vraag("select ID,SOORT,BUIGBEW,DIAMETER,AANTAL," + Gewichtkolom(verbinding, g.project)
+                                            + " as GEWICHT from " + posttabel + " where ID in (" + ids.join(',')
+                                            + ") for update");
+            const int id = a.Kolom(QStringLiteral("ID")), soort = a.Kolom(QStringLiteral("SOORT")),
+                      buigbew = a.Kolom(QStringLiteral("BUIGBEW")), diameter = a.Kolom(QStringLiteral("DIAMETER")),
+                      aantal = a.Kolom(QStringLiteral("AANTAL")), gewicht = a.Kolom(QStringLiteral("GEWICHT"));
+            for (const auto& rij : a.rijen) {
+                Afwijkingsregel s;
+                s.soort = VoorraadSoort(kk::VariantTekst(rij.value(soort)).trimmed(), kk::VariantTekst(rij.value(buigbew)).trimmed());
+                s.origineel = kk::VariantTekst(rij.value(diameter)).trimmed();
+                s.aantal = kk::VariantTekst(rij.value(aantal)).trimmed();
+                s.gewicht = ToonGewicht(rij.value(gewicht).toDouble());
+                opgeslagen.insert(rij.value(id).toLongLong(), s);
+            }
+        }
         for (const Afwijkingsregel& r : gewijzigd) {
             // Only from the deviation as loaded: the rebooking returns what was booked before.
             const long long n = verbinding.Uitvoeren("update " + posttabel + " set LDIAMETER=? where ID=? and LDIAMETER=?",
@@ -910,9 +932,16 @@ Boekingsuitslag Afwijkingenopslag(kk::DbVerbinding& verbinding, int vrachtbriefI
                 u.postID = r.postID;
                 return u;
             }
-            if (status == 2)
-                for (const Voorraadboeking& b : Afwijkingsboekingen(r, g.nummer))
-                    voorraadFout |= Boek(verbinding, g.datum, b);
+            if (status == 2) {
+                Afwijkingsregel b = r;
+                const Afwijkingsregel s = opgeslagen.value(r.postID);
+                b.soort = s.soort;
+                b.origineel = s.origineel;
+                b.aantal = s.aantal;
+                b.gewicht = s.gewicht;
+                for (const Voorraadboeking& boeking : Afwijkingsboekingen(b, g.nummer))
+                    voorraadFout |= Boek(verbinding, g.datum, boeking);
+            }
         }
         u.gelukt = true;
         u.voorraadFout = voorraadFout;

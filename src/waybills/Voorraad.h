@@ -113,8 +113,8 @@ struct Afwijkingsregel {
 QList<Voorraadboeking> Afwijkingsboekingen(const Afwijkingsregel& regel, const QString& nummer);
 
 // Writes LDIAMETER of the changed rows and, on a delivered waybill (status 2), rebooks the new and
-// the old side; one transaction, through kk::Bewaar. What it leaves to look for after a break is
-// the deviations it wrote, every one of them; onbeslist as for WijzigStatus.
+// the old side with the post's kind, code, count and weight as stored, read under the post's lock;
+// one transaction, through kk::Bewaar. onbeslist as for WijzigStatus.
 kk::Opslag<Boekingsuitslag> BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefID,
                                               const kk::Posttabel& posttabel, int status,
                                               const QList<Afwijkingsregel>& regels,

@@ -770,6 +770,21 @@ private slots:
         QCOMPARE(Journaal(), journaal);
     }
 
+    // The post changed on another workstation since the view loaded it (its count and weight): the
+    // rebooking moves what the post holds as stored, not what the view shows.
+    void afwijkingVanOpgeslagenPost()
+    {
+        Uitvoeren("update VRACHTBRIEF set BEWERKING=2 where ID=3");
+        Uitvoeren("update P00000001 set LDIAMETER='', AANTAL='2*4', NGEWICHT=84, BGEWICHT=84 where ID=13");
+        const Afwijkingsregel geladen{13, "N", "Q188A", "Q335A", "", "126,00", "3*4"};
+        const auto u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {geladen});
+        QVERIFY2(u.Bewaard() && u.waarde.gelukt, qPrintable(u.waarde.melding));
+        const QString a = "|1|Vrachtbrief 2024030003 afwijking";
+        QCOMPARE(Journaal(), (QStringList{"N|1|-8.00|-84.00" + a, "N|3|8.00|240.00" + a}));
+        QCOMPARE(Rijen("select concat_ws('|',NUMID,VOORRAAD) from NET order by NUMID"),
+                 (QStringList{"Q188A|108", "Q257A|200", "Q335A|292"}));
+    }
+
     // Deviations saved while the look after a break cannot tell, then changed and saved again:
     // the first turns out stored, the change is not booked on top of it, and the outcome says so.
     void afwijkingenGewijzigdNaOnbekend()
