@@ -868,8 +868,10 @@ private slots:
     void afwijkingenAllesOfNiets()
     {
         Uitvoeren("update NET set VOORRAAD=99990 where NUMID='Q335A'");
+        // The count the post holds, not the one the view shows, is rebooked.
+        Uitvoeren("update P00000001 set AANTAL='-30000' where ID=13");
         Afwijkingsregel eerst{14, "0", "8", "10", "", "1,00", "1"};
-        Afwijkingsregel mesh{13, "N", "Q188A", "Q335A", "", "126,00", "-30000"};
+        Afwijkingsregel mesh{13, "N", "Q188A", "Q335A", "", "126,00", "3*4"};
         const QStringList voor = Voorraad();
         Boekingsuitslag u;
         {
