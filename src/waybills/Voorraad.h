@@ -91,8 +91,8 @@ bool Korrektie(kk::DbVerbinding& verbinding, const QString& kDatum, const QStrin
 // The state button with this index (0 "G", 1 "L", 2 "H", 3 "T") on the saved waybill vrachtbriefID,
 // whose state on screen is vanStatus, through kk::Bewaar. Books every post of its schedules and
 // writes the new state in one transaction, only when the stored state is still vanStatus. The
-// bookings carry the waybill's saved delivery date and read its saved schedules. What it leaves to
-// look for after a break is the state it claimed. onbeslist is the screen's: a state change whose
+// bookings carry the waybill's saved delivery date and read its saved schedules. After a break its
+// commit's mark is looked for. onbeslist is the screen's: a state change whose
 // outcome stayed unknown is looked for before this one books anything.
 kk::Opslag<Boekingsuitslag> WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop, int vanStatus,
                                          std::optional<kk::Openstaand<Boekingsuitslag>>& onbeslist);
