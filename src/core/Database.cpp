@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QUuid>
 #include <QThread>
@@ -489,7 +490,35 @@ void DbVerbinding::BeginTransactie()
 
 void DbVerbinding::Commit()
 {
+    // A transaction a statement ended implicitly has stored what came before it on its own: no
+    // mark can vouch for that, and the save's outcome after a break stays unknown.
+    if (!merken || !inTransactie || !terugdraaibaar) {
+        if (merken) merk = Opslagmerk{QString(), false, vastgelegd + 1};
+        Uitvoeren(QStringLiteral("COMMIT"));
+        return;
+    }
+    // 128 random bits: no other commit, of this workstation or another, writes the same row.
+    quint32 bits[4];
+    QRandomGenerator::system()->fillRange(bits);
+    QString teken;
+    for (quint32 b : bits) teken += QStringLiteral("%1").arg(b, 8, 16, QLatin1Char('0'));
+    Uitvoeren(QStringLiteral("insert into OPSLAGMERK (TEKEN,TIJD) values (?,curdate())"), {teken});
+    merk = Opslagmerk{teken, false, vastgelegd + 1};
     Uitvoeren(QStringLiteral("COMMIT"));
+    merk.bevestigd = true;
+    // Its outcome is known: the row is of no more use. Should clearing it fail, the start clears it
+    // with its age; the save stands as it is.
+    try {
+        Uitvoeren(QStringLiteral("delete from OPSLAGMERK where TEKEN=?"), {teken});
+    } catch (const DbFout&) {
+    }
+    merk.vastgelegd = vastgelegd;
+}
+
+void DbVerbinding::Merken(bool aan)
+{
+    if (aan && !merken) merk = Opslagmerk{};
+    merken = aan;
 }
 
 void DbVerbinding::Rollback()

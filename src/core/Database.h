@@ -107,9 +107,26 @@ public:
     // scope) ends it. After a statement that ended the transaction implicitly, no transaction is
     // open on the server and each statement stands on its own: a refusal then fails only itself.
     void BeginTransactie();
+    // While a save marks (Merken), a transaction that no statement ended implicitly gets a row of
+    // OPSLAGMERK with a token no other commit has, sent in it just before its COMMIT; once the
+    // COMMIT answered, the row has told all it could and goes again.
     void Commit();
     void Rollback();
     bool InTransactie() const { return inTransactie; }
+
+    // The mark of what a save committed last (see kk::Bewaar): after a break at its COMMIT, its
+    // row on a new session tells whether that landed, whatever other workstations wrote meanwhile.
+    struct Opslagmerk {
+        QString teken;            // of the last COMMIT sent while marking; empty when none was
+        bool bevestigd = false;   // that COMMIT answered
+        quint64 vastgelegd = 0;   // Vastgelegd() once that COMMIT was sent, or its row cleared;
+                                  // 0 while the save sent no COMMIT, marked or not
+    };
+    // Begins marking the commits of one save, forgetting the mark of the one before; Merken(false)
+    // ends it. The mark stays readable until the next save begins. Already marking, nothing changes.
+    void Merken(bool aan);
+    bool Merkt() const { return merken; }
+    const Opslagmerk& LaatsteMerk() const { return merk; }
 
     // Executes a statement that returns no rows; the count of affected rows.
     long long Uitvoeren(const QString& opdracht, const Parameters& params = {});
@@ -231,6 +248,8 @@ private:
     QString serverVanVerloren;
     quint64 vastgelegd = 0;
     QElapsedTimer stilte;
+    bool merken = false;
+    Opslagmerk merk;
 };
 
 // For work that holds what only its own session has (a named lock, tables it is building): a

@@ -2,23 +2,29 @@
 // The outcome of a save, and the one way a save learns it after its connection broke.
 //
 // Every action that writes runs through Bewaar: a record, a copy, a waybill and its state, master
-// data. While it writes, it names what it wrote that no other save writes (Opslagspoor::Zet), at
-// the latest before its COMMIT: the row its own insert got, its change-log line, the state it
-// claimed. Bewaar shows the program busy, and catches what the save throws:
+// data. Its writes stand in transactions, and each of them carries, in a row of OPSLAGMERK sent
+// just before its COMMIT, a token that no other commit writes (DbVerbinding::Commit): what other
+// workstations write to the same rows meanwhile cannot answer for it. While it writes, the save
+// names its answer as it will be once stored (Opslagspoor::Zet), at the latest before its COMMIT.
+// Bewaar shows the program busy, and catches what the save throws:
 // - a statement the server refused: the transaction is rolled back, nothing is stored;
 // - a break before anything could be stored (the connection counts what may have been, see
 //   DbVerbinding::Vastgelegd): nothing is stored, said at once;
-// - a break after that: the broken session is ended on the server and awaited
-//   (DbVerbinding::VerlorenSessieWeg), and what the save named is looked for on a new session.
-//   The answer is then certain, and the session's locks are free.
-// Only when the session cannot be ended in time, no new session can be made, or the look breaks
-// too, is the outcome unknown. The screen then keeps what to look for (Openstaand), hands it to its
-// next save of the same thing, and that save looks first: not found, it writes; still unknown, it
-// writes nothing; found, what the user typed since is written too, or the outcome says it was not.
+// - a break at the COMMIT: the broken session is ended on the server and awaited
+//   (DbVerbinding::VerlorenSessieWeg), and the save's mark is looked for on a new session: there,
+//   it is stored; gone with the session, it is not. The answer is then certain, and the session's
+//   locks are free. The mark's row goes once its outcome is known.
+// Only when the session cannot be ended in time, no new session can be made, the look breaks too,
+// or what broke off was sent outside a marked transaction, is the outcome unknown. The screen then
+// keeps the mark (Openstaand), hands it to its next save of the same thing, and that save looks
+// first: not found, it writes; still unknown, it writes nothing; found, what the user typed since
+// is written too, or the outcome says it was not.
 // A save that names what it writes (its inhoud) and writes the same again is done once found;
 // one that writes something else runs on top of the earlier one, which it finds in
 // Opslagspoor::Eerder (the new record's ID, to change instead of adding a second one). A save that
-// names no inhoud writes the same thing every time (a copy, a state change, a deletion).
+// names no inhoud writes the same thing every time (a copy, a state change, a deletion). One that
+// reads all it writes from what is stored, under the rows' locks (opslag::UitStand), runs again on
+// top of the earlier one found stored.
 //
 // The screens show the outcome through modKnikkaarten::MeldOpslag; they decide nothing about a
 // break themselves.
@@ -39,26 +45,6 @@ enum class Opslagstand {
     Onbekend,     // broken off at its commit, and the server cannot tell yet whether it landed
 };
 
-// What a save wrote that no other save writes, looked for on a new session after a break.
-class Spoor {
-public:
-    Spoor() = default;
-    // A select whose first field of its first row is above 0 when the save is stored.
-    explicit Spoor(const QString& vraag, const Parameters& params = {});
-    // A look of the save's own: true when it is stored; throws DbFout when it cannot tell.
-    explicit Spoor(std::function<bool(DbVerbinding&)> kijk);
-    // The row with this ID, which the save's own insert got.
-    static Spoor Rij(const QString& tabel, qlonglong id);
-    // The row with this ID gone: a deletion, which no other save makes.
-    static Spoor Weg(const QString& tabel, qlonglong id);
-
-    bool Leeg() const { return !kijk; }
-    bool Opgeslagen(DbVerbinding& verbinding) const { return kijk(verbinding); }
-
-private:
-    std::function<bool(DbVerbinding&)> kijk;
-};
-
 struct Opslaguitkomst {
     Opslagstand stand = Opslagstand::Bewaard;
     bool naBreuk = false;        // Bewaard, and found so after the connection broke at its commit
@@ -74,29 +60,24 @@ struct Opslag : Opslaguitkomst {
     T waarde{};  // the save's answer; found stored after a break, the one it named
 };
 
-// A save whose outcome is unknown: what to look for, the save's answer once found stored, and
-// what it wrote. bewaard: the answer of a save before it that is known to be stored, which a save
-// on top of it changes; it holds when this one is found not stored. Without a spoor, the save is
-// the one known to be stored.
+// A save whose outcome is unknown: its mark, the save's answer once found stored, and what it
+// wrote. bewaard: the answer of a save before it that is known to be stored, which a save on top
+// of it changes; it holds when this one is found not stored. Without a mark, the save is the one
+// known to be stored.
 template <class T>
 struct Openstaand {
-    Spoor spoor;
+    QString merk;
     T waarde{};
     QString inhoud;
     std::optional<T> bewaard;
 };
 
-// Handed to the save, which names in it what it wrote.
+// Handed to the save, which names in it its answer.
 template <class T>
 class Opslagspoor {
 public:
-    // What the save has written that no other save writes, and its answer once found stored.
-    void Zet(Spoor spoor, T alsBewaard)
-    {
-        s = std::move(spoor);
-        w = std::move(alsBewaard);
-    }
-    const Spoor& spoor() const { return s; }
+    // The save's answer once found stored after a break at its COMMIT.
+    void Zet(T alsBewaard) { w = std::move(alsBewaard); }
     const T& waarde() const { return w; }
     // The answer of an earlier save of this screen that is stored, whose outcome was unknown
     // until now: this save writes what was typed since on top of it. Null for a save of its own.
@@ -106,20 +87,49 @@ public:
     // outcome says that what was changed since is not stored.
     void AlleenEerder() { alleenEerder = true; }
     bool IsAlleenEerder() const { return alleenEerder; }
+    // Said by a save that prepares outside a transaction before its first COMMIT (an ID taken, a
+    // table made or widened), which stores nothing of what it saves: a break there stored nothing.
+    void Voorwerk() { voorwerk = true; }
+    bool IsVoorwerk() const { return voorwerk; }
 
 private:
-    Spoor s;
     T w{};
     std::optional<T> e;
     bool alleenEerder = false;
+    bool voorwerk = false;
 };
 
 namespace opslag {
-// The outcome of a save that threw f, which had named spoor; begin: the connection's Vastgelegd()
-// when the save began. Ends the broken session and looks, where it must.
-Opslaguitkomst NaFout(DbVerbinding& verbinding, const DbFout& f, const Spoor& spoor, quint64 begin);
-// An earlier save's outcome that was unknown: looked for anew.
-Opslaguitkomst Nazien(DbVerbinding& verbinding, const Spoor& spoor);
+// The outcome of a save that threw f; begin: the connection's Vastgelegd() when the save began;
+// voorwerk: see Opslagspoor::Voorwerk. Ends the broken session and looks for the save's last mark
+// (DbVerbinding::LaatsteMerk), where it must.
+Opslaguitkomst NaFout(DbVerbinding& verbinding, const DbFout& f, quint64 begin, bool voorwerk = false);
+// The save's last mark, when it alone can tell the outcome: nothing that may have stored was sent
+// after its COMMIT, nor did that COMMIT answer. Empty otherwise.
+QString Beslissend(const DbVerbinding& verbinding);
+// An earlier save's outcome that was unknown: its mark looked for anew.
+Opslaguitkomst Nazien(DbVerbinding& verbinding, const QString& merk);
+
+// Marks the commits of a save for as long as it stands (DbVerbinding::Merken); within another
+// save's, it adds to that one's.
+class Merken {
+public:
+    explicit Merken(DbVerbinding& verbinding) : v(verbinding), eerder(verbinding.Merkt()) { v.Merken(true); }
+    ~Merken() { v.Merken(eerder); }
+    Merken(const Merken&) = delete;
+    Merken& operator=(const Merken&) = delete;
+
+private:
+    DbVerbinding& v;
+    bool eerder;
+};
+} // namespace opslag
+
+namespace opslag {
+// The inhoud of a save that reads all it writes from what is stored, under the rows' locks, in its
+// own transaction: on top of an earlier one found stored it runs again and writes what is still to
+// write, which is nothing twice.
+inline QString UitStand() { return QStringLiteral("\x01"); }
 } // namespace opslag
 
 // Runs the save schrijf(Opslagspoor<T>&) -> T and gives its outcome; a save whose outcome was
@@ -134,11 +144,11 @@ Opslag<T> Bewaar(DbVerbinding& verbinding, std::optional<Openstaand<T>>& onbesli
     std::optional<T> eerder;
     if (onbeslist) {
         // Nothing to look for: the earlier save is known to be stored.
-        if (!onbeslist->spoor.Leeg()) static_cast<Opslaguitkomst&>(u) = opslag::Nazien(verbinding, onbeslist->spoor);
+        if (!onbeslist->merk.isEmpty()) static_cast<Opslaguitkomst&>(u) = opslag::Nazien(verbinding, onbeslist->merk);
         // Still unknown: nothing is written.
         if (u.stand == Opslagstand::Onbekend) return u;
         if (u.stand == Opslagstand::Bewaard) {
-            if (inhoud.isEmpty() || inhoud == onbeslist->inhoud) {
+            if (inhoud.isEmpty() || (inhoud == onbeslist->inhoud && inhoud != opslag::UitStand())) {
                 u.waarde = onbeslist->waarde;
                 onbeslist.reset();
                 return u;
@@ -154,24 +164,28 @@ Opslag<T> Bewaar(DbVerbinding& verbinding, std::optional<Openstaand<T>>& onbesli
     Opslagspoor<T> spoor;
     spoor.ZetEerder(eerder);
     const quint64 begin = verbinding.Vastgelegd();
-    try {
-        u.waarde = schrijf(spoor);
-        if (eerder && spoor.IsAlleenEerder()) {
-            u.naBreuk = true;
-            u.latereNietBewaard = true;
+    {
+        opslag::Merken merken(verbinding);
+        try {
+            u.waarde = schrijf(spoor);
+            if (eerder && spoor.IsAlleenEerder()) {
+                u.naBreuk = true;
+                u.latereNietBewaard = true;
+            }
+            return u;
+        } catch (const DbFout& f) {
+            static_cast<Opslaguitkomst&>(u) = opslag::NaFout(verbinding, f, begin, spoor.IsVoorwerk());
         }
-        return u;
-    } catch (const DbFout& f) {
-        static_cast<Opslaguitkomst&>(u) = opslag::NaFout(verbinding, f, spoor.spoor(), begin);
     }
+    const QString merk = opslag::Beslissend(verbinding);
     if (u.stand == Opslagstand::Bewaard) {
         u.waarde = spoor.waarde();
-    } else if (u.stand == Opslagstand::Onbekend && !spoor.spoor().Leeg()) {
-        onbeslist = Openstaand<T>{spoor.spoor(), spoor.waarde(), inhoud, eerder};
+    } else if (u.stand == Opslagstand::Onbekend && !merk.isEmpty()) {
+        onbeslist = Openstaand<T>{merk, spoor.waarde(), inhoud, eerder};
     } else if (eerder) {
         // This save is not stored, the earlier one is: the next save of the screen goes on top of
         // it, and the screen, which keeps what was typed, shows no record that is not there.
-        onbeslist = Openstaand<T>{Spoor(), *eerder, QString(), eerder};
+        onbeslist = Openstaand<T>{QString(), *eerder, QString(), eerder};
     }
     return u;
 }

@@ -229,13 +229,6 @@ QString Logboek(const QString& wie, const QString& opdracht)
     return tijdstip;
 }
 
-kk::Spoor Logspoor(const QString& tijdstip, const QString& wie, const QString& opdracht)
-{
-    // The line holds the texts as the literal Logboek writes stores them: without their backslashes.
-    return kk::Spoor(QStringLiteral("select count(*) from LOGBOEK where tijdstip=? and numid=? and aktie=?"),
-                     {tijdstip, SqlTekst(wie, false), SqlTekst(opdracht, false)});
-}
-
 void UitvoerenMetLog(const QString& wie, const QString& opdracht)
 {
     Logboek(wie, opdracht);

@@ -32,7 +32,7 @@ struct Vertaalopslag {
 };
 // Writes the text into the language column 1 (NE), 2 (EN) or 3 (DU) of the row, or with 0 into
 // all three; any other column writes nothing. Through kk::Bewaar: after a lost answer it looks
-// whether the row holds exactly the text. A pending save (onbeslist) of another row, column or
+// for the mark of its commit. A pending save (onbeslist) of another row, column or
 // text is not looked for: this one is written. Defined with the translation (core/Vertaling.cpp),
 // whose kept texts follow it.
 kk::Opslag<Vertaalopslag> BewaarVertaling(std::optional<kk::Openstaand<Vertaalopslag>>& onbeslist, qlonglong id,

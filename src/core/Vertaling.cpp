@@ -126,17 +126,6 @@ kk::Opslag<Vertaalopslag> BewaarVertaling(std::optional<kk::Openstaand<Vertaalop
     return kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Vertaalopslag>& spoor) -> Vertaalopslag {
         Vertaalopslag u = geschreven;
         if (talen.isEmpty()) return u;
-        // The row holds exactly the text in every column written: a change in case alone is one.
-        QString tekstGelezen = u.tekst;
-        while (tekstGelezen.endsWith(QLatin1Char(' '))) tekstGelezen.chop(1);
-        spoor.Zet(kk::Spoor([id, talen, tekstGelezen](kk::DbVerbinding& v) {
-                      const auto a = v.Vraag("select " + talen.join(QStringLiteral(", ")) + " from TALEN where ID=?", {id});
-                      if (a.rijen.isEmpty()) return false;
-                      for (const QVariant& w : a.rijen.first())
-                          if (kk::VariantTekst(w) != tekstGelezen) return false;
-                      return true;
-                  }),
-                  u);
         kk::Parameters waarden;
         QStringList toewijzingen;
         for (const QString& kolom : talen) {
@@ -145,7 +134,11 @@ kk::Opslag<Vertaalopslag> BewaarVertaling(std::optional<kk::Openstaand<Vertaalop
         }
         waarden << id;
         // The connection counts matched rows: none means another workstation deleted the row.
+        // In a transaction, so that its commit carries the save's mark.
+        kk::Transactie t(Verbinding);
         u.gevonden = Uitvoeren("update TALEN set " + toewijzingen.join(QStringLiteral(", ")) + " where ID=?", waarden) > 0;
+        spoor.Zet(u);
+        t.Commit();
         return u;
     });
 }

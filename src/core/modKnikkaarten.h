@@ -14,7 +14,6 @@
 namespace kk {
 class DbFout;
 class DbVerbinding;
-class Spoor;
 struct Opslaguitkomst;
 class ZonderHerverbinden;
 using Parameters = QList<QVariant>;
@@ -74,9 +73,6 @@ private:
 
 // Writes the change log's line; its time stamp, empty when the statement is not logged.
 QString Logboek(const QString& wie, const QString& opdracht);
-// What a save that wrote the log line Logboek answered with this time stamp leaves to look for
-// after a break: the line is committed with the change it logs.
-kk::Spoor Logspoor(const QString& tijdstip, const QString& wie, const QString& opdracht);
 void UitvoerenMetLog(const QString& wie, const QString& opdracht);
 QString SqlTekst(const QString& tekst, bool escape);
 // A text as a literal between the given quote (apostrophe or double quote), every character

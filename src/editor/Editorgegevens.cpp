@@ -93,10 +93,11 @@ int AantalPosten(const QString& posttabel, double knikkaartID)
 kk::Opslag<bool> ZetLeverdatum(double knikkaartID, const QString& datum)
 {
     return kk::Bewaar<bool>(Verbinding, [&](kk::Opslagspoor<bool>& spoor) {
-        const qlonglong id = qlonglong(knikkaartID);
-        // Named before the one statement that may store it; set again, the same date stores as much.
-        spoor.Zet(kk::Spoor(QStringLiteral("select count(*) from KNIKKAART where ID=? and LDATUM=?"), {id, datum}), true);
+        // In a transaction of its own, so that its commit carries the save's mark.
+        kk::Transactie t(Verbinding);
         modKnikkaarten::Uitvoeren(QStringLiteral("update KNIKKAART set LDATUM=? where ID=") + Idtekst(knikkaartID), {datum});
+        spoor.Zet(true);
+        t.Commit();
         return true;
     });
 }
@@ -142,7 +143,7 @@ kk::Opslag<Vervolgstaat> MaakVervolgstaat(const Veldtekst& tekst, int fase, doub
                                                      modKnikkaarten::Parameter::Knikkaartnummerbreedte());
         SchrijfVervolgstaat([&](int box) { return box == Knikkaartvak::NUMID ? v.nummer : tekst(box); }, fase, v.id,
                             onderdeelID);
-        spoor.Zet(kk::Spoor::Rij(QStringLiteral("KNIKKAART"), qlonglong(v.id)), v);
+        spoor.Zet(v);
         t.Commit();
         return v;
     });

@@ -57,7 +57,7 @@ struct Vervolgstaat {
 // Makes the continuation schedule of a full one, through kk::Bewaar: under the number reservation
 // of the schedules, its blank row and its header (boxes 302 to 308 as tekst shows the full
 // schedule, the phase, the part) with the next number over the whole project, in one
-// transaction. Its new row is what it leaves to look for after a break; the screen keeps
+// transaction. Its commit's mark is looked for after a break; the screen keeps
 // onbeslist while it stays on the full schedule.
 kk::Opslag<Vervolgstaat> MaakVervolgstaat(const Veldtekst& tekst, int fase, double projectID, double onderdeelID,
                                           std::optional<kk::Openstaand<Vervolgstaat>>& onbeslist);

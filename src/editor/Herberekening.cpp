@@ -87,32 +87,23 @@ private:
 
 } // namespace
 
-kk::Spoor Standspoor(kk::DbVerbinding& verbinding, const QList<QPair<QString, kk::Parameters>>& vragen)
-{
-    QList<QList<QList<QVariant>>> antwoorden;
-    for (const auto& [vraag, params] : vragen) antwoorden << verbinding.Vraag(vraag, params).rijen;
-    return kk::Spoor([vragen, antwoorden](kk::DbVerbinding& v) {
-        for (qsizetype i = 0; i < vragen.size(); ++i)
-            if (v.Vraag(vragen[i].first, vragen[i].second).rijen != antwoorden[i]) return false;
-        return true;
-    });
-}
-
 namespace {
 
-// Writes the recalculation within the caller's transaction; the trace of what it wrote.
-kk::Spoor HerberekenProject(kk::DbVerbinding& verbinding, qlonglong project, const QString& posttabel, bool netto,
+// Writes the recalculation within the caller's transaction.
+void HerberekenProject(kk::DbVerbinding& verbinding, qlonglong project, const QString& posttabel, bool netto,
                             bool planning, double& soortgewicht)
 {
     const QString aanhaling = modKnikkaarten::Aanhaling.isEmpty() ? QStringLiteral("\"") : modKnikkaarten::Aanhaling;
     const QString vanProject = QStringLiteral(" join KNIKKAART k on k.ID=p.KKID join ONDERDEEL o on o.ID=k.ONDID where o.KOPID=?");
+    // The schedules locked first: their weights as stored are what the bookings start from, and no
+    // other workstation's save of one books its change on top before this is committed.
     const QString statenVraag =
         QStringLiteral("select k.ID,k.GEWICHT,k.LDATUM from ONDERDEEL o join KNIKKAART k on k.ONDID=o.ID where o.KOPID=? "
-                       "order by o.ID,k.ID");
+                       "order by o.ID,k.ID for update");
 
     kk::Recordset staten;
     staten.Open(verbinding, statenVraag, {project});
-    if (staten.Eof()) return kk::Spoor([](kk::DbVerbinding&) { return true; });
+    if (staten.Eof()) return;
     // The posts of all the project's schedules at once, computed here as the editor computes
     // them; each master row is looked up once, however many posts use it.
     kk::Recordset posten;
@@ -183,15 +174,6 @@ kk::Spoor HerberekenProject(kk::DbVerbinding& verbinding, qlonglong project, con
     for (const auto& [datum, wijziging] : boekingen)
         if (wijziging != 0) BoekInTransactie(verbinding, datum, wijziging);
     gewichten.Schrijf(verbinding, QStringLiteral("KNIKKAART"));
-    // The rows as they now hold what it computed. Run again it computes the same from them, so the
-    // server holding them so after a break means it is stored, or it changed nothing; the planned
-    // weights move with the schedules' weights in the one transaction.
-    return Standspoor(verbinding, {{QStringLiteral("select p.ID,p.BGEWICHT,p.NGEWICHT,p.EGEWICHT,p.LENGTE,p.DEEL1 from ")
-                                        + posttabel + QStringLiteral(" p") + vanProject + QStringLiteral(" order by p.ID"),
-                                    {project}},
-                                   {QStringLiteral("select k.ID,k.GEWICHT from ONDERDEEL o join KNIKKAART k on k.ONDID=o.ID "
-                                                   "where o.KOPID=? order by k.ID"),
-                                    {project}}});
 }
 
 } // namespace
@@ -202,9 +184,8 @@ kk::Opslag<bool> Herbereken(double projectID, const kk::Posttabel& posttabel, bo
     if (projectID == 0 || !posttabel.Geldig()) return {};
     return kk::Bewaar<bool>(modKnikkaarten::Verbinding, [&](kk::Opslagspoor<bool>& spoor) {
         kk::Transactie t(modKnikkaarten::Verbinding);
-        spoor.Zet(HerberekenProject(modKnikkaarten::Verbinding, qlonglong(projectID), posttabel.Naam(), netto, planning,
-                                    soortgewicht),
-                  true);
+        HerberekenProject(modKnikkaarten::Verbinding, qlonglong(projectID), posttabel.Naam(), netto, planning, soortgewicht);
+        spoor.Zet(true);
         t.Commit();
         return true;
     });

@@ -5,8 +5,6 @@
 #include "core/Opslag.h"
 #include "core/Posttabel.h"
 
-#include <QList>
-#include <QPair>
 #include <QString>
 
 namespace kk::editor {
@@ -17,14 +15,9 @@ namespace kk::editor {
 // zero soortgewicht becomes 0.008, also for the caller. Mesh, support and construction posts take
 // their weight of one piece from their master table when their type is still there. Any statement
 // that fails fails the whole: nothing of it is stored. Run again it gives the same: every weight is
-// computed from what is stored, and a booking is the change from the stored weight. So the rows
-// holding what it computed tell after a break that it is stored.
+// computed from what is stored, and a booking is the change from the schedule's weight as stored,
+// read under its lock.
 kk::Opslag<bool> Herbereken(double projectID, const kk::Posttabel& posttabel, bool netto, bool planning,
                             double& soortgewicht);
-
-// What the selects answer now, asked within a save's transaction once it has written: the trace
-// of a save that writes values it computes from what is stored, which is stored after a break when
-// they answer the same (or it changed nothing, which stores as much).
-kk::Spoor Standspoor(kk::DbVerbinding& verbinding, const QList<QPair<QString, kk::Parameters>>& vragen);
 
 } // namespace kk::editor

@@ -277,7 +277,7 @@ kk::Opslag<Kopie> KopieerKK(double knikkaartID, double onderdeelID, const QStrin
         p.params = {qlonglong(knikkaartID)};
         p.volgorde = QStringLiteral("b.ID");
         Kopieer(p);
-        spoor.Zet(kk::Spoor::Rij(QStringLiteral("KNIKKAART"), qlonglong(kopie.id)), kopie);
+        spoor.Zet(kopie);
         t.Commit();
         return kopie;
     });
@@ -318,7 +318,7 @@ kk::Opslag<Kopie> KopieerOD(double onderdeelID, double projectID, const QString&
                     QStringLiteral("insert into OUDKAART (ID) select ID from KNIKKAART where ONDID=? order by ID"),
                     {qlonglong(onderdeelID)});
                 KopieerStaten(staten, posttabel, posttabel, kaartkolommen, postkolommen);
-                spoor.Zet(kk::Spoor::Rij(QStringLiteral("ONDERDEEL"), qlonglong(kopie.id)), kopie);
+                spoor.Zet(kopie);
                 t.Commit();
             }
         } catch (...) {
@@ -368,9 +368,10 @@ kk::Opslag<Kopie> KopieerPR(double projectID, const QString& nummer, Onbeslistek
             Uitvoeren(QStringLiteral("insert into PROJECT set ID=0"));
             kopie.id = modKnikkaarten::NieuwID(QStringLiteral("PROJECT"), false);
         }
-        // Named at once: from the table on, something is written, and only the project's row
-        // tells whether the copy went in.
-        spoor.Zet(kk::Spoor::Rij(QStringLiteral("PROJECT"), qlonglong(kopie.id)), kopie);
+        // The ID and the table store nothing of the copy: a break there leaves a table that no
+        // project refers to, which goes below.
+        spoor.Voorwerk();
+        spoor.Zet(kopie);
         const QString doelpost = Tabelnaam(kk::Posttabel::VanProject(kopie.id));
         QString naam = doelpost;
         gemaakt = kopie.id;

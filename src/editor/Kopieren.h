@@ -66,8 +66,8 @@ using Onbeslistekopie = std::optional<kk::Openstaand<Kopie>>;
 
 // The copies themselves, each through kk::Bewaar: under the number reservation of its table the
 // number is checked to be free where the copy goes (else NummerAanwezig), then the record and
-// everything below it are copied in one transaction (a source that is gone: BronVerdwenen). The
-// copy's new row is what it leaves to look for after a break; a caller that keeps onbeslist has
+// everything below it are copied in one transaction (a source that is gone: BronVerdwenen). Its
+// commit's mark is looked for after a break; a caller that keeps onbeslist has
 // a copy tried again looked for first, so that it is never made twice. A table name that is not
 // a post table's is refused before anything is sent. posttabel: the current project's.
 kk::Opslag<Kopie> KopieerKK(double knikkaartID, double onderdeelID, const QString& nummer, const kk::Posttabel& posttabel,

@@ -223,10 +223,9 @@ kk::Opslag<Opslagantwoord> BewaarRecord(const Recordopslag& r, std::optional<kk:
             return antwoord;
         }
         if (r.erbij) r.erbij(eerder);
-        const QString tijdstip = modKnikkaarten::Logboek(r.wie, opdracht);
+        modKnikkaarten::Logboek(r.wie, opdracht);
         Punt(Opslagstap::Gelogd);
-        // The log line is committed with the change: found after a break, the change is stored.
-        spoor.Zet(modKnikkaarten::Logspoor(tijdstip, r.wie, opdracht), antwoord);
+        spoor.Zet(antwoord);
         transactie->Commit();
         return antwoord;
     });

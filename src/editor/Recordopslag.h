@@ -89,8 +89,8 @@ void ZetOpslagonderbreking(std::function<void(Opslagstap)> onderbreking);
 // checked to be free (unless nummerControle is off), then the blank row of a new record, its
 // UPDATE, what comes with it and the change log's line are committed together, so that a save cut
 // short at any point leaves nothing. A statement the server refuses is rolled back and logged as
-// tried. The log line of the transaction is what the save leaves to look for after a break;
-// found, the answer is the record as it was stored. The screen keeps onbeslist while the record
+// tried. After a break at the COMMIT its mark is looked for (see kk::Bewaar); found, the answer is
+// the record as it was stored. The screen keeps onbeslist while the record
 // stays on it as typed, and drops it when the user leaves the record. A save after one whose
 // outcome was unknown writes what was typed since: found stored, a new record is changed, not
 // added again.

@@ -24,7 +24,10 @@ QString Tabelnaam(const kk::Posttabel& tabel)
 void Verwijder_Post(double id, const kk::Posttabel& tabel)
 {
     const QString posttabel = Tabelnaam(tabel);
+    // In a transaction, so that its commit carries the mark of the save it is part of.
+    kk::Transactie t(Verbinding);
     Uitvoeren("delete from " + posttabel + " where ID=?", {qlonglong(id)});
+    t.Commit();
 }
 
 void Verwijder_Knikkaart(double id, const kk::Posttabel& tabel)
@@ -76,29 +79,13 @@ Verwijderuitkomst Verwijderen(int niveau, double huidigID, const kk::Posttabel& 
     if (kk::MsgBox(QStringLiteral("Verwijderen"), kk::Knoppen::JaNee, kk::Pictogram::Vraag, titel) != kk::vbJa)
         return Verwijderuitkomst::Geweigerd;
     const auto u = kk::Bewaar<bool>(Verbinding, [&](kk::Opslagspoor<bool>& spoor) {
-        const qlonglong id = qlonglong(huidigID);
-        // What is looked for after a break: the record gone (its children go in the same
-        // transaction). Deleted again, a record already gone deletes nothing.
-        auto weg = [&spoor, id](const QString& tabel) {
-            spoor.Zet(kk::Spoor::Weg(tabel, id), true);
-        };
+        // Deleted again, a record already gone deletes nothing.
+        spoor.Zet(true);
         switch (niveau) {
-        case 0:
-            weg(QStringLiteral("PROJECT"));
-            Verwijder_Project(huidigID);
-            break;
-        case 1:
-            weg(QStringLiteral("ONDERDEEL"));
-            Verwijder_Onderdeel(huidigID, posttabel);
-            break;
-        case 3:
-            weg(QStringLiteral("KNIKKAART"));
-            Verwijder_Knikkaart(huidigID, posttabel);
-            break;
-        default:
-            weg(Tabelnaam(posttabel));
-            Verwijder_Post(huidigID, posttabel);
-            break;
+        case 0: Verwijder_Project(huidigID); break;
+        case 1: Verwijder_Onderdeel(huidigID, posttabel); break;
+        case 3: Verwijder_Knikkaart(huidigID, posttabel); break;
+        default: Verwijder_Post(huidigID, posttabel); break;
         }
         return true;
     });

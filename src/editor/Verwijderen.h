@@ -36,7 +36,7 @@ enum class Verwijderuitkomst {
 // What the right mouse button on a delete button does once it is known to be the right button:
 // asks "Verwijderen" (Yes/No, titled with the editor's caption) through kk::MsgBox and deletes
 // the record of the level (0 project, 1 part, 3 schedule, 4 post) with the cascade, through
-// kk::Bewaar: after a break, whether the record is gone tells what went in. A failure or a break
+// kk::Bewaar: after a break, its commit's mark tells what went in. A failure or a break
 // is reported through modKnikkaarten::MeldOpslag. Deleted again, a record already gone deletes
 // nothing, so nothing is kept to look for.
 //

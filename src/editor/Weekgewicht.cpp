@@ -5,7 +5,6 @@
 #include "core/Klok.h"
 #include "core/modKnikkaarten.h"
 #include "editor/Getallen.h"
-#include "editor/Herberekening.h"
 #include "editor/Recordopslag.h"
 #include "editor/Postberekening.h"
 #include "core/Opmaak.h"
@@ -56,40 +55,41 @@ void BoekInTransactie(kk::DbVerbinding& verbinding, const QString& datum, double
 }
 
 kk::Opslag<Knikkaartgewicht> BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool netto,
-                                                    double oudGewicht, const QString& leverdatum, bool planning,
-                                                    std::optional<kk::Openstaand<Knikkaartgewicht>>& onbeslist)
+                                                    double /*oudGewicht*/, const QString& /*leverdatum*/,
+                                                    bool planning, std::optional<kk::Openstaand<Knikkaartgewicht>>& onbeslist)
 {
     const qlonglong id = qlonglong(knikkaartID);
     const QString som = QStringLiteral("select sum(") + (netto ? QStringLiteral("N") : QStringLiteral("B"))
                         + QStringLiteral("GEWICHT) as GEWICHT from ") + posttabel + QStringLiteral(" where KKID=")
                         + QString::number(id);
-    auto lees = [&som] {
-        kk::Recordset rs;
-        rs.Open(Verbinding, som);
-        return rs.Eof() ? 0.0 : rs.Getal(QStringLiteral("GEWICHT"));  // no posts: an empty sum, 0
-    };
-    // After a save whose outcome was unknown, the posts may weigh otherwise by now: found stored,
-    // that one is the weight this one books its change from.
-    const QString inhoud = onbeslist ? QString::number(lees(), 'g', 17) : QString();
-    return kk::Bewaar(Verbinding, onbeslist, inhoud, [&](kk::Opslagspoor<Knikkaartgewicht>& spoor) {
-        const double nieuw = lees();
-        const double vorig = spoor.Eerder() ? spoor.Eerder()->gewicht : oudGewicht;
-        const QString gewicht = QStringLiteral("select GEWICHT from KNIKKAART where ID=?");
+    // Everything it writes is read in its transaction, so that a save found stored after a break
+    // is simply run again: what the posts weigh by then is written, and only its change booked.
+    return kk::Bewaar(Verbinding, onbeslist, kk::opslag::UitStand(), [&](kk::Opslagspoor<Knikkaartgewicht>& spoor) {
         // The booking and the schedule's weight stand or fall together: either statement failing
         // (refused, or timed out on another workstation's lock) fails the save.
         kk::Transactie t(Verbinding);
-        const QVariant voor = Verbinding.Vraag(gewicht, {id}).rijen.value(0).value(0);
-        if (planning) BoekInTransactie(Verbinding, leverdatum, nieuw - vorig);
+        // The weight and date as stored, locked until the commit: the booking is the change from
+        // them, whatever another workstation saved since this screen loaded the schedule.
+        const auto stand =
+            Verbinding.Vraag(QStringLiteral("select GEWICHT,LDATUM from KNIKKAART where ID=? for update"), {id});
+        double nieuw = 0;
+        {
+            kk::Recordset rs;
+            rs.Open(Verbinding, som);
+            nieuw = rs.Eof() ? 0.0 : rs.Getal(QStringLiteral("GEWICHT"));  // no posts: an empty sum, 0
+        }
+        const Knikkaartgewicht antwoord{knikkaartID, nieuw};
+        spoor.Zet(antwoord);
+        // A schedule deleted meanwhile has no weight to write, nor one to book.
+        if (stand.rijen.isEmpty()) return antwoord;
+        const double vorig = stand.rijen.first().value(stand.Kolom(QStringLiteral("GEWICHT"))).toDouble();
+        if (planning && nieuw != vorig)
+            BoekInTransactie(Verbinding, kk::VariantTekst(stand.rijen.first().value(stand.Kolom(QStringLiteral("LDATUM")))).trimmed(),
+                             nieuw - vorig);
         Uitvoeren(QStringLiteral("Update KNIKKAART set GEWICHT=") + Blankgetal(nieuw) + QStringLiteral(" where ID= ")
                   + QString::number(id));
-        // The weight as the row now holds it tells after a break whether this went in; not when
-        // the row held it already and a change was booked all the same.
-        const QVariant na = Verbinding.Vraag(gewicht, {id}).rijen.value(0).value(0);
-        if (!na.isNull() && (voor.isNull() || voor.toDouble() != na.toDouble() || nieuw == vorig))
-            spoor.Zet(kk::Spoor(QStringLiteral("select count(*) from KNIKKAART where ID=? and GEWICHT=?"), {id, na.toDouble()}),
-                      Knikkaartgewicht{knikkaartID, nieuw});
         t.Commit();
-        return Knikkaartgewicht{knikkaartID, nieuw};
+        return antwoord;
     });
 }
 
@@ -97,6 +97,8 @@ kk::Opslag<bool> HerberekenPlanning()
 {
     return kk::Bewaar<bool>(Verbinding, [](kk::Opslagspoor<bool>& spoor) {
         kk::Transactie t(Verbinding);
+        // Every planned week locked first: a schedule's save that books on one waits until this
+        // is committed, and books its change on what this wrote.
         Uitvoeren(QStringLiteral("update WEKEN set GEWICHT=0"));
         kk::Recordset rs;
         rs.Open(Verbinding, QStringLiteral("select ID,LDATUM,GEWICHT from KNIKKAART"));
@@ -123,14 +125,7 @@ kk::Opslag<bool> HerberekenPlanning()
                       + zonderDatum.join(',') + ')');
         for (const auto& [datum, wijziging] : boekingen)
             if (wijziging != 0) BoekWeekgewicht(datum, wijziging);
-        // Every planned weight as it now stands, and the dates given: run again it writes the
-        // same, so the server holding them so after a break means it is stored.
-        QList<QPair<QString, kk::Parameters>> vragen{{QStringLiteral("select ID,GEWICHT from WEKEN order by ID"), {}}};
-        if (!zonderDatum.isEmpty())
-            vragen.append({QStringLiteral("select ID,LDATUM from KNIKKAART where ID in (") + zonderDatum.join(',')
-                               + QStringLiteral(") order by ID"),
-                           {}});
-        spoor.Zet(Standspoor(Verbinding, vragen), true);
+        spoor.Zet(true);
         t.Commit();
         return true;
     });

@@ -27,12 +27,13 @@ namespace kk::editor {
 void BoekInTransactie(kk::DbVerbinding& verbinding, const QString& datum, double wijziging);
 
 // Sums the net (netto) or gross weights of a schedule's posts into KNIKKAART.GEWICHT and, with
-// planning on, books the change from oudGewicht on the delivery date, both in one transaction,
-// through kk::Bewaar: its answer is the schedule and its new weight. A failed booking or update
-// fails the save: nothing of it is stored.
-// The weight as stored is what the save leaves to look for after a break; the screen keeps
-// onbeslist, so that a weight found stored is not booked a second time, and a weight summed
-// otherwise since books its change from the one found stored.
+// planning on, books the change from the weight stored before on the schedule's stored delivery
+// date, both read under the schedule's lock in one transaction, through kk::Bewaar: its answer is
+// the schedule and its new weight. A failed booking or update fails the save: nothing of it is
+// stored. oudGewicht and leverdatum, as the screen loaded them, book nothing: another workstation
+// may have saved the schedule since. Run again after a save whose outcome was unknown (the screen
+// keeps onbeslist), it books only what changed since the one found stored, and never throws
+// kk::DbFout: every read is part of the save.
 struct Knikkaartgewicht {
     double knikkaartID = 0;
     double gewicht = 0;  // the new weight
@@ -43,8 +44,6 @@ kk::Opslag<Knikkaartgewicht> BewaarKnikkaartgewicht(const QString& posttabel, do
 
 // Rebuilds every planned weight from the schedules, through kk::Bewaar: WEKEN to 0, a schedule
 // without delivery date gets today's, each schedule's weight booked on its date; one transaction.
-// Run again it gives the same, so the planned weights and dates holding what it wrote tell after a
-// break that it is stored.
 kk::Opslag<bool> HerberekenPlanning();
 
 // One post as the recalculation of a project reads it.

@@ -212,40 +212,6 @@ bool NummerBezet(const QString& tabel, const QString& nummer, double id)
     return NummerBezetOp(Verbinding, tabel, nummer, id);
 }
 
-namespace {
-
-// Whether a stored value is the one a save wrote: texts as the column keeps them (without
-// trailing blanks), numbers to the column's decimals.
-bool ZelfdeWaarde(const Veld& veld, const QVariant& opgeslagen, const QVariant& geschreven)
-{
-    if (!veld.IsGetal()) {
-        auto zonderStaart = [](QString t) {
-            while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
-            return t;
-        };
-        return zonderStaart(kk::VariantTekst(opgeslagen)) == zonderStaart(geschreven.toString());
-    }
-    const int schaal = veld.lengteEenheid ? 0 : veld.schaal;
-    return std::abs(opgeslagen.toDouble() - geschreven.toDouble()) < 0.5 * std::pow(10.0, -schaal);
-}
-
-// A stored record's save is found stored when its row holds every value the save wrote.
-kk::Spoor Waardenspoor(const Stamtabel& t, const kk::Parameters& waarden, double id)
-{
-    return kk::Spoor([t, waarden, id](kk::DbVerbinding& v) {
-        QStringList kolommen;
-        for (const Veld& veld : t.velden) kolommen << veld.kolom;
-        const auto a = v.Vraag("select " + kolommen.join(',') + " from " + t.tabel + " where ID=?", {qlonglong(id)});
-        if (a.rijen.isEmpty()) return false;
-        for (int i = 0; i < t.velden.size(); ++i)
-            if (!ZelfdeWaarde(t.velden[i], a.rijen.first().value(a.Kolom(t.velden[i].kolom)), waarden.value(i)))
-                return false;
-        return true;
-    });
-}
-
-} // namespace
-
 kk::Opslag<Bewaring> BewaarRecord(const Stamtabel& t, const QStringList& teksten, double id, bool nieuw,
                                   bool controleren, kk::DbVerbinding& verbinding,
                                   std::optional<kk::Openstaand<Bewaring>>& onbeslist)
@@ -274,7 +240,7 @@ kk::Opslag<Bewaring> BewaarRecord(const Stamtabel& t, const QStringList& teksten
         // The connection counts matched rows: none means the row is gone.
         if (verbinding.Uitvoeren(Bewaaropdracht(t), waarden) == 0) return {Bewaaruitkomst::Verdwenen, rij, nummer};
         const Bewaring bewaard{Bewaaruitkomst::Bewaard, rij, nummer};
-        spoor.Zet(nieuweRij ? kk::Spoor::Rij(t.tabel, qlonglong(rij)) : Waardenspoor(t, waarden, rij), bewaard);
+        spoor.Zet(bewaard);
         transactie.Commit();
         return bewaard;
     });
@@ -291,9 +257,10 @@ kk::Opslag<bool> Verwijder(const QString& tabel, double id, std::optional<kk::Op
 {
     return kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<bool>& spoor) {
         const qlonglong rij = qlonglong(id);
-        // The row gone is the deletion: no other save removes it.
-        spoor.Zet(kk::Spoor::Weg(tabel, rij), true);
+        spoor.Zet(true);
+        kk::Transactie t(Verbinding);
         Verbinding.Uitvoeren("delete from " + tabel + " where ID=?", {rij});
+        t.Commit();
         return true;
     });
 }

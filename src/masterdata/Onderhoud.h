@@ -94,8 +94,8 @@ struct Bewaring {
 // Saves the record with ID id (a new one when nieuw), through kk::Bewaar: the number check (when
 // controleren) and the write run under the table's number reservation, so that another
 // workstation cannot take the number between them; a new row's insert and its update are one
-// transaction. What it leaves to look for after a break: a new record its row, found with its ID
-// and number; a stored one every value it wrote. onbeslist is the screen's: a save whose outcome
+// transaction. After a break its commit's mark is looked for; found, the answer names a new
+// record's ID and number. onbeslist is the screen's: a save whose outcome
 // stayed unknown is looked for before this one writes anything.
 kk::Opslag<Bewaring> BewaarRecord(const Stamtabel& t, const QStringList& teksten, double id, bool nieuw,
                                   bool controleren, kk::DbVerbinding& verbinding,

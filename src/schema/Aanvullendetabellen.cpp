@@ -25,10 +25,11 @@ const Tabel* Zoek(const QString& naam)
 }
 
 // The column each table is looked up by, indexed when it is made: the waybill's and the journal
-// row's ID, every other table's number; nothing looks the journal itself up.
+// row's ID, every other table's number; nothing looks the journal itself up, and a mark is found
+// by its primary key.
 QString Indexkolom(const Tabel& t)
 {
-    if (t.naam == "VOORRAADMUTATIE") return QString();
+    if (t.naam == "VOORRAADMUTATIE" || t.naam == "OPSLAGMERK") return QString();
     if (t.naam == "VRACHTBRIEFREGEL" || t.naam == "VOORRAADFOUTEN") return QStringLiteral("ID");
     return QStringLiteral("NUMID");
 }

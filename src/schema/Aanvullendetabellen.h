@@ -1,13 +1,14 @@
 #pragma once
-// Tables the waybills and the stock use that the table definitions do not hold.
+// Tables the waybills, the stock and the saves use that the table definitions do not hold.
 #include <QString>
 #include <QStringList>
 
 namespace kk { class DbVerbinding; }
 
 namespace kk::schema {
-// Creates VRACHTBRIEFREGEL, VOORRAADMUTATIE, VOORRAADFOUTEN, WEKEN, KLANT, BON and CONSTRUCTIE
-// where they are missing; tables that exist are left as they are. Throws kk::DbFout.
+// Creates VRACHTBRIEFREGEL, VOORRAADMUTATIE, VOORRAADFOUTEN, WEKEN, KLANT, BON, CONSTRUCTIE and
+// OPSLAGMERK (the saves' marks) where they are missing; tables that exist are left as they are.
+// Throws kk::DbFout.
 void AanvullendeTabellenMaken(kk::DbVerbinding& verbinding);
 // What every normal start does with the tables: makes the missing ones as above and drops
 // those a killed import or upgrade left, unless one runs now. Throws kk::DbFout.

@@ -22,6 +22,7 @@ enum class Kolomsoort {
     Getal,       // Decimal(breedte,decimalen) default 0
     Datum,       // Date default '0000-00-00'
     Memo,        // text
+    Tekensleutel,  // Char(breedte) not null primary key
 };
 
 struct Kolom {
@@ -48,6 +49,7 @@ constexpr Kolom Tekst(std::string_view naam, int breedte) { return {naam, Koloms
 constexpr Kolom Getal(std::string_view naam, int cijfers, int decimalen) { return {naam, Kolomsoort::Getal, cijfers, decimalen}; }
 constexpr Kolom Datum(std::string_view naam) { return {naam, Kolomsoort::Datum}; }
 constexpr Kolom Memo(std::string_view naam) { return {naam, Kolomsoort::Memo}; }
+constexpr Kolom Tekensleutel(std::string_view naam, int breedte) { return {naam, Kolomsoort::Tekensleutel, breedte}; }
 constexpr Kolom KleinChar(Kolom k)
 {
     k.kleinChar = true;
@@ -294,6 +296,12 @@ inline constexpr Kolom Constructie[] = {
     Sleutel(), Tekst("NUMID", 10), Getal("LENGTE", 5, 0), Getal("GEWICHT", 4, 2),
 };
 
+// The mark of a save's commit (see kk::Bewaar): 128 random bits in hexadecimal, and the day it
+// was written, so that the marks a crash left behind go with their age.
+inline constexpr Kolom Opslagmerk[] = {
+    Tekensleutel("TEKEN", 32), Datum("TIJD"),
+};
+
 } // namespace kolommen
 
 // The program's own tables.
@@ -308,12 +316,12 @@ inline constexpr Tabel Standaardtabellen[] = {
     {"WAARDES", kolommen::Waardes},           {"P0", kolommen::Post},
 };
 
-// The waybills' and the stock's tables, in the order they are made.
+// The waybills' and the stock's tables, and the saves' marks, in the order they are made.
 inline constexpr Tabel Aanvullendetabellen[] = {
     {"VRACHTBRIEFREGEL", kolommen::Vrachtbriefregel}, {"VOORRAADMUTATIE", kolommen::Voorraadmutatie},
     {"VOORRAADFOUTEN", kolommen::Voorraadfouten},     {"WEKEN", kolommen::Weken},
     {"KLANT", kolommen::Klant},                       {"BON", kolommen::Bon},
-    {"CONSTRUCTIE", kolommen::Constructie},
+    {"CONSTRUCTIE", kolommen::Constructie},                 {"OPSLAGMERK", kolommen::Opslagmerk},
 };
 
 constexpr bool ZelfdeNaam(std::string_view a, std::string_view b)

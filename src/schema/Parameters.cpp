@@ -111,49 +111,6 @@ void BewaarBedrijfsgegevens(const Bedrijfsgegevens& gegevens)
                   waarden);
 }
 
-namespace {
-
-QString Tweedecimalen(double w) { return QString::number(w, 'f', 2); }
-
-// A CHAR column gives its text back without the blanks after it.
-QString AlsGelezen(QString t)
-{
-    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
-    return t;
-}
-
-// Whether the database holds exactly what the save wrote: the row of each number that start-up
-// reads, every company row, and the stock user where the settings store keeps it.
-bool Opgeslagen(kk::DbVerbinding& v, const Instellingen& w)
-{
-    const auto p = v.Vraag(QStringLiteral("select NUMID, W1, W2 from PARAMETER order by ID"));
-    const int numid = p.Kolom(QStringLiteral("NUMID")), w1 = p.Kolom(QStringLiteral("W1")), w2 = p.Kolom(QStringLiteral("W2"));
-    std::array<bool, AantalRijen> gezien{};
-    for (const auto& rij : p.rijen) {
-        bool getal = false;
-        const QString nummer = kk::VariantTekst(rij.value(numid)).trimmed();
-        const int n = nummer.toInt(&getal);
-        if (!getal || nummer.size() != 2 || n < 0 || n >= AantalRijen || gezien[n]) continue;
-        gezien[n] = true;
-        if (rij.value(w1).toLongLong() != w.w1[n] || Tweedecimalen(rij.value(w2).toDouble()) != Tweedecimalen(w.w2[n]))
-            return false;
-    }
-    if (std::find(gezien.begin(), gezien.end(), false) != gezien.end()) return false;
-
-    const auto b = v.Vraag(QStringLiteral("select NAAM,ADRES,PLAATS,TELEF,FAX,NUMMER from BEDRIJFSNAAM"));
-    if (b.rijen.isEmpty()) return false;
-    for (const auto& rij : b.rijen)
-        for (int i = 0; i < 6; ++i)
-            if (kk::VariantTekst(rij.value(i)) != AlsGelezen(w.bedrijf[i])) return false;
-
-    if (modAlgemeen::Testmodus()) return true;
-    const auto g = v.Vraag(QStringLiteral("Select INHOUD from WAARDES where SCHERM=?"),
-                           {Sleutelvorm(QStringLiteral("PARVOORRAADGEBRUIKER"))});
-    return !g.rijen.isEmpty() && kk::VariantTekst(g.rijen.first().value(0)) == AlsGelezen(w.voorraadgebruiker);
-}
-
-} // namespace
-
 kk::Opslag<Instellingen> BewaarInstellingen(std::optional<kk::Openstaand<Instellingen>>& onbeslist,
                                             const QString& voorraadgebruiker, const Bedrijfsgegevens& gegevens)
 {
@@ -173,7 +130,7 @@ kk::Opslag<Instellingen> BewaarInstellingen(std::optional<kk::Openstaand<Instell
         BewaarParameters();
         BewaarWaarde(QStringLiteral("PARVOORRAADGEBRUIKER"), voorraadgebruiker);
         BewaarBedrijfsgegevens(gegevens);
-        spoor.Zet(kk::Spoor([w](kk::DbVerbinding& v) { return Opgeslagen(v, w); }), w);
+        spoor.Zet(w);
         t.Commit();
         return w;
     });

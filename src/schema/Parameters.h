@@ -42,8 +42,8 @@ struct Instellingen {
 };
 
 // Writes the parameters (from ParameterW1 and ParameterW2), the stock user and the company
-// details, all or nothing, through kk::Bewaar: after a lost answer it looks whether the rows
-// hold exactly what was written. A pending save (onbeslist) of other values is not looked for:
+// details, all or nothing, through kk::Bewaar: after a lost answer it looks for the mark of its
+// commit. A pending save (onbeslist) of other values is not looked for:
 // these are written. The answer: what was written.
 kk::Opslag<Instellingen> BewaarInstellingen(std::optional<kk::Openstaand<Instellingen>>& onbeslist,
                                             const QString& voorraadgebruiker, const Bedrijfsgegevens& gegevens);

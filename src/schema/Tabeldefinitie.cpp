@@ -254,6 +254,7 @@ QString Kolomdefinitie(const Kolom& k)
     case Kolomsoort::Getal: soort = QStringLiteral("Decimal(%1,%2) default 0").arg(k.breedte).arg(k.decimalen); break;
     case Kolomsoort::Datum: soort = QStringLiteral("Date default '0000-00-00'"); break;
     case Kolomsoort::Memo: soort = QStringLiteral("text"); break;
+    case Kolomsoort::Tekensleutel: soort = QStringLiteral("Char(%1) not null primary key").arg(k.breedte); break;
     }
     return QString::fromLatin1(k.naam.data(), qsizetype(k.naam.size())) + QLatin1Char(' ') + soort;
 }

@@ -66,21 +66,6 @@ qlonglong LaatsteTekstID()
     return a.rijen.isEmpty() ? 0 : a.rijen.first().value(a.Kolom(QStringLiteral("ID"))).toLongLong();
 }
 
-// The row holds exactly these texts: a change in case or accents alone is a change too.
-kk::Spoor Tekstspoor(qlonglong id, const Tekstvelden& teksten)
-{
-    return kk::Spoor([id, teksten](kk::DbVerbinding& v) {
-        const auto a = v.Vraag(QStringLiteral("select BASIS, NE, EN, DU from TALEN where ID=?"), {id});
-        if (a.rijen.isEmpty()) return false;
-        const char* kolommen[] = {"BASIS", "NE", "EN", "DU"};
-        for (int i = 0; i < 4; ++i)
-            if (kk::VariantTekst(a.rijen.first().value(a.Kolom(QString::fromLatin1(kolommen[i]))))
-                != ZonderBlanksAchter(teksten[i]))
-                return false;
-        return true;
-    });
-}
-
 // Whether the lines of a file have their blanks after the fields, as the export writes them:
 // every line that is not blank is at least four fields long in bytes, its length in the longest
 // reading (and in every reading, where it has no byte above 127). An editor may have saved the
@@ -184,19 +169,22 @@ kk::Opslag<Tekstuitkomst> BewaarTekst(std::optional<kk::Openstaand<Tekstuitkomst
         kk::Parameters waarden;
         for (const QString& t : u.teksten) waarden << t;
         if (u.id == 0) {
-            // The ID is read before the COMMIT: a lost answer leaves the row to look for.
+            // The ID is read before the COMMIT: found stored after a break, the answer names its row.
             kk::Transactie t(Verbinding);
             Uitvoeren(QStringLiteral("insert into TALEN (ID,BASIS,NE,EN,DU) values (0,?,?,?,?)"), waarden);
             u.id = LaatsteTekstID();
-            spoor.Zet(kk::Spoor::Rij(QStringLiteral("TALEN"), u.id), u);
+            spoor.Zet(u);
             t.Commit();
             return u;
         }
-        spoor.Zet(Tekstspoor(u.id, u.teksten), u);
+        spoor.Zet(u);
         waarden << u.id;
+        // In a transaction, so that its commit carries the save's mark.
+        kk::Transactie t(Verbinding);
         // The connection counts matched rows: none means another workstation deleted it.
         if (Uitvoeren(QStringLiteral("update TALEN set BASIS=?, NE=?, EN=?, DU=? where ID=?"), waarden) == 0)
             u.uitkomst = Tekstopslag::Verdwenen;
+        t.Commit();
         return u;
     });
 }
@@ -204,8 +192,10 @@ kk::Opslag<Tekstuitkomst> BewaarTekst(std::optional<kk::Openstaand<Tekstuitkomst
 kk::Opslaguitkomst VerwijderTekst(double id)
 {
     return kk::Bewaar<int>(Verbinding, [&](kk::Opslagspoor<int>& spoor) {
-        spoor.Zet(kk::Spoor::Weg(QStringLiteral("TALEN"), qlonglong(id)), 0);
+        spoor.Zet(0);
+        kk::Transactie t(Verbinding);
         Uitvoeren(QStringLiteral("delete from TALEN where ID=?"), {qlonglong(id)});
+        t.Commit();
         return 0;
     });
 }
@@ -312,7 +302,6 @@ Tekstimport ImporteerTeksten(const QString& pad, std::optional<kk::Openstaand<In
     perOpdracht = std::max(1, perOpdracht);
     uit.opslag = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Ingelezen>& spoor) {
         kk::Transactie t(Verbinding);
-        qlonglong eerste = 0;
         for (qsizetype b = 0; b < inhoud.teksten.size(); b += perOpdracht) {
             QStringList rijen;
             kk::Parameters p;
@@ -321,10 +310,8 @@ Tekstimport ImporteerTeksten(const QString& pad, std::optional<kk::Openstaand<In
                 p << v[0] << v[1] << v[2] << v[3];
             }
             Uitvoeren("insert into TALEN (BASIS,SOORT,NE,EN,DU,TR) values " + rijen.join(','), p);
-            // Of a statement of several rows, last_insert_id() gives the first row's ID.
-            if (b == 0) eerste = LaatsteTekstID();
         }
-        spoor.Zet(kk::Spoor::Rij(QStringLiteral("TALEN"), eerste), waarde);
+        spoor.Zet(waarde);
         t.Commit();
         return waarde;
     });

@@ -96,7 +96,7 @@ struct Tekstimport {
 };
 // Reads and checks the file, then adds a row (empty SOORT and TR) for every text, all in one
 // transaction, perOpdracht rows a statement, through kk::Bewaar: after a lost answer it looks
-// for the first row it added. A pending import (onbeslist) of the same file is looked for
+// for the mark of its commit. A pending import (onbeslist) of the same file is looked for
 // first and not written again when found; one of another file is dropped.
 Tekstimport ImporteerTeksten(const QString& pad, std::optional<kk::Openstaand<Ingelezen>>& onbeslist,
                              int perOpdracht = 250);

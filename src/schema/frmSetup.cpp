@@ -12,6 +12,7 @@
 #include "core/Werkboek.h"
 #include "core/modAlgemeen.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
 #include "schema/Begintekst.h"
 #include "schema/Importscherm.h"
 #include "schema/Parameters.h"
@@ -624,7 +625,7 @@ void frmSetup::Toewijzen()
         Paneel(1)->clear();
         MeldFout(f);
     };
-    bool talen = false;
+    bool talen = false, gemaakt = false;
     // The list is sorted, so its order is the alphabetical one.
     while (Lijst[1]->count() > 0) {
         QString naam = Lijst[1]->item(0)->text();
@@ -636,6 +637,7 @@ void frmSetup::Toewijzen()
             return;
         }
         talen |= naam == QLatin1String("TALEN");
+        gemaakt = true;
         Lijst[0]->addItem(Lijst[1]->takeItem(0));
     }
     Lijst[0]->clearSelection();
@@ -648,6 +650,9 @@ void frmSetup::Toewijzen()
         }
         // Tables of an earlier version get the look-up indexes that new ones are made with.
         IndexenAanvullen();
+        // The saves of the set-up's tabs mark their commits, before any normal start made the
+        // table the marks go in.
+        if (gemaakt) Uitvoeren(kk::schema::AanvullendeAanmaakopdracht(QStringLiteral("OPSLAGMERK")));
     } catch (const kk::DbFout& f) {
         mislukt(f);
         return;

@@ -64,12 +64,9 @@ Opslag<Staafopslagresultaat> SlaStaafOp(DbVerbinding& verbinding, const QString&
 {
     const auto delen = figuur.Kolommen();
     return Bewaar<Staafopslagresultaat>(verbinding, [&](Opslagspoor<Staafopslagresultaat>& spoor) -> Staafopslagresultaat {
+        // In a transaction, so that its commit carries the save's mark.
+        Transactie t(verbinding);
         const auto bestaand = verbinding.Vraag(QStringLiteral("select ID from STAAF where NUMID = ? limit 1"), {nummer});
-        // Each way writes one statement: the number then holds exactly this drawing.
-        spoor.Zet(Spoor(QStringLiteral("select count(*) from STAAF where NUMID = ? and DEEL1 = ? and DEEL2 = ? and "
-                                       "DEEL3 = ? and DEEL4 = ?"),
-                        {nummer, delen[0], delen[1], delen[2], delen[3]}),
-                  {Staafopslag::Opgeslagen, 0});
         if (!bestaand.rijen.isEmpty()) {
             const qint64 id = bestaand.rijen.first().value(bestaand.Kolom(QStringLiteral("ID"))).toLongLong();
             // The connection counts matched rows: none means the row went between the two statements.
@@ -77,24 +74,30 @@ Opslag<Staafopslagresultaat> SlaStaafOp(DbVerbinding& verbinding, const QString&
                 QStringLiteral("update STAAF set NUMID = ?, DEEL1 = ?, DEEL2 = ?, DEEL3 = ?, DEEL4 = ? where ID = ?"),
                 {nummer, delen[0], delen[1], delen[2], delen[3], id});
             if (n == 0) return {Staafopslag::Verdwenen, 0};
+            spoor.Zet({Staafopslag::Opgeslagen, id});
+            t.Commit();
             return {Staafopslag::Opgeslagen, id};
         }
         if (getoond.id > 0 && nummer == getoond.nummer) return {Staafopslag::Verdwenen, 0};
-        // One statement: an interrupted save leaves no blank shape behind.
         verbinding.Uitvoeren(
             QStringLiteral("insert into STAAF (NUMID, DEEL1, DEEL2, DEEL3, DEEL4) values (?, ?, ?, ?, ?)"),
             {nummer, delen[0], delen[1], delen[2], delen[3]});
         const auto id = verbinding.Vraag(QStringLiteral("select last_insert_id() as ID"));
-        return {Staafopslag::Opgeslagen,
-                id.rijen.isEmpty() ? 0 : id.rijen.first().value(id.Kolom(QStringLiteral("ID"))).toLongLong()};
+        const Staafopslagresultaat u{Staafopslag::Opgeslagen,
+                                     id.rijen.isEmpty() ? 0 : id.rijen.first().value(id.Kolom(QStringLiteral("ID"))).toLongLong()};
+        spoor.Zet(u);
+        t.Commit();
+        return u;
     });
 }
 
 Opslaguitkomst VerwijderStaaf(DbVerbinding& verbinding, qint64 id)
 {
     return Bewaar<int>(verbinding, [&](Opslagspoor<int>& spoor) {
-        spoor.Zet(Spoor::Weg(QStringLiteral("STAAF"), id), 0);
+        spoor.Zet(0);
+        Transactie t(verbinding);
         verbinding.Uitvoeren(QStringLiteral("delete from STAAF where ID = ?"), {id});
+        t.Commit();
         return 0;
     });
 }

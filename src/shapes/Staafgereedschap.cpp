@@ -59,32 +59,6 @@ void SchrijfFiguren(DbVerbinding& verbinding, const QList<std::pair<qint64, QStr
     }
 }
 
-// The shape texts as a look after a break reads them back: without the blanks at their end.
-QString Zonderstaart(QString t)
-{
-    while (!t.isEmpty() && t.back() == u' ') t.chop(1);
-    return t;
-}
-
-// What SchrijfFiguren leaves to look for: every row of the list holds its new text.
-Spoor Figurenspoor(const QList<std::pair<qint64, QString>>& rijen)
-{
-    return Spoor([rijen](DbVerbinding& v) {
-        if (rijen.isEmpty()) return true;
-        QStringList ids;
-        for (const auto& rij : rijen) ids << QString::number(rij.first);
-        const auto a = v.Vraag(QStringLiteral("select ID, DEEL1, DEEL2, DEEL3, DEEL4 from STAAF where ID in (")
-                               + ids.join(QLatin1Char(',')) + QLatin1Char(')'));
-        const int id = a.Kolom(QStringLiteral("ID"));
-        const auto delen = Deelplaatsen(a);
-        QHash<qint64, QString> nu;
-        for (const auto& r : a.rijen) nu.insert(r.value(id).toLongLong(), Opgevuld(r, delen));
-        for (const auto& [rijID, tekst] : rijen)
-            if (!nu.contains(rijID) || nu.value(rijID) != Zonderstaart(tekst)) return false;
-        return true;
-    });
-}
-
 bool IsTabelAanwezig(DbVerbinding& verbinding, const QString& naam)
 {
     const auto a = verbinding.Vraag(QStringLiteral("select count(*) as AANTAL from information_schema.TABLES "
@@ -156,7 +130,7 @@ Opslag<int> DraaiAlleLabels(DbVerbinding& verbinding, std::optional<Openstaand<i
         const auto delen = Deelplaatsen(a);
         QList<std::pair<qint64, QString>> rijen;
         for (const auto& r : a.rijen) rijen.append({r.value(id).toLongLong(), Omdraaien(Opgevuld(r, delen))});
-        spoor.Zet(Figurenspoor(rijen), int(rijen.size()));
+        spoor.Zet(int(rijen.size()));
         SchrijfFiguren(verbinding, rijen, 200);
         t.Commit();
         return int(rijen.size());
@@ -198,7 +172,7 @@ Opslag<Omzetting> ZetOudeStavenOm(DbVerbinding& verbinding)
             rijen.append({r.value(id).toLongLong(), *nieuw});
         }
         uitkomst.omgezet = int(rijen.size());
-        spoor.Zet(Figurenspoor(rijen), uitkomst);
+        spoor.Zet(uitkomst);
         SchrijfFiguren(verbinding, rijen, 200);
         t.Commit();
         return uitkomst;
@@ -398,7 +372,9 @@ Opslag<Terughaalresultaat> HaalStavenTerug(DbVerbinding& verbinding, const QStri
 
     return Bewaar<Terughaalresultaat>(verbinding, [&](Opslagspoor<Terughaalresultaat>& spoor) -> Terughaalresultaat {
         Terughaalresultaat terug;
-        // Creating a table would end the transaction, so a missing catalogue is made first.
+        // Creating a table would end the transaction, so a missing catalogue is made first: an
+        // empty catalogue is nothing of what the file holds.
+        spoor.Voorwerk();
         if (!IsTabelAanwezig(verbinding, QStringLiteral("STAAF"))) {
             QString naam = QStringLiteral("STAAF");
             modKnikkaarten::MaakTabel(naam);
@@ -427,16 +403,7 @@ Opslag<Terughaalresultaat> HaalStavenTerug(DbVerbinding& verbinding, const QStri
             return terug;  // the transaction rolls back: the old catalogue stays
         }
         terug.aantal = int(inhoud.regels.size());
-        // The catalogue holds exactly the file's shapes, under their IDs.
-        QList<std::pair<qint64, QString>> rijen;
-        for (const Staafregel& s : inhoud.regels) rijen.append({s.id, s.figuur});
-        const Spoor figuren = Figurenspoor(rijen);
-        const qsizetype aantal = inhoud.regels.size();
-        spoor.Zet(Spoor([figuren, aantal](DbVerbinding& v) {
-                      return v.Vraag(QStringLiteral("select count(*) from STAAF")).rijen.value(0).value(0).toLongLong() == aantal
-                             && figuren.Opgeslagen(v);
-                  }),
-                  terug);
+        spoor.Zet(terug);
         t.Commit();
         return terug;
     });

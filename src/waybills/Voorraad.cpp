@@ -10,6 +10,7 @@
 #include "schema/Kolommen.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
 #include <QPair>
 #include <QRegularExpression>
@@ -618,24 +619,6 @@ bool EigenWeigering(Boekingsuitslag& u, const kk::DbFout& f, const QString& over
     return true;
 }
 
-// What a deviation save leaves to look for: every changed post holds the deviation it wrote.
-kk::Spoor Afwijkingenspoor(const QString& posttabel, const QList<Afwijkingsregel>& gewijzigd)
-{
-    QMap<qlonglong, QString> geschreven;
-    for (const Afwijkingsregel& r : gewijzigd) geschreven.insert(r.postID, r.nieuw.trimmed());
-    return kk::Spoor([posttabel, geschreven](kk::DbVerbinding& v) {
-        if (geschreven.isEmpty()) return true;
-        QStringList ids;
-        for (auto it = geschreven.cbegin(); it != geschreven.cend(); ++it) ids << QString::number(it.key());
-        const auto a = v.Vraag("select ID,LDIAMETER from " + posttabel + " where ID in (" + ids.join(',') + ")");
-        if (a.rijen.size() != geschreven.size()) return false;
-        const int id = a.Kolom(QStringLiteral("ID")), ldiameter = a.Kolom(QStringLiteral("LDIAMETER"));
-        for (const auto& r : a.rijen)
-            if (kk::VariantTekst(r.value(ldiameter)).trimmed() != geschreven.value(r.value(id).toLongLong())) return false;
-        return true;
-    });
-}
-
 Boekingsuitslag Statuswijziging(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop, int vanStatus,
                                 kk::Opslagspoor<Boekingsuitslag>& spoor)
 {
@@ -813,10 +796,7 @@ Boekingsuitslag Statuswijziging(kk::DbVerbinding& verbinding, int vrachtbriefID,
         }
         u.gelukt = true;
         u.voorraadFout = voorraadFout;
-        // The state claimed is this change's alone: a second press finds it moved on.
-        spoor.Zet(kk::Spoor(QStringLiteral("select count(*) from VRACHTBRIEF where ID=? and BEWERKING=?"),
-                            {vrachtbriefID, Knopregels[knop].naar}),
-                  u);
+        spoor.Zet(u);
         transactie.Commit();
     } catch (const Bereikfout& b) {
         // Rolled back: nothing was booked and the waybill keeps its state.
@@ -886,8 +866,9 @@ Boekingsuitslag Afwijkingenopslag(kk::DbVerbinding& verbinding, int vrachtbriefI
     bool voorraadFout = false;
     Boekingsuitslag bewaard;
     bewaard.gelukt = true;
-    // Named before anything is written: the widening of the column below stands on its own.
-    spoor.Zet(Afwijkingenspoor(posttabel, gewijzigd), bewaard);
+    // The widening of the column below stands on its own, and stores no deviation.
+    spoor.Voorwerk();
+    spoor.Zet(bewaard);
     try {
         // A code saved without leaving its cell is checked as one that left it.
         int langste = 0;
@@ -921,6 +902,27 @@ Boekingsuitslag Afwijkingenopslag(kk::DbVerbinding& verbinding, int vrachtbriefI
             u.melding = QStringLiteral("De status van deze vrachtbrief is intussen op een andere werkplek gewijzigd");
             return u;
         }
+        // The posts as stored, locked until the commit: a rebooking moves the weight and count the
+        // post holds, whatever another workstation saved since the view loaded it.
+        QHash<qlonglong, Afwijkingsregel> opgeslagen;
+        if (status == 2 && !gewijzigd.isEmpty()) {
+            QStringList ids;
+            for (const Afwijkingsregel& r : gewijzigd) ids << QString::number(r.postID);
+            const auto a = verbinding.Vraag("select ID,SOORT,BUIGBEW,DIAMETER,AANTAL," + Gewichtkolom(verbinding, g.project)
+                                            + " as GEWICHT from " + posttabel + " where ID in (" + ids.join(',')
+                                            + ") for update");
+            const int id = a.Kolom(QStringLiteral("ID")), soort = a.Kolom(QStringLiteral("SOORT")),
+                      buigbew = a.Kolom(QStringLiteral("BUIGBEW")), diameter = a.Kolom(QStringLiteral("DIAMETER")),
+                      aantal = a.Kolom(QStringLiteral("AANTAL")), gewicht = a.Kolom(QStringLiteral("GEWICHT"));
+            for (const auto& rij : a.rijen) {
+                Afwijkingsregel s;
+                s.soort = VoorraadSoort(kk::VariantTekst(rij.value(soort)).trimmed(), kk::VariantTekst(rij.value(buigbew)).trimmed());
+                s.origineel = kk::VariantTekst(rij.value(diameter)).trimmed();
+                s.aantal = kk::VariantTekst(rij.value(aantal)).trimmed();
+                s.gewicht = ToonGewicht(rij.value(gewicht).toDouble());
+                opgeslagen.insert(rij.value(id).toLongLong(), s);
+            }
+        }
         for (const Afwijkingsregel& r : gewijzigd) {
             // Only from the deviation as loaded: the rebooking returns what was booked before.
             const long long n = verbinding.Uitvoeren("update " + posttabel + " set LDIAMETER=? where ID=? and LDIAMETER=?",
@@ -930,13 +932,20 @@ Boekingsuitslag Afwijkingenopslag(kk::DbVerbinding& verbinding, int vrachtbriefI
                 u.postID = r.postID;
                 return u;
             }
-            if (status == 2)
-                for (const Voorraadboeking& b : Afwijkingsboekingen(r, g.nummer))
-                    voorraadFout |= Boek(verbinding, g.datum, b);
+            if (status == 2) {
+                Afwijkingsregel b = r;
+                const Afwijkingsregel s = opgeslagen.value(r.postID);
+                b.soort = s.soort;
+                b.origineel = s.origineel;
+                b.aantal = s.aantal;
+                b.gewicht = s.gewicht;
+                for (const Voorraadboeking& boeking : Afwijkingsboekingen(b, g.nummer))
+                    voorraadFout |= Boek(verbinding, g.datum, boeking);
+            }
         }
         u.gelukt = true;
         u.voorraadFout = voorraadFout;
-        spoor.Zet(Afwijkingenspoor(posttabel, gewijzigd), u);
+        spoor.Zet(u);
         transactie.Commit();
     } catch (const Bereikfout& b) {
         u = Boekingsuitslag{};

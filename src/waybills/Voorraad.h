@@ -91,8 +91,8 @@ bool Korrektie(kk::DbVerbinding& verbinding, const QString& kDatum, const QStrin
 // The state button with this index (0 "G", 1 "L", 2 "H", 3 "T") on the saved waybill vrachtbriefID,
 // whose state on screen is vanStatus, through kk::Bewaar. Books every post of its schedules and
 // writes the new state in one transaction, only when the stored state is still vanStatus. The
-// bookings carry the waybill's saved delivery date and read its saved schedules. What it leaves to
-// look for after a break is the state it claimed. onbeslist is the screen's: a state change whose
+// bookings carry the waybill's saved delivery date and read its saved schedules. After a break its
+// commit's mark is looked for. onbeslist is the screen's: a state change whose
 // outcome stayed unknown is looked for before this one books anything.
 kk::Opslag<Boekingsuitslag> WijzigStatus(kk::DbVerbinding& verbinding, int vrachtbriefID, int knop, int vanStatus,
                                          std::optional<kk::Openstaand<Boekingsuitslag>>& onbeslist);
@@ -113,8 +113,8 @@ struct Afwijkingsregel {
 QList<Voorraadboeking> Afwijkingsboekingen(const Afwijkingsregel& regel, const QString& nummer);
 
 // Writes LDIAMETER of the changed rows and, on a delivered waybill (status 2), rebooks the new and
-// the old side; one transaction, through kk::Bewaar. What it leaves to look for after a break is
-// the deviations it wrote, every one of them; onbeslist as for WijzigStatus.
+// the old side with the post's kind, code, count and weight as stored, read under the post's lock;
+// one transaction, through kk::Bewaar. onbeslist as for WijzigStatus.
 kk::Opslag<Boekingsuitslag> BewaarAfwijkingen(kk::DbVerbinding& verbinding, int vrachtbriefID,
                                               const kk::Posttabel& posttabel, int status,
                                               const QList<Afwijkingsregel>& regels,

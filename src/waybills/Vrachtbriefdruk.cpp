@@ -130,9 +130,6 @@ kk::Opslag<QList<Kaartregel>> LeesNaleverkaarten(kk::DbVerbinding& verbinding, q
     return kk::Bewaar<QList<Kaartregel>>(verbinding, [&](kk::Opslagspoor<QList<Kaartregel>>& spoor) {
         // Setting the phase again changes nothing: whichever print stored it, the schedules
         // stand as this one wants them.
-        const kk::Spoor gezet(QStringLiteral("select count(*)=0 from KNIKKAART where ID in ") + eigen
-                                  + QStringLiteral(" and coalesce(VOORSTEL,0)<>1"),
-                              {vrachtbriefID});
         kk::Transactie t(verbinding);
         verbinding.Uitvoeren(QStringLiteral("update KNIKKAART set VOORSTEL=1 where ID in ") + eigen, {vrachtbriefID});
         auto kaarten = Kaarten(verbinding.Vraag(
@@ -140,7 +137,7 @@ kk::Opslag<QList<Kaartregel>> LeesNaleverkaarten(kk::DbVerbinding& verbinding, q
                            "from KNIKKAART as t1, ONDERDEEL as t2 where t1.ID in ")
                 + eigen + QStringLiteral(" and t2.ID=t1.ONDID order by t2.NUMID,t1.NUMID"),
             {vrachtbriefID}));
-        spoor.Zet(gezet, kaarten);
+        spoor.Zet(kaarten);
         t.Commit();
         return kaarten;
     });

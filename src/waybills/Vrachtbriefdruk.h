@@ -27,8 +27,7 @@ std::optional<Projectkop> LeesProjectkop(kk::DbVerbinding& verbinding, qlonglong
 // The schedules whose VRNR holds the number, by part and schedule number. Throws kk::DbFout.
 QList<Kaartregel> LeesKaarten(kk::DbVerbinding& verbinding, const QString& vrachtbriefnummer);
 // A subsequent delivery's own schedules (VRACHTBRIEFREGEL), after giving them phase 1: a save,
-// through kk::Bewaar, whose answer is the schedules. What it leaves to look for after a break is
-// every one of them in phase 1.
+// through kk::Bewaar, whose answer is the schedules; after a break its commit's mark is looked for.
 kk::Opslag<QList<Kaartregel>> LeesNaleverkaarten(kk::DbVerbinding& verbinding, qlonglong vrachtbriefID);
 // The posts of these schedules summed per kind for the plain-text layout. Throws kk::DbFout,
 // also when the project's post table is missing.

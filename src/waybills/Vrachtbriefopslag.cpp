@@ -186,26 +186,11 @@ QList<qlonglong> Zonder(const QList<qlonglong>& lijst, const QList<qlonglong>& w
     return uit;
 }
 
-// A stored waybill's save is found stored when the waybill stands as the save left it, and, when
-// it moved its schedules' delivery dates, none of them has another date: a save that changed
-// nothing else may be alone in writing them.
-kk::Spoor Standspoor(const Vrachtbriefstand& geschreven, const QString& nieuweDatum)
-{
-    return kk::Spoor([geschreven, nieuweDatum](kk::DbVerbinding& v) {
-        const std::optional<Vrachtbriefstand> nu = LeesStand(v, geschreven.id);
-        if (!nu || !Zoals(*nu, geschreven)) return false;
-        if (nieuweDatum.isEmpty()) return true;
-        const auto a = v.Vraag(QStringLiteral("select count(*) as AANTAL from KNIKKAART where VRNR=? and LDATUM<>?"),
-                               {geschreven.nummer, nieuweDatum});
-        return !a.rijen.isEmpty() && a.rijen.first().value(a.Kolom(QStringLiteral("AANTAL"))).toLongLong() == 0;
-    });
-}
-
 Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o, const QString& nummer,
                       kk::Opslagspoor<Opslaguitslag>& spoor)
 {
     // A try the server stopped wrote nothing: what it named is not this try's.
-    spoor.Zet(kk::Spoor(), Opslaguitslag{});
+    spoor.Zet(Opslaguitslag{});
     Opslaguitslag u;
     u.nummer = nummer;
     const bool nieuw = o.huidigID <= 0;
@@ -305,8 +290,10 @@ Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o
                              {nummer, qlonglong(id)});
         if (o.datumsVerplaatsen) {
             nieuweDatum = o.velden[3].left(6) + o.velden[3].right(2);
+            // Locked: their dates and weights as stored are what the bookings move.
             const auto a = verbinding.Vraag(
-                QStringLiteral("select ID,LDATUM,GEWICHT from KNIKKAART where VRNR=? and LDATUM<>?"), {nummer, nieuweDatum});
+                QStringLiteral("select ID,LDATUM,GEWICHT from KNIKKAART where VRNR=? and LDATUM<>? for update"),
+                {nummer, nieuweDatum});
             if (!a.rijen.isEmpty()) {
                 // One booking per old date, and the whole on the new one.
                 const int ldatum = a.Kolom(QStringLiteral("LDATUM")), gewicht = a.Kolom(QStringLiteral("GEWICHT"));
@@ -325,13 +312,7 @@ Opslaguitslag Schrijf(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& o
             }
         }
     }
-    if (nieuw) {
-        spoor.Zet(kk::Spoor::Rij(QStringLiteral("VRACHTBRIEF"), qlonglong(id)), u);
-    } else {
-        // The stand this save leaves, as the server gives it back.
-        const std::optional<Vrachtbriefstand> geschreven = LeesStand(verbinding, id);
-        if (geschreven) spoor.Zet(Standspoor(*geschreven, nieuweDatum), u);
-    }
+    spoor.Zet(u);
     transactie.Commit();
     return u;
 }
@@ -449,9 +430,7 @@ kk::Opslag<Verwijderuitkomst> VerwijderVrachtbrief(kk::DbVerbinding& verbinding,
                                          + QLatin1Char(')'),
                                      {nu->nummer});
             verbinding.Uitvoeren(QStringLiteral("delete from VRACHTBRIEF where ID=?"), {qlonglong(geladen.id)});
-            // Its row gone is the deletion: no other save removes a waybill's row.
-            const qlonglong id = qlonglong(geladen.id);
-            spoor.Zet(kk::Spoor::Weg(QStringLiteral("VRACHTBRIEF"), id), Verwijderuitkomst::Verwijderd);
+            spoor.Zet(Verwijderuitkomst::Verwijderd);
             transactie.Commit();
             u = Verwijderuitkomst::Verwijderd;
         });

@@ -121,9 +121,9 @@ struct Opslaguitslag {
 // planned weights. A stored waybill keeps its state and is written only while it stands as it
 // was loaded. A schedule is linked only when it is free or this waybill's, and freed only when it
 // is this waybill's.
-// What it leaves to look for after a break: a new waybill its row, found with its ID and number;
-// a stored one the stand it wrote, its columns, state and schedules (and its schedules' delivery
-// dates, when they were moved), compared whole with what is stored. onbeslist is the screen's: a
+// After a break its commit's mark is looked for; found, the answer names a new waybill's ID and
+// number. Moved delivery dates book the schedules' weights as stored, read under their locks.
+// onbeslist is the screen's: a
 // save whose outcome stayed unknown is looked for before this one writes anything; found stored,
 // what was changed since is not written, and the outcome says so (latereNietBewaard).
 kk::Opslag<Opslaguitslag> BewaarVrachtbrief(kk::DbVerbinding& verbinding, const Vrachtbriefopdracht& opdracht,

@@ -234,8 +234,10 @@ private slots:
         QCOMPARE(EersteWaarde("select count(*) as AANTAL from information_schema.processlist where ID=" + QString::number(id),
                               "AANTAL"),
                  QString("0"));
-        QCOMPARE(Logspoor("260307-090503", "frmProef", "update TALEN set NE=1").Opgeslagen(Verbinding), bevestigd);
-        QVERIFY(!Logspoor("260307-090503", "frmProef", "update TALEN set NE=2").Opgeslagen(Verbinding));
+        QCOMPARE(EersteWaarde("select count(*) as AANTAL from LOGBOEK where tijdstip='260307-090503' and "
+                              "aktie='update TALEN set NE=1'",
+                              "AANTAL"),
+                 QString(bevestigd ? "1" : "0"));
     }
 
     // A caller walking an answer may look values up while it walks: no look-up touches it.

@@ -20,14 +20,18 @@ using namespace modKnikkaarten;
 namespace {
 
 // The save every case makes: under the number lock of T, one row and its second statement in a
-// transaction, the row's own ID named before the COMMIT.
+// transaction, the row's own ID named before the COMMIT. Unmarked, a statement ends the
+// transaction implicitly before its COMMIT: no mark can vouch for what it stored.
 struct Proefrij {
     qlonglong id = 0;
 };
 
 const QString Slot = QStringLiteral("select GET_LOCK(concat(database(), '.knikkaarten.T'), 0) as VAST");
+const QString Merkrij = QStringLiteral("insert into OPSLAGMERK (TEKEN,TIJD) values (?,curdate())");
+const QString Merkweg = QStringLiteral("delete from OPSLAGMERK");
+const QString Merknazicht = QStringLiteral("select count(*) from OPSLAGMERK");
 
-Proefrij SchrijfRij(kk::DbVerbinding& v, kk::Opslagspoor<Proefrij>& spoor, bool noemen = true)
+Proefrij SchrijfRij(kk::DbVerbinding& v, kk::Opslagspoor<Proefrij>& spoor, bool gemerkt = true)
 {
     kk::ZonderHerverbinden zonder(v);
     if (v.Vraag(Slot).rijen.value(0).value(0).toInt() != 1) throw kk::DbFout(QStringLiteral("bezet"), Slot);
@@ -37,7 +41,8 @@ Proefrij SchrijfRij(kk::DbVerbinding& v, kk::Opslagspoor<Proefrij>& spoor, bool 
         v.Uitvoeren(QStringLiteral("insert into T (NAAM) values ('nieuw')"));
         r.id = v.Vraag(QStringLiteral("select last_insert_id()")).rijen.value(0).value(0).toLongLong();
         v.Uitvoeren(QStringLiteral("update T set N=1 where ID=?"), {r.id});
-        if (noemen) spoor.Zet(kk::Spoor::Rij(QStringLiteral("T"), r.id), r);
+        if (!gemerkt) v.Uitvoeren(QStringLiteral("create table if not exists U (ID int)"));
+        spoor.Zet(r);
         t.Commit();
     } catch (...) {
         try {
@@ -59,6 +64,7 @@ class TstOpslag : public QObject {
     kk::DbVerbinding ander;  // a second workstation
 
     int Aantal() { return int(ander.Vraag("select count(*) from T").rijen.value(0).value(0).toLongLong()); }
+    int Merken() { return int(ander.Vraag("select count(*) from OPSLAGMERK").rijen.value(0).value(0).toLongLong()); }
     static qlonglong SessieVan(kk::DbVerbinding& v)
     {
         return v.Vraag("select connection_id()").rijen.value(0).value(0).toLongLong();
@@ -107,6 +113,7 @@ private slots:
     {
         Verbinding.proefonderbreking = nullptr;
         ander.Uitvoeren("delete from T");
+        ander.Uitvoeren("delete from OPSLAGMERK");
         dialogen.berichten.clear();
     }
     void cleanup() { Verbinding.proefonderbreking = nullptr; }
@@ -120,11 +127,13 @@ private slots:
         QTest::addColumn<bool>("uitgevoerd");
         QTest::addColumn<bool>("opgeslagen");
         const QStringList stappen = {Slot, "START TRANSACTION", "insert into T (NAAM) values ('nieuw')",
-                                     "select last_insert_id()", "update T set N=1 where ID=?", "COMMIT"};
+                                     "select last_insert_id()", "update T set N=1 where ID=?", Merkrij, "COMMIT",
+                                     Merkweg};
         for (const QString& stap : stappen)
             for (bool uitgevoerd : {false, true}) {
-                // Carried out, the COMMIT has stored the row; every other step stored nothing.
-                const bool opgeslagen = uitgevoerd && stap == QLatin1String("COMMIT");
+                // Carried out, the COMMIT has stored the row; the mark's clearing comes after its
+                // answer; every other step stored nothing.
+                const bool opgeslagen = (uitgevoerd && stap == QLatin1String("COMMIT")) || stap == Merkweg;
                 QTest::addRow("%s, %s", qPrintable(stap.left(30)), uitgevoerd ? "antwoord verloren" : "voor verzending")
                     << stap << uitgevoerd << opgeslagen;
             }
@@ -150,41 +159,45 @@ private slots:
         MeldOpslag(u);
         QCOMPARE(dialogen.berichten, QStringList{opgeslagen ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()});
         // The lost session is ended, and its end awaited, before the user is told: the number is
-        // free when the message shows.
+        // free when the message shows. The outcome known, no mark is left.
         QVERIFY(SlotVrij());
+        QCOMPARE(Merken(), 0);
         // Saved again as the user would when told it was not stored: one row.
         if (!opgeslagen) {
             const auto opnieuw = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(Verbinding, s); });
             QVERIFY(opnieuw.Bewaard());
             QCOMPARE(Aantal(), 1);
+            QCOMPARE(Merken(), 0);
         }
     }
 
     // The link goes silent, the server keeping the session, its locks and its transaction: the
     // statement gives up after the connection's wait for an answer, the session is ended on the
     // server, and the outcome is what the server holds. The number is free when the user is told,
-    // also after a save that named nothing to look for, whose outcome nobody can tell.
+    // also after a save whose commit no mark could vouch for, whose outcome nobody can tell.
     void stilleVerbinding_data()
     {
         QTest::addColumn<QString>("opdracht");
         QTest::addColumn<bool>("na");
-        QTest::addColumn<bool>("noemen");
+        QTest::addColumn<bool>("gemerkt");
         QTest::addColumn<int>("stand");
         QTest::addColumn<int>("rijen");
         const int bewaard = int(kk::Opslagstand::Bewaard), niet = int(kk::Opslagstand::NietBewaard),
                   onbekend = int(kk::Opslagstand::Onbekend);
         QTest::newRow("commit kwam niet aan") << "COMMIT" << false << true << niet << 0;
         QTest::newRow("commit uitgevoerd, antwoord weg") << "COMMIT" << true << true << bewaard << 1;
+        QTest::newRow("merk uitgevoerd, antwoord weg") << Merkrij << true << true << niet << 0;
         QTest::newRow("wijziging uitgevoerd, antwoord weg") << "update T set N=1 where ID=?" << true << true << niet << 0;
-        QTest::newRow("niets genoemd, commit kwam niet aan") << "COMMIT" << false << false << onbekend << 0;
-        QTest::newRow("niets genoemd, commit uitgevoerd") << "COMMIT" << true << false << onbekend << 1;
-        QTest::newRow("niets genoemd, wijziging uitgevoerd") << "update T set N=1 where ID=?" << true << false << niet << 0;
+        // The statement that ended the transaction stored the row before the COMMIT.
+        QTest::newRow("ongemerkt, commit kwam niet aan") << "COMMIT" << false << false << onbekend << 1;
+        QTest::newRow("ongemerkt, commit uitgevoerd") << "COMMIT" << true << false << onbekend << 1;
+        QTest::newRow("ongemerkt, wijziging uitgevoerd") << "update T set N=1 where ID=?" << true << false << niet << 0;
     }
     void stilleVerbinding()
     {
         QFETCH(QString, opdracht);
         QFETCH(bool, na);
-        QFETCH(bool, noemen);
+        QFETCH(bool, gemerkt);
         QFETCH(int, stand);
         QFETCH(int, rijen);
         const kk::Installatie inst = kk::Installatie::Lees();
@@ -200,7 +213,7 @@ private slots:
         kk::DbVerbinding v;
         v.Open(tekst, {Sessiemodus()});
         const qlonglong oud = SessieVan(v);
-        const auto u = kk::Bewaar<Proefrij>(v, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(v, s, noemen); });
+        const auto u = kk::Bewaar<Proefrij>(v, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(v, s, gemerkt); });
         QCOMPARE(station.Gebroken(), 1);
         QCOMPARE(int(u.stand), stand);
         QCOMPARE(u.naBreuk, stand == int(kk::Opslagstand::Bewaard));
@@ -208,6 +221,7 @@ private slots:
         QVERIFY(!Bestaat(oud));
         QVERIFY(SlotVrij());
         QCOMPARE(Aantal(), rijen);
+        QCOMPARE(Merken(), 0);
     }
 
     // The link goes silent at a step of the save and the server, restarting or out of reach,
@@ -282,8 +296,9 @@ private slots:
         QCOMPARE(station.Doorgelaten(), doorgelaten);
     }
 
-    // When nobody can tell yet (the look breaks too), the save says so and keeps what to look for:
-    // the next save looks first, and stores nothing twice.
+    // When nobody can tell yet (the look breaks too), the save says so and keeps its mark: the
+    // next save looks first, and stores nothing twice. Not stored, the commit's answer lost stands
+    // for a COMMIT the server never carried out: the second workstation undoes what it committed.
     void onbekendEnOpnieuw_data()
     {
         QTest::addColumn<bool>("opgeslagen");
@@ -294,35 +309,25 @@ private slots:
     {
         QFETCH(bool, opgeslagen);
         std::optional<kk::Openstaand<Proefrij>> onbeslist;
-        int blikken = 0;
-        auto schrijf = [&](kk::Opslagspoor<Proefrij>& s) -> Proefrij {
-            Proefrij r;
-            {
-                kk::Transactie t(Verbinding);
-                Uitvoeren("insert into T (NAAM) values ('nieuw')");
-                r.id = Verbinding.Vraag("select last_insert_id()").rijen.value(0).value(0).toLongLong();
-                const kk::Spoor rij = kk::Spoor::Rij("T", r.id);
-                // The first look breaks as well.
-                s.Zet(kk::Spoor([rij, &blikken](kk::DbVerbinding& v) {
-                          if (++blikken == 1) {
-                              kk::DbFout f("Lost connection to server during query", QString());
-                              f.verbindingVerloren = true;
-                              throw f;
-                          }
-                          return rij.Opgeslagen(v);
-                      }),
-                      r);
-                if (opgeslagen) t.Commit();
+        bool gebroken = false;
+        int nazicht = 0;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (!na) return false;
+            if (o == QLatin1String("COMMIT") && !gebroken) {
+                gebroken = true;
+                if (!opgeslagen) {
+                    ander.Uitvoeren("delete from T");
+                    ander.Uitvoeren("delete from OPSLAGMERK");
+                }
+                return true;
             }
-            // Something was sent that might have stored; its answer is lost.
-            if (!opgeslagen) Uitvoeren("update T set N=N where 1=0");
-            kk::DbFout f("Lost connection to server during query", "COMMIT");
-            f.verbindingVerloren = true;
-            throw f;
+            // The first look breaks as well, and so does its second try on a new session.
+            return o.startsWith(Merknazicht) && ++nazicht <= 2;
         };
-        const auto eerst = kk::Bewaar(Verbinding, onbeslist, schrijf);
+        const auto eerst = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Proefrij>& s) { return SchrijfRij(Verbinding, s); });
         QCOMPARE(eerst.stand, kk::Opslagstand::Onbekend);
         QVERIFY(onbeslist);
+        QVERIFY(!onbeslist->merk.isEmpty());
         MeldOpslag(eerst);
         QCOMPARE(dialogen.berichten, QStringList{Verbroken()});
         int geschreven = 0;
@@ -330,16 +335,90 @@ private slots:
             ++geschreven;
             return SchrijfRij(Verbinding, s);
         });
+        Verbinding.proefonderbreking = nullptr;
         QVERIFY(opnieuw.Bewaard());
         QCOMPARE(opnieuw.naBreuk, opgeslagen);
         QCOMPARE(geschreven, opgeslagen ? 0 : 1);
         QVERIFY(!onbeslist);
         QCOMPARE(Aantal(), 1);
+        QCOMPARE(Merken(), 0);
     }
 
-    // A save that named nothing to look for, broken after it may have stored: the outcome is
+    // The mark answers, not the rows: another workstation changes or deletes the saved row before
+    // the look, and a save whose COMMIT landed is still found stored; one whose COMMIT never left
+    // is not, though the other workstation wrote a row just like it.
+    void andereWerkplekSchrijftDezelfdeRijen_data()
+    {
+        QTest::addColumn<bool>("bereikt");
+        QTest::addColumn<QString>("ander");
+        QTest::newRow("opgeslagen, rij gewijzigd") << true << "update T set N=2, NAAM='anders'";
+        QTest::newRow("opgeslagen, rij verwijderd") << true << "delete from T";
+        QTest::newRow("niet verzonden, zelfde rij elders") << false << "insert into T (NAAM, N) values ('nieuw', 1)";
+    }
+    void andereWerkplekSchrijftDezelfdeRijen()
+    {
+        QFETCH(bool, bereikt);
+        QFETCH(QString, ander);
+        const QString tweede = ander;
+        this->ander.Uitvoeren("insert into T (ID, NAAM) values (7, 'oud')");
+        std::optional<kk::Openstaand<Proefrij>> onbeslist;
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (gebroken || o != QLatin1String("COMMIT") || na != bereikt) return false;
+            gebroken = true;
+            this->ander.Uitvoeren(tweede);
+            return true;
+        };
+        const auto u = kk::Bewaar(Verbinding, onbeslist, [&](kk::Opslagspoor<Proefrij>& s) {
+            kk::Transactie t(Verbinding);
+            Proefrij r;
+            Uitvoeren("update T set NAAM='nieuw', N=1 where ID=7");
+            r.id = 7;
+            s.Zet(r);
+            t.Commit();
+            return r;
+        });
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QCOMPARE(u.stand, bereikt ? kk::Opslagstand::Bewaard : kk::Opslagstand::NietBewaard);
+        QCOMPARE(u.naBreuk, bereikt);
+        if (bereikt) QCOMPARE(u.waarde.id, 7LL);
+        QVERIFY(!onbeslist);
+        QCOMPARE(Merken(), 0);
+    }
+
+    // A save that commits twice marks each commit with a token of its own; the last one sent is
+    // what a break at it looks for. The look clears the marks a crash left a week ago, and no
+    // younger ones.
+    void tweeCommitsEnOudeMerken()
+    {
+        ander.Uitvoeren("insert into OPSLAGMERK (TEKEN,TIJD) values ('oud', curdate() - interval 8 day), "
+                        "('jong', curdate() - interval 6 day)");
+        QStringList tekens;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) { return na && o == QLatin1String("COMMIT") && tekens.size() == 1; };
+        const auto u = kk::Bewaar<int>(Verbinding, [&](kk::Opslagspoor<int>& s) {
+            for (int i = 0; i < 2; ++i) {
+                kk::Transactie t(Verbinding);
+                Uitvoeren("insert into T (NAAM) values ('twee')");
+                s.Zet(i + 1);
+                t.Commit();
+                tekens << Verbinding.LaatsteMerk().teken;
+            }
+            return 2;
+        });
+        Verbinding.proefonderbreking = nullptr;
+        QCOMPARE(tekens.size(), 1);
+        QCOMPARE(Verbinding.LaatsteMerk().teken.size(), 32);
+        QVERIFY(Verbinding.LaatsteMerk().teken != tekens.first());
+        QVERIFY(u.Bewaard() && u.naBreuk);
+        QCOMPARE(u.waarde, 2);
+        QCOMPARE(Aantal(), 2);
+        QCOMPARE(kk::Kolom("select TEKEN from OPSLAGMERK", ander), QStringList{"jong"});
+    }
+
+    // A save whose commit no mark could vouch for, broken after it may have stored: the outcome is
     // unknown, never "not stored". One the server refused stored nothing, in the server's words.
-    void zonderSpoorEnGeweigerd()
+    void ongemerktEnGeweigerd()
     {
         Verbinding.proefonderbreking = [](const QString& o, bool na) { return na && o == QLatin1String("COMMIT"); };
         std::optional<kk::Openstaand<Proefrij>> onbeslist;
@@ -433,7 +512,7 @@ private slots:
             return c && c->shape() == Qt::WaitCursor;
         };
         Verbinding.proefonderbreking = [&](const QString& o, bool na) {
-            if (na && o.startsWith(QLatin1String("select count(*) from T"))) bezig << wacht();
+            if (na && o.startsWith(Merknazicht)) bezig << wacht();
             return na && o == QLatin1String("COMMIT");
         };
         const auto u = kk::Bewaar<Proefrij>(Verbinding, [&](kk::Opslagspoor<Proefrij>& s) {

@@ -306,9 +306,9 @@ private slots:
         const QString kill = "KILL CONNECTION " + Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
         bool gebroken = false;
         Verbinding.proefonderbreking = [&](const QString& o, bool gedaan) {
-            // The look of what was stored: its answer lost on every try.
-            if (gebroken) return nazichtBreekt && gedaan && o.startsWith("select") && o.contains("from TALEN where ID=?");
-            if (!o.startsWith("update TALEN") || gedaan != uitgevoerd) return false;
+            // The look for the save's mark: its answer lost on every try.
+            if (gebroken) return nazichtBreekt && gedaan && o.startsWith("select count(*) from OPSLAGMERK");
+            if (o != "COMMIT" || gedaan != uitgevoerd) return false;
             gebroken = true;
             ander.Uitvoeren(kill);
             return gedaan;

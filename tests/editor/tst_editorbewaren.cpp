@@ -310,7 +310,7 @@ private slots:
 
         {
             kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
-                                  nazichtBreekt ? QStringLiteral("select count(*) from LOGBOEK") : QString());
+                                  nazichtBreekt ? kk::Merknazicht() : QString());
             OK();
             QVERIFY(breuk.Gebroken());
         }
@@ -371,7 +371,7 @@ private slots:
         if (nieuw) kk::Deel<QToolButton>(scherm, "cmdNew", niveau)->click();
         Typ(veld, niveau == 4 && nieuw ? QString("D") : QString("XY"));
         {
-            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), true, QStringLiteral("select count(*) from LOGBOEK"));
+            kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), true, kk::Merknazicht());
             OK();
             QVERIFY(breuk.Gebroken());
         }
@@ -406,7 +406,7 @@ private slots:
         };
         {
             kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
-                                  nazichtBreekt ? QStringLiteral("select count(*) from LOGBOEK") : QString());
+                                  nazichtBreekt ? kk::Merknazicht() : QString());
             OK();
             QVERIFY(breuk.Gebroken());
         }

@@ -747,7 +747,7 @@ private slots:
         {
             // The continuation schedule's own commit, not that of the weights written before it.
             kk::Commitbreuk breuk(Verbinding, db->Verbindingstekst(), bereikt,
-                                  nazichtBreekt ? QStringLiteral("select count(*) from KNIKKAART") : QString(),
+                                  nazichtBreekt ? kk::Merknazicht() : QString(),
                                   QStringLiteral("insert into KNIKKAART set ID=0"));
             Toets(401, Qt::Key_N);
             QVERIFY(breuk.Gebroken());

@@ -295,14 +295,20 @@ private slots:
     // before the weight is saved again: the new weight is stored and only its change booked.
     void gewichtNaBreuk_data()
     {
-        kk::Commitgevallen();
-        QTest::newRow("committed, look breaks, a post changed since") << true << true;
+        QTest::addColumn<bool>("bereikt");
+        QTest::addColumn<bool>("nazichtBreekt");
+        QTest::addColumn<bool>("gewijzigd");
+        for (bool bereikt : {true, false})
+            for (bool nazichtBreekt : {false, true})
+                QTest::addRow("%s%s", bereikt ? "committed" : "not sent", nazichtBreekt ? ", look breaks" : "")
+                    << bereikt << nazichtBreekt << false;
+        QTest::newRow("committed, look breaks, a post changed since") << true << true << true;
     }
     void gewichtNaBreuk()
     {
         QFETCH(bool, bereikt);
         QFETCH(bool, nazichtBreekt);
-        const bool gewijzigd = QString(QTest::currentDataTag()).endsWith("since");
+        QFETCH(bool, gewijzigd);
         // Schedule 101 weighs 5 on 5 March, its posts' net weights 1 together.
         auto stand = [] {
             return kk::Kolom("select GEWICHT from KNIKKAART where ID=101").join(',') + '|'
@@ -313,7 +319,7 @@ private slots:
         kk::Opslag<kk::editor::Knikkaartgewicht> u;
         {
             kk::Commitbreuk b(Verbinding, db->Verbindingstekst(), bereikt,
-                              nazichtBreekt ? QStringLiteral("select count(*) from KNIKKAART") : QString());
+                              nazichtBreekt ? kk::Merknazicht() : QString());
             u = bewaar();
             QVERIFY(b.Gebroken());
         }
@@ -326,9 +332,109 @@ private slots:
         QVERIFY(u.Bewaard());
         QCOMPARE(u.waarde.gewicht, gewijzigd ? 3.0 : 1.0);
         QCOMPARE(stand(), gewijzigd ? QString("3|98") : QString("1|96"));
+        QCOMPARE(kk::Kolom("select count(*) from OPSLAGMERK"), QStringList{"0"});
     }
 
-    // A schedule's delivery date set where it had none, broken at its update: carried out with the
+    // A weight save found unknown, the link still down: saved again it looks first, still cannot
+    // tell, and answers so, without a read of its own that could throw past it.
+    void gewichtOnbekendVerbindingWeg()
+    {
+        std::optional<kk::Openstaand<kk::editor::Knikkaartgewicht>> onbeslist;
+        auto bewaar = [&] { return kk::editor::BewaarKnikkaartgewicht("P00000001", 101, true, 5, "05-03-24", true, onbeslist); };
+        bool weg = false;
+        Verbinding.proefonderbreking = [&weg](const QString& o, bool uitgevoerd) {
+            if (o == QLatin1String("COMMIT") && uitgevoerd && !weg) return weg = true;
+            // From the COMMIT on, nothing reaches the server and no answer comes back.
+            return weg;
+        };
+        const auto eerst = bewaar();
+        QCOMPARE(eerst.stand, kk::Opslagstand::Onbekend);
+        QVERIFY(onbeslist);
+        std::optional<kk::Opslag<kk::editor::Knikkaartgewicht>> tweede;
+        try {
+            tweede = bewaar();
+        } catch (const kk::DbFout& f) {
+            Verbinding.proefonderbreking = nullptr;
+            QFAIL(qPrintable("thrown: " + f.melding));
+        }
+        Verbinding.proefonderbreking = nullptr;
+        QCOMPARE(tweede->stand, kk::Opslagstand::Onbekend);
+        QVERIFY(onbeslist);
+        // The link back, the next save finds the first stored and books nothing twice.
+        const auto derde = bewaar();
+        QVERIFY(derde.Bewaard());
+        QCOMPARE(kk::Kolom("select GEWICHT from KNIKKAART where ID=101"), QStringList{"1"});
+        QCOMPARE(kk::Kolom("select GEWICHT from WEKEN where ID=1"), QStringList{"96"});
+    }
+
+    // The outcome after a break at the COMMIT, whose answer is lost, while another workstation
+    // saves the same rows before the look: each save is found stored, whatever the rows hold by
+    // then, and the schedule's weight, saved again as the user may, books nothing twice.
+    void andereWerkplekNaBreuk_data()
+    {
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<QString>("ander");
+        QTest::addColumn<QString>("eind");
+        QTest::newRow("schedule's weight") << 0
+            << "update P00000001 set NGEWICHT=NGEWICHT+2 where ID=1; update KNIKKAART set GEWICHT=3 where ID=101; "
+               "update WEKEN set GEWICHT=GEWICHT+2 where ID=1"
+            << "3|98";
+        QTest::newRow("planning") << 1 << "update WEKEN set GEWICHT=GEWICHT+5 where ID=2" << "";
+        QTest::newRow("project") << 2 << "update P00000001 set BGEWICHT=BGEWICHT+1 where ID=1; "
+                                         "update KNIKKAART set GEWICHT=GEWICHT+1 where ID=102" << "";
+    }
+    void andereWerkplekNaBreuk()
+    {
+        QFETCH(int, soort);
+        QFETCH(QString, ander);
+        QFETCH(QString, eind);
+        kk::DbVerbinding tweede;
+        tweede.Open(db->Verbindingstekst());
+        std::optional<kk::Openstaand<kk::editor::Knikkaartgewicht>> onbeslist;
+        auto gewicht = [&] { return kk::editor::BewaarKnikkaartgewicht("P00000001", 101, true, 5, "05-03-24", true, onbeslist); };
+        bool gebroken = false;
+        Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
+            if (gebroken || !uitgevoerd || o != QLatin1String("COMMIT")) return false;
+            gebroken = true;
+            for (const QString& opdracht : ander.split("; ")) tweede.Uitvoeren(opdracht);
+            return true;
+        };
+        kk::Opslaguitkomst u;
+        double s = 0.00785;
+        switch (soort) {
+        case 0: u = gewicht(); break;
+        case 1: u = kk::editor::HerberekenPlanning(); break;
+        default: u = kk::editor::Herbereken(1, "P00000001", true, true, s); break;
+        }
+        Verbinding.proefonderbreking = nullptr;
+        QVERIFY(gebroken);
+        QCOMPARE(u.stand, kk::Opslagstand::Bewaard);
+        QVERIFY(u.naBreuk);
+        QVERIFY(!onbeslist);
+        if (soort == 0) {
+            QVERIFY(gewicht().Bewaard());
+            QCOMPARE(kk::Kolom("select GEWICHT from KNIKKAART where ID=101").join(',') + '|'
+                         + kk::Kolom("select GEWICHT from WEKEN where ID=1").join(','),
+                     eind);
+        }
+    }
+
+    // Two workstations save the same schedule in turn, each from the weight it loaded (0): the
+    // first books the change on the week, the second finds it stored and books nothing more.
+    void tweeWerkplekkenNaElkaar()
+    {
+        // Schedule 102 weighs 0 on 20 March; a post is added that weighs 7.
+        Uitvoeren("update WEKEN set GEWICHT=100 where ID=2");
+        Uitvoeren("update P00000001 set NGEWICHT=if(ID=7,7,0) where KKID=102");
+        std::optional<kk::Openstaand<kk::editor::Knikkaartgewicht>> eerste, tweede;
+        QVERIFY(kk::editor::BewaarKnikkaartgewicht("P00000001", 102, true, 0, "20-03-24", true, eerste).Bewaard());
+        QCOMPARE(kk::Kolom("select GEWICHT from WEKEN where ID=2"), QStringList{"107"});
+        QVERIFY(kk::editor::BewaarKnikkaartgewicht("P00000001", 102, true, 0, "20-03-24", true, tweede).Bewaard());
+        QCOMPARE(kk::Kolom("select GEWICHT from KNIKKAART where ID=102"), QStringList{"7"});
+        QCOMPARE(kk::Kolom("select GEWICHT from WEKEN where ID=2"), QStringList{"107"});
+    }
+
+    // A schedule's delivery date set where it had none, broken at its COMMIT: carried out with the
     // answer lost it is found stored, killed before it left it is found not stored.
     void leverdatumNaBreuk_data()
     {
@@ -341,7 +447,7 @@ private slots:
         QFETCH(bool, uitgevoerd);
         kk::Opslag<bool> u;
         {
-            kk::Sessiebreuk b(Verbinding, db->Verbindingstekst(), "update KNIKKAART set LDATUM", uitgevoerd);
+            kk::Sessiebreuk b(Verbinding, db->Verbindingstekst(), "COMMIT", uitgevoerd);
             u = kk::editor::ZetLeverdatum(103, "12-03-24");
             QVERIFY(b.gebroken);
         }

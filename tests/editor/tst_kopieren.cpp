@@ -431,7 +431,7 @@ private slots:
         modKopieren::Onbeslistekopie onbeslist;
         std::optional<kk::Commitbreuk> breuk;
         breuk.emplace(Verbinding, db->Verbindingstekst(), bereikt,
-                      nazichtBreekt ? "select count(*) from " + tabel : QString());
+                      nazichtBreekt ? kk::Merknazicht() : QString());
         auto r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001", onbeslist);
         QVERIFY(breuk->Gebroken());
         breuk.reset();

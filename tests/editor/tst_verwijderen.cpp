@@ -262,17 +262,14 @@ private slots:
         QCOMPARE(Stand(), stand);
     }
 
-    // The answer of the deletion's first statement is lost. A post goes in that one statement: it
-    // is found gone. The others' first statement opens their transaction, which went with the
-    // session: everything is there, as the user is told.
+    // The answer of the deletion's first statement is lost. Every level, a post too, deletes in a
+    // transaction that went with the session: everything is there, as the user is told.
     void antwoordVerloren_data()
     {
         QTest::addColumn<int>("niveau");
         QTest::addColumn<double>("id");
         QTest::addColumn<QString>("stand");
-        QTest::newRow("post") << 4 << 2.0
-                              << "PROJECT:1,10 ONDERDEEL:11,12,13 KNIKKAART:101,102,103,104 "
-                                 "P00000001:1,3,4 P00000010:1,2,3 TEKENING:2 LOGBOEK:0";
+        QTest::newRow("post") << 4 << 2.0 << QString(Beginstand);
         QTest::newRow("schedule") << 3 << 101.0 << QString(Beginstand);
         QTest::newRow("part") << 1 << 11.0 << QString(Beginstand);
         QTest::newRow("project") << 0 << 1.0 << QString(Beginstand);
@@ -290,9 +287,8 @@ private slots:
             uitkomst = modVerwijderen::Verwijderen(niveau, id, "P00000001", "x");
             QVERIFY(breuk.Gebroken());
         }
-        const bool weg = niveau == 4;
-        QCOMPARE(uitkomst, weg ? Verwijderuitkomst::Verwijderd : Verwijderuitkomst::Fout);
-        QCOMPARE(d.berichten, (QStringList{"Verwijderen", weg ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()}));
+        QCOMPARE(uitkomst, Verwijderuitkomst::Fout);
+        QCOMPARE(d.berichten, (QStringList{"Verwijderen", VerbrokenNietOpgeslagen()}));
         QCOMPARE(Stand(), stand);
     }
 

@@ -604,7 +604,7 @@ private slots:
         Knop<QToolButton>("cmdNew")->click();
         Typ("12");
 
-        const QString nazicht = "select count(*) from " + tabel + " where ID=?";
+        const QString nazicht = kk::Merknazicht();
         if (geval == "before its row") {
             kk::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "insert into " + tabel, false);
             Knop("cmdOK")->click();
@@ -692,8 +692,7 @@ private slots:
 
         const bool bereikt = geval.startsWith("committed");
         const bool nazichtBreekt = geval.endsWith("look breaks");
-        // The look of a stored record reads the columns it wrote, the number first.
-        const QString nazicht = "select NUMID,";
+        const QString nazicht = kk::Merknazicht();
         if (geval == "before the change") {
             kk::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "update " + tabel + " set", false);
             Knop("cmdOK")->click();
@@ -730,8 +729,8 @@ private slots:
         QCOMPARE(Aantal(tabel), 1);
     }
 
-    // A delete whose connection breaks: its answer lost after the server deleted the row (said
-    // so, and the screen moves on as after a delete), or the session gone before the delete left
+    // A delete whose connection breaks at its COMMIT: its answer lost after the server deleted the
+    // row (said so, and the screen moves on as after a delete), or the session gone before it left
     // (not deleted: said so, the record stays on screen and Delete again deletes it).
     void verwijderenNaBreuk_data()
     {
@@ -747,7 +746,7 @@ private slots:
         QCOMPARE(Vaktekst(1), QString("A"));
         dialogen.antwoorden << kk::vbJa;
         {
-            kk::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "delete from SUPPORT", uitgevoerd);
+            kk::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "COMMIT", uitgevoerd);
             Knop<QToolButton>("cmdDelete")->click();
             QVERIFY(breuk.gebroken);
         }

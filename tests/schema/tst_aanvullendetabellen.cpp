@@ -43,10 +43,12 @@ private slots:
     {
         db = std::make_unique<kk::Testdatabase>("schema_aanvullend");
         QVERIFY(db->ok());
+        // The saves' marks' table is one of them: these cases begin without it.
+        Uitvoeren("drop table OPSLAGMERK");
     }
     void cleanupTestCase() { db.reset(); }
 
-    // An empty database gets all seven, with the columns in the order screens read them.
+    // An empty database gets all eight, with the columns in the order screens read them.
     void legeDatabase()
     {
         QVERIFY(Tabellen().isEmpty());
@@ -65,6 +67,7 @@ private slots:
         QCOMPARE(Kolommen("BON"), QStringLiteral("ID int(10) auto_increment, NUMID char(10)"));
         QCOMPARE(Kolommen("CONSTRUCTIE"),
                  QStringLiteral("ID int(10) auto_increment, NUMID char(10), LENGTE decimal(5,0), GEWICHT decimal(4,2)"));
+        QCOMPARE(Kolommen("OPSLAGMERK"), QStringLiteral("TEKEN char(32), TIJD date"));
 
         kk::Recordset r;
         r.Open(Verbinding, "select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "

@@ -1571,11 +1571,15 @@ private slots:
         kk::schema::Registreer();
         kk::Register::TabellenAanvullen();
         QCOMPARE(Getal(nieuw), 0);
-        QStringList voorZonderAanvullend;
-        for (const QString& t : Vingerafdruk())
-            if (!kk::schema::AanvullendeTabellen().contains(t.section(QLatin1Char('='), 0, 0).section(QLatin1Char('.'), -1).toUpper()))
-                voorZonderAanvullend << t;
-        QCOMPARE(voorZonderAanvullend, voor);
+        // The saves' marks' table, made with the database, is one of them.
+        auto zonderAanvullend = [](const QStringList& vingerafdruk) {
+            QStringList uit;
+            for (const QString& t : vingerafdruk)
+                if (!kk::schema::AanvullendeTabellen().contains(t.section(QLatin1Char('='), 0, 0).section(QLatin1Char('.'), -1).toUpper()))
+                    uit << t;
+            return uit;
+        };
+        QCOMPARE(zonderAanvullend(Vingerafdruk()), zonderAanvullend(voor));
     }
 
     // An import whose connection breaks (server restarted, connection killed) does not go on

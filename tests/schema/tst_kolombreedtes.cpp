@@ -97,7 +97,7 @@ private slots:
                 const Levekolom& l = kolommen[i];
                 const QByteArray waar = (Tekst(t.naam) + "." + l.naam).toUtf8();
                 QVERIFY2(l.naam == Tekst(k.naam), waar);
-                if (k.soort == kk::schema::Kolomsoort::Tekst) {
+                if (k.soort == kk::schema::Kolomsoort::Tekst || k.soort == kk::schema::Kolomsoort::Tekensleutel) {
                     QVERIFY2(l.type == QLatin1String("char"), waar);
                     QVERIFY2(l.lengte == k.breedte, waar);
                 } else if (k.soort == kk::schema::Kolomsoort::Getal) {

@@ -274,7 +274,7 @@ private slots:
         f.Firmaveld[0]->setText("Staal BV");
         {
             kk::Commitbreuk breuk(Verbinding, db.Verbindingstekst(), bereikt,
-                                  nazichtBreekt ? QStringLiteral("select NUMID, W1, W2 from PARAMETER") : QString());
+                                  nazichtBreekt ? kk::Merknazicht() : QString());
             QTest::mouseClick(f.cmdParameters, Qt::LeftButton);
             QVERIFY(breuk.Gebroken());
         }
@@ -307,7 +307,7 @@ private slots:
         f.SSTab1->setCurrentIndex(frmSetup::Parameters);
         f.Firmaveld[0]->setText("Eerst");
         {
-            kk::Commitbreuk breuk(Verbinding, db.Verbindingstekst(), true, QStringLiteral("select NUMID, W1, W2 from PARAMETER"));
+            kk::Commitbreuk breuk(Verbinding, db.Verbindingstekst(), true, kk::Merknazicht());
             QTest::mouseClick(f.cmdParameters, Qt::LeftButton);
         }
         QCOMPARE(dialogen.berichten, QStringList{Verbroken()});

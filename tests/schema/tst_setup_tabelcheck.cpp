@@ -134,14 +134,14 @@ private slots:
         QCOMPARE(u.fouten.size(), gelijk ? 0 : 1);
     }
 
-    // Every table as the program creates it compares clean, the post table and LOGBOEK's
-    // unsigned key among them.
+    // Every table as the program creates it compares clean, the post table, LOGBOEK's unsigned
+    // key and the saves' marks among them.
     void versePlaten()
     {
         kk::Testdatabase db("setup_tabelcheck_vers", Alle() << "P00000001");
         QVERIFY(db.ok());
         const QStringList tabellen = modTabelcheck::Tabellen();
-        QCOMPARE(tabellen.size(), 16);
+        QCOMPARE(tabellen.size(), 17);
         for (const QString& t : tabellen) {
             auto u = modTabelcheck::ControleerTabel(t);
             QVERIFY2(!u.afwijkend, qPrintable(t + ": " + u.fouten.join('\n')));
@@ -229,7 +229,8 @@ private slots:
         QVERIFY(db.ok());
         kk::NepDialogen dialogen;
         frmBestandencheck f;
-        QCOMPARE(f.cmbLijst->count(), 15);
+        // The standard tables and the saves' marks.
+        QCOMPARE(f.cmbLijst->count(), 16);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(f.Gestart);
@@ -239,7 +240,7 @@ private slots:
 
         // No table differs: the run ends on the last one with the message.
         f.AllesControleren();
-        QCOMPARE(f.cmbLijst->currentIndex(), 14);
+        QCOMPARE(f.cmbLijst->currentIndex(), 15);
         QCOMPARE(dialogen.berichten, QStringList{"Einde lijst bereikt"});
         QCOMPARE(f.AfwijkendeTabellen, qint16(0));
 
@@ -287,6 +288,7 @@ private slots:
     {
         kk::Testdatabase db("setup_tabelcheck_leeg");
         QVERIFY(db.ok());
+        Uitvoeren("drop table OPSLAGMERK");
         kk::NepDialogen dialogen;
         frmBestandencheck f;
         // Not shown: placing a window reads the settings table, which this database lacks.

@@ -118,6 +118,7 @@ private slots:
     {
         kk::Testdatabase db("setup_tabellen_niets");
         QVERIFY(db.ok());
+        Uitvoeren("drop table OPSLAGMERK");
         frmSetup f;
         f.cmdToewijzen->click();
         QVERIFY(Servertabellen().isEmpty());
@@ -224,6 +225,7 @@ private slots:
     {
         kk::Testdatabase db("setup_tabellen_alles");
         QVERIFY(db.ok());
+        Uitvoeren("drop table OPSLAGMERK");
         kk::NepDialogen dialogen;
         {
             frmSetup f;
@@ -232,8 +234,10 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&f));
             QTest::mouseClick(f.cmdAktie[10], Qt::LeftButton);
             QTest::mouseClick(f.cmdToewijzen, Qt::LeftButton);
-            QStringList verwacht;
+            // The standard tables, and the one the saves mark their commits in.
+            QStringList verwacht{QStringLiteral("OPSLAGMERK")};
             for (const QString& n : Standaard()) verwacht << n.toUpper();
+            verwacht.sort();
             QCOMPARE(Servertabellen(), verwacht);
             QCOMPARE(Namen(f.Lijst[0]), Standaard());
             QCOMPARE(f.Lijst[1]->count(), 0);

@@ -498,13 +498,14 @@ private slots:
         QTest::newRow("nieuw, COMMIT uitgevoerd, antwoord verloren") << "nieuw" << "New" << "COMMIT" << true << true;
         QTest::newRow("nieuw, COMMIT niet verzonden") << "nieuw" << "New" << "COMMIT" << false << false;
         QTest::newRow("nieuw, insert uitgevoerd, antwoord verloren") << "nieuw" << "New" << "insert into TALEN" << true << false;
-        QTest::newRow("gewijzigd, antwoord verloren") << "gewijzigd" << "Initial" << "update TALEN" << true << true;
-        QTest::newRow("gewijzigd, niet verzonden") << "gewijzigd" << "Initial" << "update TALEN" << false << false;
+        QTest::newRow("gewijzigd, antwoord verloren") << "gewijzigd" << "Initial" << "COMMIT" << true << true;
+        QTest::newRow("gewijzigd, niet verzonden") << "gewijzigd" << "Initial" << "COMMIT" << false << false;
         // The server compares texts without case: the look compares them exactly.
-        QTest::newRow("alleen hoofdletters gewijzigd, niet verzonden") << "gewijzigd" << "FIRST" << "update TALEN" << false << false;
-        QTest::newRow("alleen hoofdletters gewijzigd, antwoord verloren") << "gewijzigd" << "FIRST" << "update TALEN" << true << true;
-        QTest::newRow("verwijderd, antwoord verloren") << "verwijderd" << "" << "delete from TALEN" << true << true;
-        QTest::newRow("verwijderd, niet verzonden") << "verwijderd" << "" << "delete from TALEN" << false << false;
+        QTest::newRow("alleen hoofdletters gewijzigd, niet verzonden") << "gewijzigd" << "FIRST" << "COMMIT" << false << false;
+        QTest::newRow("alleen hoofdletters gewijzigd, antwoord verloren") << "gewijzigd" << "FIRST" << "COMMIT" << true << true;
+        QTest::newRow("gewijzigd, update uitgevoerd, antwoord verloren") << "gewijzigd" << "Initial" << "update TALEN" << true << false;
+        QTest::newRow("verwijderd, antwoord verloren") << "verwijderd" << "" << "COMMIT" << true << true;
+        QTest::newRow("verwijderd, niet verzonden") << "verwijderd" << "" << "COMMIT" << false << false;
     }
     void tekstOpslaanNaBreuk()
     {
@@ -587,7 +588,7 @@ private slots:
         f.Tekst[11]->setText("NIEUW");
         f.Tekst[12]->setText("Nieuw");
         {
-            kk::Commitbreuk breuk(Verbinding, db.Verbindingstekst(), true, "select count(*) from TALEN where ID");
+            kk::Commitbreuk breuk(Verbinding, db.Verbindingstekst(), true, kk::Merknazicht());
             QTest::mouseClick(f.cmdTekst, Qt::LeftButton);
             QVERIFY(breuk.Gebroken());
         }
@@ -647,7 +648,7 @@ private slots:
         f.SSTab1->setCurrentIndex(frmSetup::Teksten);
         {
             kk::Commitbreuk breuk(Verbinding, db.Verbindingstekst(), bereikt,
-                                  nazichtBreekt ? QStringLiteral("select count(*) from TALEN where ID") : QString());
+                                  nazichtBreekt ? kk::Merknazicht() : QString());
             QTest::mouseClick(f.cmdLezen[1], Qt::LeftButton);
             QVERIFY(breuk.Gebroken());
         }
@@ -675,7 +676,7 @@ private slots:
         SchrijfBestand(pad, Regel1252({"EEN", "een"}) + "\r\n" + Regel1252({"TWEE", "twee"}) + "\r\n");
         std::optional<kk::Openstaand<modTeksten::Ingelezen>> onbeslist;
         {
-            kk::Commitbreuk breuk(Verbinding, db.Verbindingstekst(), true, "select count(*) from TALEN where ID");
+            kk::Commitbreuk breuk(Verbinding, db.Verbindingstekst(), true, kk::Merknazicht());
             QCOMPARE(modTeksten::ImporteerTeksten(pad, onbeslist).opslag.stand, kk::Opslagstand::Onbekend);
         }
         QVERIFY(onbeslist);

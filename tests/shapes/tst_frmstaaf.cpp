@@ -283,26 +283,28 @@ private slots:
         f->close();
     }
 
-    // A save or a delete whose answer is lost says what the server holds, and the screen shows it;
-    // one broken before it left says it stored nothing, and a second Save stores one shape.
+    // A save or a delete whose COMMIT's answer is lost says what the server holds, and the screen
+    // shows it; one broken before it left says it stored nothing, and a second Save stores one
+    // shape.
     void opslaanNaBreuk_data()
     {
-        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<QString>("soort");
         QTest::addColumn<bool>("uitgevoerd");
-        QTest::newRow("nieuw, antwoord verloren") << "insert into STAAF" << true;
-        QTest::newRow("nieuw, niet verzonden") << "insert into STAAF" << false;
-        QTest::newRow("bestaand, antwoord verloren") << "update STAAF" << true;
-        QTest::newRow("verwijderen, antwoord verloren") << "delete from STAAF" << true;
-        QTest::newRow("verwijderen, niet verzonden") << "delete from STAAF" << false;
+        QTest::newRow("nieuw, antwoord verloren") << "nieuw" << true;
+        QTest::newRow("nieuw, niet verzonden") << "nieuw" << false;
+        QTest::newRow("bestaand, antwoord verloren") << "bestaand" << true;
+        QTest::newRow("verwijderen, antwoord verloren") << "verwijderen" << true;
+        QTest::newRow("verwijderen, niet verzonden") << "verwijderen" << false;
     }
     void opslaanNaBreuk()
     {
-        QFETCH(QString, opdracht);
+        QFETCH(QString, soort);
         QFETCH(bool, uitgevoerd);
+        const QString opdracht = QStringLiteral("COMMIT");
         Vul({"001", "005"});
         frmStaaf* f = Open();
         QTest::mouseClick(f->Richting[3], Qt::LeftButton);
-        const bool nieuw = opdracht.startsWith("insert"), weg = opdracht.startsWith("delete");
+        const bool nieuw = soort == "nieuw", weg = soort == "verwijderen";
         if (!weg) {
             QTest::mouseClick(f->Frame1, Qt::LeftButton, {}, Pixel(1215, 2100));
             f->txtFiguur->setText(nieuw ? "012" : "005");

@@ -15,6 +15,9 @@
 
 namespace kk {
 
+// The look after a break at a save's COMMIT: for its mark.
+inline QString Merknazicht() { return QStringLiteral("select count(*) from OPSLAGMERK"); }
+
 class Commitbreuk {
 public:
     // Sets the connection's seam until the object goes. `na`: the COMMIT counts only once a

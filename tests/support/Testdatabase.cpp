@@ -3,6 +3,7 @@
 #include "core/Database.h"
 #include "core/Installatie.h"
 #include "core/modKnikkaarten.h"
+#include "schema/Aanvullendetabellen.h"
 #include "schema/Tabeldefinitie.h"
 
 #include <QFileInfo>
@@ -58,6 +59,8 @@ Testdatabase::Testdatabase(const QString& naam, const QStringList& tabellen)
     if (!Verbinden(true)) return;
     try {
         for (QString t : tabellen) MaakTabel(t);
+        // Every save marks its commit, as the program's start makes sure it can.
+        Uitvoeren(kk::schema::AanvullendeAanmaakopdracht(QStringLiteral("OPSLAGMERK")));
     } catch (const DbFout& f) {
         qWarning("Tabel: %s", qPrintable(f.melding));
         return;

@@ -10,7 +10,8 @@ namespace kk {
 class Testdatabase {
 public:
     // Creates kt_test_<naam>_<process> afresh and connects the program's connection to it. With tabellen,
-    // creates those tables through the program's own definitions.
+    // creates those tables through the program's own definitions. The saves' marks' table is made
+    // in any case.
     explicit Testdatabase(const QString& naam, const QStringList& tabellen = {});
     ~Testdatabase();  // drops the database
 

@@ -124,8 +124,8 @@ QStringList Geboekt()
            + QStringList{Status(1)};
 }
 
-// The look of a state change after a break: the state it claimed.
-const QString Statuslook = QStringLiteral("select count(*) from VRACHTBRIEF where ID=? and BEWERKING=?");
+// The look of a state change after a break: its mark.
+const QString Statuslook = QStringLiteral("select count(*) from OPSLAGMERK where TEKEN=?");
 
 // A transaction the server refused a statement of takes no statement after it but its end: the
 // refused stock update is the last one before the ROLLBACK; what the message needs beyond it is
@@ -588,7 +588,9 @@ private slots:
         }
         QVERIFY(!onbeslist);
         MeldOpslag(*u);
-        const bool begin = opdracht == QLatin1String("START TRANSACTION");
+        // The mark's clearing comes after the COMMIT's answer: the save stands, and the next
+        // statement connects anew.
+        const bool begin = opdracht == QLatin1String("START TRANSACTION") || opdracht.startsWith("delete from OPSLAGMERK");
         const bool commit = opdracht == QLatin1String("COMMIT");
         if (begin) {
             QVERIFY(u->Bewaard() && !u->naBreuk);
@@ -768,6 +770,21 @@ private slots:
         QCOMPARE(Journaal(), journaal);
     }
 
+    // The post changed on another workstation since the view loaded it (its count and weight): the
+    // rebooking moves what the post holds as stored, not what the view shows.
+    void afwijkingVanOpgeslagenPost()
+    {
+        Uitvoeren("update VRACHTBRIEF set BEWERKING=2 where ID=3");
+        Uitvoeren("update P00000001 set LDIAMETER='', AANTAL='2*4', NGEWICHT=84, BGEWICHT=84 where ID=13");
+        const Afwijkingsregel geladen{13, "N", "Q188A", "Q335A", "", "126,00", "3*4"};
+        const auto u = kk::vrachtbrieven::BewaarAfwijkingen(Verbinding, 3, "P00000001", 2, {geladen});
+        QVERIFY2(u.Bewaard() && u.waarde.gelukt, qPrintable(u.waarde.melding));
+        const QString a = "|1|Vrachtbrief 2024030003 afwijking";
+        QCOMPARE(Journaal(), (QStringList{"N|1|-8.00|-84.00" + a, "N|3|8.00|240.00" + a}));
+        QCOMPARE(Rijen("select concat_ws('|',NUMID,VOORRAAD) from NET order by NUMID"),
+                 (QStringList{"Q188A|108", "Q257A|200", "Q335A|292"}));
+    }
+
     // Deviations saved while the look after a break cannot tell, then changed and saved again:
     // the first turns out stored, the change is not booked on top of it, and the outcome says so.
     void afwijkingenGewijzigdNaOnbekend()
@@ -851,8 +868,10 @@ private slots:
     void afwijkingenAllesOfNiets()
     {
         Uitvoeren("update NET set VOORRAAD=99990 where NUMID='Q335A'");
+        // The count the post holds, not the one the view shows, is rebooked.
+        Uitvoeren("update P00000001 set AANTAL='-30000' where ID=13");
         Afwijkingsregel eerst{14, "0", "8", "10", "", "1,00", "1"};
-        Afwijkingsregel mesh{13, "N", "Q188A", "Q335A", "", "126,00", "-30000"};
+        Afwijkingsregel mesh{13, "N", "Q188A", "Q335A", "", "126,00", "3*4"};
         const QStringList voor = Voorraad();
         Boekingsuitslag u;
         {

@@ -665,7 +665,7 @@ private slots:
         Vrachtbrief("2021030002", 0, {k2});
         Open("2021030001");
 
-        // What each save changes, its first change, and the first statement of its look.
+        // What each save changes, its first change, and the look for its mark.
         struct Opslagsoort {
             QString eerste, nazicht;
             std::function<void()> doe;
@@ -675,7 +675,7 @@ private slots:
         const QString journaal = "select count(*) from VOORRAADMUTATIE";
         Opslagsoort o;
         if (soort == "opmerking") {
-            o = {"update VRACHTBRIEF set NUMID=", "select ID,NUMID,",
+            o = {"update VRACHTBRIEF set NUMID=", kk::Merknazicht(),
                  [&] {
                      if (Knop("cmdOK")->isEnabled()) {
                          Knop("cmdOK")->click();
@@ -687,12 +687,12 @@ private slots:
                  },
                  [&] { return WaardeVrachtbriefscherm(stand) == "0|later"; }};
         } else if (soort == "gereed") {
-            o = {"update VRACHTBRIEF set BEWERKING=", "select count(*) from VRACHTBRIEF where ID=? and BEWERKING=?",
+            o = {"update VRACHTBRIEF set BEWERKING=", kk::Merknazicht(),
                  [&] { Werkknop("cmdGereed_0")->click(); },
                  [&] { return WaardeVrachtbriefscherm(stand) == "1|"; }};
         } else if (soort == "afwijking") {
             Knop("cmdAfwijking")->click();
-            o = {"update " + posttabel + " set LDIAMETER=", "select ID,LDIAMETER from " + posttabel,
+            o = {"update " + posttabel + " set LDIAMETER=", kk::Merknazicht(),
                  [&] {
                      if (!Knop("cmdOK")->isEnabled()) {
                          Grid2()->setFocus();
@@ -703,7 +703,7 @@ private slots:
                  },
                  [&] { return WaardeVrachtbriefscherm("select LDIAMETER from " + posttabel) == "Q257A"; }};
         } else {
-            o = {"update KNIKKAART set VRNR=''", "select count(*)=0 from VRACHTBRIEF where ID=?",
+            o = {"update KNIKKAART set VRNR=''", kk::Merknazicht(),
                  [&] {
                      dialogen.antwoorden.enqueue(kk::vbJa);
                      Werkknop("cmdDelete")->click();
@@ -788,7 +788,7 @@ private slots:
         Druk(-1, 0, Qt::LeftButton);
         QCOMPARE(Kleuren(), QStringLiteral("GGG"));
 
-        const QString nazicht = QStringLiteral("select count(*) from VRACHTBRIEF where ID=?");
+        const QString nazicht = kk::Merknazicht();
         if (geval == "before its row") {
             kk::Sessiebreuk breuk(Verbinding, db->Verbindingstekst(), "insert into VRACHTBRIEF", false, 0,
                                   {Sessiemodus()});
