@@ -221,7 +221,9 @@ struct Bewijs {
     } grond = Record;
     void Neem(int r, Grond g)
     {
-        if (regel == 0) regel = r, grond = g;
+        if (regel != 0) return;
+        regel = r;
+        grond = g;
     }
 };
 
@@ -295,6 +297,55 @@ std::optional<QString> LosAccent(const QString& regel)
         .arg(QString::number(uint(teken), 16).toUpper().rightJustified(4, u'0'));
 }
 
+// The reading the file is taken in, or why it is refused and the line that is named.
+struct Keuze {
+    bool utf8 = false;
+    int regel = 0;
+    QString fout;
+};
+
+Keuze Kies(const Bytescan& scan, bool kenmerk, const Metingen& m, const QStringList& utf8, const QList<QString>& w1252)
+{
+    const QString gemengd = QStringLiteral("het bestand mengt twee tekensets (Windows-1252 en UTF-8), bijvoorbeeld doordat er "
+                                           "regels uit een ander bestand in staan; sla het in een tekenset op");
+    const QString afgekapt = QStringLiteral("het bestand houdt op midden in een UTF-8-teken; het is afgekapt");
+    if (kenmerk) {
+        if (scan.geenUtf8 == 0) return {true, 0, {}};
+        if (scan.afgebroken) return {true, scan.geenUtf8, afgekapt};
+        return {true, scan.geenUtf8,
+                QStringLiteral("het bestand begint als UTF-8-tekst, maar deze regel is geen UTF-8; het bestand mengt twee tekensets "
+                               "of is beschadigd")};
+    }
+    if (scan.geenUtf8 > 0) {
+        // Bytes that are no UTF-8 make the file Windows-1252, unless a line proves UTF-8.
+        if (m.u.regel == 0) return {false, 0, {}};
+        if (scan.afgebroken) return {false, scan.geenUtf8, afgekapt};
+        return {false, scan.geenUtf8, QStringLiteral("deze regel is geen UTF-8-tekst, maar regel %1 wel: ").arg(m.u.regel) + gemengd};
+    }
+    if (m.w.regel > 0 && m.u.regel > 0) {
+        const bool wEerst = m.w.regel < m.u.regel;
+        const Bewijs& eerste = wEerst ? m.w : m.u;
+        const Bewijs& ander = wEerst ? m.u : m.w;
+        const Lezing le = wEerst ? Lezing::Windows1252 : Lezing::Utf8, la = wEerst ? Lezing::Utf8 : Lezing::Windows1252;
+        return {false, eerste.regel,
+                QStringLiteral("deze regel ") + Grondtekst(eerste, le) + QStringLiteral(", regel %1 ").arg(ander.regel)
+                    + Grondtekst(ander, la) + QStringLiteral(": ") + gemengd};
+    }
+    if (m.w.regel > 0 || m.u.regel > 0) return {m.u.regel > 0, 0, {}};
+    if (m.open > 0) {
+        const qsizetype r = m.open - 1;
+        // An accent with no letter before it refuses the line read as UTF-8 whatever tells.
+        if (const auto los = LosAccent(utf8[r])) return {true, m.open, *los};
+        return {false, m.open,
+                QStringLiteral("deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden (als UTF-8 \"%1\", als "
+                               "Windows-1252 \"%2\"), en geen regel van het bestand zegt welke van de twee het is; sla het bestand "
+                               "op als UTF-8 met kenmerk (BOM)")
+                    .arg(Fragment(utf8[r]), Fragment(w1252[r]))};
+    }
+    // No line of a fixed length reads both ways: those that do are not imported.
+    return {scan.tweeledig, 0, {}};
+}
+
 } // namespace
 
 Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
@@ -333,49 +384,14 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
     for (const Regelbytes& x : scan.regels)
         uit.regels.append(!x.hoog ? QString::fromLatin1(deel(x)) : x.Tweeledig() ? AlsUtf8(deel(x)) : modCodepagina::VanWindows1252(deel(x)));
 
-    const QString gemengd = QStringLiteral("het bestand mengt twee tekensets (Windows-1252 en UTF-8), bijvoorbeeld doordat er "
-                                           "regels uit een ander bestand in staan; sla het in een tekenset op");
-    const QString afgekapt = QStringLiteral("het bestand houdt op midden in een UTF-8-teken; het is afgekapt");
     QList<QString> w1252(scan.regels.size());
-    if (kenmerk) {
-        // The mark decides: nothing is measured, no line read a second way.
-        if (scan.geenUtf8 > 0) {
-            if (scan.afgebroken) return weiger(scan.geenUtf8, afgekapt);
-            return weiger(scan.geenUtf8, QStringLiteral("het bestand begint als UTF-8-tekst, maar deze regel is geen UTF-8; het "
-                                                        "bestand mengt twee tekensets of is beschadigd"));
-        }
-        uit.utf8 = true;
-    } else {
-        const Metingen m = scan.tweeledig && maat ? Meet(scan, uit.regels, w1252, maat, deel) : Metingen();
-        uit.gemeten = m.gemeten;
-        if (scan.geenUtf8 > 0) {
-            // Bytes that are no UTF-8 make the file Windows-1252, unless a line proves UTF-8.
-            if (m.u.regel > 0) {
-                if (scan.afgebroken) return weiger(scan.geenUtf8, afgekapt);
-                return weiger(scan.geenUtf8, QStringLiteral("deze regel is geen UTF-8-tekst, maar regel %1 wel: ").arg(m.u.regel) + gemengd);
-            }
-        } else if (m.w.regel > 0 && m.u.regel > 0) {
-            const bool wEerst = m.w.regel < m.u.regel;
-            const Bewijs& eerste = wEerst ? m.w : m.u;
-            const Bewijs& ander = wEerst ? m.u : m.w;
-            const Lezing le = wEerst ? Lezing::Windows1252 : Lezing::Utf8, la = wEerst ? Lezing::Utf8 : Lezing::Windows1252;
-            return weiger(eerste.regel, QStringLiteral("deze regel ") + Grondtekst(eerste, le)
-                                            + QStringLiteral(", regel %1 ").arg(ander.regel) + Grondtekst(ander, la)
-                                            + QStringLiteral(": ") + gemengd);
-        } else if (m.w.regel > 0 || m.u.regel > 0) {
-            uit.utf8 = m.u.regel > 0;
-        } else if (m.open > 0) {
-            const qsizetype r = m.open - 1;
-            // An accent with no letter before it refuses the line read as UTF-8 whatever tells.
-            if (const auto los = LosAccent(uit.regels[r])) return weiger(m.open, *los);
-            return weiger(m.open, QStringLiteral("deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden "
-                                                 "(als UTF-8 \"%1\", als Windows-1252 \"%2\"), en geen regel van het bestand "
-                                                 "zegt welke van de twee het is; sla het bestand op als UTF-8 met kenmerk (BOM)")
-                                      .arg(Fragment(uit.regels[r]), Fragment(w1252[r])));
-        } else {
-            uit.utf8 = scan.tweeledig;
-        }
-    }
+    Metingen m;
+    // The mark decides: nothing is measured, no line read a second way.
+    if (!kenmerk && scan.tweeledig && maat) m = Meet(scan, uit.regels, w1252, maat, deel);
+    uit.gemeten = m.gemeten;
+    const Keuze keuze = Kies(scan, kenmerk, m, uit.regels, w1252);
+    if (!keuze.fout.isEmpty()) return weiger(keuze.regel, keuze.fout);
+    uit.utf8 = keuze.utf8;
 
     // A byte-order mark stands at the start of a file: one inside a line of UTF-8 is a file
     // joined to a part of a line. In Windows-1252 the same bytes are the text "ï»¿".

@@ -315,7 +315,7 @@ void Controleer(Bestandssoort soort, const QStringList& regels, Tekenset set, co
     if (!gelezen.fout.isEmpty()) {
         QVERIFY2(gelezen.foutregel >= 1 && gelezen.foutregel <= regels.size(),
                  qPrintable(QStringLiteral("refused without a line: %1\n%2").arg(gelezen.fout, toon)));
-        if (bedoeld.fout.isEmpty() && soort != Bestandssoort::Teksten) {
+        if (bedoeld.fout.isEmpty()) {
             QVERIFY2(!IsBewezen(soort, regels, set), qPrintable(QStringLiteral("a proven file refused: %1\n%2").arg(gelezen.fout, toon)));
         }
         static const QRegularExpression alleen(QStringLiteral("[Rr]egel (\\d+) past alleen als (UTF-8|Windows-1252)-tekst"));
