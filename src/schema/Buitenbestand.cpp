@@ -234,16 +234,14 @@ struct Metingen {
     int gemeten = 0;
 };
 
-Metingen Meet(const Bytescan& scan, const QStringList& utf8, QList<QString>& w1252, const Meetlat& maat,
+Metingen Meet(const Bytescan& scan, const QStringList& utf8, const Meetlat& maat,
               const std::function<QByteArrayView(const Regelbytes&)>& deel)
 {
     Metingen m;
     for (qsizetype r = 0; r < scan.regels.size(); ++r) {
         if (!scan.regels[r].Tweeledig()) continue;
-        QString w = modCodepagina::VanWindows1252(deel(scan.regels[r]));
-        const Regelmaat mw = maat(w), mu = maat(utf8[r]);
+        const Regelmaat mw = maat(modCodepagina::VanWindows1252(deel(scan.regels[r]))), mu = maat(utf8[r]);
         ++m.gemeten;
-        w1252[r] = std::move(w);
         // A line of no fixed length is not imported: it need not decide how it is read.
         if (mw.uitkomst == Regelmaat::Vrij && mu.uitkomst == Regelmaat::Vrij) continue;
         const bool pw = mw.uitkomst == Regelmaat::Past, pu = mu.uitkomst == Regelmaat::Past;
@@ -304,7 +302,8 @@ struct Keuze {
     QString fout;
 };
 
-Keuze Kies(const Bytescan& scan, bool kenmerk, const Metingen& m, const QStringList& utf8, const QList<QString>& w1252)
+Keuze Kies(const Bytescan& scan, bool kenmerk, const Metingen& m, const QStringList& utf8,
+           const std::function<QString(qsizetype r)>& w1252)
 {
     const QString gemengd = QStringLiteral("het bestand mengt twee tekensets (Windows-1252 en UTF-8), bijvoorbeeld doordat er "
                                            "regels uit een ander bestand in staan; sla het in een tekenset op");
@@ -340,7 +339,7 @@ Keuze Kies(const Bytescan& scan, bool kenmerk, const Metingen& m, const QStringL
                 QStringLiteral("deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden (als UTF-8 \"%1\", als "
                                "Windows-1252 \"%2\"), en geen regel van het bestand zegt welke van de twee het is; sla het bestand "
                                "op als UTF-8 met kenmerk (BOM)")
-                    .arg(Fragment(utf8[r]), Fragment(w1252[r]))};
+                    .arg(Fragment(utf8[r]), Fragment(w1252(r)))};
     }
     // No line of a fixed length reads both ways: those that do are not imported.
     return {scan.tweeledig, 0, {}};
@@ -384,10 +383,10 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
     for (const Regelbytes& x : scan.regels)
         uit.regels.append(!x.hoog ? QString::fromLatin1(deel(x)) : x.Tweeledig() ? AlsUtf8(deel(x)) : modCodepagina::VanWindows1252(deel(x)));
 
-    QList<QString> w1252(scan.regels.size());
+    auto w1252 = [&](qsizetype r) { return modCodepagina::VanWindows1252(deel(scan.regels[r])); };
     Metingen m;
     // The mark decides: nothing is measured, no line read a second way.
-    if (!kenmerk && scan.tweeledig && maat) m = Meet(scan, uit.regels, w1252, maat, deel);
+    if (!kenmerk && scan.tweeledig && maat) m = Meet(scan, uit.regels, maat, deel);
     uit.gemeten = m.gemeten;
     const Keuze keuze = Kies(scan, kenmerk, m, uit.regels, w1252);
     if (!keuze.fout.isEmpty()) return weiger(keuze.regel, keuze.fout);
@@ -400,7 +399,7 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
     for (qsizetype r = 0; r < scan.regels.size(); ++r) {
         if (!scan.regels[r].Tweeledig()) continue;
         if (!uit.utf8) {
-            uit.regels[r] = w1252[r].isNull() ? modCodepagina::VanWindows1252(deel(scan.regels[r])) : std::move(w1252[r]);
+            uit.regels[r] = w1252(r);
             continue;
         }
         if (const auto los = LosAccent(uit.regels[r])) return weiger(int(r + 1), *los);

@@ -42,6 +42,12 @@ public:
     }
     qsizetype Lengte() const { return begin.isEmpty() ? tekst.size() : begin.size() - 1; }
     QChar Eerste() const { return tekst.isEmpty() ? QChar() : tekst.at(0); }
+    // Character i (from 0), its first half where it is a pair; none past the line's end.
+    QChar Teken(qsizetype i) const
+    {
+        if (i < 0 || i >= Lengte()) return QChar();
+        return tekst.at(begin.isEmpty() ? i : begin[i]);
+    }
     // Characters van to tot - 1 (from 0), as far as the line reaches.
     QString Deel(qsizetype van, qsizetype tot) const
     {
@@ -264,29 +270,29 @@ constexpr Bron Postvelden[] = {
 static_assert(TekstenPassen("P0", Postvelden) && Opvolgend(Postvelden));
 
 // The fields of a record of the table from the line; an error names the column whose number is
-// wrong.
-std::optional<QString> LeesVelden(const Regeltekst& regel, const char* tabel, const Bron* begin, const Bron* eind,
-                                  QList<Veld>& uit)
+// wrong. Without uit only the numbers are read: whether the record reads is all that is asked.
+std::optional<QString> LeesVelden(const Regeltekst& regel, const char* tabel, std::span<const Bron> velden, QList<Veld>* uit)
 {
-    for (const Bron* b = begin; b != eind; ++b) {
-        const QString kolom = QString::fromLatin1(b->kolom);
+    for (const Bron& b : velden) {
+        if (!uit && b.soort != Bron::Getal) continue;
+        const QString kolom = QString::fromLatin1(b.kolom);
         if (kolom == QLatin1String("AFLPOST")) {
-            uit.append({kolom, Mid(regel, b->pos, 4) + QLatin1Char(' ') + Mid(regel, b->pos + 4, 2), true});
+            uit->append({kolom, Mid(regel, b.pos, 4) + QLatin1Char(' ') + Mid(regel, b.pos + 4, 2), true});
             continue;
         }
-        const QString veld = Mid(regel, b->pos, b->breedte);
-        switch (b->soort) {
+        const QString veld = Mid(regel, b.pos, b.breedte);
+        switch (b.soort) {
         case Bron::Tekst:
         case Bron::Waarde:
-            uit.append({kolom, veld, true});
+            uit->append({kolom, veld, true});
             break;
         case Bron::Datum:
-            uit.append({kolom, sDatum(veld), true});
+            uit->append({kolom, sDatum(veld), true});
             break;
         case Bron::Getal: {
-            const auto g = Kolomgetal(veld, kolom, b->pos, b->breedte, *kk::schema::ZoekKolom(tabel, b->kolom), b->negatief);
+            const auto g = Kolomgetal(veld, kolom, b.pos, b.breedte, *kk::schema::ZoekKolom(tabel, b.kolom), b.negatief);
             if (const QString* fout = std::get_if<QString>(&g)) return *fout;
-            uit.append({kolom, std::get<Getal>(g).Tekst(), false});
+            if (uit) uit->append({kolom, std::get<Getal>(g).Tekst(), false});
             break;
         }
         }
@@ -545,7 +551,7 @@ Regeluitkomst Regellezer::Project(const Regeltekst& regel, Record& r)
     r.nummer = projectnummer = Mid(regel, 2, 4);
     projectregel = nr;
     r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-    if (auto f = LeesVelden(regel, "PROJECT", std::begin(Projectvelden), std::end(Projectvelden), r.velden)) return Weiger(*f);
+    if (auto f = LeesVelden(regel, "PROJECT", Projectvelden, &r.velden)) return Weiger(*f);
     for (const char* k : {"KGSPR", "TONPR", "TOTPR", "KLANT", "BTWPERC", "LOONPER"})
         r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
     r.velden.append({QStringLiteral("BTWKODE"), QStringLiteral("2"), true});
@@ -562,7 +568,7 @@ Regeluitkomst Regellezer::Onderdeel(const Regeltekst& regel, Record& r)
     r.nummer = onderdeelnummer = Mid(regel, 2, 2);
     onderdeelregel = nr;
     r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-    if (auto f = LeesVelden(regel, "ONDERDEEL", std::begin(Onderdeelvelden), std::end(Onderdeelvelden), r.velden))
+    if (auto f = LeesVelden(regel, "ONDERDEEL", Onderdeelvelden, &r.velden))
         return Weiger(*f);
     for (const char* k : {"KGSPR", "TONPR", "TOTPR"}) r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
     r.velden.append({QStringLiteral("KOPID"), QString::number(project), false});
@@ -579,7 +585,7 @@ Regeluitkomst Regellezer::Knikkaart(const Regeltekst& regel, Record& r)
     r.id = knikkaart = ++knikkaarten;
     r.nummer = Mid(regel, 2, 4);
     r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-    if (auto f = LeesVelden(regel, "KNIKKAART", std::begin(Knikkaartvelden), std::end(Knikkaartvelden), r.velden))
+    if (auto f = LeesVelden(regel, "KNIKKAART", Knikkaartvelden, &r.velden))
         return Weiger(*f);
     for (auto [k, w] : {std::pair{"CDATUM", ""}, {"LDATUM", ""}, {"PRELAS", "N"}, {"VRNR", ""}})
         r.velden.append({QString::fromLatin1(k), QString::fromLatin1(w), true});
@@ -602,7 +608,7 @@ Regeluitkomst Regellezer::Post(const Regeltekst& regel, Record& r)
     if (const QString* f = std::get_if<QString>(&nummer)) return Weiger(*f);
     r.velden.append({QStringLiteral("NUMID"), QString::number(std::get<qint64>(nummer)).rightJustified(4, QLatin1Char('0')), true});
     r.velden.append({QStringLiteral("HULPWAP"), Mid(regel, 7, 1) == QLatin1String("H") ? QStringLiteral("J") : QStringLiteral("N"), true});
-    if (auto f = LeesVelden(regel, "P0", std::begin(Postvelden), std::end(Postvelden), r.velden)) return Weiger(*f);
+    if (auto f = LeesVelden(regel, "P0", Postvelden, &r.velden)) return Weiger(*f);
     const Regeluitkomst figuur = Postfiguur(regel, r);
     if (figuur.soort == Regeluitkomst::Weigeren) return figuur;
     r.velden.append({QStringLiteral("KKID"), QString::number(knikkaart), false});
@@ -664,7 +670,7 @@ bool VeldenOpPlaats(const Regeltekst& regel)
 {
     const QChar soort = regel.Eerste();
     const std::span<const Bron> velden = Velden(soort);
-    auto blanco = [&regel](int pos) { return Mid(regel, pos, 1) == QLatin1String(" "); };
+    auto blanco = [&regel](int pos) { return regel.Teken(pos - 1) == QLatin1Char(' '); };
     if (soort == u'S') {
         if (!std::all_of(std::begin(Postruimte), std::end(Postruimte), blanco)) return false;
     } else {
@@ -684,22 +690,15 @@ bool VeldenOpPlaats(const Regeltekst& regel)
 // above it and no catalogue shape (a shaped bar's segments are read against its shape).
 bool IsLeesbaar(const Regeltekst& regel)
 {
-    QList<Veld> velden;
-    switch (regel.Eerste().unicode()) {
-    case 'P':
-        return !Recordnummerfout(regel, 4)
-               && !LeesVelden(regel, "PROJECT", std::begin(Projectvelden), std::end(Projectvelden), velden);
-    case 'O':
-        return !Recordnummerfout(regel, 2)
-               && !LeesVelden(regel, "ONDERDEEL", std::begin(Onderdeelvelden), std::end(Onderdeelvelden), velden);
-    case 'B':
-        return !Recordnummerfout(regel, 4)
-               && !LeesVelden(regel, "KNIKKAART", std::begin(Knikkaartvelden), std::end(Knikkaartvelden), velden);
+    const QChar soort = regel.Eerste();
+    switch (soort.unicode()) {
+    case 'P': return !Recordnummerfout(regel, 4) && !LeesVelden(regel, "PROJECT", Velden(soort), nullptr);
+    case 'O': return !Recordnummerfout(regel, 2) && !LeesVelden(regel, "ONDERDEEL", Velden(soort), nullptr);
+    case 'B': return !Recordnummerfout(regel, 4) && !LeesVelden(regel, "KNIKKAART", Velden(soort), nullptr);
     default: {
         qint64 honderdsten = 0;
         return !std::holds_alternative<QString>(Geheelveld(regel, QStringLiteral("NUMID"), 2, 4))
-               && !LeesVelden(regel, "P0", std::begin(Postvelden), std::end(Postvelden), velden)
-               && !Postgetallen(regel, honderdsten);
+               && !LeesVelden(regel, "P0", Velden(soort), nullptr) && !Postgetallen(regel, honderdsten);
     }
     }
 }
