@@ -318,7 +318,7 @@ void Controleer(Bestandssoort soort, const QStringList& regels, Tekenset set, co
         if (bedoeld.fout.isEmpty()) {
             QVERIFY2(!IsBewezen(soort, regels, set), qPrintable(QStringLiteral("a proven file refused: %1\n%2").arg(gelezen.fout, toon)));
         }
-        static const QRegularExpression alleen(QStringLiteral("[Rr]egel (\\d+) past alleen als (UTF-8|Windows-1252)-tekst"));
+        static const QRegularExpression alleen(QStringLiteral("[Rr]egel (\\d+)(?:: deze regel)? past alleen als (UTF-8|Windows-1252)-tekst"));
         for (auto it = alleen.globalMatch(gelezen.fout); it.hasNext();) {
             const auto m = it.next();
             const int nr = m.captured(1).toInt();
