@@ -135,6 +135,18 @@ Meting Meet(const QTemporaryDir& map, int projecten, int postenPerProject, Besta
     return m;
 }
 
+// The better of two runs of each, the import's and the floor's apart: a server shared with other
+// work slows one run or the other, never speeds one up.
+Meting Beste(const QTemporaryDir& map, int projecten, int postenPerProject, Bestandsvorm vorm)
+{
+    Meting m = Meet(map, projecten, postenPerProject, vorm);
+    const Meting tweede = Meet(map, projecten, postenPerProject, vorm);
+    m.programma = std::min(m.programma, tweede.programma);
+    m.vloer = std::min(m.vloer, tweede.vloer);
+    m.lezen = std::min(m.lezen, tweede.lezen);
+    return m;
+}
+
 // ---- a shop's size ----------------------------------------------------------------------
 
 // The statements of a run by their kind (the first words, without the names of tables), each
@@ -325,11 +337,11 @@ int main(int argc, char** argv)
         // then every other form a file comes in, at the larger size.
         for (auto [projecten, posten] : {std::pair{20, 1000}, std::pair{100, 1000}}) {
             Meld(QStringLiteral("Import of %1 posts ...").arg(projecten * posten));
-            metingen << Meet(map, projecten, posten, Bestandsvorm::Kaal);
+            metingen << Beste(map, projecten, posten, Bestandsvorm::Kaal);
         }
         for (Bestandsvorm v : {Bestandsvorm::Accenten, Bestandsvorm::Paren, Bestandsvorm::Utf8, Bestandsvorm::Utf8Kenmerk}) {
             Meld(QStringLiteral("Import of 100000 posts, %1 ...").arg(Vormnaam(v)));
-            metingen << Meet(map, 100, 1000, v);
+            metingen << Beste(map, 100, 1000, v);
         }
     } catch (const kk::DbFout& f) {
         Meld(QStringLiteral("Failed: %1\n%2").arg(f.melding, f.opdracht.left(300)));
