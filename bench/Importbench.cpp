@@ -37,15 +37,48 @@ void Meld(const QString& tekst)
     std::fflush(stderr);
 }
 
+// The forms a shop's export file comes in: the character set, and what its texts hold beside
+// the letters of the basic Latin alphabet (each post's destination holds it).
+enum class Bestandsvorm { Kaal, Accenten, Paren, Utf8, Utf8Kenmerk };
+
+QString Vormnaam(Bestandsvorm v)
+{
+    switch (v) {
+    case Bestandsvorm::Kaal: return QStringLiteral("Windows-1252, no accents");
+    case Bestandsvorm::Accenten: return QStringLiteral("Windows-1252, accents");
+    case Bestandsvorm::Paren: return QStringLiteral("Windows-1252, pairs such as \"Ø½\"");
+    case Bestandsvorm::Utf8: return QStringLiteral("UTF-8 without mark");
+    case Bestandsvorm::Utf8Kenmerk: return QStringLiteral("UTF-8 with mark");
+    }
+    return QString();
+}
+
+QByteArray Bestandsinhoud(Bestandsvorm v, int projecten, int postenPerProject)
+{
+    if (v == Bestandsvorm::Kaal) return Bestand(projecten, postenPerProject);
+    QStringList regels = Bestandsregels(projecten, postenPerProject);
+    const QString bestemming = v == Bestandsvorm::Accenten ? QStringLiteral("Beugel Noord é")
+                               : v == Bestandsvorm::Paren  ? QStringLiteral("Beugel Ø½\" Noord")
+                                                           : QStringLiteral("Beugel Süd ≥ 12");
+    for (QString& r : regels)
+        if (r.startsWith(QLatin1Char('S'))) r.replace(186, 20, bestemming.leftJustified(20));
+    if (v == Bestandsvorm::Accenten || v == Bestandsvorm::Paren) return Windows1252(regels);
+    return (v == Bestandsvorm::Utf8Kenmerk ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + Utf8(regels);
+}
+
 struct Meting {
+    Bestandsvorm vorm = Bestandsvorm::Kaal;
     int posten = 0;
     double programma = 0, vloer = 0;  // seconds
+    double lezen = 0;  // reading the file into lines, its character set chosen
+    int gemeten = 0;   // lines measured to choose it
     QString opmerking;
 };
 
-Meting Meet(const QTemporaryDir& map, int projecten, int postenPerProject)
+Meting Meet(const QTemporaryDir& map, int projecten, int postenPerProject, Bestandsvorm vorm)
 {
     Meting m;
+    m.vorm = vorm;
     const QString pad = map.filePath(QStringLiteral("Exports-%1.txt").arg(projecten * postenPerProject));
     {
         QFile f(pad);
@@ -53,7 +86,7 @@ Meting Meet(const QTemporaryDir& map, int projecten, int postenPerProject)
             m.opmerking = QStringLiteral("file not written");
             return m;
         }
-        f.write(Bestand(projecten, postenPerProject));
+        f.write(Bestandsinhoud(vorm, projecten, postenPerProject));
     }
 
     // The program: read, checked, built under other names, swapped in, the old tables dropped,
@@ -74,7 +107,13 @@ Meting Meet(const QTemporaryDir& map, int projecten, int postenPerProject)
     // The floor: the same rows, the same statements, into plain tables made beforehand.
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) return m;
-    const QStringList regels = kk::schema::LeesBuitenbestand(f.readAll()).regels;
+    const QByteArray bytes = f.readAll();
+    // The reading alone, as the import does it: a file with the mark is read in one pass.
+    t.restart();
+    const kk::schema::Buitenbestand tekst = kk::schema::LeesBuitenbestand(bytes, modImport::Recordmaat);
+    m.lezen = double(t.nsecsElapsed()) / 1e9;
+    m.gemeten = tekst.gemeten;
+    const QStringList& regels = tekst.regels;
     const modImport::Catalogus catalogus = modImport::LeesCatalogus();
     const modImport::Inhoud inhoud = modImport::Lees(regels, catalogus, false);
     auto vloernaam = [](const QString& tabel) { return QStringLiteral("VLOER_") + tabel; };
@@ -93,6 +132,18 @@ Meting Meet(const QTemporaryDir& map, int projecten, int postenPerProject)
     QStringList weg;
     for (const QString& tabel : tabellen) weg << vloernaam(tabel);
     Verbinding.Uitvoeren(QStringLiteral("DROP TABLE ") + weg.join(QLatin1Char(',')));
+    return m;
+}
+
+// The better of two runs of each, the import's and the floor's apart: a server shared with other
+// work slows one run or the other, never speeds one up.
+Meting Beste(const QTemporaryDir& map, int projecten, int postenPerProject, Bestandsvorm vorm)
+{
+    Meting m = Meet(map, projecten, postenPerProject, vorm);
+    const Meting tweede = Meet(map, projecten, postenPerProject, vorm);
+    m.programma = std::min(m.programma, tweede.programma);
+    m.vloer = std::min(m.vloer, tweede.vloer);
+    m.lezen = std::min(m.lezen, tweede.lezen);
     return m;
 }
 
@@ -282,10 +333,15 @@ int main(int argc, char** argv)
         for (QString t : {QStringLiteral("PROJECT"), QStringLiteral("ONDERDEEL"), QStringLiteral("KNIKKAART"), QStringLiteral("STAAF")})
             MaakTabel(t);
         Verbinding.Uitvoeren(QStringLiteral("insert into STAAF (NUMID,DEEL1) values ('001',?)"), {Segment('x') + Segment('y')});
-        // Two sizes, five times apart: the rates show whether the cost grows with the file alone.
+        // Two sizes, five times apart: the rates show whether the cost grows with the file alone;
+        // then every other form a file comes in, at the larger size.
         for (auto [projecten, posten] : {std::pair{20, 1000}, std::pair{100, 1000}}) {
             Meld(QStringLiteral("Import of %1 posts ...").arg(projecten * posten));
-            metingen << Meet(map, projecten, posten);
+            metingen << Beste(map, projecten, posten, Bestandsvorm::Kaal);
+        }
+        for (Bestandsvorm v : {Bestandsvorm::Accenten, Bestandsvorm::Paren, Bestandsvorm::Utf8, Bestandsvorm::Utf8Kenmerk}) {
+            Meld(QStringLiteral("Import of 100000 posts, %1 ...").arg(Vormnaam(v)));
+            metingen << Beste(map, 100, 1000, v);
         }
     } catch (const kk::DbFout& f) {
         Meld(QStringLiteral("Failed: %1\n%2").arg(f.melding, f.opdracht.left(300)));
@@ -295,12 +351,14 @@ int main(int argc, char** argv)
     bank::VerwijderDatabase(naam);
 
     const QLocale en(QLocale::English);
-    std::printf("| Import of Exports.txt | Posts | Program (s) | Posts/s | Floor: batched inserts (s) | Floor posts/s | Ratio | Note |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---|\n");
+    std::printf("| Import of Exports.txt | Posts | Program (s) | Posts/s | Floor: batched inserts (s) | Floor posts/s | Ratio | "
+                "Reading (s) | Lines measured | Note |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
     for (const Meting& m : metingen) {
-        std::printf("| whole file, swapped in | %s | %.2f | %s | %.2f | %s | %.2f | %s |\n", qPrintable(en.toString(m.posten)),
-                    m.programma, qPrintable(en.toString(qRound64(m.posten / m.programma))), m.vloer,
-                    qPrintable(en.toString(qRound64(m.posten / m.vloer))), m.programma / m.vloer, qPrintable(m.opmerking));
+        std::printf("| %s | %s | %.2f | %s | %.2f | %s | %.2f | %.2f | %s | %s |\n", qPrintable(Vormnaam(m.vorm)),
+                    qPrintable(en.toString(m.posten)), m.programma, qPrintable(en.toString(qRound64(m.posten / m.programma))),
+                    m.vloer, qPrintable(en.toString(qRound64(m.posten / m.vloer))), m.programma / m.vloer, m.lezen,
+                    qPrintable(en.toString(m.gemeten)), qPrintable(m.opmerking));
     }
     return 0;
 }

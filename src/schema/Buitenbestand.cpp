@@ -3,9 +3,8 @@
 #include "schema/Codepagina.h"
 
 #include <QList>
-#include <QSet>
 #include <algorithm>
-#include <cstring>
+#include <optional>
 
 namespace kk::schema {
 
@@ -104,12 +103,6 @@ QString Regelmelding(int regel, const QString& wat)
     return QStringLiteral("Regel %1: %2").arg(regel).arg(wat);
 }
 
-// Characters of a text, one outside the basic plane counted once.
-qsizetype Tekens(const QString& tekst)
-{
-    return tekst.size() - std::count_if(tekst.begin(), tekst.end(), [](QChar c) { return c.isLowSurrogate(); });
-}
-
 // A character that goes with the one before it.
 bool IsAccent(const QString& tekst, qsizetype j)
 {
@@ -142,66 +135,36 @@ QString AlsUtf8(QByteArrayView deel)
     return uit;
 }
 
-// How a reading of the file's lines lays them out: the blanks after each record, and each
-// line's length. Lines of no known padding take no part.
-class Regelopmaak {
-public:
-    void Neem(const Regelmaat& m, qsizetype lengte)
-    {
-        if (m.uitkomst != Regelmaat::Past || m.vulling < 0) return;
-        vullingen.insert(m.vulling);
-        lengtes.insert(lengte);
-    }
-    // Every record with as many blanks after it, or every line as wide: the file as one program
-    // wrote it, whatever width it gave its lines.
-    bool Eenvormig() const { return vullingen.size() <= 1 || lengtes.size() <= 1; }
-
-private:
-    QSet<qsizetype> vullingen, lengtes;
-};
-
-} // namespace
-
-Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
-{
-    Buitenbestand uit;
-    auto weiger = [&uit](int regel, const QString& wat) {
-        uit.regels.clear();
-        uit.foutregel = regel;
-        uit.fout = regel > 0 ? Regelmelding(regel, wat) : wat;
-        return uit;
-    };
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    const bool nul = n > 0 && std::memchr(b, 0, size_t(n)) != nullptr;
-    if (nul || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        const QString breed = Breedteken(bytes);
-        if (!breed.isEmpty())
-            return weiger(0, QStringLiteral("Het bestand is opgeslagen als %1, met meer dan een byte per teken; sla het op als "
-                                            "ANSI (Windows-1252) of UTF-8")
-                                 .arg(breed));
-    }
-
-    // The text ends at its last byte that is no line end or Ctrl-Z: a Ctrl-Z after it is the
-    // end-of-file mark, one before it joins a second file to the first.
-    qsizetype inhoud = n;
-    while (inhoud > 0 && (b[inhoud - 1] == Bestandseinde || b[inhoud - 1] == '\r' || b[inhoud - 1] == '\n')) --inhoud;
-    const bool kenmerk = bytes.startsWith("\xEF\xBB\xBF");
-
+// What the walk over the bytes finds: where each line stands and what its bytes are, and the
+// first line of each thing that refuses the file or decides its reading.
+struct Bytescan {
     QList<Regelbytes> regels;
-    int regel = 1;
     int tweede = 0;  // the line of a Ctrl-Z where a second file begins
-    // The first line holding a byte-order mark after the start, and whether a line begins with
+    // The first line holding a byte-order mark after the start, and the first that begins with
     // one: bytes that are also the Windows-1252 text "ï»¿".
     int kenmerkregel = 0, kenmerkVooraan = 0;
     int geenUtf8 = 0;  // the first line with a byte that is no UTF-8
-    bool afgebroken = false;
-    bool tweeledig = false;
+    bool afgebroken = false;  // that byte begins a UTF-8 character the file's end cuts off
+    bool tweeledig = false;   // some line reads both ways
+    int nulregel = 0;
+};
+
+// One walk over the bytes: the lines split, each byte above 127 sorted. The text ends at its last
+// byte that is no line end or Ctrl-Z: a Ctrl-Z after it is the end-of-file mark, one before it
+// joins a second file to the first.
+Bytescan ScanBytes(const QByteArray& bytes, bool kenmerk)
+{
+    Bytescan s;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype inhoud = n;
+    while (inhoud > 0 && (b[inhoud - 1] == Bestandseinde || b[inhoud - 1] == '\r' || b[inhoud - 1] == '\n')) --inhoud;
+    int regel = 1;
     Regelbytes huidig{kenmerk ? 3 : 0, 0};
     auto sluit = [&](qsizetype eind) {
         huidig.eind = eind;
-        tweeledig = tweeledig || huidig.Tweeledig();
-        regels.append(huidig);
+        s.tweeledig = s.tweeledig || huidig.Tweeledig();
+        s.regels.append(huidig);
     };
     for (qsizetype i = huidig.begin; i < n;) {
         const unsigned c = b[i];
@@ -214,8 +177,8 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
                 ++regel;
                 continue;
             }
-            if (c == Bestandseinde && i < inhoud && tweede == 0) tweede = regel;
-            else if (c == 0 && uit.nulregel == 0) uit.nulregel = regel;
+            if (c == Bestandseinde && i < inhoud && s.tweede == 0) s.tweede = regel;
+            else if (c == 0 && s.nulregel == 0) s.nulregel = regel;
             ++i;
             continue;
         }
@@ -224,164 +187,222 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
         const int lengte = Utf8lengte(b, i, inhoud, afgekapt);
         if (lengte == 0) {
             huidig.geenUtf8 = true;
-            if (geenUtf8 == 0) {
-                geenUtf8 = regel;
-                afgebroken = afgekapt;
+            if (s.geenUtf8 == 0) {
+                s.geenUtf8 = regel;
+                s.afgebroken = afgekapt;
             }
             ++i;
             continue;
         }
         huidig.meer = true;
         if (lengte == 3 && c == 0xEF && b[i + 1] == 0xBB && b[i + 2] == 0xBF) {
-            if (kenmerkregel == 0) kenmerkregel = regel;
-            if (kenmerkVooraan == 0 && i == huidig.begin) kenmerkVooraan = regel;
+            if (s.kenmerkregel == 0) s.kenmerkregel = regel;
+            if (s.kenmerkVooraan == 0 && i == huidig.begin) s.kenmerkVooraan = regel;
         }
         i += lengte;
     }
     if (huidig.begin < inhoud) sluit(inhoud);
+    return s;
+}
+
+enum class Lezing { Windows1252, Utf8 };
+
+QString Setnaam(Lezing l)
+{
+    return l == Lezing::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
+}
+
+// The first line that proves a reading, and by what.
+struct Bewijs {
+    int regel = 0;  // 0: no line does
+    enum Grond {
+        Record,  // its record is whole in this reading only
+        Plaats   // both keep it whole, this one alone with its fields in place
+    } grond = Record;
+    void Neem(int r, Grond g)
+    {
+        if (regel != 0) return;
+        regel = r;
+        grond = g;
+    }
+};
+
+// What the lines that read both ways say, each measured in both readings.
+struct Metingen {
+    Bewijs w, u;
+    int open = 0;  // the first line both readings keep whole and in place: it proves nothing
+    int gemeten = 0;
+};
+
+Metingen Meet(const Bytescan& scan, const QStringList& utf8, const Meetlat& maat,
+              const std::function<QByteArrayView(const Regelbytes&)>& deel)
+{
+    Metingen m;
+    for (qsizetype r = 0; r < scan.regels.size(); ++r) {
+        if (!scan.regels[r].Tweeledig()) continue;
+        const Regelmaat mw = maat(modCodepagina::VanWindows1252(deel(scan.regels[r]))), mu = maat(utf8[r]);
+        ++m.gemeten;
+        // A line of no fixed length is not imported: it need not decide how it is read.
+        if (mw.uitkomst == Regelmaat::Vrij && mu.uitkomst == Regelmaat::Vrij) continue;
+        const bool pw = mw.uitkomst == Regelmaat::Past, pu = mu.uitkomst == Regelmaat::Past;
+        const int nr = int(r + 1);
+        if (pw != pu) {
+            (pw ? m.w : m.u).Neem(nr, Bewijs::Record);
+        } else if (pw) {
+            if (mw.opPlaats != mu.opPlaats) (mw.opPlaats ? m.w : m.u).Neem(nr, Bewijs::Plaats);
+            else if (m.open == 0) m.open = nr;
+        }
+    }
+    return m;
+}
+
+// Why a line proves its reading, as a refusal says it: a line that both readings keep whole is
+// never said to fit one of them alone.
+QString Grondtekst(const Bewijs& b, Lezing l)
+{
+    const Lezing ander = l == Lezing::Utf8 ? Lezing::Windows1252 : Lezing::Utf8;
+    if (b.grond == Bewijs::Record) return QStringLiteral("past alleen als %1-tekst").arg(Setnaam(l));
+    return QStringLiteral("past als beide, maar houdt haar velden op hun plaats als %1-tekst en niet als %2-tekst")
+        .arg(Setnaam(l), Setnaam(ander));
+}
+
+// The stretch of a line around its first character above 127, to show a line as each reading
+// gives it: from the blanks between fields before it (two or more, or the line's start) to those
+// after it, at most 30 characters either side. The readings agree before that character.
+QString Fragment(const QString& regel)
+{
+    qsizetype i = 0;
+    while (i < regel.size() && regel.at(i).unicode() < 0x80) ++i;
+    auto dubbel = [&regel](qsizetype j) { return j + 1 < regel.size() && regel.at(j) == u' ' && regel.at(j + 1) == u' '; };
+    qsizetype begin = i;
+    while (begin > 0 && i - begin < 30 && !(begin >= 2 && dubbel(begin - 2))) --begin;
+    qsizetype eind = std::min(i + 1, regel.size());
+    while (eind < regel.size() && eind - i < 30 && !dubbel(eind)) ++eind;
+    if (begin > 0 && regel.at(begin).isLowSurrogate()) --begin;
+    if (eind < regel.size() && regel.at(eind).isLowSurrogate()) ++eind;
+    return regel.mid(begin, eind - begin).trimmed();
+}
+
+// Why a line read as UTF-8 is refused for an accent that stands as a character of its own.
+std::optional<QString> LosAccent(const QString& regel)
+{
+    char32_t teken = 0;
+    const qsizetype plaats = EersteAccentteken(regel, &teken);
+    if (plaats == 0) return std::nullopt;
+    return QStringLiteral("teken %1 is een los accentteken (U+%2) dat met geen letter ervoor samengaat; de velden erachter "
+                          "zouden verschuiven")
+        .arg(plaats)
+        .arg(QString::number(uint(teken), 16).toUpper().rightJustified(4, u'0'));
+}
+
+// The reading the file is taken in, or why it is refused and the line that is named.
+struct Keuze {
+    bool utf8 = false;
+    int regel = 0;
+    QString fout;
+};
+
+Keuze Kies(const Bytescan& scan, bool kenmerk, const Metingen& m, const QStringList& utf8,
+           const std::function<QString(qsizetype r)>& w1252)
+{
+    const QString gemengd = QStringLiteral("het bestand mengt twee tekensets (Windows-1252 en UTF-8), bijvoorbeeld doordat er "
+                                           "regels uit een ander bestand in staan; sla het in een tekenset op");
+    const QString afgekapt = QStringLiteral("het bestand houdt op midden in een UTF-8-teken; het is afgekapt");
+    if (kenmerk) {
+        if (scan.geenUtf8 == 0) return {true, 0, {}};
+        if (scan.afgebroken) return {true, scan.geenUtf8, afgekapt};
+        return {true, scan.geenUtf8,
+                QStringLiteral("het bestand begint als UTF-8-tekst, maar deze regel is geen UTF-8; het bestand mengt twee tekensets "
+                               "of is beschadigd")};
+    }
+    if (scan.geenUtf8 > 0) {
+        // Bytes that are no UTF-8 make the file Windows-1252, unless a line proves UTF-8.
+        if (m.u.regel == 0) return {false, 0, {}};
+        if (scan.afgebroken) return {false, scan.geenUtf8, afgekapt};
+        return {false, scan.geenUtf8, QStringLiteral("deze regel is geen UTF-8-tekst, maar regel %1 wel: ").arg(m.u.regel) + gemengd};
+    }
+    if (m.w.regel > 0 && m.u.regel > 0) {
+        const bool wEerst = m.w.regel < m.u.regel;
+        const Bewijs& eerste = wEerst ? m.w : m.u;
+        const Bewijs& ander = wEerst ? m.u : m.w;
+        const Lezing le = wEerst ? Lezing::Windows1252 : Lezing::Utf8, la = wEerst ? Lezing::Utf8 : Lezing::Windows1252;
+        return {false, eerste.regel,
+                QStringLiteral("deze regel ") + Grondtekst(eerste, le) + QStringLiteral(", regel %1 ").arg(ander.regel)
+                    + Grondtekst(ander, la) + QStringLiteral(": ") + gemengd};
+    }
+    if (m.w.regel > 0 || m.u.regel > 0) return {m.u.regel > 0, 0, {}};
+    if (m.open > 0) {
+        const qsizetype r = m.open - 1;
+        // An accent with no letter before it refuses the line read as UTF-8 whatever tells.
+        if (const auto los = LosAccent(utf8[r])) return {true, m.open, *los};
+        return {false, m.open,
+                QStringLiteral("deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden (als UTF-8 \"%1\", als "
+                               "Windows-1252 \"%2\"), en geen regel van het bestand zegt welke van de twee het is; sla het bestand "
+                               "op als UTF-8 met kenmerk (BOM)")
+                    .arg(Fragment(utf8[r]), Fragment(w1252(r)))};
+    }
+    // No line of a fixed length reads both ways: those that do are not imported.
+    return {scan.tweeledig, 0, {}};
+}
+
+} // namespace
+
+Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
+{
+    Buitenbestand uit;
+    auto weiger = [&uit](int regel, const QString& wat) {
+        uit.regels.clear();
+        uit.foutregel = regel;
+        uit.fout = regel > 0 ? Regelmelding(regel, wat) : wat;
+        return uit;
+    };
+    const bool nul = bytes.contains('\0');
+    if (nul || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const QString breed = Breedteken(bytes);
+        if (!breed.isEmpty())
+            return weiger(0, QStringLiteral("Het bestand is opgeslagen als %1, met meer dan een byte per teken; sla het op als "
+                                            "ANSI (Windows-1252) of UTF-8")
+                                 .arg(breed));
+    }
+    const bool kenmerk = bytes.startsWith("\xEF\xBB\xBF");
+    const Bytescan scan = ScanBytes(bytes, kenmerk);
+    uit.nulregel = scan.nulregel;
 
     const QString tweedeBestand = QStringLiteral("; hier begint een tweede bestand, of het bestand is beschadigd");
-    if (tweede > 0)
-        return weiger(tweede, QStringLiteral("er staat een Ctrl-Z (het einde van een bestand) midden in het bestand") + tweedeBestand);
+    if (scan.tweede > 0)
+        return weiger(scan.tweede, QStringLiteral("er staat een Ctrl-Z (het einde van een bestand) midden in het bestand") + tweedeBestand);
     const QString kenmerkMidden = QStringLiteral("er staat een UTF-8-kenmerk (het begin van een bestand) midden in het bestand");
     // A line that begins with the mark begins a second file in either reading.
-    if (kenmerkVooraan > 0) return weiger(kenmerkVooraan, kenmerkMidden + tweedeBestand);
+    if (scan.kenmerkVooraan > 0) return weiger(scan.kenmerkVooraan, kenmerkMidden + tweedeBestand);
 
     // Every line in the one reading it has; a line that both readings give, as UTF-8 until the
     // lines have decided between them.
     const char* t = bytes.constData();
     auto deel = [t](const Regelbytes& x) { return QByteArrayView(t + x.begin, x.eind - x.begin); };
-    uit.regels.reserve(regels.size());
-    for (const Regelbytes& x : regels)
+    uit.regels.reserve(scan.regels.size());
+    for (const Regelbytes& x : scan.regels)
         uit.regels.append(!x.hoog ? QString::fromLatin1(deel(x)) : x.Tweeledig() ? AlsUtf8(deel(x)) : modCodepagina::VanWindows1252(deel(x)));
 
-    // Each line that both readings give, measured in both. A line fits a reading when its record
-    // is whole under it and nothing but blanks stands after the record. alleenW and alleenU are
-    // the first lines that fit only one reading, beide the first that fits both: its fields
-    // differ between them, as every later field shifts by the characters the readings differ in.
-    struct Tweewegregel {
-        qsizetype r;
-        Regelmaat w, u;
-        qsizetype lengteW, lengteU;
-    };
-    QList<Tweewegregel> tweeweg;
-    int alleenW = 0, alleenU = 0, beide = 0;
-    if (tweeledig && maat) {
-        for (qsizetype r = 0; r < regels.size(); ++r) {
-            const Regelbytes& x = regels[r];
-            if (!x.Tweeledig()) continue;
-            const QString w1252 = modCodepagina::VanWindows1252(deel(x));
-            const Tweewegregel m{r, maat(w1252), maat(uit.regels[r]), Tekens(w1252), Tekens(uit.regels[r])};
-            // A line of no fixed length is not imported: it need not decide how it is read.
-            if (m.w.uitkomst == Regelmaat::Vrij && m.u.uitkomst == Regelmaat::Vrij) continue;
-            tweeweg.append(m);
-            const bool w = m.w.uitkomst == Regelmaat::Past, u = m.u.uitkomst == Regelmaat::Past;
-            if (!w && !u) continue;
-            int& eerste = w && u ? beide : w ? alleenW : alleenU;
-            if (eerste == 0) eerste = int(r + 1);
-        }
-    }
-    // Where every two-way line fits both readings: the reading that leaves the positions between
-    // the fields blank where the other does not, when the lines say so of one reading only; else
-    // the one in which the file is laid out as one program writes it (each record at its exact
-    // width, or with as many blanks after it, or every line as wide), when only one is. 1 for
-    // UTF-8, 0 for Windows-1252, -1 when nothing tells which fields the file means.
-    auto beslis = [&]() {
-        bool ruimteW = false, ruimteU = false;
-        for (const Tweewegregel& m : tweeweg) {
-            if (m.w.uitkomst != Regelmaat::Past || m.u.uitkomst != Regelmaat::Past) continue;
-            ruimteW = ruimteW || (m.w.tussenruimte && !m.u.tussenruimte);
-            ruimteU = ruimteU || (m.u.tussenruimte && !m.w.tussenruimte);
-        }
-        if (ruimteW != ruimteU) return ruimteU ? 1 : 0;
-        auto eenvormig = [&](bool utf8) {
-            Regelopmaak opmaak;
-            qsizetype k = 0;
-            for (qsizetype r = 0; r < regels.size(); ++r) {
-                if (regels[r].Tweeledig()) {
-                    if (k < tweeweg.size() && tweeweg[k].r == r) {
-                        const Tweewegregel& m = tweeweg[k++];
-                        opmaak.Neem(utf8 ? m.u : m.w, utf8 ? m.lengteU : m.lengteW);
-                    }
-                    continue;
-                }
-                opmaak.Neem(maat(uit.regels[r]), Tekens(uit.regels[r]));
-            }
-            return opmaak.Eenvormig();
-        };
-        const bool w = eenvormig(false), u = eenvormig(true);
-        return w == u ? -1 : u ? 1 : 0;
-    };
-
-    const QString gemengd = QStringLiteral("het bestand mengt twee tekensets (Windows-1252 en UTF-8), bijvoorbeeld doordat er "
-                                           "regels uit een ander bestand in staan; sla het in een tekenset op");
-    const QString alleenAls = QStringLiteral("past alleen als %1-tekst");
-    // Line w is Windows-1252, line u UTF-8: the first of them is named.
-    auto twee = [&](int w, int u) {
-        const int eerste = std::min(w, u), ander = std::max(w, u);
-        const bool isW = eerste == w;
-        return weiger(eerste, QStringLiteral("deze regel ") + alleenAls.arg(isW ? QStringLiteral("Windows-1252") : QStringLiteral("UTF-8"))
-                                  + QStringLiteral(", regel %1 alleen als %2-tekst: ")
-                                        .arg(ander)
-                                        .arg(isW ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252"))
-                                  + gemengd);
-    };
-    if (kenmerk) {
-        if (geenUtf8 > 0) {
-            if (afgebroken)
-                return weiger(geenUtf8, QStringLiteral("het bestand houdt op midden in een UTF-8-teken; het is afgekapt"));
-            return weiger(geenUtf8, QStringLiteral("het bestand begint als UTF-8-tekst, maar deze regel is geen UTF-8; het "
-                                                   "bestand mengt twee tekensets of is beschadigd"));
-        }
-        if (alleenW > 0)
-            return weiger(alleenW, QStringLiteral("het bestand begint als UTF-8-tekst, maar deze regel ")
-                                       + alleenAls.arg(QStringLiteral("Windows-1252"))
-                                       + QStringLiteral(" (alleen zo is haar record heel, met niets dan spaties erachter); het "
-                                                        "bestand mengt twee tekensets of is beschadigd"));
-        uit.utf8 = true;
-    } else if (geenUtf8 > 0) {
-        // A file with bytes that are no UTF-8 is Windows-1252, unless lines of it are UTF-8: by
-        // their records, or by the one layout the file has only with them read as UTF-8.
-        const int utf8 = alleenU > 0 ? alleenU : beide > 0 && beslis() == 1 ? beide : 0;
-        if (utf8 > 0) {
-            if (afgebroken)
-                return weiger(geenUtf8, QStringLiteral("het bestand houdt op midden in een UTF-8-teken; het is afgekapt"));
-            return weiger(geenUtf8, QStringLiteral("deze regel is geen UTF-8-tekst, maar regel %1 wel: ").arg(utf8) + gemengd);
-        }
-    } else if (alleenW > 0 && alleenU > 0) {
-        return twee(alleenW, alleenU);
-    } else if (alleenW > 0 || alleenU > 0) {
-        // The other lines must not say the other reading: read in this one, they would be
-        // laid out as no program writes them, or stand off their places.
-        uit.utf8 = alleenU > 0;
-        if (beide > 0 && beslis() == (uit.utf8 ? 0 : 1)) return uit.utf8 ? twee(beide, alleenU) : twee(alleenW, beide);
-    } else if (beide > 0) {
-        const int utf8 = beslis();
-        if (utf8 < 0)
-            return weiger(beide, QStringLiteral("deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere "
-                                                "velden, en geen regel van het bestand zegt welke van de twee het is; sla het "
-                                                "bestand op als UTF-8 met kenmerk (BOM), of met elke regel even lang"));
-        uit.utf8 = utf8 == 1;
-    } else {
-        uit.utf8 = tweeledig;
-    }
+    auto w1252 = [&](qsizetype r) { return modCodepagina::VanWindows1252(deel(scan.regels[r])); };
+    Metingen m;
+    // The mark decides: nothing is measured, no line read a second way.
+    if (!kenmerk && scan.tweeledig && maat) m = Meet(scan, uit.regels, maat, deel);
+    uit.gemeten = m.gemeten;
+    const Keuze keuze = Kies(scan, kenmerk, m, uit.regels, w1252);
+    if (!keuze.fout.isEmpty()) return weiger(keuze.regel, keuze.fout);
+    uit.utf8 = keuze.utf8;
 
     // A byte-order mark stands at the start of a file: one inside a line of UTF-8 is a file
     // joined to a part of a line. In Windows-1252 the same bytes are the text "ï»¿".
-    if (uit.utf8 && kenmerkregel > 0) return weiger(kenmerkregel, kenmerkMidden + tweedeBestand);
+    if (uit.utf8 && scan.kenmerkregel > 0) return weiger(scan.kenmerkregel, kenmerkMidden + tweedeBestand);
 
-    for (qsizetype r = 0; r < regels.size(); ++r) {
-        if (!regels[r].Tweeledig()) continue;
+    for (qsizetype r = 0; r < scan.regels.size(); ++r) {
+        if (!scan.regels[r].Tweeledig()) continue;
         if (!uit.utf8) {
-            uit.regels[r] = modCodepagina::VanWindows1252(deel(regels[r]));
+            uit.regels[r] = w1252(r);
             continue;
         }
-        char32_t teken = 0;
-        if (const qsizetype plaats = EersteAccentteken(uit.regels[r], &teken))
-            return weiger(int(r + 1), QStringLiteral("teken %1 is een los accentteken (U+%2) dat met geen letter ervoor "
-                                                     "samengaat; de velden erachter zouden verschuiven")
-                                          .arg(plaats)
-                                          .arg(QString::number(uint(teken), 16).toUpper().rightJustified(4, u'0')));
+        if (const auto los = LosAccent(uit.regels[r])) return weiger(int(r + 1), *los);
     }
     return uit;
 }

@@ -42,6 +42,12 @@ public:
     }
     qsizetype Lengte() const { return begin.isEmpty() ? tekst.size() : begin.size() - 1; }
     QChar Eerste() const { return tekst.isEmpty() ? QChar() : tekst.at(0); }
+    // Character i (from 0), its first half where it is a pair; none past the line's end.
+    QChar Teken(qsizetype i) const
+    {
+        if (i < 0 || i >= Lengte()) return QChar();
+        return tekst.at(begin.isEmpty() ? i : begin[i]);
+    }
     // Characters van to tot - 1 (from 0), as far as the line reaches.
     QString Deel(qsizetype van, qsizetype tot) const
     {
@@ -162,7 +168,11 @@ std::variant<Getal, QString> Kolomgetal(const QString& veld, const QString& naam
 struct Bron {
     int pos, breedte;
     const char* kolom;
-    enum { Tekst, Getal, Datum } soort;
+    // Tekst: a text the file writes from its field's first position, so that a non-blank one
+    // never begins with a blank; Waarde: a text column whose value may (a code or an amount
+    // written to the right, a postcode, the second half of a free text that goes on from the
+    // first).
+    enum { Tekst, Waarde, Getal, Datum } soort;
     bool negatief = true;  // a length is never below 0
 };
 
@@ -173,7 +183,7 @@ constexpr bool TekstenPassen(std::string_view tabel, std::span<const Bron> velde
 {
     for (const Bron& b : velden) {
         const int breedte = std::string_view(b.kolom) == "AFLPOST" ? 4 + 1 + 2 : b.breedte;
-        if (b.soort == Bron::Tekst && kk::schema::Tekstbreedte(tabel, b.kolom) < breedte) return false;
+        if ((b.soort == Bron::Tekst || b.soort == Bron::Waarde) && kk::schema::Tekstbreedte(tabel, b.kolom) < breedte) return false;
         // By value: a sanitizer build makes a test of a pointer against null no constant expression.
         if (b.soort == Bron::Getal) {
             const kk::schema::Kolom k = kk::schema::KolomWaarde(tabel, b.kolom);
@@ -183,34 +193,46 @@ constexpr bool TekstenPassen(std::string_view tabel, std::span<const Bron> velde
     return true;
 }
 
+// The fields of a record stand in the order of the line, none over another, the first after the
+// record's letter: the positions between them are the record's blanks.
+constexpr bool Opvolgend(std::span<const Bron> velden)
+{
+    int vrij = 2;
+    for (const Bron& b : velden) {
+        if (b.pos < vrij || b.breedte < 1) return false;
+        vrij = b.pos + b.breedte;
+    }
+    return true;
+}
+
 constexpr Bron Projectvelden[] = {
-    {2, 4, "NUMID", Bron::Tekst},
+    {2, 4, "NUMID", Bron::Waarde},
     {7, 30, "OMSCHRY", Bron::Tekst},
     {38, 20, "AANNEME", Bron::Tekst},
-    {59, 12, "TELAANN", Bron::Tekst},
-    {72, 12, "FAXAANN", Bron::Tekst},
+    {59, 12, "TELAANN", Bron::Waarde},
+    {72, 12, "FAXAANN", Bron::Waarde},
     {85, 20, "CONAANN", Bron::Tekst},
     {106, 20, "UITVOER", Bron::Tekst},
-    {127, 12, "TELUITV", Bron::Tekst},
+    {127, 12, "TELUITV", Bron::Waarde},
     {140, 20, "CONSTRU", Bron::Tekst},
-    {161, 12, "TELCONS", Bron::Tekst},
+    {161, 12, "TELCONS", Bron::Waarde},
     {174, 8, "STARTPR", Bron::Datum},
     {183, 8, "EINDEPR", Bron::Datum},
     {192, 40, "AFLADRE", Bron::Tekst},
-    {0, 0, "AFLPOST", Bron::Tekst},  // 233-236, a blank, 237-238
+    {233, 6, "AFLPOST", Bron::Waarde},  // 233-236, a blank, 237-238
     {240, 20, "AFLPLAA", Bron::Tekst},
     {261, 8, "GESCHGW", Bron::Getal},
-    {270, 8, "SOORTGW", Bron::Tekst},
+    {270, 8, "SOORTGW", Bron::Waarde},
     {279, 1, "NETTOJN", Bron::Tekst},
     {281, 2, "MAKERID", Bron::Tekst},
-    {284, 9, "REFEREN", Bron::Tekst},
+    {284, 9, "REFEREN", Bron::Waarde},
     {294, 40, "VRYTXT1", Bron::Tekst},
-    {334, 20, "VRYTXT2", Bron::Tekst},
+    {334, 20, "VRYTXT2", Bron::Waarde},
     {355, 8, "GELEV_GW", Bron::Getal},
 };
 
 constexpr Bron Onderdeelvelden[] = {
-    {2, 2, "NUMID", Bron::Tekst},
+    {2, 2, "NUMID", Bron::Waarde},
     {5, 20, "OMSCHRIJVING", Bron::Tekst},
     {26, 8, "AANVANG", Bron::Datum},
     {35, 2, "LOOPTIJD", Bron::Getal},
@@ -219,7 +241,7 @@ constexpr Bron Onderdeelvelden[] = {
 };
 
 constexpr Bron Knikkaartvelden[] = {
-    {2, 4, "NUMID", Bron::Tekst},
+    {2, 4, "NUMID", Bron::Waarde},
     {7, 30, "OMSCHRIJVING", Bron::Tekst},
     {38, 11, "TEKENING", Bron::Tekst},
     {50, 2, "MAKER", Bron::Tekst},
@@ -227,16 +249,17 @@ constexpr Bron Knikkaartvelden[] = {
 
 static_assert(TekstenPassen("PROJECT", Projectvelden) && TekstenPassen("ONDERDEEL", Onderdeelvelden)
               && TekstenPassen("KNIKKAART", Knikkaartvelden));
+static_assert(Opvolgend(Projectvelden) && Opvolgend(Onderdeelvelden) && Opvolgend(Knikkaartvelden));
 
 // The post's own columns taken from the line as they stand.
 constexpr Bron Postvelden[] = {
     {9, 3, "NUMMER", Bron::Tekst},
-    {13, 4, "DIAMETER", Bron::Tekst},
-    {21, 5, "AANTAL", Bron::Tekst},
+    {13, 4, "DIAMETER", Bron::Waarde},
+    {21, 5, "AANTAL", Bron::Waarde},
     {174, 1, "KNIPBEW", Bron::Tekst},
     {175, 1, "BUIGBEW", Bron::Tekst},
-    {177, 3, "BUIGD", Bron::Tekst},
-    {183, 3, "KLEUR", Bron::Tekst},
+    {177, 3, "BUIGD", Bron::Waarde},
+    {183, 3, "KLEUR", Bron::Waarde},
     {187, 20, "BESTEMMING", Bron::Tekst},
     {208, 20, "OPMERKING", Bron::Tekst},
     {229, 4, "LENGTE", Bron::Getal, false},
@@ -244,31 +267,32 @@ constexpr Bron Postvelden[] = {
     {239, 4, "KLENGTE2", Bron::Getal, false},
     {244, 11, "BGEWICHT", Bron::Getal},
 };
-static_assert(TekstenPassen("P0", Postvelden));
+static_assert(TekstenPassen("P0", Postvelden) && Opvolgend(Postvelden));
 
 // The fields of a record of the table from the line; an error names the column whose number is
-// wrong.
-std::optional<QString> LeesVelden(const Regeltekst& regel, const char* tabel, const Bron* begin, const Bron* eind,
-                                  QList<Veld>& uit)
+// wrong. Without uit only the numbers are read: whether the record reads is all that is asked.
+std::optional<QString> LeesVelden(const Regeltekst& regel, const char* tabel, std::span<const Bron> velden, QList<Veld>* uit)
 {
-    for (const Bron* b = begin; b != eind; ++b) {
-        const QString kolom = QString::fromLatin1(b->kolom);
+    for (const Bron& b : velden) {
+        if (!uit && b.soort != Bron::Getal) continue;
+        const QString kolom = QString::fromLatin1(b.kolom);
         if (kolom == QLatin1String("AFLPOST")) {
-            uit.append({kolom, Mid(regel, 233, 4) + QLatin1Char(' ') + Mid(regel, 237, 2), true});
+            uit->append({kolom, Mid(regel, b.pos, 4) + QLatin1Char(' ') + Mid(regel, b.pos + 4, 2), true});
             continue;
         }
-        const QString veld = Mid(regel, b->pos, b->breedte);
-        switch (b->soort) {
+        const QString veld = Mid(regel, b.pos, b.breedte);
+        switch (b.soort) {
         case Bron::Tekst:
-            uit.append({kolom, veld, true});
+        case Bron::Waarde:
+            uit->append({kolom, veld, true});
             break;
         case Bron::Datum:
-            uit.append({kolom, sDatum(veld), true});
+            uit->append({kolom, sDatum(veld), true});
             break;
         case Bron::Getal: {
-            const auto g = Kolomgetal(veld, kolom, b->pos, b->breedte, *kk::schema::ZoekKolom(tabel, b->kolom), b->negatief);
+            const auto g = Kolomgetal(veld, kolom, b.pos, b.breedte, *kk::schema::ZoekKolom(tabel, b.kolom), b.negatief);
             if (const QString* fout = std::get_if<QString>(&g)) return *fout;
-            uit.append({kolom, std::get<Getal>(g).Tekst(), false});
+            if (uit) uit->append({kolom, std::get<Getal>(g).Tekst(), false});
             break;
         }
         }
@@ -527,7 +551,7 @@ Regeluitkomst Regellezer::Project(const Regeltekst& regel, Record& r)
     r.nummer = projectnummer = Mid(regel, 2, 4);
     projectregel = nr;
     r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-    if (auto f = LeesVelden(regel, "PROJECT", std::begin(Projectvelden), std::end(Projectvelden), r.velden)) return Weiger(*f);
+    if (auto f = LeesVelden(regel, "PROJECT", Projectvelden, &r.velden)) return Weiger(*f);
     for (const char* k : {"KGSPR", "TONPR", "TOTPR", "KLANT", "BTWPERC", "LOONPER"})
         r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
     r.velden.append({QStringLiteral("BTWKODE"), QStringLiteral("2"), true});
@@ -544,7 +568,7 @@ Regeluitkomst Regellezer::Onderdeel(const Regeltekst& regel, Record& r)
     r.nummer = onderdeelnummer = Mid(regel, 2, 2);
     onderdeelregel = nr;
     r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-    if (auto f = LeesVelden(regel, "ONDERDEEL", std::begin(Onderdeelvelden), std::end(Onderdeelvelden), r.velden))
+    if (auto f = LeesVelden(regel, "ONDERDEEL", Onderdeelvelden, &r.velden))
         return Weiger(*f);
     for (const char* k : {"KGSPR", "TONPR", "TOTPR"}) r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
     r.velden.append({QStringLiteral("KOPID"), QString::number(project), false});
@@ -561,7 +585,7 @@ Regeluitkomst Regellezer::Knikkaart(const Regeltekst& regel, Record& r)
     r.id = knikkaart = ++knikkaarten;
     r.nummer = Mid(regel, 2, 4);
     r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-    if (auto f = LeesVelden(regel, "KNIKKAART", std::begin(Knikkaartvelden), std::end(Knikkaartvelden), r.velden))
+    if (auto f = LeesVelden(regel, "KNIKKAART", Knikkaartvelden, &r.velden))
         return Weiger(*f);
     for (auto [k, w] : {std::pair{"CDATUM", ""}, {"LDATUM", ""}, {"PRELAS", "N"}, {"VRNR", ""}})
         r.velden.append({QString::fromLatin1(k), QString::fromLatin1(w), true});
@@ -584,7 +608,7 @@ Regeluitkomst Regellezer::Post(const Regeltekst& regel, Record& r)
     if (const QString* f = std::get_if<QString>(&nummer)) return Weiger(*f);
     r.velden.append({QStringLiteral("NUMID"), QString::number(std::get<qint64>(nummer)).rightJustified(4, QLatin1Char('0')), true});
     r.velden.append({QStringLiteral("HULPWAP"), Mid(regel, 7, 1) == QLatin1String("H") ? QStringLiteral("J") : QStringLiteral("N"), true});
-    if (auto f = LeesVelden(regel, "P0", std::begin(Postvelden), std::end(Postvelden), r.velden)) return Weiger(*f);
+    if (auto f = LeesVelden(regel, "P0", Postvelden, &r.velden)) return Weiger(*f);
     const Regeluitkomst figuur = Postfiguur(regel, r);
     if (figuur.soort == Regeluitkomst::Weigeren) return figuur;
     r.velden.append({QStringLiteral("KKID"), QString::number(knikkaart), false});
@@ -622,44 +646,59 @@ std::optional<QString> Postgetallen(const Regeltekst& regel, qint64& honderdsten
     return std::nullopt;
 }
 
-// The single positions between the fields of each record kind, which no field reads.
-constexpr int Projectruimte[] = {6, 37, 58, 71, 84, 105, 126, 139, 160, 173, 182, 191, 232, 239, 260, 269, 278, 280, 283, 293, 354};
-constexpr int Onderdeelruimte[] = {4, 25, 34, 37, 43};
-constexpr int Knikkaartruimte[] = {6, 37, 49};
+// The positions of a post between its fields that no field reads and the file leaves blank; the
+// segment blocks and the mesh's sizes stand in the others.
 constexpr int Postruimte[] = {6, 8, 12, 26, 176, 186, 207, 228, 233, 238, 243, 255};
 
-bool IsTussenruimteBlanco(const Regeltekst& regel)
+// The field table of a record kind; a post's holds its own columns only, not its segment blocks
+// and its mesh's sizes.
+std::span<const Bron> Velden(QChar soort)
 {
-    std::span<const int> ruimte;
-    switch (regel.Eerste().unicode()) {
-    case 'P': ruimte = Projectruimte; break;
-    case 'O': ruimte = Onderdeelruimte; break;
-    case 'B': ruimte = Knikkaartruimte; break;
-    default: ruimte = Postruimte; break;
+    switch (soort.unicode()) {
+    case 'P': return Projectvelden;
+    case 'O': return Onderdeelvelden;
+    case 'B': return Knikkaartvelden;
+    default: return Postvelden;
     }
-    return std::all_of(ruimte.begin(), ruimte.end(), [&regel](int pos) { return Mid(regel, pos, 1) == QLatin1String(" "); });
+}
+
+// Whether the fields of a line stand where the writer puts them: the positions between the
+// fields blank, and each text that is written from its field's first position beginning there.
+// Read a character late, a field begins with the blanks that end the one before it; read a
+// character early, the first character of the next field stands on the blank between them.
+bool VeldenOpPlaats(const Regeltekst& regel)
+{
+    const QChar soort = regel.Eerste();
+    const std::span<const Bron> velden = Velden(soort);
+    auto blanco = [&regel](int pos) { return regel.Teken(pos - 1) == QLatin1Char(' '); };
+    if (soort == u'S') {
+        if (!std::all_of(std::begin(Postruimte), std::end(Postruimte), blanco)) return false;
+    } else {
+        int vrij = 2;
+        for (const Bron& b : velden) {
+            for (int pos = vrij; pos < b.pos; ++pos)
+                if (!blanco(pos)) return false;
+            vrij = b.pos + b.breedte;
+        }
+    }
+    for (const Bron& b : velden)
+        if (b.soort == Bron::Tekst && blanco(b.pos) && !Mid(regel, b.pos, b.breedte).trimmed().isEmpty()) return false;
+    return true;
 }
 
 // Whether a line's record reads whole: its number and every number field that needs no line
 // above it and no catalogue shape (a shaped bar's segments are read against its shape).
 bool IsLeesbaar(const Regeltekst& regel)
 {
-    QList<Veld> velden;
-    switch (regel.Eerste().unicode()) {
-    case 'P':
-        return !Recordnummerfout(regel, 4)
-               && !LeesVelden(regel, "PROJECT", std::begin(Projectvelden), std::end(Projectvelden), velden);
-    case 'O':
-        return !Recordnummerfout(regel, 2)
-               && !LeesVelden(regel, "ONDERDEEL", std::begin(Onderdeelvelden), std::end(Onderdeelvelden), velden);
-    case 'B':
-        return !Recordnummerfout(regel, 4)
-               && !LeesVelden(regel, "KNIKKAART", std::begin(Knikkaartvelden), std::end(Knikkaartvelden), velden);
+    const QChar soort = regel.Eerste();
+    switch (soort.unicode()) {
+    case 'P': return !Recordnummerfout(regel, 4) && !LeesVelden(regel, "PROJECT", Velden(soort), nullptr);
+    case 'O': return !Recordnummerfout(regel, 2) && !LeesVelden(regel, "ONDERDEEL", Velden(soort), nullptr);
+    case 'B': return !Recordnummerfout(regel, 4) && !LeesVelden(regel, "KNIKKAART", Velden(soort), nullptr);
     default: {
         qint64 honderdsten = 0;
         return !std::holds_alternative<QString>(Geheelveld(regel, QStringLiteral("NUMID"), 2, 4))
-               && !LeesVelden(regel, "P0", std::begin(Postvelden), std::end(Postvelden), velden)
-               && !Postgetallen(regel, honderdsten);
+               && !LeesVelden(regel, "P0", Velden(soort), nullptr) && !Postgetallen(regel, honderdsten);
     }
     }
 }
@@ -723,8 +762,7 @@ kk::schema::Regelmaat Recordmaat(const QString& tekst)
     const QString rest = regel.Deel(lengte, regel.Lengte());
     const bool blanco = std::all_of(rest.begin(), rest.end(), [](QChar c) { return c == QLatin1Char(' '); });
     m.uitkomst = blanco && IsLeesbaar(regel) ? kk::schema::Regelmaat::Past : kk::schema::Regelmaat::PastNiet;
-    m.vulling = regel.Lengte() - lengte;
-    m.tussenruimte = IsTussenruimteBlanco(regel);
+    if (m.uitkomst == kk::schema::Regelmaat::Past) m.opPlaats = VeldenOpPlaats(regel);
     return m;
 }
 

@@ -64,8 +64,10 @@ struct Inhoud {
 // A line measured by its record (for kk::schema::LeesBuitenbestand, which decides the file's
 // character set by it): a line of a record kind fits when it is as long as its record, or that
 // with blanks after it, and its record's number fields read as numbers (all but a shaped bar's
-// segments, which are read against the catalogue); it tells too whether the single positions
-// between the fields are blank. Any other line has no length of its own.
+// segments, which are read against the catalogue); it tells too whether its fields stand in
+// place: the positions between them blank, and each text the file writes from its field's first
+// position (a description, a name, a post's code) beginning there. Any other line has no length
+// of its own.
 kk::schema::Regelmaat Recordmaat(const QString& regel);
 
 // Walks the lines of the file (without their line ends, line n at n - 1, as

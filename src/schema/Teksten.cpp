@@ -66,54 +66,16 @@ qlonglong LaatsteTekstID()
     return a.rijen.isEmpty() ? 0 : a.rijen.first().value(a.Kolom(QStringLiteral("ID"))).toLongLong();
 }
 
-// Whether the lines of a file have their blanks after the fields, as the export writes them:
-// every line that is not blank is at least four fields long in bytes, its length in the longest
-// reading (and in every reading, where it has no byte above 127). An editor may have saved the
-// file without them.
-bool IsOpgevuld(const QByteArray& bytes)
+// A stretch of two or more blanks and then at most three other characters: where a field ends so,
+// with text going on at the next field's first position, those characters are the start of the
+// next text, read a few characters early. A text cut at 50 ends in one blank and a letter, as
+// "... 12- B", and is not taken for that.
+bool EindigtInBegin(const QString& deel)
 {
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i <= bytes.size(); ++i) {
-        if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') continue;
-        const QByteArrayView regel(bytes.constData() + begin, i - begin);
-        begin = i + 1;
-        const bool blanco = std::all_of(regel.begin(), regel.end(), [](char c) { return c == ' ' || c == 0x1A; });
-        if (!blanco && regel.size() < Regelbreedte) return false;
-    }
-    return true;
-}
-
-// A line of the text file measured in one character set: four fields of 50, and blanks after
-// them at most. Where the lines have their blanks after the fields, a line fits when it reaches
-// the end of its fourth field. Without them a line may end where its text does: any line of
-// four fields or fewer fits, and one that ends before the fourth field's end tells nothing of
-// its padding.
-kk::schema::Regelmaat Tekstmaat(const QString& regel, bool opgevuld)
-{
-    kk::schema::Regelmaat m;
-    const QString inhoud = ZonderBlanksAchter(regel);
-    if (inhoud.isEmpty()) return m;
-    m.soort = 1;
-    const int lengte = kk::AantalTekens(regel);
-    if ((opgevuld && lengte < Regelbreedte) || kk::AantalTekens(inhoud) > Regelbreedte) {
-        m.uitkomst = kk::schema::Regelmaat::PastNiet;
-        return m;
-    }
-    m.uitkomst = kk::schema::Regelmaat::Past;
-    m.vulling = lengte >= Regelbreedte ? lengte - Regelbreedte : kk::schema::Regelmaat::Onbekend;
-    // The export writes each text from the start of its field, cut to the field: a field read
-    // a character late begins with the blanks that end the field before it, and one read a
-    // character early ends in the first letter of the next, alone after a blank.
-    QString rest = regel;
-    for (int veld = 0; veld < 4; ++veld) {
-        const QString deel = kk::KnipTekens(rest, Veldbreedte);
-        rest = rest.mid(deel.size());
-        const bool leeg = ZonderBlanks(deel).isEmpty();
-        if (veld > 0 && deel.startsWith(QLatin1Char(' ')) && !leeg) m.tussenruimte = false;
-        if (!rest.isEmpty() && deel.size() >= 2 && deel.back() != QLatin1Char(' ') && deel.at(deel.size() - 2) == QLatin1Char(' '))
-            m.tussenruimte = false;
-    }
-    return m;
+    qsizetype e = deel.size();
+    qsizetype n = 0;
+    while (e > 0 && deel.at(e - 1) != QLatin1Char(' ')) --e, ++n;
+    return n > 0 && n <= 3 && e >= 2 && deel.at(e - 2) == QLatin1Char(' ');
 }
 
 } // namespace
@@ -218,6 +180,31 @@ QByteArray Tekstregel(const QString& basis, const QString& ne, const QString& en
     return Veld(basis) + Veld(ne) + Veld(en) + Veld(du);
 }
 
+// The export writes each text from the start of its field, cut to the field: a field read a
+// character late begins with the blanks that end the field before it, and the field before one
+// read early ends, after its blanks, in the first letters of the next.
+kk::schema::Regelmaat Tekstmaat(const QString& regel)
+{
+    kk::schema::Regelmaat m;
+    const QString inhoud = ZonderBlanksAchter(regel);
+    if (inhoud.isEmpty()) return m;
+    m.soort = 1;
+    if (kk::AantalTekens(inhoud) > Regelbreedte) {
+        m.uitkomst = kk::schema::Regelmaat::PastNiet;
+        return m;
+    }
+    m.uitkomst = kk::schema::Regelmaat::Past;
+    QString rest = regel;
+    for (int veld = 0; veld < 4; ++veld) {
+        const QString deel = kk::KnipTekens(rest, Veldbreedte);
+        rest = rest.mid(deel.size());
+        if (veld > 0 && deel.startsWith(QLatin1Char(' ')) && !ZonderBlanks(deel).isEmpty()) m.opPlaats = false;
+        if (veld < 3 && kk::AantalTekens(deel) == Veldbreedte && !rest.startsWith(QLatin1Char(' ')) && !rest.isEmpty() && EindigtInBegin(deel))
+            m.opPlaats = false;
+    }
+    return m;
+}
+
 Tekstvelden LeesTekstregel(const QString& regel)
 {
     Tekstvelden velden;
@@ -233,9 +220,7 @@ Tekstvelden LeesTekstregel(const QString& regel)
 Tekstbestandinhoud LeesTekstbestand(const QByteArray& bytes)
 {
     Tekstbestandinhoud uit;
-    const bool opgevuld = IsOpgevuld(bytes);
-    const kk::schema::Buitenbestand tekst =
-        kk::schema::LeesBuitenbestand(bytes, [opgevuld](const QString& regel) { return Tekstmaat(regel, opgevuld); });
+    const kk::schema::Buitenbestand tekst = kk::schema::LeesBuitenbestand(bytes, Tekstmaat);
     if (!tekst.Gelezen()) {
         uit.fout = tekst.fout;
         return uit;

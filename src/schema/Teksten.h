@@ -3,6 +3,7 @@
 // from the text file.
 
 #include "core/Opslag.h"
+#include "schema/Buitenbestand.h"
 
 #include <QByteArray>
 #include <QList>
@@ -68,6 +69,10 @@ QByteArray Tekstregel(const QString& basis, const QString& ne, const QString& en
 // The four fields of a line, each without the blanks at its ends; a short line gives empty or
 // shortened trailing fields. Characters count whole, one outside the basic plane too.
 Tekstvelden LeesTekstregel(const QString& regel);
+// A line measured in one character set (for kk::schema::LeesBuitenbestand): it fits when its text
+// ends within its four fields, blanks after them or not (an editor may have saved it without
+// them); its fields stand in place when every text begins at its field's first position.
+kk::schema::Regelmaat Tekstmaat(const QString& regel);
 
 // A text file read and checked whole: the texts of its lines that are not blank, or why it is
 // refused. It is read in the character set its lines are written in (kk::schema::LeesBuitenbestand);

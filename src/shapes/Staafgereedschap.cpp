@@ -238,7 +238,6 @@ schema::Regelmaat Staafmaat(const QString& regel)
 {
     schema::Regelmaat m;
     if (IsBlanco(regel)) return m;
-    const qsizetype lengte = AantalTekens(regel);
     const qsizetype eind = AantalTekens(ZonderBlancoAchter(regel));
     // A shape is whole records, each ending in its flags; the line ends at its last record or,
     // as the save writes it, at 700 characters of shape. Its ID and number are whole when they
@@ -251,10 +250,6 @@ schema::Regelmaat Staafmaat(const QString& regel)
     }
     m.uitkomst = schema::Regelmaat::Past;
     m.soort = 1;
-    // A line of a shape without segments that ends inside its number has no end of its own to
-    // count blanks from: it ends where its number does, in either reading.
-    if (lengte < 22) m.vulling = schema::Regelmaat::Onbekend;
-    else m.vulling = lengte - (lengte < Regellengte ? std::max<qsizetype>(eind, 22) : Regellengte);
     return m;
 }
 

@@ -77,9 +77,8 @@ struct Staafinhoud {
 // A line measured as the restore reads it, in characters (for kk::schema::LeesBuitenbestand,
 // which decides the file's character set by it): it fits when its ID is digits above 0 with
 // blanks around them, its number is there and its shape is whole records of 70, and it ends at
-// its last record or after 700 characters of shape, with blanks after that or none. A line
-// shorter than its ID and number has no padding of its own. A line of blanks has no length of
-// its own.
+// its last record or after 700 characters of shape, with blanks after that or none. A line of
+// blanks has no length of its own.
 schema::Regelmaat Staafmaat(const QString& regel);
 
 // Checks every line (line n at n - 1, as kk::schema::LeesBuitenbestand gives them; lines of

@@ -272,11 +272,13 @@ void Ongelijkerijen()
     const QStringList maker = Ongelijk(Met(basis, 3, 50, QStringLiteral("\u00D8\u00BD")), {0, 0, 1, 0, 1, 0});
     QTest::newRow("ongelijk opgevuld, Windows-1252: \"Ø½\" als maker van een knikkaart")
         << modCodepagina::NaarWindows1252(maker.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")) << QStringList()
-        << "Regel 3: deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden, en geen regel";
+        << "Regel 3: deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden (als UTF-8 \"\u063D\", als "
+           "Windows-1252 \"\u00D8\u00BD\"), en geen regel";
     const QStringList makerU = Ongelijk(Met(basis, 3, 50, QStringLiteral("\u0142 ")), {0, 0, 1, 0, 1, 0});
     QTest::newRow("ongelijk opgevuld, UTF-8: \"ł\" als maker van een knikkaart")
         << (makerU.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8() << QStringList()
-        << "Regel 3: deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden, en geen regel";
+        << "Regel 3: deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden (als UTF-8 \"\u0142\", als "
+           "Windows-1252 \"\u00C5\u201A\"), en geen regel";
 }
 
 // Files in Windows-1252 that hold such a pair, in UTF-8, and of both: the lines each is read as,
@@ -307,7 +309,15 @@ void Tekensetrijen(bool alleParen)
         rij("het paar twee keer op een regel", Met(inPost, 4, 208, paar + paar));
         rij("alleen het paar, opgevuld met blanco's", Opgevuld(inPost, 3));
         rij("alleen het paar, opgevuld met een blanco", Opgevuld(inPost, 1));
-        rij("alleen het paar, alle regels even breed", Breed(inProject, 400));
+        // Every line as wide proves nothing: a file padded to one width in bytes mirrors one padded
+        // to one width in characters. The line is shown as each reading gives it.
+        QTest::newRow(qPrintable(QStringLiteral("%1: alleen het paar, alle regels even breed").arg(QLatin1String(naam))))
+            << modCodepagina::NaarWindows1252(Breed(inProject, 400).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+            << QStringList()
+            << QStringLiteral("Regel 1: deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden (als UTF-8 "
+                              "\"P0001 Werk %1 Maas\", als Windows-1252 \"P0001 Werk %2 Maas\"), en geen regel van het bestand "
+                              "zegt welke van de twee het is; sla het bestand op als UTF-8 met kenmerk (BOM)")
+                   .arg(QString::fromUtf8(bytes), paar);
         rij("met andere accenten, opgevuld", Opgevuld(metAccenten, 2));
         // One line alone, whose fields read in both: no other line tells which it means.
         QTest::newRow(qPrintable(QStringLiteral("%1: een projectregel, opgevuld").arg(QLatin1String(naam))))
@@ -319,16 +329,17 @@ void Tekensetrijen(bool alleParen)
         QTest::newRow(qPrintable(QStringLiteral("%1: met een afgekapte regel").arg(QLatin1String(naam))))
             << modCodepagina::NaarWindows1252(afgekapt.join(QStringLiteral("\r\n"))) << QStringList()
             << "Regel 9: de regel heeft 41 van de 51 tekens van een knikkaart; het bestand is afgekapt";
-        // A file of both: the pair fits only in Windows-1252, the UTF-8 accent only in UTF-8;
-        // every byte is valid UTF-8.
-        const QStringList beide = Met(inPost, 7, 7, accent);
+        // A file of both: the pair fits only in Windows-1252; the UTF-8 accent keeps the project's
+        // contractor at its field's start only in UTF-8 (read as Windows-1252 it begins with the
+        // description's blanks); every byte is valid UTF-8.
+        const QStringList beide = Met(Met(inPost, 7, 7, accent), 7, 38, QStringLiteral("Aannemer"));
         QByteArray b;
         for (int i = 0; i < beide.size(); ++i)
             b += (i == 6 ? beide[i].toUtf8() : modCodepagina::NaarWindows1252(beide[i])) + "\r\n";
         QTest::newRow(qPrintable(QStringLiteral("%1: met een regel in UTF-8").arg(QLatin1String(naam))))
             << b << QStringList()
-            << "Regel 4: deze regel past alleen als Windows-1252-tekst, regel 7 alleen als UTF-8-tekst: het "
-               "bestand mengt twee tekensets";
+            << "Regel 4: deze regel past alleen als Windows-1252-tekst, regel 7 past als beide, maar houdt haar velden op "
+               "hun plaats als UTF-8-tekst en niet als Windows-1252-tekst: het bestand mengt twee tekensets";
     }
     // UTF-8, with a UTF-8 "Ø½" among its accents.
     const QStringList utf8 = Met(Met(basis, 4, 187, QStringLiteral("Beugel \u00D8\u00BD\" Noord")), 7, 7, accent);
@@ -354,10 +365,11 @@ void Tekensetrijen(bool alleParen)
         << metLos(Opgevuld(utf8, 3), 5) << QStringList() << "Regel 5: deze regel is geen UTF-8-tekst, maar regel 4 wel: het bestand mengt";
     QTest::newRow("UTF-8 met een losse byte voor de eerste UTF-8-regel")
         << metLos(utf8, 2) << QStringList() << "Regel 2: deze regel is geen UTF-8-tekst, maar regel 4 wel: het bestand mengt";
+    // The mark decides, without a second reading: the line read as UTF-8 is a character short.
     QTest::newRow("UTF-8-kenmerk voor Windows-1252 met het paar")
         << "\xEF\xBB\xBF" + modCodepagina::NaarWindows1252(Met(basis, 4, 187, QStringLiteral("Beugel \u00D8\u00BD\" Noord")).join(QStringLiteral("\r\n")))
         << QStringList()
-        << "Regel 4: het bestand begint als UTF-8-tekst, maar deze regel past alleen als Windows-1252-tekst";
+        << "Regel 4: de regel heeft 290 van de 291 tekens van een post";
     const QByteArray heel = alsUtf8(utf8);
     QTest::newRow("UTF-8 afgekapt in een teken") << heel.left(heel.indexOf("\xC3\x97") + 1) << QStringList()
                                                  << "Regel 7: het bestand houdt op midden in een UTF-8-teken; het is afgekapt";

@@ -176,10 +176,12 @@ private slots:
             << Regel1252(maat) + "\r\n" + Regel1252(grootte) + "\r\n" << QStringList{rMaat, rGrootte} << QString();
         QTest::newRow("Windows-1252, alleen paren die ook UTF-8 zijn")
             << Regel1252(maat) + "\r\n" << QStringList{rMaat} << QString();
-        // A pair whose UTF-8 reading is a character of Windows-1252 too: only the length tells.
+        // A pair whose UTF-8 reading is a character of Windows-1252 too, in a line of four fields:
+        // a line of 200 bytes is as good as one of 200 characters, and nothing else tells.
         QTest::newRow("Windows-1252, een paar dat als UTF-8 een gewone letter is")
-            << Regel1252({"PRIJS", QString::fromUtf8("Ã©"), "", ""}) + "\r\n" + Regel1252({"EEN", "een"}) + "\r\n"
-            << QStringList{QString::fromUtf8("PRIJS|Ã©||"), "EEN|een||"} << QString();
+            << Regel1252({"PRIJS", QString::fromUtf8("Ã©"), "", ""}) + "\r\n" + Regel1252({"EEN", "een"}) + "\r\n" << QStringList{}
+            << QString::fromUtf8("Regel 1: deze regel past als UTF-8-tekst en als Windows-1252-tekst, met andere velden (als UTF-8 "
+                                 "\"é\", als Windows-1252 \"Ã©\"), en geen regel van het bestand zegt welke van de twee het is");
         // Saved by an editor without the blanks after the fields: the characters decide.
         QTest::newRow("Windows-1252 zonder spaties erachter, alleen paren")
             << Regel1252(maat).trimmed() + "\r\n" + Regel1252({"EEN", "een"}).trimmed() + "\r\n"

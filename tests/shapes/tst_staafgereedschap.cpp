@@ -139,7 +139,7 @@ void Tekensetrijen()
         QTest::newRow(qPrintable(QStringLiteral("%1: met een regel in UTF-8").arg(QLatin1String(naam))))
             << modCodepagina::NaarWindows1252(a + "\r\n") + graden.toUtf8() + "\r\n" + modCodepagina::NaarWindows1252(c + "\r\n")
             << QStringList()
-            << "Regel 1: deze regel past alleen als Windows-1252-tekst, regel 2 alleen als UTF-8-tekst: het "
+            << "Regel 1: deze regel past alleen als Windows-1252-tekst, regel 2 past alleen als UTF-8-tekst: het "
                "bestand mengt twee tekensets";
     }
     // The save's own file: UTF-8, its degree signs of two bytes, and a UTF-8 "Ø½" in a shape.
@@ -162,12 +162,13 @@ void Tekensetrijen()
     for (const char* nummer : {"\u00C3\u00A9", "\u00E2\u20AC\u201D"})
         QTest::newRow(qPrintable(QStringLiteral("zonder vorm, Windows-1252 \"%1\" als nummer").arg(QString::fromUtf8(nummer))))
             << Bytes({eerste, QStringLiteral("         2") + QString::fromUtf8(nummer)}, false) << QStringList() << refusal;
-    // Filled to their width as the save writes them, the lines tell: read as UTF-8 the pair's
-    // line would be a character short of every other.
+    // Filled to their width as the save writes them, the lines tell no more: read as UTF-8 the
+    // pair's line is a character short of every other, as a UTF-8 line filled by characters is
+    // a byte longer read as Windows-1252.
     for (const char* nummer : {"\u00C3\u00A9", "\u00E2\u20AC\u201D"}) {
         const QStringList heel = {HeleRegel({1, "001", Record(QString(30, u'1'))}), HeleRegel({2, QString::fromUtf8(nummer), {}})};
         QTest::newRow(qPrintable(QStringLiteral("zonder vorm, Windows-1252 \"%1\" als nummer, hele regels").arg(QString::fromUtf8(nummer))))
-            << Bytes(heel, false) << heel << QString();
+            << Bytes(heel, false) << QStringList() << refusal;
     }
     const QStringList hardeSpatie = {eerste, QStringLiteral("         2\u00C2\u00A0")};
     QTest::newRow("zonder vorm, Windows-1252 \"Â\" en een harde spatie als nummer") << Bytes(hardeSpatie, false) << hardeSpatie
