@@ -200,6 +200,7 @@ kk::Opslag<Opslagantwoord> BewaarRecord(const Recordopslag& r, std::optional<kk:
             antwoord.id = modKnikkaarten::NieuwID(r.tabel, true);
             Punt(Opslagstap::Ingevoegd);
         }
+        if (r.ervoor) r.ervoor(antwoord.id);
         const QString opdracht = r.opdracht(antwoord.id);
         long long rijen = 0;
         try {

@@ -71,6 +71,10 @@ struct Recordopslag {
     bool nummerControle = true;
     // The UPDATE of the record with the given ID.
     std::function<QString(double id)> opdracht;
+    // What the change reads of the stored record before the UPDATE, in its transaction and under
+    // the row's lock (the delivery date and planned weight a schedule holds, which erbij moves);
+    // handed the record's ID; may be empty.
+    std::function<void(double id)> ervoor;
     // What else the change brings with it, written in the same transaction after the UPDATE
     // (a schedule's planned weight that moves with its delivery date); may be empty. It is
     // handed the answer of an earlier save this one goes on top of (see kk::Bewaar), or null.

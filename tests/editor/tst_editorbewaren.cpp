@@ -424,6 +424,27 @@ private slots:
         QCOMPARE(scherm->Stand().OudeLeverdatum, QString("20-03-24"));
     }
 
+    // Another workstation saved the schedule's weight after this screen loaded it, and booked its
+    // change on the old date: the move takes along the weight the row holds, not the one shown.
+    void leverdatumNaAndereWerkplek()
+    {
+        Uitvoeren("delete from WEKEN");
+        Uitvoeren("insert into WEKEN (NUMID, GEWICHT) values ('2024-03-05', 10), ('2024-03-20', 0)");
+        Uitvoeren("update KNIKKAART set GEWICHT=10 where ID=2");
+        NaarNiveau(3);
+        Typ(306, "20");
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        ander.Uitvoeren("update KNIKKAART set GEWICHT=17 where ID=2");
+        ander.Uitvoeren("update WEKEN set GEWICHT=17 where NUMID='2024-03-05'");
+        OK();
+        QCOMPARE(dialogen.berichten, QStringList());
+        QCOMPARE(QString::number(Getal("select GEWICHT from WEKEN where NUMID='2024-03-05'")) + '|'
+                     + QString::number(Getal("select GEWICHT from WEKEN where NUMID='2024-03-20'")),
+                 QString("0|17"));
+        QCOMPARE(Getal("select count(*) from KNIKKAART where ID=2 and LDATUM='20-03-24'"), 1.0);
+    }
+
     // A schedule moved to another delivery date while another workstation holds the planned
     // weight of the new date: the lock wait that times out fails the whole save, in the server's
     // words, and the old date keeps its weight too. Saved again once the lock is gone, the move is

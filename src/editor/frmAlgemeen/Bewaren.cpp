@@ -20,6 +20,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
+#include <optional>
 
 using namespace modKnikkaarten;
 using namespace kk::editor;
@@ -118,14 +120,25 @@ bool frmAlgemeen::OpslaanNiveau()
     record.opdracht = opdracht;
     record.wie = QStringLiteral("frmAlgemeen");
     // A schedule that moves to another delivery date takes its planned weight along, in the
-    // transaction of the change.
-    // A save on top of an earlier one whose outcome was unknown moves it from where that one put it.
+    // transaction of the change: the weight and the date as the row holds them under its lock,
+    // whatever this screen loaded or another workstation saved since.
     const QString leverdatum = T(Knikkaartvak::LDATUM);
     const bool planning = n == 3 && !nieuw && Parameter::PlanningAan();
     if (planning) {
         record.stand = leverdatum;
-        record.erbij = [oud = OudeLeverdatum, leverdatum, gewicht = OudGewicht](const kk::editor::Opslagantwoord* eerder) {
-            const QString van = eerder ? eerder->stand : oud;
+        auto opgeslagen = std::make_shared<std::optional<QPair<QString, double>>>();
+        record.ervoor = [opgeslagen](double id) {
+            opgeslagen->reset();
+            const auto a = Verbinding.Vraag(QStringLiteral("select LDATUM,GEWICHT from KNIKKAART where ID=? for update"),
+                                            {qlonglong(id)});
+            if (a.rijen.isEmpty()) return;
+            const auto& rij = a.rijen.first();
+            *opgeslagen = qMakePair(kk::VariantTekst(rij.value(a.Kolom(QStringLiteral("LDATUM")))).trimmed(),
+                                    rij.value(a.Kolom(QStringLiteral("GEWICHT"))).toDouble());
+        };
+        record.erbij = [opgeslagen, leverdatum](const kk::editor::Opslagantwoord*) {
+            if (!*opgeslagen) return;
+            const auto& [van, gewicht] = **opgeslagen;
             if (van == leverdatum) return;
             BoekInTransactie(Verbinding, van, -gewicht);
             BoekInTransactie(Verbinding, leverdatum, gewicht);
