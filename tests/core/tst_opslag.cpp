@@ -2,6 +2,7 @@
 // tell it, and a save tried again that never stores twice.
 #include "Commitbreuk.h"
 #include "NepDialogen.h"
+#include "Slotwacht.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "Tussenstation.h"
@@ -77,15 +78,7 @@ class TstOpslag : public QObject {
     // Every row of T can be locked by another workstation at once.
     bool RijVrij()
     {
-        ander.BeginTransactie();
-        bool vrij = true;
-        try {
-            ander.Vraag("select ID from T for update nowait");
-        } catch (const kk::DbFout&) {
-            vrij = false;
-        }
-        ander.Rollback();
-        return vrij;
+        return kk::Slotbezet(ander, {"T"}).isEmpty();
     }
     // The number lock is free for another workstation, at once.
     bool SlotVrij()

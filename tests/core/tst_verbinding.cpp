@@ -1,6 +1,7 @@
 // The connection: transactions, and a lost connection mended by the next action without a
 // change ever being sent twice.
 #include "NepDialogen.h"
+#include "Slotwacht.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "Tussenstation.h"
@@ -899,15 +900,7 @@ private:
     // The other workstation can lock every row of T at once.
     bool RijVrij()
     {
-        ander.BeginTransactie();
-        bool vrij = true;
-        try {
-            ander.Vraag("select ID from T for update nowait");
-        } catch (const kk::DbFout&) {
-            vrij = false;
-        }
-        ander.Rollback();
-        return vrij;
+        return kk::Slotbezet(ander, {"T"}).isEmpty();
     }
 
     // Whether the server still has the session with this connection id.

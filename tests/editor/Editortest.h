@@ -81,4 +81,20 @@ inline frmAlgemeen* OpenEditor(std::source_location waar = std::source_location:
     return scherm;
 }
 
+// A new editor on the first record of project 1, gone down level by level (Ctrl+Down, then
+// Ctrl+Home to the first record) to the level asked for.
+inline frmAlgemeen* OpenEditorOp(int niveau, std::source_location waar = std::source_location::current())
+{
+    auto* scherm = OpenEditor(waar);
+    const int stappen[] = {1, 101, 301, 401};
+    int n = 0;
+    for (int doel : {0, 1, 3, 4}) {
+        if (doel == niveau) break;
+        QTest::keyClick(Tekstbox(scherm, stappen[n]), Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyClick(Tekstbox(scherm, stappen[n + 1]), Qt::Key_Home, Qt::ControlModifier);
+        ++n;
+    }
+    return scherm;
+}
+
 } // namespace kk

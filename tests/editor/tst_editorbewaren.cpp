@@ -80,15 +80,7 @@ class TstEditorbewaren : public QObject {
     void NaarNiveau(int niveau)
     {
         delete scherm;
-        scherm = kk::OpenEditor();
-        const int stappen[] = {1, 101, 301, 401};
-        int n = 0;
-        for (int doel : {0, 1, 3, 4}) {
-            if (doel == niveau) break;
-            Ctrl(stappen[n], Qt::Key_Down);
-            Ctrl(stappen[n + 1], Qt::Key_Home);
-            ++n;
-        }
+        scherm = kk::OpenEditorOp(niveau);
         QCOMPARE(int(scherm->Stand().Niveau), niveau);
         const int nummer = niveau * 100 + 1;
         Ctrl(nummer, Qt::Key_Home);

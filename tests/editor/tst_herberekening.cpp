@@ -1,6 +1,7 @@
 #include "Commitbreuk.h"
 #include "Commitgevallen.h"
 #include "Tabelstand.h"
+#include "Slotwacht.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "core/Database.h"
@@ -279,15 +280,7 @@ private slots:
         QCOMPARE(kk::test::Wijzigingen(bereikt ? opgeslagen : voor, kk::test::LeesTabellen(Tabellen)), QStringList());
         kk::DbVerbinding ander;
         ander.Open(db->Verbindingstekst());
-        ander.BeginTransactie();
-        for (const char* t : {"KNIKKAART", "WEKEN", "P00000001"}) {
-            try {
-                ander.Vraag(QString("select ID from %1 for update nowait").arg(t));
-            } catch (const kk::DbFout& f) {
-                QFAIL(qPrintable(QString(t) + ": " + f.melding));
-            }
-        }
-        ander.Rollback();
+        QCOMPARE(kk::Slotbezet(ander, {"KNIKKAART", "WEKEN", "P00000001"}), QString());
     }
 
     // A schedule's weight whose commit loses its answer: found stored, or not stored, and summed

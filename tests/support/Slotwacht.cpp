@@ -20,6 +20,26 @@ Slotwacht::~Slotwacht()
     }
 }
 
+QString Slotbezet(DbVerbinding& ander, const QStringList& sloten)
+{
+    QString bezet;
+    try {
+        ander.BeginTransactie();
+        for (const QString& slot : sloten) {
+            bezet = slot;
+            ander.Vraag(QStringLiteral("select * from ") + slot + QStringLiteral(" for update nowait"));
+        }
+        bezet.clear();
+    } catch (const DbFout& f) {
+        bezet += QStringLiteral(": ") + f.melding;
+    }
+    try {
+        ander.Rollback();
+    } catch (const DbFout&) {
+    }
+    return bezet;
+}
+
 QString GeenSlotweigering(const QStringList& berichten)
 {
     if (berichten.size() == 1 && berichten.first().startsWith(QLatin1String("De database weigert de opdracht:"))

@@ -24,6 +24,11 @@ private:
     DbVerbinding& ander;
 };
 
+// Empty when another workstation, ander, can lock the rows of each of `sloten` ("TABEL where ..." or
+// a table) at once, as the moment a user is told must find them; otherwise the first one held and
+// the server's words.
+QString Slotbezet(DbVerbinding& ander, const QStringList& sloten);
+
 // Empty when the messages are the one refusal of a save that waited for another workstation's
 // lock; otherwise what was said instead.
 QString GeenSlotweigering(const QStringList& berichten);

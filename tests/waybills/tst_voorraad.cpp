@@ -665,16 +665,7 @@ private slots:
         QCOMPARE(dialogen.berichten, QStringList{na ? VerbrokenWelOpgeslagen() : VerbrokenNietOpgeslagen()});
         QCOMPARE(ander.Vraag("select count(*) from information_schema.PROCESSLIST where ID=?", {oud}).rijen.value(0).value(0).toLongLong(),
                  0LL);
-        bool vrij = true;
-        try {
-            kk::Transactie t(ander);
-            for (const char* tabel : {"VRACHTBRIEF", "DIAMETER", "NET", "SUPPORT", "P00000001"})
-                ander.Vraag(QStringLiteral("select ID from %1 for update nowait").arg(tabel));
-        } catch (const kk::DbFout& f) {
-            vrij = false;
-            qWarning("%s", qPrintable(f.melding));
-        }
-        QVERIFY(vrij);
+        QCOMPARE(kk::Slotbezet(ander, {"VRACHTBRIEF", "DIAMETER", "NET", "SUPPORT", "P00000001"}), QString());
         if (na) QCOMPARE(Status(1), QStringLiteral("1"));
         else QCOMPARE(Geboekt(), voor);
     }

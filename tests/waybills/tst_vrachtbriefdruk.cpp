@@ -5,6 +5,7 @@
 #include "Afdrukrecorder.h"
 #include "NepDialogen.h"
 #include "Pdflezer.h"
+#include "Slotwacht.h"
 #include "Testdatabase.h"
 #include "Testprogramma.h"
 #include "Tussenstation.h"
@@ -531,12 +532,7 @@ void TstVrachtbriefdruk::naleveringOnderbroken()
                                                                           "vrachtbrief is niet afgedrukt. Druk hem opnieuw af.")});
     }
     // Free for another workstation the moment the user is told.
-    try {
-        kk::Transactie t(ander);
-        ander.Vraag("select ID from KNIKKAART where ID in (2,4) for update nowait");
-    } catch (const kk::DbFout& f) {
-        QFAIL(qPrintable(f.melding));
-    }
+    QCOMPARE(kk::Slotbezet(ander, {"KNIKKAART where ID in (2,4)"}), QString());
     QCOMPARE(rec->Opdrachten(), bewaard ? 1 : 0);
     QCOMPARE(fasen(), bewaard ? (QList<int>{0, 1, 0, 1}) : (QList<int>{0, 0, 0, 0}));
     if (bewaard) {
