@@ -198,11 +198,8 @@ private slots:
         kk::Tussenstation station(inst.poort, opdracht.toUtf8(),
                                   na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor);
         QVERIFY(station.Poort() > 0);
-        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
-                                         station.Poort(), QString());
-        // The wait for an answer, shortened for the test.
-        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
-        QVERIFY(tekst.contains("READ_TIMEOUT={2}"));
+        const QString tekst = station.Verbindingstekst(db->Naam());
+        QVERIFY(!tekst.isEmpty());
         kk::DbVerbinding v;
         v.Open(tekst, {Sessiemodus()});
         const qlonglong oud = SessieVan(v);
@@ -254,11 +251,8 @@ private slots:
         kk::Tussenstation station(inst.poort, opdracht.toUtf8(),
                                   na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor, weigerMs);
         QVERIFY(station.Poort() > 0);
-        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
-                                         station.Poort(), QString());
-        // The wait for an answer, shortened for the test.
-        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
-        QVERIFY(tekst.contains("READ_TIMEOUT={2}"));
+        const QString tekst = station.Verbindingstekst(db->Naam());
+        QVERIFY(!tekst.isEmpty());
         kk::DbVerbinding v;
         v.Open(tekst, {Sessiemodus()});
         const qlonglong oud = SessieVan(v);

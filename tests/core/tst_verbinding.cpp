@@ -412,10 +412,8 @@ private slots:
         kk::Tussenstation station(0, (wanneer == "vrijgeven" ? vrijgeven : wijziging).toUtf8(),
                                   wanneer == "vrijgeven" ? kk::Tussenstation::Breuk::StilVoor : kk::Tussenstation::Breuk::StilNa);
         QVERIFY(station.Poort() > 0);
-        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
-                                         station.Poort(), QString());
-        // The wait for an answer, shortened for the test.
-        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        const QString tekst = station.Verbindingstekst(db->Naam());
+        QVERIFY(!tekst.isEmpty());
         Uitvoeren("insert into T (NAAM) values ('rij')");
         kk::DbVerbinding v;
         v.Open(tekst, {Sessiemodus()});
@@ -460,10 +458,8 @@ private slots:
         const QString wijziging = "update T set N=7 where NAAM=?";
         kk::Tussenstation station(0, wijziging.toUtf8(), kk::Tussenstation::Breuk::StilNa, weigerMs);
         QVERIFY(station.Poort() > 0);
-        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
-                                         station.Poort(), QString());
-        // The wait for an answer, shortened for the test.
-        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        const QString tekst = station.Verbindingstekst(db->Naam());
+        QVERIFY(!tekst.isEmpty());
         Uitvoeren("insert into T (NAAM) values ('rij')");
         kk::DbVerbinding v;
         v.Open(tekst, {Sessiemodus()});

@@ -562,10 +562,8 @@ private slots:
 
         kk::Tussenstation station(inst.poort, "COMMIT", na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor);
         QVERIFY(station.Poort() > 0);
-        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
-                                         station.Poort(), QString());
-        // The wait for an answer, shortened for the test.
-        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        const QString tekst = station.Verbindingstekst(db->Naam());
+        QVERIFY(!tekst.isEmpty());
         Verbinding.Open(tekst, {Sessiemodus()});
         const QString oud = Verbinding.Vraag("select connection_id()").rijen.value(0).value(0).toString();
         auto wacht = [] {

@@ -493,10 +493,8 @@ private slots:
         const qlonglong rijen = Aantal(tabel);
         kk::Tussenstation station(inst.poort, "COMMIT", na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor);
         QVERIFY(station.Poort() > 0);
-        QString tekst = Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(), db->Naam(),
-                                         station.Poort(), QString());
-        // The wait for an answer, shortened for the test.
-        tekst.replace("READ_TIMEOUT={" + QString::number(Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
+        const QString tekst = station.Verbindingstekst(db->Naam());
+        QVERIFY(!tekst.isEmpty());
         Verbinding.Open(tekst, {Sessiemodus()});
         kk::NepDialogen d;
         auto r = modKopieren::KopieerNaar(niveau, "5", 1, 11, 101, "P00000001");

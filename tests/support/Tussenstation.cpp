@@ -68,6 +68,16 @@ bool Breuktestmogelijk(std::source_location waar)
     return false;
 }
 
+QString Tussenstation::Verbindingstekst(const QString& database) const
+{
+    const Installatie inst = Installatie::Lees();
+    QString tekst = modKnikkaarten::Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, Testdatabase::Server(), database,
+                                                     eigenpoort, QString());
+    const QString lang = QStringLiteral("READ_TIMEOUT={%1}").arg(modKnikkaarten::Antwoordwachttijd);
+    if (!tekst.contains(lang)) return QString();
+    return tekst.replace(lang, QStringLiteral("READ_TIMEOUT={2}"));
+}
+
 Tussenstation::Tussenstation(int serverpoort, const QByteArray& opdracht, Breuk b, int weiger)
     : doelpoort(serverpoort > 0 ? serverpoort : Serverpoort()), tekst(opdracht), breuk(b), weigerMs(weiger)
 {

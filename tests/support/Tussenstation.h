@@ -11,6 +11,7 @@
 // ends with its owner.
 
 #include <QByteArray>
+#include <QString>
 #include <atomic>
 #include <source_location>
 #include <thread>
@@ -31,6 +32,9 @@ public:
 
     // 0 when the relay could not be set up.
     int Poort() const { return eigenpoort; }
+    // The connect string of the test server's database through the relay, the wait for an answer
+    // cut to 2 s so that a silent link fails soon; empty when it cannot be made so.
+    QString Verbindingstekst(const QString& database) const;
     // How often the statement was met (the link broken).
     int Gebroken() const { return gebroken; }
     // How many new links were refused, and whether it refuses still: true from the first refused

@@ -499,11 +499,8 @@ void TstVrachtbriefdruk::naleveringOnderbroken()
     } else {
         station.emplace(0, opdracht.toUtf8(), na ? kk::Tussenstation::Breuk::StilNa : kk::Tussenstation::Breuk::StilVoor);
         QVERIFY(station->Poort() > 0);
-        QString tekst = modKnikkaarten::Verbindingstekst(inst.login, inst.wachtwoord, inst.driver, kk::Testdatabase::Server(),
-                                                         db->Naam(), station->Poort(), QString());
-        // The wait for an answer, shortened for the test.
-        tekst.replace("READ_TIMEOUT={" + QString::number(modKnikkaarten::Antwoordwachttijd) + "}", "READ_TIMEOUT={2}");
-        QVERIFY(tekst.contains("READ_TIMEOUT={2}"));
+        const QString tekst = station->Verbindingstekst(db->Naam());
+        QVERIFY(!tekst.isEmpty());
         stil.Open(tekst, {modKnikkaarten::Sessiemodus()});
         werkplek = &stil;
     }
