@@ -506,8 +506,8 @@ void DbVerbinding::Commit()
     merk = Opslagmerk{teken, false, vastgelegd + 1};
     Uitvoeren(QStringLiteral("COMMIT"));
     merk.bevestigd = true;
-    // Its outcome is known: the row is of no more use. Should clearing it fail, the start clears it
-    // with its age; the save stands as it is.
+    // Its outcome is known: the row is of no more use. Should clearing it fail, a later look after
+    // a break clears it with its age; the save stands as it is.
     try {
         Uitvoeren(QStringLiteral("delete from OPSLAGMERK where TEKEN=?"), {teken});
     } catch (const DbFout&) {
