@@ -916,6 +916,37 @@ QStringList Invoegopdrachten(const QStringList& regels, const Catalogus& catalog
     return uit;
 }
 
+Inhoud LeesVoorSchrijven(const QStringList& regels, const Catalogus& catalogus, Schrijfwerk& werk)
+{
+    werk = Schrijfwerk();
+    Voortgang voort({});
+    Invoeger in(Nieuwnaam, 1 << 20, [&](const QString& opdracht) {
+        werk.opdrachten << opdracht;
+        // A statement grows by doubling: kept until the writing, it keeps only what it holds.
+        werk.opdrachten.last().squeeze();
+        werk.voortgang << voort.Tekst();
+    });
+    Inhoud uit;
+    uit.fout = Doorloop(regels, catalogus, [&](const Record& r) {
+        ++uit.aantal;
+        if (r.soort == Soort::Project) {
+            uit.projecten << r.id;
+            werk.projecten.insert(r.id, {r.regel, r.nummer});
+        }
+        if (r.soort == Soort::Post) ++uit.posten;
+        voort.Bij(r);
+        in.Voeg(r);
+    });
+    if (uit.fout) {
+        werk = Schrijfwerk();
+        Inhoud f;
+        f.fout = uit.fout;
+        return f;
+    }
+    in.Sluit();
+    return uit;
+}
+
 QString Aanmaakopdracht(const QString& definitienaam, const QString& naam)
 {
     const QStringList kolommen = modKnikkaarten::Kolomdefinities(definitienaam);
@@ -959,7 +990,7 @@ QStringList Controlesommen(const std::function<QString(const QString&)>& naam)
     return uit;
 }
 
-std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
+std::optional<Fout> Bouw(const Schrijfwerk& werk, const QList<qlonglong>& projecten,
                          const std::function<void(const QString&)>& voortgang, Wisselstand& stand)
 {
     // What an import or upgrade that was stopped left behind goes first.
@@ -976,15 +1007,14 @@ std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, 
         // The rows go in as one transaction; the tables are nobody's until the rename. Not through
         // kk::Bewaar: its COMMIT decides nothing the user is told; the rename does (NaVerbroken).
         kk::Transactie tr(Verbinding);
-        Invoeger in(Nieuwnaam, 1 << 20, [&](const QString& opdracht) { Verbinding.Uitvoeren(opdracht); });
-        Voortgang voort(voortgang);
-        QHash<qlonglong, int> projectregels;
-        Doorloop(regels, catalogus, [&](const Record& r) {
-            voort.Bij(r);
-            in.Voeg(r);
-            if (r.soort == Soort::Project) projectregels.insert(r.id, r.regel);
-        });
-        in.Sluit();
+        QElapsedTimer klok;
+        for (qsizetype i = 0; i < werk.opdrachten.size(); ++i) {
+            if (voortgang && (!klok.isValid() || klok.elapsed() >= 100)) {
+                klok.start();
+                voortgang(werk.voortgang.value(i));
+            }
+            Verbinding.Uitvoeren(werk.opdrachten[i]);
+        }
         // Two numbers are one project when the server holds them equal (case, accents, blanks
         // at the end, as the column's collation has it): the column itself is asked.
         const QString tabel = Nieuwnaam(QStringLiteral("PROJECT"));
@@ -992,11 +1022,9 @@ std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, 
                                         QStringLiteral(" a join ") + tabel +
                                         QStringLiteral(" b on b.NUMID = a.NUMID and a.ID < b.ID order by b.ID, a.ID limit 1"));
         if (!a.rijen.isEmpty()) {
-            const int eerder = projectregels.value(a.rijen.first().value(a.Kolom(QStringLiteral("EERDER"))).toLongLong());
-            const int later = projectregels.value(a.rijen.first().value(a.Kolom(QStringLiteral("LATER"))).toLongLong());
-            dubbel = Fout{later, QStringLiteral("projectnummer %1 staat ook op regel %2")
-                                     .arg(Mid(Regeltekst(regels.value(later - 1)), 2, 4))
-                                     .arg(eerder)};
+            const auto eerder = werk.projecten.value(a.rijen.first().value(a.Kolom(QStringLiteral("EERDER"))).toLongLong());
+            const auto later = werk.projecten.value(a.rijen.first().value(a.Kolom(QStringLiteral("LATER"))).toLongLong());
+            dubbel = Fout{later.regel, QStringLiteral("projectnummer %1 staat ook op regel %2").arg(later.nummer).arg(eerder.regel)};
         } else {
             tr.Commit();
         }
@@ -1029,7 +1057,7 @@ std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, 
 
 } // namespace
 
-std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
+std::optional<Fout> Schrijf(const Schrijfwerk& werk, const QList<qlonglong>& projecten,
                            const std::function<void(const QString&)>& voortgang, Wisselstand* stand)
 {
     Wisselstand eigen;
@@ -1037,7 +1065,7 @@ std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogu
     *stand = Wisselstand();
     // A broken connection is cleared on a new one, under the lock again (NaVerbroken).
     std::optional<Fout> fout;
-    kk::schema::RestantenBijWeigering(Verbinding, [&] { fout = Bouw(regels, catalogus, projecten, voortgang, *stand); });
+    kk::schema::RestantenBijWeigering(Verbinding, [&] { fout = Bouw(werk, projecten, voortgang, *stand); });
     return fout;
 }
 
@@ -1131,7 +1159,7 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
         u.melding = bestand + QStringLiteral(" kan niet worden geopend");
         return u;
     }
-    const kk::schema::Buitenbestand tekst = kk::schema::LeesBuitenbestand(f.readAll(), Recordmaat);
+    kk::schema::Buitenbestand tekst = kk::schema::LeesBuitenbestand(f.readAll(), Recordmaat);
     f.close();
     if (!tekst.Gelezen()) {
         u.melding = tekst.fout;
@@ -1145,9 +1173,10 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
                         .arg(bestand);
         return u;
     }
-    const QStringList& regels = tekst.regels;
-    const Catalogus catalogus = LeesCatalogus();
-    const Inhoud inhoud = Lees(regels, catalogus, false);
+    Schrijfwerk werk;
+    const Inhoud inhoud = LeesVoorSchrijven(tekst.regels, LeesCatalogus(), werk);
+    // The statements hold all that is written: the lines need not wait through the writing.
+    tekst.regels.clear();
     if (inhoud.fout) {
         u.melding = QStringLiteral("Regel %1: %2").arg(inhoud.fout->regel).arg(inhoud.fout->tekst);
         return u;
@@ -1160,7 +1189,7 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
     Wisselstand wissel;
     try {
         std::optional<Fout> fout;
-        if (!kk::schema::OnderSlot(Verbinding, [&] { fout = Schrijf(regels, catalogus, inhoud.projecten, voortgang, &wissel); })) {
+        if (!kk::schema::OnderSlot(Verbinding, [&] { fout = Schrijf(werk, inhoud.projecten, voortgang, &wissel); })) {
             u.melding = QString::fromUtf8(kk::schema::BezetMelding());
             return u;
         }
