@@ -130,7 +130,7 @@ private:
     int maxTekens;
     Verzenden opdracht;
     Buffer projecten, onderdelen, knikkaarten, posten;
-    QString posttabel;
+    qlonglong postproject = 0;  // the project whose post table the posts' statement fills
 };
 
 // Every statement that writes the lines' records (for a file that passed).
