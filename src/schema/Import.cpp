@@ -930,7 +930,10 @@ void Invoeger::Voeg(const Record& r)
         break;
     }
     if (b->leeg) {
-        b->tekst = QStringLiteral("INSERT INTO ") + naam(Tabelvan(r)) + QStringLiteral(" (") + Kolomlijst(r) + QStringLiteral(") VALUES ");
+        // Room for a full statement at once: grown by doubling, a statement of a megabyte would be
+        // copied over and over.
+        b->tekst.reserve(maxTekens + 4096);
+        b->tekst += QStringLiteral("INSERT INTO ") + naam(Tabelvan(r)) + QStringLiteral(" (") + Kolomlijst(r) + QStringLiteral(") VALUES ");
         b->leeg = false;
     } else {
         b->tekst += QLatin1Char(',');
@@ -963,8 +966,9 @@ Inhoud LeesVoorSchrijven(const QStringList& regels, const Catalogus& catalogus, 
     Voortgang voort({});
     Invoeger in(Nieuwnaam, 1 << 20, [&](const QString& opdracht) {
         werk.opdrachten << opdracht;
-        // A statement grows by doubling: kept until the writing, it keeps only what it holds.
-        werk.opdrachten.last().squeeze();
+        // Kept until the writing: a statement that was handed over far from full (the last of
+        // a post table) keeps only what it holds.
+        if (opdracht.size() * 2 < opdracht.capacity()) werk.opdrachten.last().squeeze();
         werk.voortgang << voort.Tekst();
     });
     Inhoud uit;
