@@ -109,6 +109,7 @@ struct Getal {
     // As a statement takes it, exactly: "-12.5", "0".
     QString Tekst() const
     {
+        if (!negatief && breuk.isEmpty()) return geheel.isEmpty() ? QStringLiteral("0") : geheel;
         QString t = (negatief && !Nul() ? QStringLiteral("-") : QString()) + (geheel.isEmpty() ? QStringLiteral("0") : geheel);
         if (!breuk.isEmpty()) t += QLatin1Char('.') + breuk;
         return t;
@@ -656,8 +657,7 @@ Regeluitkomst Regellezer::Post(const Regeltekst& regel, Record& r)
 // mesh's sizes): an error when one of them is no number.
 std::optional<QString> Postgetallen(const Regeltekst& regel, qint64& honderdsten)
 {
-    const QString code = Mid(regel, 9, 1);
-    const QChar k = code.isEmpty() ? QChar() : code.at(0);
+    const QChar k = regel.Teken(8);
     const bool net = k == QLatin1Char('N') || k == QLatin1Char('P');
     const bool stuk = k == QLatin1Char('C') || k == QLatin1Char('S') || k == QLatin1Char('D');
     // The unit weight in hundredths: whole kilograms and hundredths, each four digits, which
@@ -719,7 +719,7 @@ bool VeldenOpPlaats(const Regeltekst& regel)
         }
     }
     for (const Bron& b : velden)
-        if (b.soort == Bron::Tekst && blanco(b.pos) && !Mid(regel, b.pos, b.breedte).trimmed().isEmpty()) return false;
+        if (b.soort == Bron::Tekst && blanco(b.pos) && !MidZicht(regel, b.pos, b.breedte).trimmed().isEmpty()) return false;
     return true;
 }
 
@@ -798,7 +798,7 @@ kk::schema::Regelmaat Recordmaat(const QString& tekst)
         m.uitkomst = kk::schema::Regelmaat::PastNiet;
         return m;
     }
-    const QString rest = regel.Deel(lengte, regel.Lengte());
+    const QStringView rest = regel.Zicht(lengte, regel.Lengte());
     const bool blanco = std::all_of(rest.begin(), rest.end(), [](QChar c) { return c == QLatin1Char(' '); });
     m.uitkomst = blanco && IsLeesbaar(regel) ? kk::schema::Regelmaat::Past : kk::schema::Regelmaat::PastNiet;
     if (m.uitkomst == kk::schema::Regelmaat::Past) m.opPlaats = VeldenOpPlaats(regel);
