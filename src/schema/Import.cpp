@@ -645,7 +645,7 @@ Regeluitkomst Regellezer::Post(const Regeltekst& regel, Record& r)
     const auto nummer = Geheelveld(regel, [] { return QStringLiteral("NUMID"); }, 2, 4);
     if (const QString* f = std::get_if<QString>(&nummer)) return Weiger(*f);
     r.velden.append({QStringLiteral("NUMID"), QString::number(std::get<qint64>(nummer)).rightJustified(4, QLatin1Char('0')), true});
-    r.velden.append({QStringLiteral("HULPWAP"), Mid(regel, 7, 1) == QLatin1String("H") ? QStringLiteral("J") : QStringLiteral("N"), true});
+    r.velden.append({QStringLiteral("HULPWAP"), regel.Teken(6) == QLatin1Char('H') ? QStringLiteral("J") : QStringLiteral("N"), true});
     if (auto f = LeesVelden(regel, Postvelden, &r.velden)) return Weiger(*f);
     const Regeluitkomst figuur = Postfiguur(regel, r);
     if (figuur.soort == Regeluitkomst::Weigeren) return figuur;
@@ -752,7 +752,8 @@ Regeluitkomst Regellezer::Postfiguur(const Regeltekst& regel, Record& r) const
     if (auto f = Postgetallen(regel, honderdsten)) return Weiger(*f);
     const double eenheid = double(honderdsten) / 100;
     QString figuur, postsoort;
-    QString gewicht = QStringLiteral("%1.%2").arg(honderdsten / 100).arg(honderdsten % 100, 2, 10, QLatin1Char('0'));
+    QString gewicht = QStringLiteral("0.00");
+    if (net || stuk) gewicht = QStringLiteral("%1.%2").arg(honderdsten / 100).arg(honderdsten % 100, 2, 10, QLatin1Char('0'));
     auto veld = [&](int pos, int breedte) { return Mid(regel, pos, breedte).leftJustified(breedte, QLatin1Char(' ')); };
     if (net) {
         postsoort = k;
@@ -765,7 +766,6 @@ Regeluitkomst Regellezer::Postfiguur(const Regeltekst& regel, Record& r) const
         auto vorm = catalogus.constFind(Catalogussleutel(code));
         if (vorm == catalogus.cend()) return Weiger(QStringLiteral("Vormteken ") + code + QStringLiteral(" niet aanwezig"));
         postsoort = QStringLiteral("9");
-        gewicht = QStringLiteral("0.00");
         if (auto f = Staafrecord(regel, *vorm, figuur)) return Weiger(*f);
     }
     figuur = figuur.leftJustified(Opslaglengte, QLatin1Char(' '), true);
