@@ -206,16 +206,28 @@ QString Letterlijk(const QString& tekst)
 {
     QString uit;
     uit.reserve(tekst.size() + 8);
-    for (QChar c : tekst) {
-        switch (c.unicode()) {
-        case '\\': uit += QStringLiteral("\\\\"); break;
-        case '\'': uit += QStringLiteral("\\'"); break;
-        case '"': uit += QStringLiteral("\\\""); break;
-        case 0: uit += QStringLiteral("\\0"); break;
-        default: uit += c;
-        }
-    }
+    LetterlijkBij(uit, tekst);
     return uit;
+}
+
+void LetterlijkBij(QString& uit, QStringView tekst)
+{
+    // The stretches between the characters that are escaped go over as they are.
+    qsizetype van = 0;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        QLatin1String teken;
+        switch (tekst[i].unicode()) {
+        case '\\': teken = QLatin1String("\\\\"); break;
+        case '\'': teken = QLatin1String("\\'"); break;
+        case '"': teken = QLatin1String("\\\""); break;
+        case 0: teken = QLatin1String("\\0"); break;
+        default: continue;
+        }
+        uit += tekst.sliced(van, i - van);
+        uit += teken;
+        van = i + 1;
+    }
+    uit += tekst.sliced(van);
 }
 
 QString Logboek(const QString& wie, const QString& opdracht)

@@ -78,6 +78,8 @@ QString SqlTekst(const QString& tekst, bool escape);
 // A text as a literal between the given quote (apostrophe or double quote), every character
 // that could end or bend the literal escaped. The quotes themselves are not added.
 QString Letterlijk(const QString& tekst);
+// The same, added to the end of uit: a statement of many rows is built without a text for each value.
+void LetterlijkBij(QString& uit, QStringView tekst);
 void SchrijfLogbestand(const QString& tekst);
 
 // Shows a statement that failed, with the server's own text; a connection that broke in the

@@ -57,6 +57,15 @@ public:
         if (begin.isEmpty()) return tekst.mid(van, tot - van);
         return tekst.mid(begin[van], begin[tot] - begin[van]);
     }
+    // The same, read in place: for a field that is only looked at.
+    QStringView Zicht(qsizetype van, qsizetype tot) const
+    {
+        const qsizetype n = Lengte();
+        van = std::clamp<qsizetype>(van, 0, n);
+        tot = std::clamp<qsizetype>(tot, van, n);
+        if (begin.isEmpty()) return QStringView(tekst).sliced(van, tot - van);
+        return QStringView(tekst).sliced(begin[van], begin[tot] - begin[van]);
+    }
 
 private:
     QString tekst;
@@ -67,6 +76,10 @@ private:
 QString Mid(const Regeltekst& regel, int pos, int breedte)
 {
     return regel.Deel(pos - 1, pos - 1 + breedte);
+}
+QStringView MidZicht(const Regeltekst& regel, int pos, int breedte)
+{
+    return regel.Zicht(pos - 1, pos - 1 + breedte);
 }
 
 // The shape string of a post, over DEEL1 to DEEL4.
@@ -96,6 +109,7 @@ struct Getal {
     // As a statement takes it, exactly: "-12.5", "0".
     QString Tekst() const
     {
+        if (!negatief && breuk.isEmpty()) return geheel.isEmpty() ? QStringLiteral("0") : geheel;
         QString t = (negatief && !Nul() ? QStringLiteral("-") : QString()) + (geheel.isEmpty() ? QStringLiteral("0") : geheel);
         if (!breuk.isEmpty()) t += QLatin1Char('.') + breuk;
         return t;
@@ -104,7 +118,7 @@ struct Getal {
     qint64 Geheel() const { return geheel.isEmpty() ? 0 : geheel.toLongLong(); }
 };
 
-std::optional<Getal> LeesGetal(const QString& veld, bool teken, bool punt)
+std::optional<Getal> LeesGetal(QStringView veld, bool teken, bool punt)
 {
     Getal g;
     qsizetype i = 0, n = veld.size();
@@ -112,25 +126,23 @@ std::optional<Getal> LeesGetal(const QString& veld, bool teken, bool punt)
     while (n > i && veld.at(n - 1) == QLatin1Char(' ')) --n;
     if (i == n) return g;  // nothing but blanks: 0
     if (teken && (veld.at(i) == QLatin1Char('-') || veld.at(i) == QLatin1Char('+'))) g.negatief = veld.at(i++) == QLatin1Char('-');
-    bool gezienPunt = false, cijfers = false;
-    QString voor, na;
+    const qsizetype begin = i;
+    qsizetype punt0 = -1;  // where the point stands
     for (; i < n; ++i) {
         const QChar c = veld.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            (gezienPunt ? na : voor) += c;
-            cijfers = true;
-        } else if (c == QLatin1Char('.') && punt && !gezienPunt) {
-            gezienPunt = true;
-        } else {
-            return std::nullopt;
-        }
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) continue;
+        if (c == QLatin1Char('.') && punt && punt0 < 0) punt0 = i;
+        else return std::nullopt;
     }
-    if (!cijfers) return std::nullopt;
+    const QStringView voor = veld.sliced(begin, (punt0 < 0 ? n : punt0) - begin);
+    const QStringView na = punt0 < 0 ? QStringView() : veld.sliced(punt0 + 1, n - punt0 - 1);
+    if (voor.isEmpty() && na.isEmpty()) return std::nullopt;  // no digit
     qsizetype a = 0;
     while (a < voor.size() && voor.at(a) == QLatin1Char('0')) ++a;
-    g.geheel = voor.mid(a);
-    while (na.endsWith(QLatin1Char('0'))) na.chop(1);
-    g.breuk = na;
+    g.geheel = voor.sliced(a).toString();
+    qsizetype z = na.size();
+    while (z > 0 && na.at(z - 1) == QLatin1Char('0')) --z;
+    g.breuk = na.first(z).toString();
     return g;
 }
 
@@ -147,21 +159,21 @@ QString Getalfout(const QString& naam, int pos, int breedte, const QString& wat,
 }
 
 // A number field of a column: read exactly, in the column's digits and decimals, or an error.
-std::variant<Getal, QString> Kolomgetal(const QString& veld, const QString& naam, int pos, int breedte,
+std::variant<Getal, QString> Kolomgetal(QStringView veld, const QString& naam, int pos, int breedte,
                                          const kk::schema::Kolom& kolom, bool negatief)
 {
     const auto g = LeesGetal(veld, true, true);
-    if (!g) return Getalfout(naam, pos, breedte, QStringLiteral("is geen getal"), veld);
-    if (g->negatief && !g->Nul() && !negatief) return Getalfout(naam, pos, breedte, QStringLiteral("is negatief"), veld);
+    if (!g) return Getalfout(naam, pos, breedte, QStringLiteral("is geen getal"), veld.toString());
+    if (g->negatief && !g->Nul() && !negatief) return Getalfout(naam, pos, breedte, QStringLiteral("is negatief"), veld.toString());
     if (g->breuk.size() > kolom.decimalen)
         return Getalfout(naam, pos, breedte,
                          kolom.decimalen == 0 ? QStringLiteral("is geen geheel getal; de kolom houdt geen decimalen")
                                               : QStringLiteral("heeft meer decimalen dan de %1 die de kolom houdt").arg(kolom.decimalen),
-                         veld);
+                         veld.toString());
     if (g->geheel.size() > kolom.breedte - kolom.decimalen)
         return Getalfout(naam, pos, breedte,
                          QStringLiteral("is te groot; de kolom houdt %1 cijfers voor de punt").arg(kolom.breedte - kolom.decimalen),
-                         veld);
+                         veld.toString());
     return *g;
 }
 
@@ -269,30 +281,52 @@ constexpr Bron Postvelden[] = {
 };
 static_assert(TekstenPassen("P0", Postvelden) && Opvolgend(Postvelden));
 
-// The fields of a record of the table from the line; an error names the column whose number is
-// wrong. Without uit only the numbers are read: whether the record reads is all that is asked.
-std::optional<QString> LeesVelden(const Regeltekst& regel, const char* tabel, std::span<const Bron> velden, QList<Veld>* uit)
+// The name and the column of a field of the tables above, made once: every record of the file
+// names them.
+struct Bronkolom {
+    QString naam;
+    const kk::schema::Kolom* kolom = nullptr;
+};
+const Bronkolom& Kolomvan(const Bron& b)
+{
+    static const QHash<const Bron*, Bronkolom> kolommen = [] {
+        QHash<const Bron*, Bronkolom> h;
+        const auto voeg = [&h](const char* tabel, std::span<const Bron> velden) {
+            for (const Bron& v : velden) h.insert(&v, {QString::fromLatin1(v.kolom), kk::schema::ZoekKolom(tabel, v.kolom)});
+        };
+        voeg("PROJECT", Projectvelden);
+        voeg("ONDERDEEL", Onderdeelvelden);
+        voeg("KNIKKAART", Knikkaartvelden);
+        voeg("P0", Postvelden);
+        return h;
+    }();
+    return *kolommen.constFind(&b);
+}
+
+// The fields of a record from the line, by one of the field tables above; an error names the
+// column whose number is wrong. Without uit only the numbers are read: whether the record reads
+// is all that is asked.
+std::optional<QString> LeesVelden(const Regeltekst& regel, std::span<const Bron> velden, QList<Veld>* uit)
 {
     for (const Bron& b : velden) {
         if (!uit && b.soort != Bron::Getal) continue;
-        const QString kolom = QString::fromLatin1(b.kolom);
-        if (kolom == QLatin1String("AFLPOST")) {
-            uit->append({kolom, Mid(regel, b.pos, 4) + QLatin1Char(' ') + Mid(regel, b.pos + 4, 2), true});
+        const Bronkolom& kolom = Kolomvan(b);
+        if (std::string_view(b.kolom) == "AFLPOST") {
+            uit->append({kolom.naam, Mid(regel, b.pos, 4) + QLatin1Char(' ') + Mid(regel, b.pos + 4, 2), true});
             continue;
         }
-        const QString veld = Mid(regel, b.pos, b.breedte);
         switch (b.soort) {
         case Bron::Tekst:
         case Bron::Waarde:
-            uit->append({kolom, veld, true});
+            uit->append({kolom.naam, Mid(regel, b.pos, b.breedte), true});
             break;
         case Bron::Datum:
-            uit->append({kolom, sDatum(veld), true});
+            uit->append({kolom.naam, sDatum(Mid(regel, b.pos, b.breedte)), true});
             break;
         case Bron::Getal: {
-            const auto g = Kolomgetal(veld, kolom, b.pos, b.breedte, *kk::schema::ZoekKolom(tabel, b.kolom), b.negatief);
+            const auto g = Kolomgetal(MidZicht(regel, b.pos, b.breedte), kolom.naam, b.pos, b.breedte, *kolom.kolom, b.negatief);
             if (const QString* fout = std::get_if<QString>(&g)) return *fout;
-            if (uit) uit->append({kolom, std::get<Getal>(g).Tekst(), false});
+            if (uit) uit->append({kolom.naam, std::get<Getal>(g).Tekst(), false});
             break;
         }
         }
@@ -306,12 +340,14 @@ QString Gewichttekst(double gewicht)
 }
 
 // A whole number of a field with no column of its own (the unit weight's two halves, a mesh's
-// or a segment's length, a tenth): digits, no sign, no point; blanks read 0.
-std::variant<qint64, QString> Geheelveld(const Regeltekst& regel, const QString& naam, int pos, int breedte)
+// or a segment's length, a tenth): digits, no sign, no point; blanks read 0. naam() names the
+// field in the message, made only when there is one.
+template <class Naam>
+std::variant<qint64, QString> Geheelveld(const Regeltekst& regel, const Naam& naam, int pos, int breedte)
 {
-    const QString veld = Mid(regel, pos, breedte);
+    const QStringView veld = MidZicht(regel, pos, breedte);
     const auto g = LeesGetal(veld, false, false);
-    if (!g) return Getalfout(naam, pos, breedte, QStringLiteral("is geen getal"), veld);
+    if (!g) return Getalfout(naam(), pos, breedte, QStringLiteral("is geen getal"), veld.toString());
     return g->Geheel();
 }
 
@@ -329,9 +365,9 @@ std::optional<QString> Staafrecord(const Regeltekst& regel, const QString& vorm,
     for (int k = 1; k <= n; ++k) {
         const int b = 15 + 12 * k;
         const int begin = (k - 1) * Deellengte;
-        const auto geheel = Geheelveld(regel, Deelnaam("de lengte", k), b, 4);
+        const auto geheel = Geheelveld(regel, [k] { return Deelnaam("de lengte", k); }, b, 4);
         if (const QString* f = std::get_if<QString>(&geheel)) return *f;
-        const auto tiende = Geheelveld(regel, Deelnaam("de tienden van de lengte", k), 281 + k, 1);
+        const auto tiende = Geheelveld(regel, [k] { return Deelnaam("de tienden van de lengte", k); }, 281 + k, 1);
         if (const QString* f = std::get_if<QString>(&tiende)) return *f;
         // The record holds a length in five characters with its decimal comma: 999,9 or 9999.
         if (std::get<qint64>(geheel) >= 1000 && std::get<qint64>(tiende) != 0)
@@ -501,6 +537,8 @@ Regeluitkomst Regellezer::Lees(int regelnummer, const Regeltekst& regel, Record&
     if (Recordlengte(soort) == 0) return Overslaan;
     if (auto f = Recordlengtefout(regel)) return Weiger(*f);
     r.regel = nr;
+    // A project's record has the most columns.
+    r.velden.reserve(32);
     switch (soort.unicode()) {
     case 'P': return Project(regel, r);
     case 'O': return Onderdeel(regel, r);
@@ -551,7 +589,7 @@ Regeluitkomst Regellezer::Project(const Regeltekst& regel, Record& r)
     r.nummer = projectnummer = Mid(regel, 2, 4);
     projectregel = nr;
     r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-    if (auto f = LeesVelden(regel, "PROJECT", Projectvelden, &r.velden)) return Weiger(*f);
+    if (auto f = LeesVelden(regel, Projectvelden, &r.velden)) return Weiger(*f);
     for (const char* k : {"KGSPR", "TONPR", "TOTPR", "KLANT", "BTWPERC", "LOONPER"})
         r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
     r.velden.append({QStringLiteral("BTWKODE"), QStringLiteral("2"), true});
@@ -568,7 +606,7 @@ Regeluitkomst Regellezer::Onderdeel(const Regeltekst& regel, Record& r)
     r.nummer = onderdeelnummer = Mid(regel, 2, 2);
     onderdeelregel = nr;
     r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-    if (auto f = LeesVelden(regel, "ONDERDEEL", Onderdeelvelden, &r.velden))
+    if (auto f = LeesVelden(regel, Onderdeelvelden, &r.velden))
         return Weiger(*f);
     for (const char* k : {"KGSPR", "TONPR", "TOTPR"}) r.velden.append({QString::fromLatin1(k), QStringLiteral("0"), false});
     r.velden.append({QStringLiteral("KOPID"), QString::number(project), false});
@@ -585,7 +623,7 @@ Regeluitkomst Regellezer::Knikkaart(const Regeltekst& regel, Record& r)
     r.id = knikkaart = ++knikkaarten;
     r.nummer = Mid(regel, 2, 4);
     r.velden.append({QStringLiteral("ID"), QString::number(r.id), false});
-    if (auto f = LeesVelden(regel, "KNIKKAART", Knikkaartvelden, &r.velden))
+    if (auto f = LeesVelden(regel, Knikkaartvelden, &r.velden))
         return Weiger(*f);
     for (auto [k, w] : {std::pair{"CDATUM", ""}, {"LDATUM", ""}, {"PRELAS", "N"}, {"VRNR", ""}})
         r.velden.append({QString::fromLatin1(k), QString::fromLatin1(w), true});
@@ -604,11 +642,11 @@ Regeluitkomst Regellezer::Post(const Regeltekst& regel, Record& r)
     r.project = project;
     r.nummer = Mid(regel, 2, 4);
     // The number as four digits.
-    const auto nummer = Geheelveld(regel, QStringLiteral("NUMID"), 2, 4);
+    const auto nummer = Geheelveld(regel, [] { return QStringLiteral("NUMID"); }, 2, 4);
     if (const QString* f = std::get_if<QString>(&nummer)) return Weiger(*f);
     r.velden.append({QStringLiteral("NUMID"), QString::number(std::get<qint64>(nummer)).rightJustified(4, QLatin1Char('0')), true});
-    r.velden.append({QStringLiteral("HULPWAP"), Mid(regel, 7, 1) == QLatin1String("H") ? QStringLiteral("J") : QStringLiteral("N"), true});
-    if (auto f = LeesVelden(regel, "P0", Postvelden, &r.velden)) return Weiger(*f);
+    r.velden.append({QStringLiteral("HULPWAP"), regel.Teken(6) == QLatin1Char('H') ? QStringLiteral("J") : QStringLiteral("N"), true});
+    if (auto f = LeesVelden(regel, Postvelden, &r.velden)) return Weiger(*f);
     const Regeluitkomst figuur = Postfiguur(regel, r);
     if (figuur.soort == Regeluitkomst::Weigeren) return figuur;
     r.velden.append({QStringLiteral("KKID"), QString::number(knikkaart), false});
@@ -619,8 +657,7 @@ Regeluitkomst Regellezer::Post(const Regeltekst& regel, Record& r)
 // mesh's sizes): an error when one of them is no number.
 std::optional<QString> Postgetallen(const Regeltekst& regel, qint64& honderdsten)
 {
-    const QString code = Mid(regel, 9, 1);
-    const QChar k = code.isEmpty() ? QChar() : code.at(0);
+    const QChar k = regel.Teken(8);
     const bool net = k == QLatin1Char('N') || k == QLatin1Char('P');
     const bool stuk = k == QLatin1Char('C') || k == QLatin1Char('S') || k == QLatin1Char('D');
     // The unit weight in hundredths: whole kilograms and hundredths, each four digits, which
@@ -628,9 +665,9 @@ std::optional<QString> Postgetallen(const Regeltekst& regel, qint64& honderdsten
     constexpr kk::schema::Kolom egewicht = kk::schema::KolomWaarde("P0", "EGEWICHT");
     static_assert(egewicht.decimalen == 2 && egewicht.breedte - egewicht.decimalen > 5);
     if (net || stuk) {
-        const auto kilo = Geheelveld(regel, QStringLiteral("EGEWICHT, hele kilogrammen"), 27, 4);
+        const auto kilo = Geheelveld(regel, [] { return QStringLiteral("EGEWICHT, hele kilogrammen"); }, 27, 4);
         if (const QString* f = std::get_if<QString>(&kilo)) return *f;
-        const auto rest = Geheelveld(regel, QStringLiteral("EGEWICHT, honderdsten"), 31, 4);
+        const auto rest = Geheelveld(regel, [] { return QStringLiteral("EGEWICHT, honderdsten"); }, 31, 4);
         if (const QString* f = std::get_if<QString>(&rest)) return *f;
         honderdsten = std::get<qint64>(kilo) * 100 + std::get<qint64>(rest);
     }
@@ -639,7 +676,7 @@ std::optional<QString> Postgetallen(const Regeltekst& regel, qint64& honderdsten
         // all the same, read by whoever reads the record.
         for (const auto& [naam, pos, breedte] : {std::tuple{"de lengte van het net", 147, 3}, {"de tienden van die lengte", 150, 1},
                                                  {"de breedte van het net", 151, 3}, {"de tienden van die breedte", 154, 1}}) {
-            const auto g = Geheelveld(regel, QString::fromUtf8(naam), pos, breedte);
+            const auto g = Geheelveld(regel, [naam] { return QString::fromUtf8(naam); }, pos, breedte);
             if (const QString* f = std::get_if<QString>(&g)) return *f;
         }
     }
@@ -682,7 +719,7 @@ bool VeldenOpPlaats(const Regeltekst& regel)
         }
     }
     for (const Bron& b : velden)
-        if (b.soort == Bron::Tekst && blanco(b.pos) && !Mid(regel, b.pos, b.breedte).trimmed().isEmpty()) return false;
+        if (b.soort == Bron::Tekst && blanco(b.pos) && !MidZicht(regel, b.pos, b.breedte).trimmed().isEmpty()) return false;
     return true;
 }
 
@@ -692,13 +729,13 @@ bool IsLeesbaar(const Regeltekst& regel)
 {
     const QChar soort = regel.Eerste();
     switch (soort.unicode()) {
-    case 'P': return !Recordnummerfout(regel, 4) && !LeesVelden(regel, "PROJECT", Velden(soort), nullptr);
-    case 'O': return !Recordnummerfout(regel, 2) && !LeesVelden(regel, "ONDERDEEL", Velden(soort), nullptr);
-    case 'B': return !Recordnummerfout(regel, 4) && !LeesVelden(regel, "KNIKKAART", Velden(soort), nullptr);
+    case 'P': return !Recordnummerfout(regel, 4) && !LeesVelden(regel, Velden(soort), nullptr);
+    case 'O': return !Recordnummerfout(regel, 2) && !LeesVelden(regel, Velden(soort), nullptr);
+    case 'B': return !Recordnummerfout(regel, 4) && !LeesVelden(regel, Velden(soort), nullptr);
     default: {
         qint64 honderdsten = 0;
-        return !std::holds_alternative<QString>(Geheelveld(regel, QStringLiteral("NUMID"), 2, 4))
-               && !LeesVelden(regel, "P0", Velden(soort), nullptr) && !Postgetallen(regel, honderdsten);
+        return !std::holds_alternative<QString>(Geheelveld(regel, [] { return QStringLiteral("NUMID"); }, 2, 4))
+               && !LeesVelden(regel, Velden(soort), nullptr) && !Postgetallen(regel, honderdsten);
     }
     }
 }
@@ -715,7 +752,8 @@ Regeluitkomst Regellezer::Postfiguur(const Regeltekst& regel, Record& r) const
     if (auto f = Postgetallen(regel, honderdsten)) return Weiger(*f);
     const double eenheid = double(honderdsten) / 100;
     QString figuur, postsoort;
-    QString gewicht = QStringLiteral("%1.%2").arg(honderdsten / 100).arg(honderdsten % 100, 2, 10, QLatin1Char('0'));
+    QString gewicht = QStringLiteral("0.00");
+    if (net || stuk) gewicht = QStringLiteral("%1.%2").arg(honderdsten / 100).arg(honderdsten % 100, 2, 10, QLatin1Char('0'));
     auto veld = [&](int pos, int breedte) { return Mid(regel, pos, breedte).leftJustified(breedte, QLatin1Char(' ')); };
     if (net) {
         postsoort = k;
@@ -728,17 +766,18 @@ Regeluitkomst Regellezer::Postfiguur(const Regeltekst& regel, Record& r) const
         auto vorm = catalogus.constFind(Catalogussleutel(code));
         if (vorm == catalogus.cend()) return Weiger(QStringLiteral("Vormteken ") + code + QStringLiteral(" niet aanwezig"));
         postsoort = QStringLiteral("9");
-        gewicht = QStringLiteral("0.00");
         if (auto f = Staafrecord(regel, *vorm, figuur)) return Weiger(*f);
     }
     figuur = figuur.leftJustified(Opslaglengte, QLatin1Char(' '), true);
     r.velden.append({QStringLiteral("EGEWICHT"), gewicht, false});
     r.velden.append({QStringLiteral("NGEWICHT"), QStringLiteral("0"), false});
+    constexpr int breedtes[] = {kk::schema::Tekstbreedte("P0", "DEEL1"), kk::schema::Tekstbreedte("P0", "DEEL2"),
+                                kk::schema::Tekstbreedte("P0", "DEEL3"), kk::schema::Tekstbreedte("P0", "DEEL4")};
+    const QString delen[] = {QStringLiteral("DEEL1"), QStringLiteral("DEEL2"), QStringLiteral("DEEL3"), QStringLiteral("DEEL4")};
     int deelbegin = 0;
-    for (const char* deel : {"DEEL1", "DEEL2", "DEEL3", "DEEL4"}) {
-        const int breedte = kk::schema::Tekstbreedte("P0", deel);
-        r.velden.append({QString::fromLatin1(deel), figuur.mid(deelbegin, breedte), true});
-        deelbegin += breedte;
+    for (int d = 0; d < 4; ++d) {
+        r.velden.append({delen[d], figuur.mid(deelbegin, breedtes[d]), true});
+        deelbegin += breedtes[d];
     }
     r.velden.append({QStringLiteral("SOORT"), postsoort, true});
     r.velden.append({QStringLiteral("LAS"), QStringLiteral("N"), true});
@@ -759,7 +798,7 @@ kk::schema::Regelmaat Recordmaat(const QString& tekst)
         m.uitkomst = kk::schema::Regelmaat::PastNiet;
         return m;
     }
-    const QString rest = regel.Deel(lengte, regel.Lengte());
+    const QStringView rest = regel.Zicht(lengte, regel.Lengte());
     const bool blanco = std::all_of(rest.begin(), rest.end(), [](QChar c) { return c == QLatin1Char(' '); });
     m.uitkomst = blanco && IsLeesbaar(regel) ? kk::schema::Regelmaat::Past : kk::schema::Regelmaat::PastNiet;
     if (m.uitkomst == kk::schema::Regelmaat::Past) m.opPlaats = VeldenOpPlaats(regel);
@@ -814,9 +853,10 @@ QString Tabelvan(const Record& r)
     return QString();
 }
 
-QString Rijtekst(const Record& r)
+// The row of the record added to the end of s.
+void RijBij(QString& s, const Record& r)
 {
-    QString s = QStringLiteral("(");
+    s += QLatin1Char('(');
     bool eerste = true;
     for (const Veld& v : r.velden) {
         if (!eerste) s += QLatin1Char(',');
@@ -826,11 +866,13 @@ QString Rijtekst(const Record& r)
             // so they need not travel.
             qsizetype n = v.waarde.size();
             while (n > 0 && v.waarde.at(n - 1) == QLatin1Char(' ')) --n;
-            s += QLatin1Char('\'') + modKnikkaarten::Letterlijk(v.waarde.left(n)) + QLatin1Char('\'');
+            s += QLatin1Char('\'');
+            modKnikkaarten::LetterlijkBij(s, QStringView(v.waarde).first(n));
+            s += QLatin1Char('\'');
         }
         else s += v.waarde;
     }
-    return s + QLatin1Char(')');
+    s += QLatin1Char(')');
 }
 
 QString Kolomlijst(const Record& r)
@@ -876,7 +918,6 @@ void Invoeger::Geef(Buffer& b)
 void Invoeger::Voeg(const Record& r)
 {
     Buffer* b = nullptr;
-    const QString tabel = Tabelvan(r);
     switch (r.soort) {
     case Soort::Project: b = &projecten; break;
     case Soort::Onderdeel: b = &onderdelen; break;
@@ -884,17 +925,20 @@ void Invoeger::Voeg(const Record& r)
     case Soort::Post:
         b = &posten;
         // The posts of one project follow each other: one statement never spans two tables.
-        if (tabel != posttabel) Geef(posten);
-        posttabel = tabel;
+        if (r.project != postproject) Geef(posten);
+        postproject = r.project;
         break;
     }
     if (b->leeg) {
-        b->tekst = QStringLiteral("INSERT INTO ") + naam(tabel) + QStringLiteral(" (") + Kolomlijst(r) + QStringLiteral(") VALUES ");
+        // Room for a full statement at once: grown by doubling, a statement of a megabyte would be
+        // copied over and over.
+        b->tekst.reserve(maxTekens + 4096);
+        b->tekst += QStringLiteral("INSERT INTO ") + naam(Tabelvan(r)) + QStringLiteral(" (") + Kolomlijst(r) + QStringLiteral(") VALUES ");
         b->leeg = false;
     } else {
         b->tekst += QLatin1Char(',');
     }
-    b->tekst += Rijtekst(r);
+    RijBij(b->tekst, r);
     if (b->tekst.size() >= maxTekens) Geef(*b);
 }
 
@@ -912,6 +956,38 @@ QStringList Invoegopdrachten(const QStringList& regels, const Catalogus& catalog
     QStringList uit;
     Invoeger in(naam, maxTekens, [&](const QString& t) { uit << t; });
     Doorloop(regels, catalogus, [&](const Record& r) { in.Voeg(r); });
+    in.Sluit();
+    return uit;
+}
+
+Inhoud LeesVoorSchrijven(const QStringList& regels, const Catalogus& catalogus, Schrijfwerk& werk)
+{
+    werk = Schrijfwerk();
+    Voortgang voort({});
+    Invoeger in(Nieuwnaam, 1 << 20, [&](const QString& opdracht) {
+        werk.opdrachten << opdracht;
+        // Kept until the writing: a statement that was handed over far from full (the last of
+        // a post table) keeps only what it holds.
+        if (opdracht.size() * 2 < opdracht.capacity()) werk.opdrachten.last().squeeze();
+        werk.voortgang << voort.Tekst();
+    });
+    Inhoud uit;
+    uit.fout = Doorloop(regels, catalogus, [&](const Record& r) {
+        ++uit.aantal;
+        if (r.soort == Soort::Project) {
+            uit.projecten << r.id;
+            werk.projecten.insert(r.id, {r.regel, r.nummer});
+        }
+        if (r.soort == Soort::Post) ++uit.posten;
+        voort.Bij(r);
+        in.Voeg(r);
+    });
+    if (uit.fout) {
+        werk = Schrijfwerk();
+        Inhoud f;
+        f.fout = uit.fout;
+        return f;
+    }
     in.Sluit();
     return uit;
 }
@@ -959,7 +1035,7 @@ QStringList Controlesommen(const std::function<QString(const QString&)>& naam)
     return uit;
 }
 
-std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
+std::optional<Fout> Bouw(const Schrijfwerk& werk, const QList<qlonglong>& projecten,
                          const std::function<void(const QString&)>& voortgang, Wisselstand& stand)
 {
     // What an import or upgrade that was stopped left behind goes first.
@@ -976,15 +1052,14 @@ std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, 
         // The rows go in as one transaction; the tables are nobody's until the rename. Not through
         // kk::Bewaar: its COMMIT decides nothing the user is told; the rename does (NaVerbroken).
         kk::Transactie tr(Verbinding);
-        Invoeger in(Nieuwnaam, 1 << 20, [&](const QString& opdracht) { Verbinding.Uitvoeren(opdracht); });
-        Voortgang voort(voortgang);
-        QHash<qlonglong, int> projectregels;
-        Doorloop(regels, catalogus, [&](const Record& r) {
-            voort.Bij(r);
-            in.Voeg(r);
-            if (r.soort == Soort::Project) projectregels.insert(r.id, r.regel);
-        });
-        in.Sluit();
+        QElapsedTimer klok;
+        for (qsizetype i = 0; i < werk.opdrachten.size(); ++i) {
+            if (voortgang && (!klok.isValid() || klok.elapsed() >= 100)) {
+                klok.start();
+                voortgang(werk.voortgang.value(i));
+            }
+            Verbinding.Uitvoeren(werk.opdrachten[i]);
+        }
         // Two numbers are one project when the server holds them equal (case, accents, blanks
         // at the end, as the column's collation has it): the column itself is asked.
         const QString tabel = Nieuwnaam(QStringLiteral("PROJECT"));
@@ -992,11 +1067,9 @@ std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, 
                                         QStringLiteral(" a join ") + tabel +
                                         QStringLiteral(" b on b.NUMID = a.NUMID and a.ID < b.ID order by b.ID, a.ID limit 1"));
         if (!a.rijen.isEmpty()) {
-            const int eerder = projectregels.value(a.rijen.first().value(a.Kolom(QStringLiteral("EERDER"))).toLongLong());
-            const int later = projectregels.value(a.rijen.first().value(a.Kolom(QStringLiteral("LATER"))).toLongLong());
-            dubbel = Fout{later, QStringLiteral("projectnummer %1 staat ook op regel %2")
-                                     .arg(Mid(Regeltekst(regels.value(later - 1)), 2, 4))
-                                     .arg(eerder)};
+            const auto eerder = werk.projecten.value(a.rijen.first().value(a.Kolom(QStringLiteral("EERDER"))).toLongLong());
+            const auto later = werk.projecten.value(a.rijen.first().value(a.Kolom(QStringLiteral("LATER"))).toLongLong());
+            dubbel = Fout{later.regel, QStringLiteral("projectnummer %1 staat ook op regel %2").arg(later.nummer).arg(eerder.regel)};
         } else {
             tr.Commit();
         }
@@ -1029,7 +1102,7 @@ std::optional<Fout> Bouw(const QStringList& regels, const Catalogus& catalogus, 
 
 } // namespace
 
-std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
+std::optional<Fout> Schrijf(const Schrijfwerk& werk, const QList<qlonglong>& projecten,
                            const std::function<void(const QString&)>& voortgang, Wisselstand* stand)
 {
     Wisselstand eigen;
@@ -1037,7 +1110,7 @@ std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogu
     *stand = Wisselstand();
     // A broken connection is cleared on a new one, under the lock again (NaVerbroken).
     std::optional<Fout> fout;
-    kk::schema::RestantenBijWeigering(Verbinding, [&] { fout = Bouw(regels, catalogus, projecten, voortgang, *stand); });
+    kk::schema::RestantenBijWeigering(Verbinding, [&] { fout = Bouw(werk, projecten, voortgang, *stand); });
     return fout;
 }
 
@@ -1131,7 +1204,7 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
         u.melding = bestand + QStringLiteral(" kan niet worden geopend");
         return u;
     }
-    const kk::schema::Buitenbestand tekst = kk::schema::LeesBuitenbestand(f.readAll(), Recordmaat);
+    kk::schema::Buitenbestand tekst = kk::schema::LeesBuitenbestand(f.readAll(), Recordmaat);
     f.close();
     if (!tekst.Gelezen()) {
         u.melding = tekst.fout;
@@ -1145,9 +1218,10 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
                         .arg(bestand);
         return u;
     }
-    const QStringList& regels = tekst.regels;
-    const Catalogus catalogus = LeesCatalogus();
-    const Inhoud inhoud = Lees(regels, catalogus, false);
+    Schrijfwerk werk;
+    const Inhoud inhoud = LeesVoorSchrijven(tekst.regels, LeesCatalogus(), werk);
+    // The statements hold all that is written: the lines need not wait through the writing.
+    tekst.regels.clear();
     if (inhoud.fout) {
         u.melding = QStringLiteral("Regel %1: %2").arg(inhoud.fout->regel).arg(inhoud.fout->tekst);
         return u;
@@ -1160,7 +1234,7 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
     Wisselstand wissel;
     try {
         std::optional<Fout> fout;
-        if (!kk::schema::OnderSlot(Verbinding, [&] { fout = Schrijf(regels, catalogus, inhoud.projecten, voortgang, &wissel); })) {
+        if (!kk::schema::OnderSlot(Verbinding, [&] { fout = Schrijf(werk, inhoud.projecten, voortgang, &wissel); })) {
             u.melding = QString::fromUtf8(kk::schema::BezetMelding());
             return u;
         }

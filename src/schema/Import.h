@@ -130,7 +130,7 @@ private:
     int maxTekens;
     Verzenden opdracht;
     Buffer projecten, onderdelen, knikkaarten, posten;
-    QString posttabel;
+    qlonglong postproject = 0;  // the project whose post table the posts' statement fills
 };
 
 // Every statement that writes the lines' records (for a file that passed).
@@ -154,18 +154,36 @@ struct Wisselstand {
     QStringList controle;    // the checksums of the new PROJECT, ONDERDEEL and KNIKKAART
 };
 
+// What writes a file that passed, built in the same walk over its lines that checked them, so
+// that each line is read once: the multi-row inserts into the tables under their new names
+// (Nieuwnaam), in the order they are sent, and where each project stands in the file.
+struct Schrijfwerk {
+    QStringList opdrachten;
+    // Per statement, the numbers of the record read last when it was complete (see Voortgang):
+    // what the status bar shows while it is being written.
+    QStringList voortgang;
+    struct Projectplaats {
+        int regel = 0;
+        QString nummer;  // as it stands in the line
+    };
+    QHash<qlonglong, Projectplaats> projecten;  // by the project's ID
+};
+// Reads and checks every line as Lees does and, when they pass, builds werk. On an error the
+// answer holds that error and werk is left empty.
+Inhoud LeesVoorSchrijven(const QStringList& regels, const Catalogus& catalogus, Schrijfwerk& werk);
+
 // Replaces the projects, parts, schedules and post tables of the database by the records: built
 // under other names, swapped in by one rename, the old tables dropped after. Tables left by an
 // import that was stopped are cleared first; the caller holds the Tabelslot. voortgang gets the
-// numbers of the record being written (see Voortgang) at most every 100 ms. Throws kk::DbFout; until the rename the database
+// numbers of the records being written (see Schrijfwerk) at most every 100 ms. Throws kk::DbFout; until the rename the database
 // holds the old data, after it the new. Two projects whose numbers the server holds equal are
 // refused: the error names the second one's line, and the tables built so far are dropped.
 // stand tells how far it got (the rename is sent on a session of its own, see
 // kk::schema::Wisselen; the old tables are dropped after it in bounded steps). A statement the
 // server refuses before the rename drops every table the import made before the error is
 // thrown on; one refused after it leaves the old tables to the next start.
-// The lines must have passed Lees; projecten is what Lees gave.
-std::optional<Fout> Schrijf(const QStringList& regels, const Catalogus& catalogus, const QList<qlonglong>& projecten,
+// werk and projecten are what LeesVoorSchrijven gave for lines that passed.
+std::optional<Fout> Schrijf(const Schrijfwerk& werk, const QList<qlonglong>& projecten,
                            const std::function<void(const QString&)>& voortgang = {}, Wisselstand* stand = nullptr);
 
 struct Uitkomst {
