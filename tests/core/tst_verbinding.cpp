@@ -404,7 +404,6 @@ private slots:
     void verlatenSessieWordtBeeindigd()
     {
         QFETCH(QString, wanneer);
-        const kk::Installatie inst = kk::Installatie::Lees();
         if (!kk::Breuktestmogelijk()) return;
         const QString nummerslot = "concat('kk.', md5(concat(database(), '.', 'knikkaarten.T')))";
         const QString vrijgeven = "select RELEASE_LOCK(concat('kk.', md5(concat(database(), '.', ?))))";
@@ -453,7 +452,6 @@ private slots:
     void verlorenSessieNaWeigering()
     {
         QFETCH(int, weigerMs);
-        const kk::Installatie inst = kk::Installatie::Lees();
         if (!kk::Breuktestmogelijk()) return;
         const QString wijziging = "update T set N=7 where NAAM=?";
         kk::Tussenstation station(0, wijziging.toUtf8(), kk::Tussenstation::Breuk::StilNa, weigerMs);

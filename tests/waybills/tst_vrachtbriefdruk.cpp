@@ -487,7 +487,6 @@ void TstVrachtbriefdruk::naleveringOnderbroken()
     };
     kk::DbVerbinding ander;
     ander.Open(db->Verbindingstekst(), {modKnikkaarten::Sessiemodus()});
-    const kk::Installatie inst = kk::Installatie::Lees();
     if (!opdracht.isEmpty() && !kk::Breuktestmogelijk()) return;
     std::optional<kk::Tussenstation> station;
     kk::DbVerbinding stil;
