@@ -63,12 +63,9 @@ private slots:
     {
         QFETCH(QString, scherm);
         MDIKnikkaarten hoofd;
-        hoofd.resize(1000, 800);
-        hoofd.show();
-        QApplication::setActiveWindow(&hoofd);
-        QTRY_VERIFY(hoofd.IsGeactiveerd());
+        Toon(hoofd);
+        if (QTest::currentTestFailed()) return;
         QMdiArea* vlak = hoofd.Vensters();
-        QTRY_COMPARE(vlak->subWindowList().size(), 1);
         QMdiSubWindow* editor = vlak->subWindowList().first();
 
         // The size the window has when it is opened on its own.
@@ -122,12 +119,9 @@ private slots:
     {
         QTest::failOnWarning(QRegularExpression("opgevangen"));
         MDIKnikkaarten hoofd;
-        hoofd.resize(1000, 800);
-        hoofd.show();
-        QApplication::setActiveWindow(&hoofd);
-        QTRY_VERIFY(hoofd.IsGeactiveerd());
+        Toon(hoofd);
+        if (QTest::currentTestFailed()) return;
         QMdiArea* vlak = hoofd.Vensters();
-        QTRY_COMPARE(vlak->subWindowList().size(), 1);
 
         Verbinding.proefonderbreking = [](const QString&, bool uitgevoerd) { return !uitgevoerd; };
         QPointer<QMdiSubWindow> sub = OpenVanuitMenu(hoofd);
@@ -155,6 +149,15 @@ private slots:
     }
 
 private:
+    // The main window shown and active, with the editor it opens at start as its one window.
+    static void Toon(MDIKnikkaarten& hoofd)
+    {
+        hoofd.resize(1000, 800);
+        hoofd.show();
+        QApplication::setActiveWindow(&hoofd);
+        QTRY_VERIFY(hoofd.IsGeactiveerd());
+        QTRY_COMPARE(hoofd.Vensters()->subWindowList().size(), 1);
+    }
     // Runs the menu item that opens the screen of this row, as the user does; the new window.
     static QMdiSubWindow* OpenVanuitMenu(MDIKnikkaarten& hoofd)
     {

@@ -1777,10 +1777,9 @@ private slots:
         bool vast = false;
         Verbinding.proefonderbreking = [&](const QString& o, bool na) {
             if (gebroken || na != uitgevoerd || !o.startsWith(opdracht)) return false;
-            kk::AlleSessiesVerbreken(ander);
             gebroken = true;
             // The server lets the lock go once it has ended the broken session.
-            vast = ander.Vraag("select GET_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())), 20)").rijen.value(0).value(0).toInt() == 1;
+            vast = kk::VerbreekEnNeemTabelslot(ander);
             if (vast && bouwt) {
                 // As the other import begins: what was left goes, its own tables come.
                 kk::schema::RestantenVerwijderen(ander);

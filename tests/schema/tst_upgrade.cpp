@@ -460,9 +460,8 @@ private slots:
         bool vast = false;
         Verbinding.proefonderbreking = [&](const QString& o, bool na) {
             if (gebroken || na != uitgevoerd || !o.startsWith(opdracht)) return false;
-            kk::AlleSessiesVerbreken(ander);
             gebroken = true;
-            vast = ander.Vraag("select GET_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())), 20)").rijen.value(0).value(0).toInt() == 1;
+            vast = kk::VerbreekEnNeemTabelslot(ander);
             if (vast) {
                 kk::schema::RestantenVerwijderen(ander);
                 for (const char* t : {"NET", "VERSIE", "PROJECT"})

@@ -119,4 +119,11 @@ void AlleSessiesVerbreken(DbVerbinding& ander)
     }
 }
 
+bool VerbreekEnNeemTabelslot(DbVerbinding& ander)
+{
+    AlleSessiesVerbreken(ander);
+    return ander.Vraag(QStringLiteral("select GET_LOCK(CONCAT('kk-tabellen-', MD5(DATABASE())), 20)")).rijen.value(0).value(0).toInt()
+           == 1;
+}
+
 } // namespace kk

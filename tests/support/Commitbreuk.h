@@ -120,5 +120,10 @@ private:
 // The link breaks for every session of the database but ander's: the server ends them, the
 // program's own and any it opened beside it (the swap of an import or an upgrade) alike.
 void AlleSessiesVerbreken(DbVerbinding& ander);
+// As another workstation beginning its own import or upgrade the moment the link breaks: every
+// other session of the database ended, then the import's table lock taken for ander, waiting for
+// the server to let it go at most 20 s. True when ander holds it; it keeps it till it lets it go
+// (RELEASE_LOCK) or its session ends.
+bool VerbreekEnNeemTabelslot(DbVerbinding& ander);
 
 } // namespace kk
