@@ -54,9 +54,8 @@ void BoekInTransactie(kk::DbVerbinding& verbinding, const QString& datum, double
     BoekWeekgewicht(verbinding, datum, wijziging);
 }
 
-kk::Opslag<Knikkaartgewicht> BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool netto,
-                                                    double /*oudGewicht*/, const QString& /*leverdatum*/,
-                                                    bool planning, std::optional<kk::Openstaand<Knikkaartgewicht>>& onbeslist)
+kk::Opslag<Knikkaartgewicht> BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool netto, bool planning,
+                                                    std::optional<kk::Openstaand<Knikkaartgewicht>>& onbeslist)
 {
     const qlonglong id = qlonglong(knikkaartID);
     const QString som = QStringLiteral("select sum(") + (netto ? QStringLiteral("N") : QStringLiteral("B"))

@@ -28,19 +28,17 @@ void BoekInTransactie(kk::DbVerbinding& verbinding, const QString& datum, double
 
 // Sums the net (netto) or gross weights of a schedule's posts into KNIKKAART.GEWICHT and, with
 // planning on, books the change from the weight stored before on the schedule's stored delivery
-// date, both read under the schedule's lock in one transaction, through kk::Bewaar: its answer is
-// the schedule and its new weight. A failed booking or update fails the save: nothing of it is
-// stored. oudGewicht and leverdatum, as the screen loaded them, book nothing: another workstation
-// may have saved the schedule since. Run again after a save whose outcome was unknown (the screen
-// keeps onbeslist), it books only what changed since the one found stored, and never throws
-// kk::DbFout: every read is part of the save.
+// date, both read under the schedule's lock in one transaction (another workstation may have saved
+// the schedule since the screen loaded it), through kk::Bewaar: its answer is the schedule and its
+// new weight. A failed booking or update fails the save: nothing of it is stored. Run again after
+// a save whose outcome was unknown (the screen keeps onbeslist), it books only what changed since
+// the one found stored, and never throws kk::DbFout: every read is part of the save.
 struct Knikkaartgewicht {
     double knikkaartID = 0;
     double gewicht = 0;  // the new weight
 };
 kk::Opslag<Knikkaartgewicht> BewaarKnikkaartgewicht(const QString& posttabel, double knikkaartID, bool netto,
-                                                    double oudGewicht, const QString& leverdatum, bool planning,
-                                                    std::optional<kk::Openstaand<Knikkaartgewicht>>& onbeslist);
+                                                    bool planning, std::optional<kk::Openstaand<Knikkaartgewicht>>& onbeslist);
 
 // Rebuilds every planned weight from the schedules, through kk::Bewaar: WEKEN to 0, a schedule
 // without delivery date gets today's, each schedule's weight booked on its date; one transaction.

@@ -308,7 +308,7 @@ private slots:
                    + kk::Kolom("select GEWICHT from WEKEN where ID=1").join(',');
         };
         std::optional<kk::Openstaand<kk::editor::Knikkaartgewicht>> onbeslist;
-        auto bewaar = [&] { return kk::editor::BewaarKnikkaartgewicht("P00000001", 101, true, 5, "05-03-24", true, onbeslist); };
+        auto bewaar = [&] { return kk::editor::BewaarKnikkaartgewicht("P00000001", 101, true, true, onbeslist); };
         kk::Opslag<kk::editor::Knikkaartgewicht> u;
         {
             kk::Commitbreuk b(Verbinding, db->Verbindingstekst(), bereikt,
@@ -333,7 +333,7 @@ private slots:
     void gewichtOnbekendVerbindingWeg()
     {
         std::optional<kk::Openstaand<kk::editor::Knikkaartgewicht>> onbeslist;
-        auto bewaar = [&] { return kk::editor::BewaarKnikkaartgewicht("P00000001", 101, true, 5, "05-03-24", true, onbeslist); };
+        auto bewaar = [&] { return kk::editor::BewaarKnikkaartgewicht("P00000001", 101, true, true, onbeslist); };
         bool weg = false;
         Verbinding.proefonderbreking = [&weg](const QString& o, bool uitgevoerd) {
             if (o == QLatin1String("COMMIT") && uitgevoerd && !weg) return weg = true;
@@ -384,7 +384,7 @@ private slots:
         kk::DbVerbinding tweede;
         tweede.Open(db->Verbindingstekst());
         std::optional<kk::Openstaand<kk::editor::Knikkaartgewicht>> onbeslist;
-        auto gewicht = [&] { return kk::editor::BewaarKnikkaartgewicht("P00000001", 101, true, 5, "05-03-24", true, onbeslist); };
+        auto gewicht = [&] { return kk::editor::BewaarKnikkaartgewicht("P00000001", 101, true, true, onbeslist); };
         bool gebroken = false;
         Verbinding.proefonderbreking = [&](const QString& o, bool uitgevoerd) {
             if (gebroken || !uitgevoerd || o != QLatin1String("COMMIT")) return false;
@@ -420,9 +420,9 @@ private slots:
         Uitvoeren("update WEKEN set GEWICHT=100 where ID=2");
         Uitvoeren("update P00000001 set NGEWICHT=if(ID=7,7,0) where KKID=102");
         std::optional<kk::Openstaand<kk::editor::Knikkaartgewicht>> eerste, tweede;
-        QVERIFY(kk::editor::BewaarKnikkaartgewicht("P00000001", 102, true, 0, "20-03-24", true, eerste).Bewaard());
+        QVERIFY(kk::editor::BewaarKnikkaartgewicht("P00000001", 102, true, true, eerste).Bewaard());
         QCOMPARE(kk::Kolom("select GEWICHT from WEKEN where ID=2"), QStringList{"107"});
-        QVERIFY(kk::editor::BewaarKnikkaartgewicht("P00000001", 102, true, 0, "20-03-24", true, tweede).Bewaard());
+        QVERIFY(kk::editor::BewaarKnikkaartgewicht("P00000001", 102, true, true, tweede).Bewaard());
         QCOMPARE(kk::Kolom("select GEWICHT from KNIKKAART where ID=102"), QStringList{"7"});
         QCOMPARE(kk::Kolom("select GEWICHT from WEKEN where ID=2"), QStringList{"107"});
     }

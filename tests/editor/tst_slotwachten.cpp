@@ -82,7 +82,7 @@ bool Slotsave(Slotactie actie, kk::NepDialogen& dialogen)
     case Slotactie::Gewicht: {
         // The screen still holds the weight it loaded, as after a save that was not stored.
         std::optional<kk::Openstaand<kk::editor::Knikkaartgewicht>> onbeslist;
-        return gemeld(kk::editor::BewaarKnikkaartgewicht("P00000001", 101, true, 5, "05-03-24", true, onbeslist));
+        return gemeld(kk::editor::BewaarKnikkaartgewicht("P00000001", 101, true, true, onbeslist));
     }
     case Slotactie::Project: return gemeld(kk::editor::Herbereken(1, posttabel, true, true, s));
     case Slotactie::Planning: return gemeld(kk::editor::HerberekenPlanning());

@@ -201,18 +201,10 @@ void frmAlgemeen::BepalenGewichten()
     if (KnikkaartID == 0 || !IsPosttabel(tabel)) return;
     // A weight whose outcome was unknown is looked for at the next sum of the same schedule.
     if (onbeslistGewicht && onbeslistGewicht->waarde.knikkaartID != KnikkaartID) onbeslistGewicht.reset();
-    // Called on the way up, out of the editor and before a continuation schedule: whatever the
-    // sum meets is said here, and the screen goes on.
-    try {
-        const auto u = kk::editor::BewaarKnikkaartgewicht(tabel, KnikkaartID, Nettogewichten(T(Projectvak::NETTOJN)),
-                                                          OudGewicht, T(Knikkaartvak::LDATUM), Parameter::PlanningAan(),
-                                                          onbeslistGewicht);
-        MeldOpslag(u, windowTitle());
-        // Booked once: a second sum (a refused close, then another) books only what changed since.
-        // A weight not stored keeps the one booked before.
-        if (u.Bewaard()) OudGewicht = u.waarde.gewicht;
-    } catch (const kk::DbFout& f) {
-        // Nothing was booked that the screen knows of: it keeps the weight booked before.
-        MeldFout(f);
-    }
+    // The save reads everything it books in its own transaction and says what it met: whatever
+    // the screen loaded, nothing of it decides the booking.
+    const auto u = kk::editor::BewaarKnikkaartgewicht(tabel, KnikkaartID, Nettogewichten(T(Projectvak::NETTOJN)),
+                                                      Parameter::PlanningAan(), onbeslistGewicht);
+    MeldOpslag(u, windowTitle());
+    if (u.Bewaard()) OudGewicht = u.waarde.gewicht;
 }
