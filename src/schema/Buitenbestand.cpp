@@ -1,10 +1,12 @@
 #include "schema/Buitenbestand.h"
 
 #include "schema/Codepagina.h"
+#include "schema/Gelijktijdig.h"
 
 #include <QList>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace kk::schema {
 
@@ -238,9 +240,18 @@ Metingen Meet(const Bytescan& scan, const QStringList& utf8, const Meetlat& maat
               const std::function<QByteArrayView(const Regelbytes&)>& deel)
 {
     Metingen m;
-    for (qsizetype r = 0; r < scan.regels.size(); ++r) {
+    // Each line measured on its own, a large file on several threads; what the lines prove is
+    // then taken in their order.
+    const qsizetype n = scan.regels.size();
+    std::vector<std::pair<Regelmaat, Regelmaat>> maten(static_cast<size_t>(n));
+    Verdeeld(n, RegelsPerDraad, [&](qsizetype van, qsizetype tot) {
+        for (qsizetype r = van; r < tot; ++r)
+            if (scan.regels[r].Tweeledig())
+                maten[size_t(r)] = {maat(modCodepagina::VanWindows1252(deel(scan.regels[r]))), maat(utf8[r])};
+    });
+    for (qsizetype r = 0; r < n; ++r) {
         if (!scan.regels[r].Tweeledig()) continue;
-        const Regelmaat mw = maat(modCodepagina::VanWindows1252(deel(scan.regels[r]))), mu = maat(utf8[r]);
+        const auto& [mw, mu] = maten[size_t(r)];
         ++m.gemeten;
         // A line of no fixed length is not imported: it need not decide how it is read.
         if (mw.uitkomst == Regelmaat::Vrij && mu.uitkomst == Regelmaat::Vrij) continue;
@@ -379,9 +390,14 @@ Buitenbestand LeesBuitenbestand(const QByteArray& bytes, const Meetlat& maat)
     // lines have decided between them.
     const char* t = bytes.constData();
     auto deel = [t](const Regelbytes& x) { return QByteArrayView(t + x.begin, x.eind - x.begin); };
-    uit.regels.reserve(scan.regels.size());
-    for (const Regelbytes& x : scan.regels)
-        uit.regels.append(!x.hoog ? QString::fromLatin1(deel(x)) : x.Tweeledig() ? AlsUtf8(deel(x)) : modCodepagina::VanWindows1252(deel(x)));
+    uit.regels.resize(scan.regels.size());
+    QString* regels = uit.regels.data();
+    Verdeeld(scan.regels.size(), RegelsPerDraad, [&](qsizetype van, qsizetype tot) {
+        for (qsizetype r = van; r < tot; ++r) {
+            const Regelbytes& x = scan.regels[r];
+            regels[r] = !x.hoog ? QString::fromLatin1(deel(x)) : x.Tweeledig() ? AlsUtf8(deel(x)) : modCodepagina::VanWindows1252(deel(x));
+        }
+    });
 
     auto w1252 = [&](qsizetype r) { return modCodepagina::VanWindows1252(deel(scan.regels[r])); };
     Metingen m;

@@ -50,6 +50,7 @@ struct Regelmaat {
     bool opPlaats = true;
 };
 // Measures a decoded line; its length counts characters (one outside the basic plane is one).
+// The lines of a large file are measured on several threads at once.
 using Meetlat = std::function<Regelmaat(const QString& regel)>;
 
 struct Buitenbestand {

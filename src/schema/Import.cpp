@@ -5,6 +5,7 @@
 #include "core/Opmaak.h"
 #include "core/modKnikkaarten.h"
 #include "schema/Buitenbestand.h"
+#include "schema/Gelijktijdig.h"
 #include "schema/Kolommen.h"
 #include "schema/Tabeldefinitie.h"
 #include "schema/Tabelslot.h"
@@ -20,6 +21,7 @@
 #include <span>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace modImport {
 
@@ -508,7 +510,12 @@ std::optional<QString> Recordnummerfout(const Regeltekst& regel, int breedte)
 // the server refuses none of them once tables are being built.
 class Regellezer {
 public:
-    explicit Regellezer(const Catalogus& catalogus) : catalogus(catalogus) {}
+    // From the file's first line, or from a project's line with the numbers of projects, parts
+    // and schedules above it: the IDs go on from there.
+    Regellezer(const Catalogus& catalogus, qlonglong projecten = 0, qlonglong onderdelen = 0, qlonglong knikkaarten = 0)
+        : catalogus(catalogus), projecten(projecten), onderdelen(onderdelen), knikkaarten(knikkaarten)
+    {
+    }
     Regeluitkomst Lees(int nr, const Regeltekst& regel, Record& r);
 
 private:
@@ -805,20 +812,65 @@ kk::schema::Regelmaat Recordmaat(const QString& tekst)
     return m;
 }
 
-std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
-                             const std::function<void(const Record&)>& bij)
+namespace {
+
+// A stretch of the file's lines, read on a thread of its own: it begins at the file's first line
+// or at a project's, below which nothing read above counts but how many projects, parts and
+// schedules came before (a part or schedule belongs to the project above it, and a project's
+// line starts the next one afresh).
+struct Stuk {
+    qsizetype begin = 0, eind = 0;  // lines begin to eind - 1 (from 0)
+    qlonglong projecten = 0, onderdelen = 0, knikkaarten = 0;
+};
+
+std::optional<Fout> DoorloopStuk(const QStringList& regels, const Stuk& stuk, const Catalogus& catalogus,
+                                 const std::function<void(const Record&)>& bij)
 {
-    Regellezer lezer(catalogus);
-    int nr = 0;
-    for (const QString& tekst : regels) {
-        ++nr;
+    Regellezer lezer(catalogus, stuk.projecten, stuk.onderdelen, stuk.knikkaarten);
+    for (qsizetype i = stuk.begin; i < stuk.eind; ++i) {
+        const QString& tekst = regels[i];
         if (tekst.isEmpty()) continue;
+        const int nr = int(i + 1);
         Record r;
         const Regeluitkomst uit = lezer.Lees(nr, Regeltekst(tekst), r);
         if (uit.soort == Regeluitkomst::Weigeren) return Fout{nr, uit.reden};
         if (uit.soort == Regeluitkomst::Nemen) bij(r);
     }
     return std::nullopt;
+}
+
+// The lines in stretches of about equal size, one for each processor, each from a project's
+// line on; one stretch for a small file, or one with no project's line to begin another at.
+QList<Stuk> Stukken(const QStringList& regels, int draden)
+{
+    const qsizetype n = regels.size();
+    const qsizetype aantal = std::clamp<qsizetype>(n / kk::schema::RegelsPerDraad, 1, std::max(1, draden));
+    QList<Stuk> uit;
+    Stuk stuk;
+    qlonglong p = 0, o = 0, b = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& r = regels[i];
+        const char16_t soort = r.isEmpty() ? 0 : r.at(0).unicode();
+        if (soort == u'P' && i > stuk.begin && uit.size() + 1 < aantal && i >= (uit.size() + 1) * n / aantal) {
+            stuk.eind = i;
+            uit << stuk;
+            stuk = Stuk{i, 0, p, o, b};
+        }
+        if (soort == u'P') ++p;
+        else if (soort == u'O') ++o;
+        else if (soort == u'B') ++b;
+    }
+    stuk.eind = n;
+    uit << stuk;
+    return uit;
+}
+
+} // namespace
+
+std::optional<Fout> Doorloop(const QStringList& regels, const Catalogus& catalogus,
+                             const std::function<void(const Record&)>& bij)
+{
+    return DoorloopStuk(regels, Stuk{0, regels.size()}, catalogus, bij);
 }
 
 Inhoud Lees(const QStringList& regels, const Catalogus& catalogus, bool records)
@@ -950,46 +1002,72 @@ void Invoeger::Sluit()
     Geef(posten);
 }
 
-QStringList Invoegopdrachten(const QStringList& regels, const Catalogus& catalogus,
-                             const std::function<QString(const QString&)>& naam, int maxTekens)
+namespace {
+
+// The walk of LeesVoorSchrijven with the statements' names and size: every stretch of the lines
+// checked and built on a thread of its own, their statements in the order of the lines.
+Inhoud Bouwen(const QStringList& regels, const Catalogus& catalogus, const std::function<QString(const QString&)>& naam,
+              int maxTekens, int draden, Schrijfwerk& werk)
 {
-    QStringList uit;
-    Invoeger in(naam, maxTekens, [&](const QString& t) { uit << t; });
-    Doorloop(regels, catalogus, [&](const Record& r) { in.Voeg(r); });
-    in.Sluit();
+    werk = Schrijfwerk();
+    const QList<Stuk> stukken = Stukken(regels, draden);
+    std::vector<Inhoud> inhoud(size_t(stukken.size()));
+    std::vector<Schrijfwerk> delen(size_t(stukken.size()));
+    kk::schema::Gelijktijdig(stukken.size(), [&](qsizetype k) {
+        Inhoud& uit = inhoud[size_t(k)];
+        Schrijfwerk& deel = delen[size_t(k)];
+        Voortgang voort({});
+        Invoeger in(naam, maxTekens, [&](const QString& opdracht) {
+            deel.opdrachten << opdracht;
+            // Kept until the writing: a statement that was handed over far from full (the last
+            // of a post table) keeps only what it holds.
+            if (opdracht.size() * 2 < opdracht.capacity()) deel.opdrachten.last().squeeze();
+            deel.voortgang << voort.Tekst();
+        });
+        uit.fout = DoorloopStuk(regels, stukken[k], catalogus, [&](const Record& r) {
+            ++uit.aantal;
+            if (r.soort == Soort::Project) {
+                uit.projecten << r.id;
+                deel.projecten.insert(r.id, {r.regel, r.nummer});
+            }
+            if (r.soort == Soort::Post) ++uit.posten;
+            voort.Bij(r);
+            in.Voeg(r);
+        });
+        // A stretch after an error is not needed; one before it is dropped with it.
+        if (!uit.fout) in.Sluit();
+    });
+    Inhoud uit;
+    for (size_t k = 0; k < inhoud.size(); ++k) {
+        if (inhoud[k].fout) {
+            werk = Schrijfwerk();
+            Inhoud f;
+            f.fout = inhoud[k].fout;
+            return f;
+        }
+        uit.aantal += inhoud[k].aantal;
+        uit.posten += inhoud[k].posten;
+        uit.projecten += inhoud[k].projecten;
+        werk.opdrachten += delen[k].opdrachten;
+        werk.voortgang += delen[k].voortgang;
+        werk.projecten.insert(delen[k].projecten);
+    }
     return uit;
 }
 
-Inhoud LeesVoorSchrijven(const QStringList& regels, const Catalogus& catalogus, Schrijfwerk& werk)
+} // namespace
+
+QStringList Invoegopdrachten(const QStringList& regels, const Catalogus& catalogus,
+                             const std::function<QString(const QString&)>& naam, int maxTekens)
 {
-    werk = Schrijfwerk();
-    Voortgang voort({});
-    Invoeger in(Nieuwnaam, 1 << 20, [&](const QString& opdracht) {
-        werk.opdrachten << opdracht;
-        // Kept until the writing: a statement that was handed over far from full (the last of
-        // a post table) keeps only what it holds.
-        if (opdracht.size() * 2 < opdracht.capacity()) werk.opdrachten.last().squeeze();
-        werk.voortgang << voort.Tekst();
-    });
-    Inhoud uit;
-    uit.fout = Doorloop(regels, catalogus, [&](const Record& r) {
-        ++uit.aantal;
-        if (r.soort == Soort::Project) {
-            uit.projecten << r.id;
-            werk.projecten.insert(r.id, {r.regel, r.nummer});
-        }
-        if (r.soort == Soort::Post) ++uit.posten;
-        voort.Bij(r);
-        in.Voeg(r);
-    });
-    if (uit.fout) {
-        werk = Schrijfwerk();
-        Inhoud f;
-        f.fout = uit.fout;
-        return f;
-    }
-    in.Sluit();
-    return uit;
+    Schrijfwerk werk;
+    Bouwen(regels, catalogus, naam, maxTekens, kk::schema::Processoren(), werk);
+    return werk.opdrachten;
+}
+
+Inhoud LeesVoorSchrijven(const QStringList& regels, const Catalogus& catalogus, Schrijfwerk& werk, int draden)
+{
+    return Bouwen(regels, catalogus, Nieuwnaam, 1 << 20, draden > 0 ? draden : kk::schema::Processoren(), werk);
 }
 
 QString Aanmaakopdracht(const QString& definitienaam, const QString& naam)
@@ -1040,7 +1118,6 @@ std::optional<Fout> Bouw(const Schrijfwerk& werk, const QList<qlonglong>& projec
 {
     // What an import or upgrade that was stopped left behind goes first.
     kk::schema::RestantenVerwijderen(Verbinding);
-
     // Creating a table ends a transaction: every table is there before the rows go in. Nobody
     // else sees these tables, one statement each, until the rename.
     QStringList nieuw = Hoofdtabellen();
@@ -1060,7 +1137,7 @@ std::optional<Fout> Bouw(const Schrijfwerk& werk, const QList<qlonglong>& projec
             }
             Verbinding.Uitvoeren(werk.opdrachten[i]);
         }
-        // Two numbers are one project when the server holds them equal (case, accents, blanks
+                // Two numbers are one project when the server holds them equal (case, accents, blanks
         // at the end, as the column's collation has it): the column itself is asked.
         const QString tabel = Nieuwnaam(QStringLiteral("PROJECT"));
         const auto a = Verbinding.Vraag(QStringLiteral("select a.ID as EERDER, b.ID as LATER from ") + tabel +
@@ -1071,8 +1148,7 @@ std::optional<Fout> Bouw(const Schrijfwerk& werk, const QList<qlonglong>& projec
             const auto later = werk.projecten.value(a.rijen.first().value(a.Kolom(QStringLiteral("LATER"))).toLongLong());
             dubbel = Fout{later.regel, QStringLiteral("projectnummer %1 staat ook op regel %2").arg(later.nummer).arg(eerder.regel)};
         } else {
-            tr.Commit();
-        }
+            tr.Commit();        }
     }
     if (dubbel) {
         kk::schema::RestantenVerwijderen(Verbinding);
@@ -1081,7 +1157,6 @@ std::optional<Fout> Bouw(const Schrijfwerk& werk, const QList<qlonglong>& projec
 
     // What the new tables hold, to know them by after a break that leaves no name to tell.
     stand.controle = Controlesommen(Nieuwnaam);
-
     // One rename swaps the new tables in: another workstation sees the old data or the new.
     QStringList oud;
     for (const QString& t : Tabellen())
@@ -1096,8 +1171,7 @@ std::optional<Fout> Bouw(const Schrijfwerk& werk, const QList<qlonglong>& projec
         if (!Hoofdtabellen().contains(t)) weg << Oudnaam(t);
     for (const QString& t : oud)
         if (Hoofdtabellen().contains(t)) weg << Oudnaam(t);
-    kk::schema::Ingebruiknemen(Verbinding, paren, weg, stand.hernoemen);
-    return std::nullopt;
+    kk::schema::Ingebruiknemen(Verbinding, paren, weg, stand.hernoemen);    return std::nullopt;
 }
 
 } // namespace
@@ -1204,8 +1278,7 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
         u.melding = bestand + QStringLiteral(" kan niet worden geopend");
         return u;
     }
-    kk::schema::Buitenbestand tekst = kk::schema::LeesBuitenbestand(f.readAll(), Recordmaat);
-    f.close();
+    kk::schema::Buitenbestand tekst = kk::schema::LeesBuitenbestand(f.readAll(), Recordmaat);    f.close();
     if (!tekst.Gelezen()) {
         u.melding = tekst.fout;
         return u;
@@ -1219,8 +1292,7 @@ Uitkomst Importeer(const QString& bestand, const std::function<void(const QStrin
         return u;
     }
     Schrijfwerk werk;
-    const Inhoud inhoud = LeesVoorSchrijven(tekst.regels, LeesCatalogus(), werk);
-    // The statements hold all that is written: the lines need not wait through the writing.
+    const Inhoud inhoud = LeesVoorSchrijven(tekst.regels, LeesCatalogus(), werk);    // The statements hold all that is written: the lines need not wait through the writing.
     tekst.regels.clear();
     if (inhoud.fout) {
         u.melding = QStringLiteral("Regel %1: %2").arg(inhoud.fout->regel).arg(inhoud.fout->tekst);

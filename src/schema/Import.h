@@ -133,7 +133,8 @@ private:
     qlonglong postproject = 0;  // the project whose post table the posts' statement fills
 };
 
-// Every statement that writes the lines' records (for a file that passed).
+// Every statement that writes the lines' records (for a file that passed), as LeesVoorSchrijven
+// builds them.
 QStringList Invoegopdrachten(const QStringList& regels, const Catalogus& catalogus,
                              const std::function<QString(const QString&)>& naam, int maxTekens = 1 << 20);
 
@@ -169,8 +170,11 @@ struct Schrijfwerk {
     QHash<qlonglong, Projectplaats> projecten;  // by the project's ID
 };
 // Reads and checks every line as Lees does and, when they pass, builds werk. On an error the
-// answer holds that error and werk is left empty.
-Inhoud LeesVoorSchrijven(const QStringList& regels, const Catalogus& catalogus, Schrijfwerk& werk);
+// answer holds that error and werk is left empty. A large file is read in stretches that each
+// begin at a project's line, on as many threads (draden; 0: one for each processor, at most 8),
+// with the same answer, statements and error as one walk would give, but for the statements of
+// the projects, parts and schedules: one or more of each for every stretch.
+Inhoud LeesVoorSchrijven(const QStringList& regels, const Catalogus& catalogus, Schrijfwerk& werk, int draden = 0);
 
 // Replaces the projects, parts, schedules and post tables of the database by the records: built
 // under other names, swapped in by one rename, the old tables dropped after. Tables left by an

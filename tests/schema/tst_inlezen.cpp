@@ -11,6 +11,7 @@
 #include "schema/Teksten.h"
 #include "shapes/Staafgereedschap.h"
 
+#include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -364,6 +365,38 @@ QString Tekstenregel(const QStringList& velden)
     return r;
 }
 
+// The statements of a walk by table: the columns and every row in the order written, and the
+// statements of the post tables whole.
+struct Geschreven {
+    QMap<QString, QStringList> rijen;
+    QStringList posten;
+    bool operator==(const Geschreven&) const = default;
+};
+
+Geschreven Opdrachten(const modImport::Schrijfwerk& werk)
+{
+    Geschreven g;
+    static const QRegularExpression kop(QStringLiteral("^INSERT INTO (\\w+) \\(([^)]*)\\) VALUES "));
+    for (qsizetype i = 0; i < werk.opdrachten.size(); ++i) {
+        const QString& o = werk.opdrachten[i];
+        const auto m = kop.match(o);
+        if (!m.hasMatch()) {
+            g.posten << QStringLiteral("geen insert: ") + o.left(80);
+            continue;
+        }
+        QStringList& rij = g.rijen[m.captured(1)];
+        if (rij.isEmpty()) rij << m.captured(2);
+        else if (rij.first() != m.captured(2)) rij << QStringLiteral("andere kolommen: ") + m.captured(2);
+        rij << o.mid(m.capturedLength());
+        // What the status bar shows with a post table's last statement is the record read last:
+        // the next project's in one walk, the stretch's own last post in a stretch.
+        if (m.captured(1).startsWith(QLatin1String("IMPN_P0"))) g.posten << o;
+    }
+    // The rows of one table, however many statements hold them.
+    for (QStringList& r : g.rijen) r = QStringList{r.first(), r.mid(1).join(u',')};
+    return g;
+}
+
 } // namespace
 
 class TstInlezen : public QObject {
@@ -512,6 +545,94 @@ private slots:
                          && g.fout.contains(QLatin1String("UTF-8 met kenmerk")),
                      qPrintable(g.fout));
         }
+    }
+
+    // A large file is measured on several threads: it is read exactly or refused naming a line,
+    // as a small one, wherever the one line above 127 stands.
+    void grootBestand_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("plaats");  // in hundredths of the file
+        for (Tekenset set : {Tekenset::Windows1252, Tekenset::Utf8, Tekenset::Utf8Kenmerk})
+            for (int plaats : {0, 50, 100})
+                QTest::newRow(qPrintable(QStringLiteral("%1, op %2%").arg(Rijnaam(set)).arg(plaats))) << int(set) << plaats;
+    }
+    void grootBestand()
+    {
+        QFETCH(int, set);
+        QFETCH(int, plaats);
+        // Two stretches at the least, as on a machine of two processors.
+        QStringList regels = Bestandsregels(20, 500);
+        qsizetype r = std::min(regels.size() - 1, regels.size() * plaats / 100);
+        while (!regels[r].startsWith(u'S')) ++r;
+        const QString tekst = Tekenset(set) == Tekenset::Windows1252 ? QStringLiteral("Beugel Ø½ Noord") : QStringLiteral("Beugel Süd ≥ 12");
+        ZetOpPlaats(regels[r], 187, tekst.leftJustified(20));
+        // The line proves the reading: the file is read, every field as meant.
+        const Uitlezing g = LeesBytes(Bestandssoort::Export, Bestandsbytes(regels, Tekenset(set)));
+        QVERIFY2(g.fout.isEmpty(), qPrintable(g.fout));
+        const Uitlezing bedoeld = LeesInhoud(Bestandssoort::Export, regels);
+        QCOMPARE(g.velden.size(), bedoeld.velden.size());
+        QVERIFY(g.velden == bedoeld.velden);
+        const auto post = std::find_if(g.velden.cbegin(), g.velden.cend(), [r](const QString& v) { return v.startsWith(QString::number(r + 1) + u'|'); });
+        QVERIFY(post != g.velden.cend());
+        QVERIFY2(post->contains(tekst), qPrintable(*post));
+    }
+
+    // The walk that checks the lines and builds the statements takes a large file in stretches,
+    // each on a thread of its own from a project's line on: the records, the rows, the post
+    // tables' statements and the first error are those of one walk, wherever the errors stand.
+    void stukkenAlsEen_data()
+    {
+        QTest::addColumn<QList<int>>("fouten");  // lines (from 0) given an unknown shape or a number that is none
+        // 40 projects of 512 lines: four stretches begin at the projects of lines 5120, 10240 and 15360.
+        QTest::newRow("geen fout") << QList<int>{};
+        QTest::newRow("project aan het begin van een stuk") << QList<int>{10240};
+        QTest::newRow("laatste regel van een stuk") << QList<int>{10239};
+        QTest::newRow("eerste post van een stuk") << QList<int>{5120 + 12};
+        QTest::newRow("eerste regel") << QList<int>{0};
+        QTest::newRow("laatste regel") << QList<int>{20479};
+        QTest::newRow("fouten in twee stukken") << QList<int>{15400, 5200};
+        QTest::newRow("fouten in een stuk") << QList<int>{15363, 15370};
+    }
+    void stukkenAlsEen()
+    {
+        QFETCH(QList<int>, fouten);
+        QStringList regels = Bestandsregels(40, 500);
+        QCOMPARE(regels.size(), 20480);
+        for (int f : fouten) {
+            if (regels[f].startsWith(u'S')) regels[f].replace(8, 3, QStringLiteral("777"));
+            else regels[f].replace(1, 4, QStringLiteral("12 4"));
+        }
+        const modImport::Inhoud een = modImport::Lees(regels, Proefvormen(), false);
+        modImport::Schrijfwerk w1, w4;
+        const modImport::Inhoud in1 = modImport::LeesVoorSchrijven(regels, Proefvormen(), w1, 1);
+        const modImport::Inhoud in4 = modImport::LeesVoorSchrijven(regels, Proefvormen(), w4, 4);
+        for (const modImport::Inhoud* in : {&in1, &in4}) {
+            QCOMPARE(bool(in->fout), !fouten.isEmpty());
+            if (!in->fout) continue;
+            QCOMPARE(in->fout->regel, een.fout->regel);
+            QCOMPARE(in->fout->regel, *std::min_element(fouten.begin(), fouten.end()) + 1);
+            QCOMPARE(in->fout->tekst, een.fout->tekst);
+        }
+        if (!fouten.isEmpty()) {
+            QVERIFY(w4.opdrachten.isEmpty());
+            return;
+        }
+        QCOMPARE(in4.aantal, een.aantal);
+        QCOMPARE(in4.posten, een.posten);
+        QCOMPARE(in4.projecten, een.projecten);
+        QCOMPARE(in1.projecten, een.projecten);
+        QCOMPARE(w4.projecten.size(), 40);
+        for (auto it = w1.projecten.cbegin(); it != w1.projecten.cend(); ++it) {
+            QCOMPARE(w4.projecten.value(it.key()).regel, it->regel);
+            QCOMPARE(w4.projecten.value(it.key()).nummer, it->nummer);
+        }
+        const Geschreven g1 = Opdrachten(w1), g4 = Opdrachten(w4);
+        QCOMPARE(g1.rijen.keys(), g4.rijen.keys());
+        QCOMPARE(g1.rijen.size(), 43);
+        for (const QString& t : g1.rijen.keys()) QVERIFY2(g1.rijen[t] == g4.rijen[t], qPrintable(t));
+        QVERIFY(g1.posten == g4.posten);
+        QCOMPARE(g1.posten.size(), 40);
     }
 };
 
