@@ -135,15 +135,17 @@ Meting Meet(const QTemporaryDir& map, int projecten, int postenPerProject, Besta
     return m;
 }
 
-// The better of two runs of each, the import's and the floor's apart: a server shared with other
-// work slows one run or the other, never speeds one up.
+// The best of three runs of each, the import's and the floor's apart: a server shared with other
+// work slows one run or another, never speeds one up.
 Meting Beste(const QTemporaryDir& map, int projecten, int postenPerProject, Bestandsvorm vorm)
 {
     Meting m = Meet(map, projecten, postenPerProject, vorm);
-    const Meting tweede = Meet(map, projecten, postenPerProject, vorm);
-    m.programma = std::min(m.programma, tweede.programma);
-    m.vloer = std::min(m.vloer, tweede.vloer);
-    m.lezen = std::min(m.lezen, tweede.lezen);
+    for (int i = 0; i < 2; ++i) {
+        const Meting ander = Meet(map, projecten, postenPerProject, vorm);
+        m.programma = std::min(m.programma, ander.programma);
+        m.vloer = std::min(m.vloer, ander.vloer);
+        m.lezen = std::min(m.lezen, ander.lezen);
+    }
     return m;
 }
 

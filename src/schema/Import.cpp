@@ -17,9 +17,12 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -963,7 +966,7 @@ Invoeger::Invoeger(std::function<QString(const QString&)> naam, int maxTekens, V
 void Invoeger::Geef(Buffer& b)
 {
     if (b.leeg) return;
-    opdracht(b.tekst);
+    opdracht(b.tekst, &b == &posten ? postproject : 0);
     b = Buffer();
 }
 
@@ -1017,8 +1020,9 @@ Inhoud Bouwen(const QStringList& regels, const Catalogus& catalogus, const std::
         Inhoud& uit = inhoud[size_t(k)];
         Schrijfwerk& deel = delen[size_t(k)];
         Voortgang voort({});
-        Invoeger in(naam, maxTekens, [&](const QString& opdracht) {
+        Invoeger in(naam, maxTekens, [&](const QString& opdracht, qlonglong project) {
             deel.opdrachten << opdracht;
+            deel.project << project;
             // Kept until the writing: a statement that was handed over far from full (the last
             // of a post table) keeps only what it holds.
             if (opdracht.size() * 2 < opdracht.capacity()) deel.opdrachten.last().squeeze();
@@ -1050,6 +1054,7 @@ Inhoud Bouwen(const QStringList& regels, const Catalogus& catalogus, const std::
         uit.projecten += inhoud[k].projecten;
         werk.opdrachten += delen[k].opdrachten;
         werk.voortgang += delen[k].voortgang;
+        werk.project += delen[k].project;
         werk.projecten.insert(delen[k].projecten);
     }
     return uit;
@@ -1113,19 +1118,124 @@ QStringList Controlesommen(const std::function<QString(const QString&)>& naam)
     return uit;
 }
 
+// From this many post tables on, they are created on a session of their own while the rows go
+// in: for fewer, opening it costs more than it saves.
+constexpr qsizetype TabellenApart = 20;
+
+// Creates tables in order on a session of its own, on a thread of its own, while the import's
+// session sends the rows of those already there: a table created on the import's session would
+// end its transaction. Stopped, it ends after the table being created and lets its session go,
+// ending it on the server when it broke. The tests' breaks reach both sessions, one statement at
+// a time.
+class Tabelmaker {
+public:
+    Tabelmaker(kk::DbVerbinding& bron, QStringList opdrachten) : bron(bron), opdrachten(std::move(opdrachten))
+    {
+        try {
+            sessie.OpenAls(bron, modKnikkaarten::Antwoordwachttijd);
+            // A statement that broke is not sent again on a new session: it may have been carried out.
+            zonder.emplace(sessie);
+        } catch (const kk::DbFout& f) {
+            sessie.Close();
+            kk::DbFout geen = f;
+            geen.geenVerbinding = true;
+            throw geen;
+        }
+        proef = bron.proefonderbreking;
+        if (proef) {
+            auto een = [this](const QString& o, bool uitgevoerd) {
+                std::lock_guard<std::mutex> g(proefslot);
+                return proef(o, uitgevoerd);
+            };
+            bron.proefonderbreking = een;
+            sessie.proefonderbreking = een;
+        }
+        draad = std::thread([this] { Maak(); });
+    }
+    ~Tabelmaker()
+    {
+        {
+            std::lock_guard<std::mutex> g(slot);
+            stoppen = true;
+        }
+        draad.join();
+        if (proef) bron.proefonderbreking = proef;
+        sessie.proefonderbreking = nullptr;
+        zonder.reset();
+        sessie.Close();
+    }
+    Tabelmaker(const Tabelmaker&) = delete;
+    Tabelmaker& operator=(const Tabelmaker&) = delete;
+
+    // Waits until the first n tables stand; throws what their session threw on the way.
+    void Wacht(qsizetype n)
+    {
+        std::unique_lock<std::mutex> g(slot);
+        gemaakt.wait(g, [&] { return klaar >= n || fout; });
+        if (klaar < n) std::rethrow_exception(fout);
+    }
+
+private:
+    void Maak()
+    {
+        for (qsizetype i = 0; i < opdrachten.size(); ++i) {
+            {
+                std::lock_guard<std::mutex> g(slot);
+                if (stoppen) return;
+            }
+            try {
+                sessie.Uitvoeren(opdrachten[i]);
+            } catch (...) {
+                std::lock_guard<std::mutex> g(slot);
+                fout = std::current_exception();
+                gemaakt.notify_all();
+                return;
+            }
+            std::lock_guard<std::mutex> g(slot);
+            klaar = i + 1;
+            gemaakt.notify_all();
+        }
+    }
+
+    kk::DbVerbinding& bron;
+    const QStringList opdrachten;
+    kk::DbVerbinding sessie;
+    std::optional<kk::ZonderHerverbinden> zonder;
+    std::function<bool(const QString&, bool)> proef;
+    std::mutex proefslot;
+    std::mutex slot;
+    std::condition_variable gemaakt;
+    qsizetype klaar = 0;
+    bool stoppen = false;
+    std::exception_ptr fout;
+    std::thread draad;
+};
+
 std::optional<Fout> Bouw(const Schrijfwerk& werk, const QList<qlonglong>& projecten,
                          const std::function<void(const QString&)>& voortgang, Wisselstand& stand)
 {
     // What an import or upgrade that was stopped left behind goes first.
     kk::schema::RestantenVerwijderen(Verbinding);
-    // Creating a table ends a transaction: every table is there before the rows go in. Nobody
-    // else sees these tables, one statement each, until the rename.
+    // Creating a table ends a transaction: every table is there before its rows go in. Nobody
+    // else sees these tables, one statement each, until the rename. Many post tables are made
+    // on a session of their own while the rows of those already there go in.
     QStringList nieuw = Hoofdtabellen();
+    QStringList posttabellen;
+    QHash<qlonglong, qsizetype> plaats;  // the post tables that stand once the first n are made
+    for (qlonglong p : projecten) {
+        posttabellen << Aanmaakopdracht(modKnikkaarten::Posttabelnaam(double(p)), Nieuwnaam(modKnikkaarten::Posttabelnaam(double(p))));
+        plaats.insert(p, posttabellen.size());
+    }
+    const bool apart = posttabellen.size() >= TabellenApart;
+    for (const QString& t : Hoofdtabellen()) Verbinding.Uitvoeren(Aanmaakopdracht(t, Nieuwnaam(t)));
+    if (!apart)
+        for (const QString& o : posttabellen) Verbinding.Uitvoeren(o);
     for (qlonglong p : projecten) nieuw << modKnikkaarten::Posttabelnaam(double(p));
-    for (const QString& t : nieuw) Verbinding.Uitvoeren(Aanmaakopdracht(t, Nieuwnaam(t)));
 
     std::optional<Fout> dubbel;
     {
+        std::optional<Tabelmaker> maker;
+        if (apart) maker.emplace(Verbinding, posttabellen);
         // The rows go in as one transaction; the tables are nobody's until the rename. Not through
         // kk::Bewaar: its COMMIT decides nothing the user is told; the rename does (NaVerbroken).
         kk::Transactie tr(Verbinding);
@@ -1135,8 +1245,10 @@ std::optional<Fout> Bouw(const Schrijfwerk& werk, const QList<qlonglong>& projec
                 klok.start();
                 voortgang(werk.voortgang.value(i));
             }
+            if (maker && werk.project.value(i) != 0) maker->Wacht(plaats.value(werk.project.value(i)));
             Verbinding.Uitvoeren(werk.opdrachten[i]);
         }
+        if (maker) maker->Wacht(posttabellen.size());
                 // Two numbers are one project when the server holds them equal (case, accents, blanks
         // at the end, as the column's collation has it): the column itself is asked.
         const QString tabel = Nieuwnaam(QStringLiteral("PROJECT"));

@@ -114,7 +114,8 @@ private:
 // eight digits) to the names the rows go to.
 class Invoeger {
 public:
-    using Verzenden = std::function<void(const QString& opdracht)>;
+    // project: the project whose post table the statement fills; 0 for the other tables.
+    using Verzenden = std::function<void(const QString& opdracht, qlonglong project)>;
     Invoeger(std::function<QString(const QString&)> naam, int maxTekens, Verzenden opdracht);
     void Voeg(const Record& r);
     // Hands over what is still gathered.
@@ -163,6 +164,8 @@ struct Schrijfwerk {
     // Per statement, the numbers of the record read last when it was complete (see Voortgang):
     // what the status bar shows while it is being written.
     QStringList voortgang;
+    // Per statement, the project whose post table it fills; 0 for the other tables.
+    QList<qlonglong> project;
     struct Projectplaats {
         int regel = 0;
         QString nummer;  // as it stands in the line
@@ -183,7 +186,8 @@ Inhoud LeesVoorSchrijven(const QStringList& regels, const Catalogus& catalogus, 
 // holds the old data, after it the new. Two projects whose numbers the server holds equal are
 // refused: the error names the second one's line, and the tables built so far are dropped.
 // stand tells how far it got (the rename is sent on a session of its own, see
-// kk::schema::Wisselen; the old tables are dropped after it in bounded steps). A statement the
+// kk::schema::Wisselen; the old tables are dropped after it in bounded steps). Many post tables
+// are made on a session of their own while the rows of those made go in. A statement the
 // server refuses before the rename drops every table the import made before the error is
 // thrown on; one refused after it leaves the old tables to the next start.
 // werk and projecten are what LeesVoorSchrijven gave for lines that passed.

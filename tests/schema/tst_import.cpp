@@ -1635,6 +1635,59 @@ private slots:
         QVERIFY(TabelslotVrij());
     }
 
+    // A file of many projects: their post tables are made on a session of its own while the rows
+    // go in. The import is whole; a break of either session, at a table being made or at the rows
+    // of one made before, stops it as any break does: nothing changed, nothing left, the lock
+    // free.
+    void veleProjecten_data()
+    {
+        QTest::addColumn<QString>("opdracht");  // how the statement the break meets begins; empty: none
+        QTest::addColumn<int>("keer");
+        QTest::addColumn<bool>("uitgevoerd");
+        QTest::newRow("heel") << QString() << 0 << false;
+        QTest::newRow("bij het aanmaken apart") << "Create table IMPN_P0" << 5 << false;
+        QTest::newRow("bij het aanmaken apart, na de opdracht") << "Create table IMPN_P0" << 5 << true;
+        QTest::newRow("bij de laatste tabel, na de opdracht") << "Create table IMPN_P00000025" << 0 << true;
+        QTest::newRow("bij het schrijven") << "INSERT INTO IMPN_P0" << 0 << false;
+        QTest::newRow("bij het schrijven, na de opdracht") << "INSERT INTO IMPN_P0" << 2 << true;
+    }
+    void veleProjecten()
+    {
+        QFETCH(QString, opdracht);
+        QFETCH(int, keer);
+        QFETCH(bool, uitgevoerd);
+        const QStringList voor = Vingerafdruk();
+        const QString bestand = Schrijf(map, QStringLiteral("vele.txt"), Bestand(25, 20));
+        kk::DbVerbinding ander;
+        ander.Open(db->Verbindingstekst());
+        bool gebroken = false;
+        QStringList aangemaakt;
+        Verbinding.proefonderbreking = [&](const QString& o, bool na) {
+            if (!na && o.startsWith(QLatin1String("Create table IMPN_P0"))) aangemaakt << o.mid(13, 14);
+            if (opdracht.isEmpty() || gebroken || na != uitgevoerd || !o.startsWith(opdracht) || keer-- > 0) return false;
+            kk::AlleSessiesVerbreken(ander);
+            gebroken = true;
+            return na;
+        };
+        const auto u = modImport::Importeer(bestand);
+        Verbinding.proefonderbreking = nullptr;
+        QCOMPARE(aangemaakt.value(0), QStringLiteral("IMPN_P00000001"));
+        QCOMPARE(Importrestanten(), 0);
+        QVERIFY(TabelslotVrij());
+        if (opdracht.isEmpty()) {
+            QVERIFY2(u.gelukt, qPrintable(u.melding));
+            QCOMPARE(aangemaakt.size(), 25);
+            QCOMPARE(Getal("select count(*) from PROJECT"), 25);
+            QCOMPARE(Posten(), 25 * 20);
+            QCOMPARE(Getal("select count(*) from P00000025"), 20);
+            return;
+        }
+        QVERIFY(gebroken);
+        QVERIFY(!u.gelukt);
+        QCOMPARE(u.melding, Gestopt());
+        QCOMPARE(Vingerafdruk(), voor);
+    }
+
     // The connection breaks at each statement of an import of 3 projects onto 2 in turn, before it
     // is sent and after the server carried it out with its answer lost, the swap and the drop of
     // the old tables included. Every session of the database breaks, the import's own and that
