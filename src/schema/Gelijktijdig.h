@@ -8,7 +8,7 @@
 namespace kk::schema {
 
 // The lines a thread takes at the least: for fewer, starting it costs more than it saves.
-constexpr qsizetype RegelsPerDraad = 5000;
+inline constexpr qsizetype RegelsPerDraad = 5000;
 
 // The threads worth starting: one for each processor, at most 8.
 int Processoren();

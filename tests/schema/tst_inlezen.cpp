@@ -367,15 +367,15 @@ QString Tekstenregel(const QStringList& velden)
 
 // The statements of a walk by table: the columns and every row in the order written, and the
 // statements of the post tables whole.
-struct Geschreven {
+struct Stukopdrachten {
     QMap<QString, QStringList> rijen;
     QStringList posten;
-    bool operator==(const Geschreven&) const = default;
+    bool operator==(const Stukopdrachten&) const = default;
 };
 
-Geschreven Opdrachten(const modImport::Schrijfwerk& werk)
+Stukopdrachten Opdrachten(const modImport::Schrijfwerk& werk)
 {
-    Geschreven g;
+    Stukopdrachten g;
     static const QRegularExpression kop(QStringLiteral("^INSERT INTO (\\w+) \\(([^)]*)\\) VALUES "));
     for (qsizetype i = 0; i < werk.opdrachten.size(); ++i) {
         const QString& o = werk.opdrachten[i];
@@ -627,7 +627,7 @@ private slots:
             QCOMPARE(w4.projecten.value(it.key()).regel, it->regel);
             QCOMPARE(w4.projecten.value(it.key()).nummer, it->nummer);
         }
-        const Geschreven g1 = Opdrachten(w1), g4 = Opdrachten(w4);
+        const Stukopdrachten g1 = Opdrachten(w1), g4 = Opdrachten(w4);
         QCOMPARE(g1.rijen.keys(), g4.rijen.keys());
         QCOMPARE(g1.rijen.size(), 43);
         for (const QString& t : g1.rijen.keys()) QVERIFY2(g1.rijen[t] == g4.rijen[t], qPrintable(t));
