@@ -32,9 +32,14 @@ void Gelijktijdig(qsizetype n, const std::function<void(qsizetype)>& werk)
         if (f) std::rethrow_exception(f);
 }
 
+qsizetype Stukaantal(qsizetype n, qsizetype minimum, int draden)
+{
+    return std::clamp<qsizetype>(n / std::max<qsizetype>(minimum, 1), 1, std::max(1, draden));
+}
+
 void Verdeeld(qsizetype n, qsizetype minimum, const std::function<void(qsizetype van, qsizetype tot)>& werk)
 {
-    const qsizetype stukken = std::clamp<qsizetype>(n / std::max<qsizetype>(minimum, 1), 1, Processoren());
+    const qsizetype stukken = Stukaantal(n, minimum, Processoren());
     Gelijktijdig(stukken, [&](qsizetype k) { werk(k * n / stukken, (k + 1) * n / stukken); });
 }
 

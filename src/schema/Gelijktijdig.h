@@ -13,6 +13,10 @@ inline constexpr qsizetype RegelsPerDraad = 5000;
 // The threads worth starting: one for each processor, at most 8.
 int Processoren();
 
+// How many stretches n lines make, each at least minimum long: one for each of draden threads,
+// fewer for a small file, at least one.
+qsizetype Stukaantal(qsizetype n, qsizetype minimum, int draden);
+
 // Runs werk(k) for every k below n, each but the first on a thread of its own, and returns once
 // all of them are done; what one of them threw is thrown here (that of the lowest k).
 void Gelijktijdig(qsizetype n, const std::function<void(qsizetype)>& werk);

@@ -847,7 +847,7 @@ std::optional<Fout> DoorloopStuk(const QStringList& regels, const Stuk& stuk, co
 QList<Stuk> Stukken(const QStringList& regels, int draden)
 {
     const qsizetype n = regels.size();
-    const qsizetype aantal = std::clamp<qsizetype>(n / kk::schema::RegelsPerDraad, 1, std::max(1, draden));
+    const qsizetype aantal = kk::schema::Stukaantal(n, kk::schema::RegelsPerDraad, draden);
     QList<Stuk> uit;
     Stuk stuk;
     qlonglong p = 0, o = 0, b = 0;
@@ -1038,7 +1038,8 @@ Inhoud Bouwen(const QStringList& regels, const Catalogus& catalogus, const std::
             voort.Bij(r);
             in.Voeg(r);
         });
-        // A stretch after an error is not needed; one before it is dropped with it.
+        // A stretch with an error hands over no more: the answer is the first error, and nothing
+        // of any stretch is written.
         if (!uit.fout) in.Sluit();
     });
     Inhoud uit;
@@ -1150,7 +1151,14 @@ public:
             bron.proefonderbreking = een;
             sessie.proefonderbreking = een;
         }
-        draad = std::thread([this] { Maak(); });
+        try {
+            draad = std::thread([this] { Maak(); });
+        } catch (...) {
+            bron.proefonderbreking = proef;
+            zonder.reset();
+            sessie.Close();
+            throw;
+        }
     }
     ~Tabelmaker()
     {
@@ -1223,14 +1231,15 @@ std::optional<Fout> Bouw(const Schrijfwerk& werk, const QList<qlonglong>& projec
     QStringList posttabellen;
     QHash<qlonglong, qsizetype> plaats;  // the post tables that stand once the first n are made
     for (qlonglong p : projecten) {
-        posttabellen << Aanmaakopdracht(modKnikkaarten::Posttabelnaam(double(p)), Nieuwnaam(modKnikkaarten::Posttabelnaam(double(p))));
+        const QString t = modKnikkaarten::Posttabelnaam(double(p));
+        nieuw << t;
+        posttabellen << Aanmaakopdracht(t, Nieuwnaam(t));
         plaats.insert(p, posttabellen.size());
     }
     const bool apart = posttabellen.size() >= TabellenApart;
     for (const QString& t : Hoofdtabellen()) Verbinding.Uitvoeren(Aanmaakopdracht(t, Nieuwnaam(t)));
     if (!apart)
         for (const QString& o : posttabellen) Verbinding.Uitvoeren(o);
-    for (qlonglong p : projecten) nieuw << modKnikkaarten::Posttabelnaam(double(p));
 
     std::optional<Fout> dubbel;
     {
