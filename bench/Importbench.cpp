@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <thread>
 
 using namespace modKnikkaarten;
 
@@ -152,20 +154,24 @@ Meting Beste(const QTemporaryDir& map, int projecten, int postenPerProject, Best
 // ---- a shop's size ----------------------------------------------------------------------
 
 // The statements of a run by their kind (the first words, without the names of tables), each
-// kind with its count, the time the server took for them and the longest one.
+// kind with its count, the time the server took for them (two sessions' times overlap) and the
+// longest one.
 class Opdrachtstaat {
 public:
     void Meet()
     {
         klok.start();
+        // The import sends on two sessions at once (its post tables are made on one of their
+        // own), one statement at a time through here: each thread's statement is its own.
         Verbinding.proefonderbreking = [this](const QString& o, bool uitgevoerd) {
+            Lopend& l = lopend[std::this_thread::get_id()];
             if (!uitgevoerd) {
-                soort = Soortvan(o);
-                if (!soorten.contains(soort)) volgorde << soort;
-                start = klok.nsecsElapsed();
+                l.soort = Soortvan(o);
+                if (!soorten.contains(l.soort)) volgorde << l.soort;
+                l.start = klok.nsecsElapsed();
             } else {
-                Soort& s = soorten[soort];
-                const double duur = double(klok.nsecsElapsed() - start) / 1e9;
+                Soort& s = soorten[l.soort];
+                const double duur = double(klok.nsecsElapsed() - l.start) / 1e9;
                 ++s.aantal;
                 s.totaal += duur;
                 s.langste = std::max(s.langste, duur);
@@ -210,9 +216,12 @@ private:
         }
         return w.join(QLatin1Char(' '));
     }
+    struct Lopend {
+        QString soort;
+        qint64 start = 0;
+    };
     QElapsedTimer klok;
-    QString soort;
-    qint64 start = 0;
+    std::map<std::thread::id, Lopend> lopend;
     QHash<QString, Soort> soorten;
     QStringList volgorde;
 };
