@@ -1554,16 +1554,28 @@ private slots:
     }
 
     // An import killed while it writes leaves the old data, and its lock and its tables with the
-    // server: nothing of its own clearing runs. The lock goes with its session; the next start
+    // server: nothing of its own clearing runs. The lock goes with its sessions; the next start
     // clears the tables. The process kills itself once the server has carried out its first
-    // statement that writes rows, when every new table is there.
+    // statement that writes rows, when every new table is there; or, of many projects, once the
+    // session that makes their post tables has made the tenth.
+    void afgebroken_data()
+    {
+        QTest::addColumn<int>("projecten");
+        QTest::addColumn<QString>("doodNa");
+        QTest::addColumn<int>("tabellen");  // the import's tables the kill leaves
+        QTest::newRow("bij de rijen") << 3 << "INSERT INTO IMPN_" << 3 + 3;
+        QTest::newRow("terwijl de posttabellen apart worden gemaakt") << 25 << "Create table IMPN_P00000010" << 3 + 10;
+    }
     void afgebroken()
     {
+        QFETCH(int, projecten);
+        QFETCH(QString, doodNa);
+        QFETCH(int, tabellen);
         const QStringList voor = Vingerafdruk();
         QProcess kind;
         kind.setProgram(QCoreApplication::applicationFilePath());
-        kind.setArguments({QStringLiteral("--importeer"), db->Naam(), Schrijf(map, QStringLiteral("gedood.txt"), Bestand(3, 30)),
-                           QStringLiteral("INSERT INTO IMPN_")});
+        kind.setArguments({QStringLiteral("--importeer"), db->Naam(), Schrijf(map, QStringLiteral("gedood.txt"), Bestand(projecten, 30)),
+                           doodNa});
         kind.setProcessChannelMode(QProcess::MergedChannels);
         kind.start();
         QVERIFY(kind.waitForFinished(120000));
@@ -1573,7 +1585,7 @@ private slots:
                                 .arg(QString::fromLocal8Bit(kind.readAll()))));
         const QString nieuw = QStringLiteral("select count(*) from information_schema.TABLES where TABLE_SCHEMA=database() "
                                              "and TABLE_NAME like 'impn!_%' escape '!'");
-        QCOMPARE(Getal(nieuw), 3 + 3);
+        QCOMPARE(Getal(nieuw), tabellen);
         QCOMPARE(Vingerafdruk(), voor);
 
         // The server lets the killed session's lock go once it has seen the session end, at once
